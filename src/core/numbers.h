@@ -1,0 +1,17 @@
+#pragma once
+// Text to number, independent of the process locale: the caller says which
+// decimal separator is in force ('.' for files, the user's for typed fields).
+#include <string>
+
+namespace brimel {
+
+// Blanks around the text are ignored; a sign, fraction and exponent are allowed.
+// Throws Error("\"<text>\" is an invalid float") otherwise.
+double ParseFloat(const std::string& text, char decimalSeparator = '.');
+// Whole numbers only; throws Error("\"<text>\" is an invalid integer").
+int ParseInteger(const std::string& text);
+
+// Same as above, but returns false instead of throwing.
+bool TryParseFloat(const std::string& text, double& value, char decimalSeparator = '.');
+
+} // namespace brimel

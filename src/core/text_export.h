@@ -1,0 +1,32 @@
+#pragma once
+// The two text exports, built whole in memory (CR LF line ends), and the
+// atomic write that puts them on disk.
+#include <string>
+#include <vector>
+
+#include "interface_store.h"
+#include "pdf2d.h"
+
+namespace brimel {
+
+// The 2D PDF in the layout RokDoc reads. `dateTime` is the "date,time" text.
+std::string BuildPdfText(const PdfGrid2D& grid, const std::string& dateTime, char decimalSeparator);
+
+struct TableSettings {
+    int nameColumnWidth = 30;
+    int dataColumnWidth = 20;
+    int decimalPlaces = 4; // read but unused by the table
+    int digitCount = 8;
+};
+
+// The interface table: a header, then one line per listed interface (record
+// indices in display order). Throws Error naming the interface whose Rpp or
+// intercept/gradient fails; nothing is returned then.
+std::string BuildInterfaceTable(const InterfaceStore& store, const std::vector<int>& listedRecords,
+                                const TableSettings& settings, char decimalSeparator);
+
+// Writes to a temporary file beside `path`, then renames it over `path`.
+// Throws Error naming the file on failure; the old file is then untouched.
+void WriteFileAtomically(const std::string& path, const std::string& content);
+
+} // namespace brimel

@@ -1,0 +1,50 @@
+#pragma once
+// Every question the program asks the user goes through this interface, so
+// that tests can answer it from a script and a person sees Qt's own dialogs.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace brimel::ui {
+
+struct OpenedFile {
+    QString path;
+    int filterIndex = 0; // index of the filter the user chose
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // `filters` are Qt filter strings, e.g. "LAS file (*.las)".
+    virtual std::optional<OpenedFile> openFile(QWidget* parent, const QString& caption,
+                                               const QStringList& filters) = 0;
+    virtual std::optional<QString> saveFile(QWidget* parent, const QString& caption,
+                                            const QStringList& filters) = 0;
+    virtual std::optional<QString> text(QWidget* parent, const QString& caption, const QString& label,
+                                        const QString& initial) = 0;
+    virtual std::optional<QColor> color(QWidget* parent, const QColor& initial) = 0;
+    // A modal message with an OK button, titled with the application title.
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // An error that ended a handler: true to continue, false to quit.
+    virtual bool errorContinue(QWidget* parent, const QString& text) = 0;
+};
+
+// The real dialogs (Qt's own, not the platform's native ones).
+class QtPrompts : public Prompts {
+public:
+    std::optional<OpenedFile> openFile(QWidget* parent, const QString& caption,
+                                       const QStringList& filters) override;
+    std::optional<QString> saveFile(QWidget* parent, const QString& caption,
+                                    const QStringList& filters) override;
+    std::optional<QString> text(QWidget* parent, const QString& caption, const QString& label,
+                                const QString& initial) override;
+    std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
+    void message(QWidget* parent, const QString& text) override;
+    bool errorContinue(QWidget* parent, const QString& text) override;
+};
+
+} // namespace brimel::ui
