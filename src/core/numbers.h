@@ -14,4 +14,8 @@ int ParseInteger(const std::string& text);
 // Same as above, but returns false instead of throwing.
 bool TryParseFloat(const std::string& text, double& value, char decimalSeparator = '.');
 
+// The strict core used by the file readers: the characters [first, last) must
+// be exactly [sign]digits[separator digits][e[sign]digits], no blanks at all.
+bool ParseFloatField(const char* first, const char* last, char decimalSeparator, double& value);
+
 } // namespace brimel

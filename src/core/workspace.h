@@ -95,13 +95,23 @@ public:
     std::optional<std::pair<double, double>> ChooseCurve(CurveRole role, int index);
     bool AllChosen() const { return VpChosen && VsChosen && DenChosen; }
 
+    // The guard of a pick update: a curve is chosen for each role since the
+    // last load, and each holds at least two non-missing samples.
+    bool ReadyForUpdate() const;
+
     // Applies the order rule to `picks`, stores them, and runs the whole
     // update. Statistics computed before a failure are kept in
     // CurrentLayerStats; the failure is reported in the returned model.
+    // Throws Error (changing nothing) unless ReadyForUpdate().
     PickModel UpdatePicks(Picks picks);
 
     // Record of the current pick, ready to be named and appended.
     ReflAttr CurrentInterface(const std::string& name) const;
+
+private:
+    // Steps of UpdatePicks; each throws at its first failure.
+    void ComputeStatistics(PickModel& model) const;
+    void ComputeReflectivity(PickModel& model) const;
 };
 
 } // namespace brimel

@@ -1,0 +1,164 @@
+// brimel-cli model: the interface picked at three depths of a log, computed by
+// the same workspace update the main window runs after a drag.
+#include <array>
+#include <optional>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/log_format_option.h"
+#include "cli/output.h"
+#include "core/velocity.h"
+#include "core/workspace.h"
+
+namespace brimel::cli {
+
+const char* const kModelUsage =
+    "Usage: brimel-cli model FILE --vp I --vs I --den I --top Z --marker Z --base Z\n"
+    "                        [--format las|opendtect] [--vp-unit FROM:TO] [--vs-unit FROM:TO]\n"
+    "\n"
+    "Loads the log, takes curve I (0 is depth) as Vp, Vs and density, places the\n"
+    "picks (a top at or below the marker goes to marker - 10, a base at or above\n"
+    "it to marker + 10) and prints the picks, their sample indices, the layer\n"
+    "means, standard deviations and correlations, the critical angle, intercept,\n"
+    "gradient and Rpp at 0..45 degrees. Values not computed are null; if a step\n"
+    "fails, \"error\" holds the message and the exit code is 1.\n"
+    "\n"
+    "  --vp-unit, --vs-unit FROM:TO   convert the velocity curve, as the Unit\n"
+    "      Converter does: FROM one of us/ft, us/m, ft/s, km/s, m/s; TO m/s or ft/s\n"
+    "      (e.g. us/ft:m/s)\n";
+
+namespace {
+
+int IndexOf(const std::vector<std::string>& names, const std::string& name) {
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (names[k] == name) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+// "us/ft:m/s" to the Unit Converter's code; nothing when the option is absent.
+std::optional<int> UnitCodeOption(const ParsedArgs& args, const std::string& option) {
+    const auto text = args.get(option);
+    if (!text) return std::nullopt;
+    const auto colon = text->find(':');
+    if (colon == std::string::npos) throw UsageError(option + " must be FROM:TO, e.g. us/ft:m/s");
+    const std::string from = text->substr(0, colon);
+    const std::string to = text->substr(colon + 1);
+    const int fromIndex = IndexOf(FromUnitNames(), from);
+    const int toIndex = IndexOf(ToUnitNames(), to);
+    if (fromIndex < 0) {
+        throw UsageError(option + ": unknown unit \"" + from + "\" (from: us/ft, us/m, ft/s, km/s, m/s)");
+    }
+    if (toIndex < 0) throw UsageError(option + ": unknown unit \"" + to + "\" (to: m/s, ft/s)");
+    return UnitCode(fromIndex, toIndex);
+}
+
+void ChooseRoleCurve(Workspace& ws, CurveRole role, const ParsedArgs& args, const std::string& option) {
+    const int index = ParseIntegerArg(option, args.require(option));
+    const int count = static_cast<int>(ws.CurveNames.size());
+    if (index < 0 || index >= count) {
+        throw InputError(option + ": curve " + std::to_string(index) + " does not exist; the file has curves 0 to " +
+                         std::to_string(count - 1));
+    }
+    ws.ChooseCurve(role, index);
+}
+
+// Statistic k of the 18, in the order the update computes them, if it got there.
+std::optional<double> Stat(const PickModel& model, int k, double value) {
+    if (k < model.statsComputed) return value;
+    return std::nullopt;
+}
+
+// One layer's "vp", "vs", "den" with mean and std; `firstMean` is the number
+// of its Vp mean among the 18 statistics (its deviations come 6 later).
+void WriteLayer(JsonWriter& json, const PickModel& m, int firstMean, const std::array<double, 3>& means,
+                const std::array<double, 3>& stdDevs) {
+    const int kStdOffset = 6;
+    const char* const names[] = {"vp", "vs", "den"};
+    json.beginObject();
+    for (int k = 0; k < 3; ++k) {
+        json.key(names[k]).beginObject();
+        json.member("mean", Stat(m, firstMean + k, means[k]));
+        json.member("std", Stat(m, firstMean + kStdOffset + k, stdDevs[k]));
+        json.endObject();
+    }
+    json.endObject();
+}
+
+void WriteCorrelations(JsonWriter& json, const PickModel& m, int first, double vpVs, double vpDen, double vsDen) {
+    json.beginObject();
+    json.member("vp_vs", Stat(m, first, vpVs));
+    json.member("vp_den", Stat(m, first + 1, vpDen));
+    json.member("vs_den", Stat(m, first + 2, vsDen));
+    json.endObject();
+}
+
+void WriteModel(JsonWriter& json, const PickModel& m) {
+    const LayerStats& s = m.stats;
+    json.beginObject();
+    json.key("picks").beginObject();
+    json.member("top", m.picks.UpperTop);
+    json.member("marker", m.picks.Marker);
+    json.member("base", m.picks.LowerBase);
+    json.endObject();
+    json.key("indices").beginObject();
+    json.member("top", m.iTop);
+    json.member("marker", m.iMarker);
+    json.member("base", m.iBase);
+    json.endObject();
+    json.key("upper");
+    WriteLayer(json, m, 0, {s.VpUpper, s.VsUpper, s.DenUpper}, {s.VpUpperStd, s.VsUpperStd, s.DenUpperStd});
+    json.key("lower");
+    WriteLayer(json, m, 3, {s.VpLower, s.VsLower, s.DenLower}, {s.VpLowerStd, s.VsLowerStd, s.DenLowerStd});
+    json.key("correlations").beginObject();
+    json.key("upper");
+    WriteCorrelations(json, m, 12, s.CorrVpVsUpper, s.CorrVpDenUpper, s.CorrVsDenUpper);
+    json.key("lower");
+    WriteCorrelations(json, m, 15, s.CorrVpVsLower, s.CorrVpDenLower, s.CorrVsDenLower);
+    json.endObject();
+    json.member("critical_angle", m.criticalAngle);
+    const auto ig = m.interceptGradient;
+    json.member("intercept", ig ? std::optional<double>(ig->first) : std::nullopt);
+    json.member("gradient", ig ? std::optional<double>(ig->second) : std::nullopt);
+    json.key("rpp");
+    json.numberArray(m.rpp);
+    if (m.error) json.member("error", *m.error);
+    json.endObject();
+}
+
+} // namespace
+
+int RunModel(const std::vector<std::string>& args) {
+    const ParsedArgs parsed = ParseArgs(args, {{"--vp"}, {"--vs"}, {"--den"}, {"--top"}, {"--marker"},
+                                               {"--base"}, {"--format"}, {"--vp-unit"}, {"--vs-unit"}});
+    if (parsed.positional.size() != 1) throw UsageError("model takes exactly one FILE");
+    for (const char* option : {"--vp", "--vs", "--den", "--top", "--marker", "--base"}) parsed.require(option);
+    const std::string& path = parsed.positional[0];
+    const LogFormat format = ChooseLogFormat(parsed, path);
+    const std::optional<int> vpCode = UnitCodeOption(parsed, "--vp-unit");
+    const std::optional<int> vsCode = UnitCodeOption(parsed, "--vs-unit");
+    Picks picks;
+    picks.UpperTop = ParseNumberArg("--top", parsed.require("--top"));
+    picks.Marker = ParseNumberArg("--marker", parsed.require("--marker"));
+    picks.LowerBase = ParseNumberArg("--base", parsed.require("--base"));
+
+    Workspace ws;
+    ws.LoadLog(path, format);
+    if (vpCode) ws.VpUnitCode = *vpCode;
+    if (vsCode) ws.VsUnitCode = *vsCode;
+    ChooseRoleCurve(ws, CurveRole::Vp, parsed, "--vp");
+    ChooseRoleCurve(ws, CurveRole::Vs, parsed, "--vs");
+    ChooseRoleCurve(ws, CurveRole::Den, parsed, "--den");
+
+    const PickModel model = ws.UpdatePicks(picks);
+    JsonWriter json;
+    WriteModel(json, model);
+    PrintJson(json);
+    if (model.error) {
+        ReportError(*model.error);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace brimel::cli

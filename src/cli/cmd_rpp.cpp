@@ -1,0 +1,83 @@
+// brimel-cli rpp: the reflectivity of one interface given by its six layer values.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "core/error.h"
+#include "core/reflectivity.h"
+
+namespace brimel::cli {
+
+const char* const kRppUsage =
+    "Usage: brimel-cli rpp VP1 VS1 RHO1 VP2 VS2 RHO2\n"
+    "\n"
+    "Upper layer (1) over lower layer (2); velocities in one unit, densities in\n"
+    "one unit. Prints {\"rpp\": [Rpp at 0..45 degrees], \"intercept\", \"gradient\",\n"
+    "\"critical_angle\"} (critical_angle null when VP2 <= VP1). Past the critical\n"
+    "angle the Rpp values computed so far are printed with \"error\", exit code 1.\n";
+
+namespace {
+
+struct RppResult {
+    std::vector<double> rpp; // angle k at index k, up to the first failure
+    std::optional<double> intercept, gradient, criticalAngle;
+    std::optional<std::string> error;
+};
+
+// Each value independently, so a failure past the critical angle still leaves
+// the intercept and gradient, which do not depend on the angle.
+RppResult Compute(const ElasticPair& layers) {
+    RppResult result;
+    try {
+        result.criticalAngle = CriticalAngle(layers.VpUpper, layers.VpLower);
+    } catch (const Error& e) {
+        result.error = e.what();
+    }
+    try {
+        double intercept = 0, gradient = 0;
+        InterceptGradient(layers, intercept, gradient);
+        result.intercept = intercept;
+        result.gradient = gradient;
+    } catch (const Error& e) {
+        if (!result.error) result.error = e.what();
+    }
+    try {
+        for (int angle = 0; angle < kAngleCount; ++angle) result.rpp.push_back(ZoeppritzRpp(angle, layers));
+    } catch (const Error& e) {
+        if (!result.error) result.error = e.what();
+    }
+    return result;
+}
+
+} // namespace
+
+int RunRpp(const std::vector<std::string>& args) {
+    const ParsedArgs parsed = ParseArgs(args, {});
+    if (parsed.positional.size() != 6) throw UsageError("rpp takes exactly six numbers");
+    const char* const names[] = {"VP1", "VS1", "RHO1", "VP2", "VS2", "RHO2"};
+    double v[6];
+    for (int k = 0; k < 6; ++k) v[k] = ParseNumberArg(names[k], parsed.positional[k]);
+    const ElasticPair layers{v[0], v[1], v[2], v[3], v[4], v[5]};
+
+    const RppResult result = Compute(layers);
+    JsonWriter json;
+    json.beginObject();
+    json.key("rpp");
+    json.numberArray(result.rpp);
+    json.member("intercept", result.intercept);
+    json.member("gradient", result.gradient);
+    json.member("critical_angle", result.criticalAngle);
+    if (result.error) json.member("error", *result.error);
+    json.endObject();
+    PrintJson(json);
+    if (result.error) {
+        ReportError(*result.error);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace brimel::cli

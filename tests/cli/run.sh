@@ -1,0 +1,259 @@
+#!/usr/bin/env bash
+# End-to-end checks of brimel-cli: exit codes, JSON contents and written files.
+# Usage: run.sh PATH/TO/brimel-cli SOURCE_DIR
+# Needs only bash, grep, sed, awk and coreutils.
+set -u
+export LC_ALL=C
+
+CLI=$1
+SRC=$2
+SMALL=$SRC/tests/data/cli-small.las
+WELL_LAS=$SRC/examples/synthetic-well.las
+WELL_DAT=$SRC/examples/synthetic-well.dat
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+FAILURES=0
+CHECK=""
+RC=0
+
+# run NAME ARGS...: runs brimel-cli with ARGS; stdout, stderr and exit code kept.
+run() {
+    CHECK=$1
+    shift
+    "$CLI" "$@" >"$TMP/out" 2>"$TMP/err"
+    RC=$?
+}
+fail() {
+    echo "FAIL [$CHECK]: $*"
+    FAILURES=$((FAILURES + 1))
+}
+expect_exit() {
+    [ "$RC" -eq "$1" ] || fail "exit code $RC, expected $1; stderr: $(head -c 400 "$TMP/err")"
+}
+expect_out() {
+    grep -qF -- "$1" "$TMP/out" || fail "stdout lacks '$1'; stdout: $(head -c 400 "$TMP/out")"
+}
+expect_no_out() {
+    ! grep -qF -- "$1" "$TMP/out" || fail "stdout holds '$1'"
+}
+expect_err() {
+    grep -qF -- "$1" "$TMP/err" || fail "stderr lacks '$1'; stderr: $(head -c 400 "$TMP/err")"
+}
+expect_equal() { # ACTUAL EXPECTED WHAT
+    [ "$1" = "$2" ] || fail "$3 is '$1', expected '$2'"
+}
+# The number after "KEY": in stdout (first occurrence).
+json_number() {
+    grep -o "\"$1\":[^,}]*" "$TMP/out" | head -n 1 | sed 's/^[^:]*://'
+}
+# Element N (1-based) of the first array after "KEY":[ in stdout.
+json_array_item() {
+    sed -n "s/.*\"$1\":\[\([^]]*\)\].*/\1/p" "$TMP/out" | awk -F, -v n="$2" '{print $n}'
+}
+json_array_length() {
+    sed -n "s/.*\"$1\":\[\([^]]*\)\].*/\1/p" "$TMP/out" | awk -F, '{print ($0 == "" ? 0 : NF)}'
+}
+round6() {
+    awk -v x="$1" 'BEGIN { printf "%.6f", x }'
+}
+
+# --- general usage ----------------------------------------------------------
+run "no command"; expect_exit 2; expect_err "Usage: brimel-cli COMMAND"
+run "unknown command" frobnicate; expect_exit 2; expect_err 'unknown command "frobnicate"'
+run "general help" --help; expect_exit 0; expect_out "Usage: brimel-cli COMMAND"
+for command in curves model rpp simulate; do
+    run "$command --help" "$command" --help
+    expect_exit 0
+    expect_out "Usage: brimel-cli $command"
+done
+
+# --- curves -----------------------------------------------------------------
+run "curves small LAS" curves "$SMALL"
+expect_exit 0
+expect_out '"format":"las","samples":10,"curves":[{"index":0,"name":" DEPT.M             : DEPTH","min":1000,"max":1004.5,"missing":0}'
+expect_out '{"index":1,"name":" DT  .US/F          : P SONIC","min":80,"max":125,"missing":2}'
+expect_out '"name":" RHOB.G/CC          : BULK \"DENSITY\"","min":2,"max":2.3999999999999999,"missing":1}]}'
+
+run "curves OpendTect by extension, 1e30 missing" curves "$SRC/tests/data/four-curves.dat"
+expect_exit 0
+expect_out '"format":"opendtect","samples":5'
+expect_out '{"index":1,"name":"DT \"sonic\"","min":100,"max":103,"missing":1}'
+run "curves bad number names the line" curves "$SRC/tests/data/bad-number.las"
+expect_exit 1; expect_err "bad-number.las"; expect_err "line 8"; expect_err '"abc"'
+
+cp "$SMALL" "$TMP/small.txt"
+run "curves: a non-.las name is read as OpendTect" curves "$TMP/small.txt"; expect_exit 1; expect_err "small.txt"
+run "curves --format las overrides the extension" curves "$TMP/small.txt" --format las
+expect_exit 0; expect_out '"format":"las","samples":10'
+run "curves missing file" curves "$TMP/no-such-file.las"; expect_exit 1; expect_err "no-such-file.las"
+run "curves bad format word" curves "$SMALL" --format csv; expect_exit 2; expect_err "--format"
+run "curves without file" curves; expect_exit 2; expect_err "Usage: brimel-cli curves"
+run "curves unknown option" curves "$SMALL" --colour red; expect_exit 2; expect_err "unknown option --colour"
+
+if [ -f "$WELL_LAS" ] && [ -f "$WELL_DAT" ]; then
+    run "curves example LAS" curves "$WELL_LAS"; expect_exit 0; expect_out '"format":"las"'
+    las_samples=$(json_number samples)
+    las_missing=$(grep -o '"missing":[0-9]*' "$TMP/out" | sed 's/.*://' | awk '{s += $1} END {print s + 0}')
+    run "curves example OpendTect" curves "$WELL_DAT"; expect_exit 0; expect_out '"format":"opendtect"'
+    expect_equal "$(json_number samples)" "$las_samples" "OpendTect sample count"
+    dat_missing=$(grep -o '"missing":[0-9]*' "$TMP/out" | sed 's/.*://' | awk '{s += $1} END {print s + 0}')
+    expect_equal "$dat_missing" "$las_missing" "OpendTect missing samples (1e30)"
+    [ "$las_missing" -gt 0 ] || fail "the example well should have missing samples"
+else
+    CHECK="example well"; fail "examples/synthetic-well.las or .dat is missing"
+fi
+
+# --- model ------------------------------------------------------------------
+UNITS=(--vp-unit us/ft:m/s --vs-unit us/ft:m/s)
+run "model small LAS" model "$SMALL" --vp 1 --vs 2 --den 3 --top 1000.2 --marker 1002.2 --base 1004.1 "${UNITS[@]}"
+expect_exit 0
+expect_out '"picks":{"top":1000.2,"marker":1002.2,"base":1004.1}'
+expect_out '"indices":{"top":0,"marker":4,"base":8}'
+expect_equal "$(sed -n 's/.*"upper":{"vp":{"mean":\([^,]*\),.*/\1/p' "$TMP/out" | head -n 1)" \
+    "2699.3272727272729" "upper Vp mean (slowness 100, 110, 120, gap, 125 us/ft in m/s)"
+expect_out '"den":{"mean":2.3359999999999999,'
+expect_out '"den":{"mean":2.1260000000000003,'
+expect_equal "$(json_array_length rpp)" 46 "number of Rpp values"
+expect_no_out "null"
+
+run "model: a top below the marker goes 10 above it" model "$SMALL" --vp 1 --vs 2 --den 3 \
+    --top 1003 --marker 1002.2 --base 1004.1 "${UNITS[@]}"
+expect_exit 0; expect_out '"top":992.20000000000005'; expect_out '"indices":{"top":0,'
+
+run "model: one-sample layer fails after the means" model "$SMALL" --vp 1 --vs 2 --den 3 \
+    --top 1002.1 --marker 1002.2 --base 1004.1 "${UNITS[@]}"
+expect_exit 1
+expect_out '"upper":{"vp":{"mean":2438.4000000000001,"std":null}'
+expect_out '"critical_angle":null,"intercept":null,"gradient":null,"rpp":[],"error":'
+expect_err "brimel-cli: "
+
+run "model unknown unit" model "$SMALL" --vp 1 --vs 2 --den 3 --top 1000.2 --marker 1002.2 --base 1004.1 \
+    --vp-unit furlong/s:m/s
+expect_exit 2; expect_err 'unknown unit "furlong/s"'
+run "model curve index past the end" model "$SMALL" --vp 9 --vs 2 --den 3 --top 1000.2 --marker 1002.2 --base 1004.1
+expect_exit 1; expect_err "--vp: curve 9 does not exist"
+run "model bad depth" model "$SMALL" --vp 1 --vs 2 --den 3 --top 1000,2 --marker 1002.2 --base 1004.1
+expect_exit 1; expect_err '--top: "1000,2" is an invalid float'
+run "model missing option" model "$SMALL" --vp 1 --vs 2 --den 3 --top 1000.2 --marker 1002.2
+expect_exit 2; expect_err "missing option --base"
+run "model missing file" model "$TMP/gone.las" --vp 1 --vs 2 --den 3 --top 1 --marker 2 --base 3
+expect_exit 1; expect_err "gone.las"
+
+if [ -f "$WELL_LAS" ]; then
+    # DT, DTS (us/ft) and RHOB; the shale over the gas sand is a class III
+    # interface: negative intercept and gradient.
+    run "model example well, shale over gas sand" model "$WELL_LAS" --vp 1 --vs 2 --den 3 "${UNITS[@]}" \
+        --top 2239.936 --marker 2249.936 --base 2259.936
+    expect_exit 0
+    expect_equal "$(json_array_length rpp)" 46 "number of Rpp values"
+    awk -v a="$(json_number intercept)" -v b="$(json_number gradient)" 'BEGIN { exit !(a < 0 && b < 0) }' ||
+        fail "expected a class III interface, got intercept $(json_number intercept), gradient $(json_number gradient)"
+    expect_out '"critical_angle":null' # the sand is slower than the shale
+    [ "$(grep -o null "$TMP/out" | wc -l)" -eq 1 ] || fail "a statistic is null"
+fi
+
+# --- rpp --------------------------------------------------------------------
+run "rpp worked example" rpp 2438 1006 2.25 2600 1700 2.05
+expect_exit 0
+expect_equal "$(json_array_length rpp)" 46 "number of Rpp values"
+expect_equal "$(round6 "$(json_array_item rpp 1)")" "-0.014378" "Rpp at 0 degrees"
+expect_equal "$(round6 "$(json_array_item rpp 46)")" "-0.222850" "Rpp at 45 degrees"
+expect_equal "$(round6 "$(json_number intercept)")" "-0.014356" "intercept"
+expect_equal "$(round6 "$(json_number gradient)")" "-0.506088" "gradient"
+expect_out '"critical_angle":69.'
+expect_no_out '"error"'
+
+run "rpp past the critical angle" rpp 2500 1200 2.3 4000 2200 2.6
+expect_exit 1
+expect_equal "$(json_array_length rpp)" 39 "Rpp values before the failure"
+expect_equal "$(round6 "$(json_array_item rpp 39)")" "0.509782" "Rpp at 38 degrees"
+expect_equal "$(round6 "$(json_number critical_angle)")" "38.682187" "critical angle"
+expect_out '"error":"'; expect_err "39"
+grep -o '"error":"[^"]*"' "$TMP/out" | grep -q 39 || fail "the error does not name 39 degrees"
+
+run "rpp no critical angle" rpp 2600 1700 2.05 2438 1006 2.25; expect_exit 0; expect_out '"critical_angle":null'
+run "rpp bad number" rpp 2438 abc 2.25 2600 1700 2.05; expect_exit 1; expect_err 'VS1: "abc" is an invalid float'
+run "rpp too few numbers" rpp 2438 1006 2.25; expect_exit 2; expect_err "Usage: brimel-cli rpp"
+run "rpp negative number is a value" rpp -2438 1006 2.25 2600 1700 2.05; [ "$RC" -ne 2 ] || fail "read as an option"
+
+# --- simulate ---------------------------------------------------------------
+UPPER=(--upper 2438,1006,2.25 --upper-std 100,50,0.05 --upper-corr 0.8,0.7,0.7)
+LOWER=(--lower 2600,1700,2.05 --lower-std 100,50,0.05 --lower-corr 0.8,0.7,0.7)
+
+run "simulate first realization of seed 5489" simulate "${UPPER[@]}" "${LOWER[@]}" -n 3 --seed 5489 --values
+expect_exit 0
+expect_out '"seed":5489,"realizations":3,"values":[['
+expect_equal "$(round6 "$(json_array_item values 1 | tr -d '[')")" "2337.785478" "first upper Vp"
+expect_equal "$(round6 "$(json_array_item values 2)")" "931.606134" "first upper Vs"
+expect_equal "$(round6 "$(json_array_item values 3)")" "2.178508" "first upper density"
+[ "$(grep -o '\],\[' "$TMP/out" | wc -l)" -eq 2 ] || fail "expected 3 rows of values"
+cp "$TMP/out" "$TMP/first-run"
+run "simulate same seed, same output" simulate "${UPPER[@]}" "${LOWER[@]}" -n 3 --seed 5489 --values
+cmp -s "$TMP/out" "$TMP/first-run" || fail "two runs with seed 5489 differ"
+
+run "simulate clock seed is reported" simulate "${UPPER[@]}" "${LOWER[@]}" -n 2
+expect_exit 0
+grep -qE '^\{"seed":[0-9]+,"realizations":2\}$' "$TMP/out" || fail "unexpected output $(cat "$TMP/out")"
+
+run "simulate not positive definite" simulate --upper 2438,1006,2.25 --upper-std 100,50,0.05 \
+    --upper-corr 0.9,0.1,0.9 "${LOWER[@]}" --seed 1
+expect_exit 1; expect_err "Variance-covariance matrix is not positive definite."
+
+run "simulate realization past the critical angle" simulate --upper 2500,1200,2.3 --upper-std 1,1,0.01 \
+    --upper-corr 0,0,0 --lower 4000,2200,2.6 --lower-std 1,1,0.01 --lower-corr 0,0,0 -n 5 --seed 7 \
+    --table "$TMP/never.txt"
+expect_exit 1; expect_out '"realizations":0,"error":"'
+[ ! -e "$TMP/never.txt" ] || fail "a failed run wrote the table"
+
+run "simulate bad number" simulate --upper 2438,x,2.25 --upper-std 100,50,0.05 --upper-corr 0.8,0.7,0.7 "${LOWER[@]}"
+expect_exit 1; expect_err '"x" is an invalid float'
+run "simulate two numbers for three" simulate --upper 2438,1006 --upper-std 100,50,0.05 --upper-corr 0.8,0.7,0.7 "${LOWER[@]}"
+expect_exit 1; expect_err "--upper"
+run "simulate missing lower layer" simulate "${UPPER[@]}"; expect_exit 2; expect_err "missing option --lower"
+run "simulate --pdf without type" simulate "${UPPER[@]}" "${LOWER[@]}" --pdf "$TMP/p.txt"
+expect_exit 2; expect_err "--pdf-type"
+
+run "simulate table" simulate "${UPPER[@]}" "${LOWER[@]}" -n 4 --seed 11 --depths 1990,2000,2010 \
+    --table "$TMP/table.txt"
+expect_exit 0
+[ "$(wc -l <"$TMP/table.txt")" -eq 5 ] || fail "the table should have a header and 4 lines"
+[ "$(grep -c $'\r$' "$TMP/table.txt")" -eq 5 ] || fail "every table line should end with CR LF"
+header=$(head -n 1 "$TMP/table.txt" | tr -d '\r')
+expect_equal "${header:0:50}" "$(printf '%30s%20s' Name Vp1)" "start of the table header"
+expect_equal "${#header}" 1110 "table header length"
+grep -q '^ *Prob_4 ' "$TMP/table.txt" || fail "the table lacks Prob_4"
+
+run "simulate rpp PDF" simulate "${UPPER[@]}" "${LOWER[@]}" -n 50 --seed 3 --prefix Run_ \
+    --pdf "$TMP/rpp.txt" --pdf-type rpp --y-min -0.3 --y-max 0.1
+expect_exit 0
+[ "$(wc -l <"$TMP/rpp.txt")" -eq 63 ] || fail "the rpp PDF should have 13 + 50 lines"
+[ "$(grep -c $'\r$' "$TMP/rpp.txt")" -eq 63 ] || fail "every PDF line should end with CR LF"
+head -n 1 "$TMP/rpp.txt" | grep -qE $'^Probability Density Function 2D output by brimel on [0-3][0-9]\\.[01][0-9]\\.[0-9]{4},[0-2][0-9]:[0-5][0-9]:[0-5][0-9]\r$' ||
+    fail "PDF first line: $(head -n 1 "$TMP/rpp.txt")"
+expect_equal "$(sed -n '3,6p' "$TMP/rpp.txt" | tr -d '\r' | tr '\n' '|')" \
+    "X Log Type        : Incident Angle|X Mid Bin Minimum : 0|X Bin Width       : 1|X No of Bins      : 46|" \
+    "PDF x header"
+expect_equal "$(sed -n '10p' "$TMP/rpp.txt" | tr -d '\r')" "Y Bin Width       : 0.0081632653" "PDF y width"
+awk 'NR > 13 { for (i = 1; i <= length($0); i += 20) if (substr($0, i, 20) == sprintf("%-20s", "1")) found = 1 }
+     END { exit !found }' "$TMP/rpp.txt" || fail "no PDF cell holds 1"
+
+run "simulate ig PDF" simulate "${UPPER[@]}" "${LOWER[@]}" -n 20 --seed 3 \
+    --pdf "$TMP/ig.txt" --pdf-type ig --x-min -0.1 --x-max 0.1 --x-bins 10 --y-min -1 --y-max 0 --y-bins 5
+expect_exit 0
+expect_equal "$(sed -n '3p;6p;8p;11p' "$TMP/ig.txt" | tr -d '\r' | tr '\n' '|')" \
+    "X Log Type        : Intercept|X No of Bins      : 10|Y Log Type        : Gradient|Y No of Bins      : 5|" \
+    "ig PDF header"
+run "simulate ig PDF needs the x range" simulate "${UPPER[@]}" "${LOWER[@]}" \
+    --pdf "$TMP/ig2.txt" --pdf-type ig --y-min -1 --y-max 0
+expect_exit 2; expect_err "missing option --x-min"
+run "simulate PDF with nothing inside the grid" simulate "${UPPER[@]}" "${LOWER[@]}" -n 5 --seed 3 \
+    --pdf "$TMP/empty.txt" --pdf-type rpp --y-min 5 --y-max 6
+expect_exit 1; expect_out '"error":"'
+[ ! -e "$TMP/empty.txt" ] || fail "a failed PDF was written"
+
+if [ "$FAILURES" -ne 0 ]; then
+    echo "$FAILURES check(s) failed"
+    exit 1
+fi
+echo "All brimel-cli checks passed."

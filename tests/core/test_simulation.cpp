@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/error.h"
+#include "core/simulation.h"
+#include "core/stats_module.h"
+
+using namespace brimel;
+
+namespace {
+
+LayerDistribution Layer(double vp, double vs, double den) {
+    LayerDistribution layer;
+    layer.mean = {vp, vs, den};
+    layer.stdDev = {100, 50, 0.05};
+    layer.corrVpVs = 0.8;
+    layer.corrVpDen = 0.7;
+    layer.corrVsDen = 0.7;
+    return layer;
+}
+
+class SimulationTest : public ::testing::Test {
+protected:
+    std::unique_ptr<InterfaceStore> store = std::make_unique<InterfaceStore>();
+    SimulationInput input;
+
+    SimulationTest() {
+        input.upper = Layer(2438, 1006, 2.25);
+        input.lower = Layer(2600, 1700, 2.05);
+        input.count = 3;
+        input.marker = 1510;
+        input.upperTop = 1500;
+        input.lowerBase = 1520;
+    }
+    void fill(int n) {
+        for (int k = 0; k < n; ++k) {
+            ReflAttr record;
+            record.Name = "Picked" + std::to_string(k);
+            record.CorrVpVsUpper = record.CorrVsDenLower = 0.9; // a slot with old correlations
+            store->append(record);
+        }
+    }
+    // The next generator output, to tell whether a run drew anything.
+    static std::uint32_t NextAfterSeeding(std::uint32_t seed) {
+        SeedGenerator(seed);
+        return NextRandom32();
+    }
+};
+
+TEST_F(SimulationTest, FirstRealizationIsTheWorkedExample) {
+    const SimulationResult result = RunSimulation(*store, input, 5489);
+    ASSERT_FALSE(result.error.has_value());
+    EXPECT_EQ(result.seed, 5489u);
+    const ReflAttr& first = store->record(0);
+    EXPECT_NEAR(first.VpUpper, 2337.785478, 5e-7);
+    EXPECT_NEAR(first.VsUpper, 931.606134, 5e-7);
+    EXPECT_NEAR(first.DenUpper, 2.178508, 5e-7);
+}
+
+TEST_F(SimulationTest, AppendsNamedRealizationsAfterTheExistingOnes) {
+    fill(8);
+    store->clear();
+    fill(5); // slots 5 .. 7 still hold old correlations
+    const SimulationResult result = RunSimulation(*store, input, 42);
+    ASSERT_FALSE(result.error.has_value());
+    EXPECT_FALSE(result.notPositiveDefinite);
+    EXPECT_EQ(result.firstIndex, 5);
+    ASSERT_EQ(result.added(), 3);
+    ASSERT_EQ(store->InterfaceCount(), 8);
+    for (int k = 1; k <= 3; ++k) {
+        const ReflAttr& r = store->record(4 + k);
+        EXPECT_EQ(r.Name, "Prob_" + std::to_string(k));
+        EXPECT_EQ(r.Marker, 1510);
+        EXPECT_EQ(r.UpperTop, 1500);
+        EXPECT_EQ(r.LowerBase, 1520);
+        for (double zero :
+             {r.VpUpperStd, r.VsUpperStd, r.DenUpperStd, r.VpLowerStd, r.VsLowerStd, r.DenLowerStd, r.CorrVpVsUpper,
+              r.CorrVpDenUpper, r.CorrVsDenUpper, r.CorrVpVsLower, r.CorrVpDenLower, r.CorrVsDenLower})
+            EXPECT_EQ(zero, 0);
+        // The curves handed back are those of the stored means.
+        EXPECT_EQ(result.rpp[k - 1], ComputeRppCurve(r.means()));
+        double intercept = 0, gradient = 0;
+        InterceptGradient(r.means(), intercept, gradient);
+        EXPECT_EQ(result.interceptGradient[k - 1][0], intercept);
+        EXPECT_EQ(result.interceptGradient[k - 1][1], gradient);
+    }
+}
+
+TEST_F(SimulationTest, SameSeedSameRealizationsAndNamesRepeat) {
+    RunSimulation(*store, input, 7);
+    RunSimulation(*store, input, 7);
+    ASSERT_EQ(store->InterfaceCount(), 6);
+    EXPECT_EQ(store->indicesOf("Prob_1"), (std::vector<int>{0, 3}));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(store->record(k).VpLower, store->record(k + 3).VpLower);
+        EXPECT_EQ(store->record(k).DenUpper, store->record(k + 3).DenUpper);
+    }
+}
+
+TEST_F(SimulationTest, ZeroRealizationsAddNothing) {
+    input.count = 0;
+    const SimulationResult result = RunSimulation(*store, input, 5489);
+    EXPECT_EQ(result.added(), 0);
+    EXPECT_FALSE(result.error.has_value());
+    EXPECT_FALSE(result.notPositiveDefinite);
+    EXPECT_EQ(store->InterfaceCount(), 0);
+}
+
+struct BadCorrelation {
+    bool lower;
+    double vpVs, vpDen, vsDen, vsStd;
+};
+
+class NotPositiveDefiniteRun : public SimulationTest, public ::testing::WithParamInterface<BadCorrelation> {};
+
+TEST_P(NotPositiveDefiniteRun, AddsAndDrawsNothing) {
+    const BadCorrelation& c = GetParam();
+    LayerDistribution& layer = c.lower ? input.lower : input.upper;
+    layer.corrVpVs = c.vpVs;
+    layer.corrVpDen = c.vpDen;
+    layer.corrVsDen = c.vsDen;
+    layer.stdDev[1] = c.vsStd;
+    fill(2);
+    const std::uint32_t expectedNext = NextAfterSeeding(123);
+    SeedGenerator(123);
+    const SimulationResult result = RunSimulation(*store, input, 5489);
+    EXPECT_TRUE(result.notPositiveDefinite);
+    EXPECT_EQ(result.added(), 0);
+    EXPECT_EQ(store->InterfaceCount(), 2);
+    EXPECT_EQ(NextRandom32(), expectedNext); // the generator was not touched
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotPositiveDefiniteRun,
+                         ::testing::Values(BadCorrelation{false, 0.9, 0.1, 0.9, 50},
+                                           BadCorrelation{false, 1.0, 0.7, 0.7, 50},
+                                           BadCorrelation{false, 0.8, 0.7, 0.7, 0},
+                                           BadCorrelation{true, 0.9, 0.1, 0.9, 50}));
+
+TEST_F(SimulationTest, ARealizationFromAZeroStdModelIsNotPositiveDefinite) {
+    RunSimulation(*store, input, 5489);
+    const ReflAttr& r = store->record(0);
+    SimulationInput again = input;
+    again.upper = {{r.VpUpper, r.VsUpper, r.DenUpper}, {r.VpUpperStd, r.VsUpperStd, r.DenUpperStd}, 0, 0, 0};
+    EXPECT_TRUE(RunSimulation(*store, again, 1).notPositiveDefinite);
+}
+
+TEST_F(SimulationTest, ARunPastTheCapacityIsRefusedBeforeDrawing) {
+    fill(InterfaceStore::kCapacity - 2);
+    input.count = 5;
+    const std::uint32_t expectedNext = NextAfterSeeding(99);
+    SeedGenerator(99);
+    try {
+        RunSimulation(*store, input, 5489);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("only 2 more realizations fit"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(store->InterfaceCount(), InterfaceStore::kCapacity - 2);
+    EXPECT_EQ(NextRandom32(), expectedNext);
+    input.count = 2;
+    EXPECT_EQ(RunSimulation(*store, input, 5489).added(), 2); // exactly filling the store is fine
+}
+
+TEST_F(SimulationTest, AFailingRealizationIsNotKeptAndStopsTheRun) {
+    // The lower Vp sits just under sqrt(2) times the upper one, so some drawn
+    // pairs pass the critical angle below 45 degrees.
+    input.upper = Layer(2500, 1200, 2.3);
+    input.upper.stdDev = {20, 10, 0.01};
+    input.lower = Layer(3470, 2000, 2.4);
+    input.lower.stdDev = {20, 10, 0.01};
+    input.count = 200;
+    const SimulationResult result = RunSimulation(*store, input, 5489);
+    ASSERT_TRUE(result.error.has_value());
+    const int kept = result.added();
+    ASSERT_GT(kept, 0);
+    ASSERT_LT(kept, 200);
+    const std::string failed = "Prob_" + std::to_string(kept + 1);
+    EXPECT_EQ(result.error->rfind("Realization " + failed + ": Rpp at ", 0), 0u) << *result.error;
+    EXPECT_NE(result.error->find("past the critical angle"), std::string::npos);
+    EXPECT_EQ(store->InterfaceCount(), kept);
+    EXPECT_FALSE(store->nameTaken(failed));
+    for (int k = 0; k < kept; ++k) EXPECT_NO_THROW(ComputeRppCurve(store->record(k).means()));
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "core/error.h"
+#include "core/workspace.h"
+#include "workspace_wells.h"
+
+namespace {
+
+using namespace brimel_test;
+using brimel::LogFormat;
+
+TEST(Workspace, StartValues) {
+    const Workspace ws;
+    EXPECT_EQ(ws.AngleCount, 46);
+    ASSERT_EQ(ws.Angles.size(), 46u);
+    EXPECT_EQ(ws.Angles[0], 0);
+    EXPECT_EQ(ws.Angles[45], 45);
+    EXPECT_EQ(ws.NullValue, -999.25);
+    EXPECT_EQ(ws.VpUnitCode, 7);
+    EXPECT_EQ(ws.VsUnitCode, 7);
+    EXPECT_FALSE(ws.VpChosen || ws.VsChosen || ws.DenChosen);
+    EXPECT_EQ(ws.SampleCount, 0);
+    EXPECT_TRUE(ws.LogCurves.empty());
+    EXPECT_EQ(ws.Interfaces.InterfaceCount(), 0);
+    EXPECT_EQ(ws.Interfaces.capacity(), 50000);
+    EXPECT_EQ(ws.CurrentLayerStats.VpUpper, 0);
+    EXPECT_EQ(ws.CriticalAngle, 0);
+    EXPECT_FALSE(ws.ReadyForUpdate());
+}
+
+TEST(Workspace, LoadPlacesThePicksAroundTheMiddle) {
+    Workspace ws;
+    ws.VpUnitCode = 0;
+    ws.VsUnitCode = 3;
+    const std::string path = kData + "/three-curves.las";
+    ws.LoadLog(path, LogFormat::Las);
+    EXPECT_EQ(ws.SampleCount, 4);
+    EXPECT_EQ(ws.CurveNames.size(), 3u);
+    EXPECT_EQ(ws.LogCurves[0], (TVector{1000, 1001, 1002, 1003}));
+    EXPECT_EQ(ws.LoadedPath, path);
+    EXPECT_EQ(ws.PickMarker, 1001.5);
+    EXPECT_EQ(ws.PickUpperTop, 991.5);
+    EXPECT_EQ(ws.PickLowerBase, 1011.5);
+    EXPECT_EQ(ws.VpUnitCode, 7);
+    EXPECT_EQ(ws.VsUnitCode, 7);
+}
+
+TEST(Workspace, DeepToShallowFileStillPicksTheMiddle) {
+    Workspace ws;
+    ws.LoadLog(WriteLas("reversed-middle.las", TwoLayerCurves(ShaleOverSand, true)), LogFormat::Las);
+    EXPECT_EQ(ws.LogCurves[0].front(), 1010);
+    EXPECT_EQ(ws.PickMarker, 1005);
+    EXPECT_EQ(ws.PickUpperTop, 995);
+    EXPECT_EQ(ws.PickLowerBase, 1015);
+}
+
+TEST(Workspace, FailedLoadChangesNothing) {
+    Workspace ws;
+    ws.LoadLog(kData + "/three-curves.las", LogFormat::Las);
+    ws.ChooseCurve(CurveRole::Den, 2);
+    ws.VpUnitCode = 0;
+    const auto names = ws.CurveNames;
+    const auto curves = ws.LogCurves;
+
+    for (const char* bad : {"/bad-number.las", "/unclosed-curves.las", "/no-such-file.las"})
+        EXPECT_THROW(ws.LoadLog(kData + bad, LogFormat::Las), brimel::Error) << bad;
+    EXPECT_THROW(ws.LoadLog(kData + "/three-curves.las", LogFormat::OpendTect), brimel::Error);
+
+    EXPECT_EQ(ws.CurveNames, names);
+    EXPECT_EQ(ws.LogCurves, curves);
+    EXPECT_EQ(ws.SampleCount, 4);
+    EXPECT_EQ(ws.LoadedPath, kData + "/three-curves.las");
+    EXPECT_EQ(ws.PickMarker, 1001.5);
+    EXPECT_EQ(ws.VpUnitCode, 0);
+    EXPECT_EQ(ws.ChosenCurve[2], 2);
+    EXPECT_EQ(ws.DENSource.x.size(), 4u);
+}
+
+TEST(Workspace, SecondLoadKeepsFlagsInterfacesAndPointListsButForgetsCurveIndices) {
+    Workspace ws;
+    ws.LoadLog(WriteLas("second-load.las", TwoLayerCurves(ShaleOverSand)), LogFormat::Las);
+    ChooseAll(ws);
+    ws.UpdatePicks(kExamplePick);
+    ws.Interfaces.append(ws.CurrentInterface("Top sand"));
+    const double vpUpper = ws.CurrentLayerStats.VpUpper;
+
+    ws.LoadLog(kData + "/four-curves.dat", LogFormat::OpendTect);
+    EXPECT_EQ(ws.SampleCount, 5);
+    EXPECT_TRUE(ws.AllChosen());
+    EXPECT_EQ(ws.Interfaces.InterfaceCount(), 1);
+    EXPECT_EQ(ws.CurrentLayerStats.VpUpper, vpUpper);
+    EXPECT_EQ(ws.VPSource.x.size(), 21u);
+    EXPECT_EQ(ws.ChosenCurve[0], -1);
+    EXPECT_EQ(ws.ChosenCurve[1], -1);
+    EXPECT_EQ(ws.ChosenCurve[2], -1);
+    EXPECT_FALSE(ws.ReadyForUpdate());
+    EXPECT_THROW(ws.UpdatePicks(kExamplePick), brimel::Error);
+}
+
+TEST(Workspace, ChoosingDensityFillsThePointListWithMissingSamples) {
+    Workspace ws;
+    ws.LoadLog(WriteLas("density.las", {{100, 101, 102}, {2.2, M, 2.4}}), LogFormat::Las);
+    const auto extent = ws.ChooseCurve(CurveRole::Den, 1);
+    ASSERT_TRUE(extent);
+    EXPECT_EQ(*extent, std::make_pair(2.2, 2.4));
+    EXPECT_EQ(ws.DENSource.x, (TVector{2.2, M, 2.4}));
+    EXPECT_EQ(ws.DENSource.y, (TVector{100, 101, 102}));
+    EXPECT_TRUE(ws.DenChosen);
+    EXPECT_FALSE(ws.VpChosen);
+    EXPECT_EQ(ws.ChosenCurve[2], 1);
+}
+
+TEST(Workspace, VelocityIsConvertedOnceByItsUnitCode) {
+    Workspace ws;
+    ws.LoadLog(WriteLas("sonic.las", {{100, 101, 102, 103}, {100, M, 0, 50}}), LogFormat::Las);
+    ws.VpUnitCode = 0; // us/ft to m/s
+    const auto extent = ws.ChooseCurve(CurveRole::Vp, 1);
+    EXPECT_EQ(ws.LogCurves[1], (TVector{3048, M, M, 6096}));
+    EXPECT_EQ(ws.VPSource.x, ws.LogCurves[1]);
+    ASSERT_TRUE(extent);
+    EXPECT_EQ(*extent, std::make_pair(3048.0, 6096.0));
+    EXPECT_EQ(ws.VpUnitCode, 7);
+    // A second choice of the same curve leaves it as it is.
+    ws.ChooseCurve(CurveRole::Vp, 1);
+    EXPECT_EQ(ws.LogCurves[1], (TVector{3048, M, M, 6096}));
+}
+
+TEST(Workspace, VsCodeConvertsOnlyTheVsChoice) {
+    Workspace ws;
+    ws.LoadLog(WriteLas("both.las", {{100, 101}, {2.5, 3.0}}), LogFormat::Las);
+    ws.VsUnitCode = 3; // km/s to m/s
+    ws.ChooseCurve(CurveRole::Vp, 1);
+    EXPECT_EQ(ws.LogCurves[1], (TVector{2.5, 3.0}));
+    EXPECT_EQ(ws.VsUnitCode, 3);
+    ws.ChooseCurve(CurveRole::Vs, 1);
+    EXPECT_EQ(ws.LogCurves[1], (TVector{2500, 3000}));
+    EXPECT_EQ(ws.VSSource.x, (TVector{2500, 3000}));
+    EXPECT_EQ(ws.VsUnitCode, 7);
+}
+
+TEST(Workspace, ChoosingNoCurveDoesNothing) {
+    Workspace ws;
+    ws.LoadLog(kData + "/three-curves.las", LogFormat::Las);
+    EXPECT_FALSE(ws.ChooseCurve(CurveRole::Vp, -1));
+    EXPECT_FALSE(ws.ChooseCurve(CurveRole::Vs, 3));
+    EXPECT_FALSE(ws.VpChosen || ws.VsChosen);
+    EXPECT_TRUE(ws.VPSource.x.empty());
+}
+
+struct ExtentCase {
+    TVector curve;
+    bool present;
+    double lo, hi;
+};
+
+void PrintTo(const ExtentCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.curve); }
+
+class CurveExtentTest : public ::testing::TestWithParam<ExtentCase> {};
+
+TEST_P(CurveExtentTest, StartsAtTenToTheTenAndZero) {
+    const auto extent = brimel::CurveExtent(GetParam().curve);
+    ASSERT_EQ(extent.has_value(), GetParam().present);
+    if (!extent) return;
+    EXPECT_EQ(extent->first, GetParam().lo);
+    EXPECT_EQ(extent->second, GetParam().hi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, CurveExtentTest,
+                         ::testing::Values(ExtentCase{{2.2, M, 2.4}, true, 2.2, 2.4},
+                                           ExtentCase{{-5, -2, M}, true, -5, 0},
+                                           ExtentCase{{2e10, 3e10}, true, 1e10, 3e10},
+                                           ExtentCase{{M, M}, false, 0, 0}, ExtentCase{{}, false, 0, 0}));
+
+struct OrderCase {
+    Picks in, out;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.in.UpperTop << " " << c.in.Marker << " " << c.in.LowerBase;
+}
+
+class OrderPicksTest : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(OrderPicksTest, KeepsTopAboveMarkerAboveBase) {
+    const Picks p = brimel::OrderPicks(GetParam().in);
+    EXPECT_EQ(p.UpperTop, GetParam().out.UpperTop);
+    EXPECT_EQ(p.Marker, GetParam().out.Marker);
+    EXPECT_EQ(p.LowerBase, GetParam().out.LowerBase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, OrderPicksTest,
+    ::testing::Values(OrderCase{{90, 100, 110}, {90, 100, 110}},      // in order: untouched
+                      OrderCase{{99.99, 100, 100.01}, {99.99, 100, 100.01}}, // however close
+                      OrderCase{{100, 100, 110}, {90, 100, 110}},     // top at the marker
+                      OrderCase{{105, 100, 110}, {90, 100, 110}},     // top below the marker
+                      OrderCase{{90, 100, 100}, {90, 100, 110}},      // base at the marker
+                      OrderCase{{90, 120, 110}, {90, 120, 130}},      // marker below the base
+                      OrderCase{{90, 80, 110}, {70, 80, 110}},        // marker above the top
+                      OrderCase{{120, 100, 80}, {90, 100, 110}}));    // both wrong
+
+} // namespace
