@@ -1,7 +1,7 @@
 #include "format.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 namespace brimel {
@@ -13,8 +13,11 @@ constexpr int kMaxDigits = 17;
 // The value rounded to `digits` significant digits: its digit string without
 // trailing zeros (at least one digit) and the power of ten of the first digit.
 void RoundToDigits(double magnitude, int digits, std::string& mantissa, int& exponent) {
+    // to_chars, unlike printf, ignores the process locale that Qt installs.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, magnitude);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                   std::chars_format::scientific, digits - 1).ptr;
+    *end = '\0';
     // buffer holds d.ddddde[+-]xx
     const char* e = buffer;
     while (*e != 'e') ++e;
