@@ -1,0 +1,190 @@
+// The interface windows at the size of a serious uncertainty study, driven
+// offscreen through the real main window: a run of 10,000 realizations drawn,
+// Delete All of them, and showing or hiding one interface.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWindow>
+#include <deque>
+#include <memory>
+#include <qcustomplot.h>
+
+#include "core/workspace.h"
+#include "ui/common/prompts.h"
+#include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_properties_dialog.h"
+#include "ui/interfaces/interface_session_wiring.h"
+#include "ui/interfaces/percentile_dialog.h"
+#include "ui/interfaces/probabilistic_model_dialog.h"
+#include "ui/main/interface_list_panel.h"
+#include "ui/main/main_window.h"
+#include "ui/main/result_charts.h"
+#include "ui/session.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+
+namespace {
+
+constexpr int kRealizations = 10000;
+
+// Answers every text question from a queue and every other question with
+// a cancel; messages are dropped.
+class QueuedPrompts : public Prompts {
+public:
+    std::deque<QString> texts;
+    std::optional<OpenedFile> openFile(QWidget*, const QString&, const QStringList&) override { return {}; }
+    std::optional<QString> saveFile(QWidget*, const QString&, const QStringList&) override { return {}; }
+    std::optional<QString> text(QWidget*, const QString&, const QString&, const QString&) override {
+        if (texts.empty()) return {};
+        QString answer = texts.front();
+        texts.pop_front();
+        return answer;
+    }
+    std::optional<QColor> color(QWidget*, const QColor&) override { return {}; }
+    void message(QWidget*, const QString&) override {}
+    bool errorContinue(QWidget*, const QString& text) override {
+        qFatal("unexpected error: %s", qPrintable(text));
+        return false;
+    }
+};
+
+// A session with one picked interface, its Interface Properties filled and
+// the probabilistic dialog set to 10,000 realizations with a fixed seed.
+class Study {
+public:
+    Study() {
+        auto prompts = std::make_unique<QueuedPrompts>();
+        prompts_ = prompts.get();
+        session_ = std::make_unique<Session>(std::move(prompts));
+        MainWindow& main = *session_->mainWindow();
+        controller_ = InterfaceController::of(&main);
+        if (!controller_) { // the session does not make one yet
+            own_ = createInterfaceController(main);
+            controller_ = own_.get();
+        }
+        properties_ = qobject_cast<InterfacePropertiesDialog*>(session_->window(QStringLiteral("Form2")));
+        probabilistic_ = qobject_cast<ProbabilisticModelDialog*>(session_->window(QStringLiteral("Form5")));
+        if (!properties_ || !probabilistic_) {
+            properties_ = new InterfacePropertiesDialog(*controller_, &main);
+            probabilistic_ = new ProbabilisticModelDialog(*controller_, &main);
+            controller_->attachDialogs(properties_, probabilistic_, nullptr);
+        }
+        session_->show();
+        while (!main.windowHandle() || !main.windowHandle()->isExposed()) QApplication::processEvents();
+
+        LayerStats& s = session_->workspace().CurrentLayerStats;
+        s = {2438, 1006, 2.25, 2600, 1200, 2.1, 100, 50, 0.05, 100, 50, 0.05, 0.8, 0.7, 0.7, 0.8, 0.7, 0.7};
+        session_->workspace().PickUpperTop = 1040, session_->workspace().PickMarker = 1050;
+        session_->workspace().PickLowerBase = 1060;
+        prompts_->texts = {QStringLiteral("Picked"), QStringLiteral("1")};
+        main.interfaceListPanel()->addButton()->click();
+        emit list()->itemDoubleClicked(list()->item(0));
+        properties_->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+        probabilistic_->findChild<QLineEdit*>(QStringLiteral("Edit13"))->setText(QString::number(kRealizations));
+        probabilistic_->setSeedSource([] { return 5489u; });
+        deleteAll(); // the dialogs keep their texts; the runs start from an empty list
+        QApplication::processEvents();
+    }
+    ~Study() { own_.reset(); }
+
+    QListWidget* list() const { return session_->mainWindow()->interfaceListPanel()->interfaceList(); }
+    QCustomPlot* gradientChart() const { return session_->mainWindow()->resultCharts()->gradientChart(); }
+    void run() const { probabilistic_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }
+    void deleteAll() const { session_->mainWindow()->interfaceListPanel()->deleteAllButton()->click(); }
+    int count() const { return session_->workspace().Interfaces.InterfaceCount(); }
+
+private:
+    QueuedPrompts* prompts_ = nullptr;
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<InterfaceController> own_;
+    InterfaceController* controller_ = nullptr;
+    InterfacePropertiesDialog* properties_ = nullptr;
+    ProbabilisticModelDialog* probabilistic_ = nullptr;
+};
+
+// Start Calculation to the end: 10,000 realizations simulated, their 20,000
+// series created and listed, the visible Rpp chart replotted.
+void BM_Run10000Drawn(benchmark::State& state) {
+    Study study;
+    for (auto _ : state) {
+        study.run();
+        state.PauseTiming();
+        const bool complete = study.count() == kRealizations && study.list()->count() == kRealizations;
+        study.deleteAll();
+        if (!complete) {
+            state.SkipWithError("the run did not add and list every realization");
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Run10000Drawn)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same, with the intercept/gradient chart (on the hidden tab) drawn too.
+void BM_Run10000BothChartsDrawn(benchmark::State& state) {
+    Study study;
+    for (auto _ : state) {
+        study.run();
+        study.gradientChart()->replot();
+        state.PauseTiming();
+        study.deleteAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Run10000BothChartsDrawn)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DeleteAll10000(benchmark::State& state) {
+    Study study;
+    for (auto _ : state) {
+        state.PauseTiming();
+        study.run();
+        state.ResumeTiming();
+        study.deleteAll();
+        state.PauseTiming();
+        if (study.list()->count() != 0) {
+            state.SkipWithError("Delete All left items");
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteAll10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One check-box click among 10,001 interfaces, with the Rpp chart replotted.
+void BM_ShowHideOneOf10000(benchmark::State& state) {
+    Study study;
+    study.run();
+    QListWidgetItem* item = study.list()->item(kRealizations / 2);
+    for (auto _ : state) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+}
+BENCHMARK(BM_ShowHideOneOf10000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same with the intercept/gradient chart drawn as well.
+void BM_ShowHideOneOf10000BothCharts(benchmark::State& state) {
+    Study study;
+    study.run();
+    QListWidgetItem* item = study.list()->item(kRealizations / 2);
+    for (auto _ : state) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        study.gradientChart()->replot();
+    }
+}
+BENCHMARK(BM_ShowHideOneOf10000BothCharts)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,106 @@
+// The update after a pick line is dropped, as the main window runs it: layer
+// statistics, both grids, shading, the Rpp curve and intercept/gradient
+// point, and the redraw, on the example well with its three curves chosen.
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+#include "core/velocity.h"
+#include "ui/common/prompts.h"
+#include "ui/main/depth_tracks_view.h"
+#include "ui/main/log_panel.h"
+#include "ui/main/main_window.h"
+#include "ui/session.h"
+
+namespace {
+
+// A benchmark asks nothing; an error stops it with the message.
+class SilentPrompts : public brimel::ui::Prompts {
+public:
+    std::optional<brimel::ui::OpenedFile> openFile(QWidget*, const QString&, const QStringList&) override { return {}; }
+    std::optional<QString> saveFile(QWidget*, const QString&, const QStringList&) override { return {}; }
+    std::optional<QString> text(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QColor> color(QWidget*, const QColor&) override { return {}; }
+    void message(QWidget*, const QString&) override {}
+    bool errorContinue(QWidget*, const QString& text) override {
+        qFatal("unexpected error: %s", qPrintable(text));
+        return false;
+    }
+};
+
+// The example well loaded, its curves chosen and converted, the window shown.
+bool prepare(brimel::ui::Session& session) {
+    brimel::ui::MainWindow& window = *session.mainWindow();
+    session.show();
+    if (!window.loadLogFile(QStringLiteral(BRIMEL_EXAMPLES "/synthetic-well.las"), brimel::LogFormat::Las))
+        return false;
+    const int fromUsPerFtToMs = brimel::UnitCode(0, 0);
+    window.workspace().VpUnitCode = fromUsPerFtToMs; // DT and DTS are sonic slowness
+    window.workspace().VsUnitCode = fromUsPerFtToMs;
+    window.logPanel()->curveList(brimel::CurveRole::Vp)->setCurrentIndex(1);
+    window.logPanel()->curveList(brimel::CurveRole::Vs)->setCurrentIndex(2);
+    window.logPanel()->curveList(brimel::CurveRole::Den)->setCurrentIndex(3);
+    QApplication::processEvents();
+    return window.depthTracks()->curvesReady();
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, const QPointF& at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::ControlModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void BM_PickUpdateAfterDrop(benchmark::State& state) {
+    brimel::ui::Session session(std::make_unique<SilentPrompts>());
+    if (!prepare(session)) return state.SkipWithError("the example well is not ready");
+    brimel::ui::MainWindow& window = *session.mainWindow();
+    const brimel::Picks picks[2] = {{2240, 2250, 2260}, {2238, 2252, 2266}};
+    int turn = 0;
+    for (auto _ : state) {
+        window.updatePicks(picks[turn ^= 1]); // a new drop every time
+        QApplication::processEvents();        // paints the window
+    }
+    benchmark::DoNotOptimize(window.workspace().CurrentLayerStats.VpUpper);
+}
+BENCHMARK(BM_PickUpdateAfterDrop)->Unit(benchmark::kMillisecond);
+
+// One mouse move of a Ctrl-drag: the three lines move, only their layer is redrawn.
+void BM_PickLineDragMove(benchmark::State& state) {
+    brimel::ui::Session session(std::make_unique<SilentPrompts>());
+    if (!prepare(session)) return state.SkipWithError("the example well is not ready");
+    brimel::ui::DepthTrack* track = session.mainWindow()->depthTracks()->track(1);
+    const double x = track->axisRect()->rect().center().x();
+    const double y = track->yAxis->coordToPixel(2250);
+    sendMouse(track, QEvent::MouseButtonPress, {x, y});
+    int step = 0;
+    for (auto _ : state) {
+        sendMouse(track, QEvent::MouseMove, {x, y + (++step % 40)});
+        QApplication::processEvents();
+    }
+    sendMouse(track, QEvent::MouseButtonRelease, {x, y});
+}
+BENCHMARK(BM_PickLineDragMove)->Unit(benchmark::kMillisecond);
+
+// For comparison: redrawing the three tracks whole, curves included.
+void BM_DepthTracksFullReplot(benchmark::State& state) {
+    brimel::ui::Session session(std::make_unique<SilentPrompts>());
+    if (!prepare(session)) return state.SkipWithError("the example well is not ready");
+    for (auto _ : state) {
+        session.mainWindow()->depthTracks()->replotAll();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_DepthTracksFullReplot)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,64 @@
+// The desktop program: `brimel [FILE]` opens Brimel, with FILE loaded when given.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "core/log_file.h"
+#include "core/velocity.h"
+#include "ui/common/app_config.h"
+#include "ui/main/log_panel.h"
+#include "ui/main/main_window.h"
+#include "ui/session.h"
+
+namespace {
+
+// One entry of BRIMEL_DEMO_CURVES: "INDEX" or "INDEX:UNIT", where UNIT is a
+// From unit of the Unit Converter ("us/ft", ...) converted to m/s.
+void chooseDemoCurve(brimel::ui::MainWindow& window, brimel::CurveRole role, const QString& entry) {
+    const QStringList parts = entry.split(QLatin1Char(':'));
+    bool ok = false;
+    const int index = parts.value(0).trimmed().toInt(&ok);
+    if (!ok) return;
+    if (parts.size() == 2 && role != brimel::CurveRole::Den) {
+        const auto& units = brimel::FromUnitNames();
+        const auto unit = std::find(units.begin(), units.end(), parts[1].trimmed().toStdString());
+        const int code = brimel::UnitCode(static_cast<int>(unit - units.begin()), 0);
+        if (code >= 0) (role == brimel::CurveRole::Vp ? window.workspace().VpUnitCode : window.workspace().VsUnitCode) = code;
+    }
+    window.logPanel()->curveList(role)->setCurrentIndex(index);
+}
+
+// BRIMEL_DEMO_CURVES="VP,VS,DEN" chooses the three curves of the file given on
+// the command line and runs the pick update at the default picks, so that a
+// screenshot shows a complete model, e.g. "1:us/ft,2:us/ft,3".
+void chooseDemoCurves(brimel::ui::MainWindow& window) {
+    const QStringList entries = qEnvironmentVariable("BRIMEL_DEMO_CURVES").split(QLatin1Char(','));
+    if (entries.size() != 3) return;
+    for (int role = 0; role < 3; ++role) chooseDemoCurve(window, static_cast<brimel::CurveRole>(role), entries[role]);
+    window.updateAtCurrentLines();
+}
+
+void openAtStart(brimel::ui::MainWindow& window, const QString& path) {
+    const bool loaded = window.loadLogFile(path, brimel::FormatForPath(QFile::encodeName(path).toStdString()));
+    if (loaded && qEnvironmentVariableIsSet("BRIMEL_DEMO_CURVES")) chooseDemoCurves(window);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv); // takes Qt's own options (e.g. -geometry) out of argv
+    QApplication::setApplicationName(QString::fromUtf8(brimel::ui::config::kApplicationTitle));
+
+    brimel::ui::Session session;
+    session.show();
+
+    if (argc > 1) {
+        const QString path = QFileInfo(QFile::decodeName(argv[1])).absoluteFilePath();
+        // After the event loop starts, so that an error box can offer to quit.
+        QTimer::singleShot(0, session.mainWindow(), [&session, path] { openAtStart(*session.mainWindow(), path); });
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,36 @@
+#include "ui/common/error_reporter.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <exception>
+
+#include "ui/common/prompts.h"
+
+namespace brimel::ui {
+
+namespace {
+
+std::function<void()>& quitAction() {
+    static std::function<void()> action = [] { QCoreApplication::exit(1); };
+    return action;
+}
+
+void report(QWidget* parent, Prompts& prompts, const char* what) {
+    if (!prompts.errorContinue(parent, QString::fromUtf8(what))) quitAction()();
+}
+
+} // namespace
+
+bool guarded(QWidget* parent, Prompts& prompts, const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (const std::exception& error) { // brimel::Error is one of these
+        report(parent, prompts, error.what());
+    }
+    return false;
+}
+
+void setQuitAction(std::function<void()> action) { quitAction() = std::move(action); }
+
+} // namespace brimel::ui

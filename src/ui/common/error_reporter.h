@@ -1,0 +1,20 @@
+#pragma once
+// The one place where an error that ends a handler reaches the user: a box
+// with its text and the choice to continue with the current state or quit.
+#include <functional>
+
+class QWidget;
+
+namespace brimel::ui {
+
+class Prompts;
+
+// Runs `body`; a brimel::Error or std::exception it throws is shown through
+// Prompts::errorContinue. Returns true when `body` ran to its end.
+bool guarded(QWidget* parent, Prompts& prompts, const std::function<void()>& body);
+
+// What "Quit" does; by default it ends the application's event loop.
+// Tests replace it to observe the choice.
+void setQuitAction(std::function<void()> action);
+
+} // namespace brimel::ui

@@ -1,0 +1,26 @@
+#pragma once
+// Button pictures, painted at 32 x 32 in one flat style: slate outlines with
+// a single accent colour per meaning (green adds, red deletes, blue acts).
+#include <QIcon>
+
+namespace brimel::ui::icons {
+
+constexpr int kIconSize = 32;
+
+QIcon openFile();
+QIcon convertVelocity();
+QIcon addInterface();
+QIcon deleteSelected();
+QIcon deleteAll();
+QIcon pdf2d();
+QIcon percentiles();
+QIcon saveImage();
+QIcon copyImage();
+// Image 0: the switch while the elastic logs are shown ("VP");
+// image 1: while the impedance logs are shown ("AI").
+QIcon displaySwitch(int image);
+QIcon settings();
+QIcon exportTable();
+QIcon helpAbout();
+
+} // namespace brimel::ui::icons

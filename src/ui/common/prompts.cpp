@@ -1,0 +1,75 @@
+#include "ui/common/prompts.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/common/app_config.h"
+
+namespace brimel::ui {
+
+namespace {
+
+QString applicationTitle() { return QString::fromUtf8(config::kApplicationTitle); }
+
+} // namespace
+
+std::optional<OpenedFile> QtPrompts::openFile(QWidget* parent, const QString& caption,
+                                              const QStringList& filters) {
+    QFileDialog dialog(parent, caption);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    OpenedFile chosen;
+    chosen.path = dialog.selectedFiles().constFirst();
+    chosen.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    if (chosen.filterIndex < 0) chosen.filterIndex = 0;
+    return chosen;
+}
+
+std::optional<QString> QtPrompts::saveFile(QWidget* parent, const QString& caption,
+                                           const QStringList& filters) {
+    QFileDialog dialog(parent, caption);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtPrompts::text(QWidget* parent, const QString& caption, const QString& label,
+                                       const QString& initial) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, caption, label, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return answer;
+}
+
+std::optional<QColor> QtPrompts::color(QWidget* parent, const QColor& initial) {
+    const QColor chosen =
+        QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+}
+
+void QtPrompts::message(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, applicationTitle(), text, QMessageBox::Ok);
+}
+
+bool QtPrompts::errorContinue(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::NoButton, parent);
+    QPushButton* continueButton = box.addButton(QObject::tr("Continue"), QMessageBox::AcceptRole);
+    box.addButton(QObject::tr("Quit"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(continueButton);
+    box.setEscapeButton(continueButton);
+    box.exec();
+    return box.clickedButton() == continueButton;
+}
+
+} // namespace brimel::ui

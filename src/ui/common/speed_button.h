@@ -1,0 +1,15 @@
+#pragma once
+// The flat picture buttons of the main window: a square tool button with an
+// icon and its hint as tooltip.
+#include <QIcon>
+#include <QString>
+
+class QToolButton;
+class QWidget;
+
+namespace brimel::ui {
+
+QToolButton* makeSpeedButton(QWidget* parent, const QString& objectName, const QString& hint,
+                             const QIcon& icon, int size = 32);
+
+} // namespace brimel::ui

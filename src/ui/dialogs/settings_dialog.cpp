@@ -1,0 +1,142 @@
+#include "ui/dialogs/settings_dialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/common/error_reporter.h"
+#include "ui/common/locale_format.h"
+
+namespace brimel::ui {
+
+namespace {
+
+constexpr int kRangeDigits = 4;
+constexpr int kTrackRows = 3;
+
+QGroupBox* group(const QString& name, const QString& title, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setFixedSize(342, 376);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("BitBtn1"));
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("BitBtn2"));
+    connect(ok_, &QPushButton::clicked, this, &SettingsDialog::confirm);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::hide);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createRangeGroup());
+    layout->addWidget(createChartGroup());
+    layout->addWidget(createExportGroup());
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+QWidget* SettingsDialog::createRangeGroup() {
+    QGroupBox* box = group(QStringLiteral("GroupBox1"), QStringLiteral("Log Clipping"), this);
+    grid_ = new QTableWidget(kTrackRows, 2, box);
+    grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->setHorizontalHeaderLabels({QStringLiteral("Min"), QStringLiteral("Max")});
+    grid_->setVerticalHeaderLabels({QStringLiteral("P-wave"), QStringLiteral("S-wave"), QStringLiteral("Density")});
+    grid_->horizontalHeader()->setDefaultSectionSize(100);
+    grid_->verticalHeader()->setMinimumWidth(70);
+    grid_->verticalHeader()->setDefaultSectionSize(24);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < kTrackRows; ++row)
+        for (int column = 0; column < 2; ++column) grid_->setItem(row, column, new QTableWidgetItem);
+    grid_->setFixedHeight(grid_->horizontalHeader()->sizeHint().height() + kTrackRows * 24 + 2 * grid_->frameWidth());
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(grid_);
+    return box;
+}
+
+QWidget* SettingsDialog::createChartGroup() {
+    QGroupBox* box = group(QStringLiteral("GroupBox2"), QStringLiteral("Charts"), this);
+    gridOn_ = new QCheckBox(QStringLiteral("Grid On/Off"), box);
+    gridOn_->setObjectName(QStringLiteral("CheckBox1"));
+    legendOn_ = new QCheckBox(QStringLiteral("Legend On/Off"), box);
+    legendOn_->setObjectName(QStringLiteral("CheckBox2"));
+    auto* layout = new QHBoxLayout(box);
+    layout->addWidget(gridOn_);
+    layout->addWidget(legendOn_);
+    return box;
+}
+
+QWidget* SettingsDialog::createExportGroup() {
+    QGroupBox* box = group(QStringLiteral("GroupBox3"), QStringLiteral("Export Settings"), this);
+    auto* form = new QFormLayout(box);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const char* labels[4] = {"Name Column Width", "Data Column Width", "Decimal places", "Full number of digits"};
+    const char* defaults[4] = {"30", "20", "4", "8"};
+    for (int i = 0; i < 4; ++i) {
+        exportEdits_[i] = new QLineEdit(QString::fromUtf8(defaults[i]), box);
+        exportEdits_[i]->setObjectName(QStringLiteral("LabeledEdit%1").arg(i + 1));
+        form->addRow(QString::fromUtf8(labels[i]), exportEdits_[i]);
+    }
+    return box;
+}
+
+QString SettingsDialog::NameColumnWidth() const { return exportEdits_[0]->text(); }
+QString SettingsDialog::DataColumnWidth() const { return exportEdits_[1]->text(); }
+QString SettingsDialog::DecimalPlaces() const { return exportEdits_[2]->text(); }
+QString SettingsDialog::DigitCount() const { return exportEdits_[3]->text(); }
+
+QString SettingsDialog::cell(int column, int row) const {
+    if (row == 0) return column == 0 ? QString() : grid_->horizontalHeaderItem(column - 1)->text();
+    if (column == 0) return grid_->verticalHeaderItem(row - 1)->text();
+    return grid_->item(row - 1, column - 1)->text();
+}
+
+void SettingsDialog::setCell(int column, int row, const QString& text) {
+    if (row == 0 || column == 0) return; // titles are fixed
+    grid_->item(row - 1, column - 1)->setText(text);
+}
+
+void SettingsDialog::fillRanges(const QStringList& trackNames, const TrackRanges& ranges) {
+    grid_->setVerticalHeaderLabels(trackNames);
+    for (int row = 0; row < kTrackRows; ++row) {
+        setCell(1, row + 1, formatNumber(ranges[row].lower, kRangeDigits));
+        setCell(2, row + 1, formatNumber(ranges[row].upper, kRangeDigits));
+    }
+}
+
+void SettingsDialog::confirm() {
+    TrackRanges ranges;
+    // Every cell is read before anything is applied, so a bad one changes nothing.
+    const bool valid = guarded(this, prompts_, [&] {
+        for (int row = 0; row < kTrackRows; ++row) {
+            grid_->setCurrentCell(row, 0);
+            const double lower = parseNumber(cell(1, row + 1));
+            grid_->setCurrentCell(row, 1);
+            const double upper = parseNumber(cell(2, row + 1));
+            ranges[row] = QCPRange(lower, upper);
+        }
+    });
+    if (!valid) return; // the dialog stays open with the bad cell current
+    emit applied(ranges, gridOn_->isChecked());
+    hide();
+}
+
+} // namespace brimel::ui

@@ -1,0 +1,65 @@
+#pragma once
+// The Settings window ("Form3"): the value range of each depth track, the
+// chart grids, and the four numbers of the interface table export. One
+// instance lives for the whole run; it is shown and hidden, never modal.
+#include <QDialog>
+#include <array>
+#include <qcustomplot.h>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace brimel::ui {
+
+class Prompts;
+
+using TrackRanges = std::array<QCPRange, 3>;
+
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SettingsDialog(Prompts& prompts, QWidget* parent = nullptr);
+
+    QTableWidget* rangeGrid() const { return grid_; }     // "StringGrid1"
+    QCheckBox* gridSwitch() const { return gridOn_; }     // "CheckBox1"
+    QCheckBox* legendSwitch() const { return legendOn_; } // "CheckBox2", read by nothing
+    QPushButton* okButton() const { return ok_; }         // "BitBtn1"
+    QPushButton* cancelButton() const { return cancel_; } // "BitBtn2"
+
+    // The export settings: the live texts of LabeledEdit1 .. LabeledEdit4,
+    // read by the table export whether or not OK was ever pressed.
+    QString NameColumnWidth() const;
+    QString DataColumnWidth() const;
+    QString DecimalPlaces() const;
+    QString DigitCount() const;
+    QLineEdit* exportEdit(int number) const { return exportEdits_[number - 1]; } // 1 .. 4
+
+    // Cells addressed (column, row): row 0 the titles, column 0 the track names.
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+
+    // Writes the track names and their current ranges (4 significant digits).
+    void fillRanges(const QStringList& trackNames, const TrackRanges& ranges);
+
+signals:
+    // OK with every cell a number: the ranges, and whether grids are shown.
+    void applied(const brimel::ui::TrackRanges& ranges, bool gridsVisible);
+
+private:
+    QWidget* createRangeGroup();
+    QWidget* createChartGroup();
+    QWidget* createExportGroup();
+    void confirm();
+
+    Prompts& prompts_;
+    QTableWidget* grid_ = nullptr;
+    QCheckBox* gridOn_ = nullptr;
+    QCheckBox* legendOn_ = nullptr;
+    std::array<QLineEdit*, 4> exportEdits_{};
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+} // namespace brimel::ui

@@ -1,0 +1,71 @@
+#include "ui/dialogs/unit_converter_dialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/velocity.h"
+#include "ui/common/prompts.h"
+
+namespace brimel::ui {
+
+namespace {
+
+QComboBox* unitList(const QString& name, const std::vector<std::string>& units, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    for (const std::string& unit : units) list->addItem(QString::fromStdString(unit));
+    return list;
+}
+
+QGroupBox* groupHolding(const QString& name, const QString& title, QWidget* content, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(content);
+    return group;
+}
+
+} // namespace
+
+UnitConverterDialog::UnitConverterDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Unit Converter"));
+    setFixedSize(201, 189);
+
+    from_ = unitList(QStringLiteral("ComboBox1"), FromUnitNames(), this);
+    from_->setCurrentIndex(-1); // the user must say what the curve is in
+    to_ = unitList(QStringLiteral("ComboBox2"), ToUnitNames(), this);
+    to_->setCurrentIndex(0);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("BitBtn1"));
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("BitBtn2"));
+    connect(ok_, &QPushButton::clicked, this, &UnitConverterDialog::confirm);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(groupHolding(QStringLiteral("GroupBox1"), QStringLiteral("From"), from_, this));
+    layout->addWidget(groupHolding(QStringLiteral("GroupBox2"), QStringLiteral("To"), to_, this));
+    layout->addLayout(buttons);
+}
+
+void UnitConverterDialog::confirm() {
+    const int from = from_->currentIndex();
+    if (from < 0) {
+        prompts_.message(this, QStringLiteral("Please Add Input Unit!"));
+    } else {
+        const int code = UnitCode(from, to_->currentIndex());
+        if (code >= 0) code_ = code;
+    }
+    accept(); // closes with OK also after the message
+}
+
+} // namespace brimel::ui

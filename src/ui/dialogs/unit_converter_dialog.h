@@ -1,0 +1,38 @@
+#pragma once
+// The Unit Converter ("Form4"): the unit a velocity curve is in and the unit
+// wanted. Made for each use and destroyed after; it only answers a unit code.
+#include <QDialog>
+#include <optional>
+
+class QComboBox;
+class QPushButton;
+
+namespace brimel::ui {
+
+class Prompts;
+
+class UnitConverterDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit UnitConverterDialog(Prompts& prompts, QWidget* parent = nullptr);
+
+    QComboBox* fromList() const { return from_; }   // "ComboBox1"
+    QComboBox* toList() const { return to_; }       // "ComboBox2"
+    QPushButton* okButton() const { return ok_; }   // "BitBtn1"
+    QPushButton* cancelButton() const { return cancel_; } // "BitBtn2"
+
+    // The code chosen with OK; nothing after Cancel or without a From unit.
+    std::optional<int> unitCode() const { return code_; }
+
+private:
+    void confirm();
+
+    Prompts& prompts_;
+    QComboBox* from_ = nullptr;
+    QComboBox* to_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    std::optional<int> code_;
+};
+
+} // namespace brimel::ui

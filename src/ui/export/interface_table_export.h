@@ -1,0 +1,34 @@
+#pragma once
+// "Export PG and Rpp": the table of every listed interface, written as the
+// core builds it, with the export settings the Settings dialog shows.
+#include <QString>
+#include <vector>
+
+#include "core/interface_store.h"
+
+class QAbstractItemModel;
+class QWidget;
+
+namespace brimel::ui {
+
+class Prompts;
+
+// The live texts of the Settings dialog's four export fields.
+struct TableSettingsText {
+    QString nameColumnWidth;  // "Name Column Width"
+    QString dataColumnWidth;  // "Data Column Width"
+    QString decimalPlaces;    // "Decimal places" (read, not used by the table)
+    QString digitCount;       // "Full number of digits"
+};
+
+// The record index (Qt::UserRole) of every item of the interface list, in
+// display order; an item without one stands for no stored interface.
+std::vector<int> listedRecords(const QAbstractItemModel& interfaceList);
+
+// Asks where to save; then reads the settings (a text that is no integer is
+// reported and nothing is written), builds the table and writes it. Returns
+// true when a file was written.
+bool exportInterfaceTable(QWidget* parent, Prompts& prompts, const InterfaceStore& store,
+                          const std::vector<int>& records, const TableSettingsText& settings);
+
+} // namespace brimel::ui

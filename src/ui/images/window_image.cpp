@@ -1,0 +1,75 @@
+#include "ui/images/window_image.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QWidget>
+
+#include "core/error.h"
+#include "ui/common/error_reporter.h"
+#include "ui/common/prompts.h"
+
+namespace brimel::ui {
+
+namespace {
+
+const char* const kImageSavedMessage = "Image saved!";
+
+[[noreturn]] void failSave(const QString& path, const QString& reason) {
+    throw Error(QStringLiteral("Cannot save the picture \"%1\": %2").arg(path, reason).toStdString());
+}
+
+QByteArray formatOf(const QString& path) {
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
+        failSave(path, QStringLiteral("its extension names no picture format that can be written; "
+                                      "end the name in .png, .jpg or .bmp"));
+    return suffix;
+}
+
+} // namespace
+
+QRect areaRightOf(const QWidget& client, const QWidget& leftPanel) {
+    return QRect(leftPanel.width(), 0, client.width() - leftPanel.width(), client.height());
+}
+
+QRect areaAbove(const QWidget& client, const QWidget& bottomBar) {
+    return QRect(0, 0, client.width(), client.height() - bottomBar.height());
+}
+
+QImage grabArea(QWidget& window, const QRect& area) { return window.grab(area).toImage(); }
+
+QStringList pictureFileFilters() {
+    return {QStringLiteral("PNG image (*.png)"), QStringLiteral("JPEG image (*.jpg *.jpeg)"),
+            QStringLiteral("Bitmap (*.bmp)")};
+}
+
+void savePicture(const QImage& image, const QString& path) {
+    const QByteArray format = formatOf(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) failSave(path, file.errorString());
+    QImageWriter writer(&file, format);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        failSave(path, writer.errorString());
+    }
+    if (!file.commit()) failSave(path, file.errorString());
+}
+
+bool saveWindowImage(QWidget& window, const QRect& area, Prompts& prompts) {
+    const std::optional<QString> path =
+        prompts.saveFile(&window, QStringLiteral("Save Image"), pictureFileFilters());
+    if (!path) return false;
+    const bool saved = guarded(&window, prompts, [&] { savePicture(grabArea(window, area), *path); });
+    if (saved) prompts.message(&window, QString::fromUtf8(kImageSavedMessage));
+    return saved;
+}
+
+void copyWindowImage(QWidget& window, const QRect& area) {
+    QGuiApplication::clipboard()->setImage(grabArea(window, area));
+}
+
+} // namespace brimel::ui

@@ -1,0 +1,376 @@
+#include "ui/interfaces/interface_chart_set.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <utility>
+#include <qcustomplot.h>
+
+#include "ui/interfaces/plot_batch.h"
+
+namespace brimel::ui {
+
+namespace {
+
+const QColor kBandColour(0xC0, 0xC0, 0xC0); // silver
+constexpr int kBandAlpha = 127;             // transparency 128 of 255
+constexpr int kPickedPointSize = 4;
+constexpr int kRealizationPointSize = 2;
+
+QString componentName(const char* tag, int k) { return QLatin1String(tag) + QString::number(k); }
+
+// A layer of its own right above `below`, so that series of one kind keep
+// their drawing order whatever is added later.
+QCPLayer* layerAbove(QCustomPlot* chart, const QString& name, QCPLayer* below) {
+    if (QCPLayer* existing = chart->layer(name)) return existing;
+    chart->addLayer(name, below, QCustomPlot::limAbove);
+    return chart->layer(name);
+}
+
+QCPLayer* mainLayer(QCustomPlot* chart) {
+    QCPLayer* main = chart->layer(QStringLiteral("main"));
+    return main ? main : chart->currentLayer();
+}
+
+// No antialiasing, no selection, no resampling: thousands of curves must
+// draw in a few milliseconds each replot.
+void makeCheap(QCPGraph* graph) {
+    graph->setAntialiased(false);
+    graph->setAntialiasedFill(false);
+    graph->setAntialiasedScatters(false);
+    graph->setSelectable(QCP::stNone);
+    graph->setAdaptiveSampling(false);
+}
+
+QPen linePen(const SeriesLook& look) { return QPen(look.colour, std::max(0, look.width)); }
+
+void setPointStyle(QCPGraph* graph, const QColor& colour, int size) {
+    graph->setLineStyle(QCPGraph::lsNone);
+    graph->setPen(QPen(colour, 1));
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, colour, colour, size));
+}
+
+// Creates items on `layer` without moving them afterwards (a move is a
+// linear search in the old layer).
+class CurrentLayerScope {
+public:
+    CurrentLayerScope(QCustomPlot* chart, QCPLayer* layer) : chart_(chart), previous_(chart->currentLayer()) {
+        chart_->setCurrentLayer(layer);
+    }
+    ~CurrentLayerScope() { chart_->setCurrentLayer(previous_); }
+    CurrentLayerScope(const CurrentLayerScope&) = delete;
+    CurrentLayerScope& operator=(const CurrentLayerScope&) = delete;
+
+private:
+    QCustomPlot* chart_;
+    QCPLayer* previous_;
+};
+
+} // namespace
+
+QString rppName(int k) { return componentName("RPP", k); }
+QString pgName(int k) { return componentName("PG", k); }
+QString markerLineName(int track, int k) { return QStringLiteral("C%1_%2").arg(track + 1).arg(k); }
+QString layerBandName(int track, int k) { return QStringLiteral("A%1_%2").arg(track + 1).arg(k); }
+
+InterfaceChartSet::InterfaceChartSet(const InterfaceCharts& charts, QObject* parent)
+    : QObject(parent), rppChart_(charts.rpp), igChart_(charts.interceptGradient), fitRppChart_(charts.fitRppChart) {
+    for (int d = 0; d < 3; ++d) depth_[d] = charts.depth[d];
+    realizationRppLayer_ = layerAbove(rppChart_, QStringLiteral("realizations"), mainLayer(rppChart_));
+    pickedRppLayer_ = layerAbove(rppChart_, QStringLiteral("interfaces"), realizationRppLayer_);
+    realizationIgLayer_ = layerAbove(igChart_, QStringLiteral("realizations"), mainLayer(igChart_));
+    pickedIgLayer_ = layerAbove(igChart_, QStringLiteral("interfaces"), realizationIgLayer_);
+    for (QCustomPlot* chart : allCharts()) {
+        chart->setAutoAddPlottableToLegend(false);
+        chart->installEventFilter(this);
+        // Whoever replots a chart (a resize, the main window) brings it up to date.
+        connect(chart, &QCustomPlot::afterReplot, this, [this, chart] {
+            dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), chart), dirty_.end());
+        });
+    }
+}
+
+InterfaceChartSet::~InterfaceChartSet() {
+    // The main window releases this before its charts; if a chart went
+    // first, its series went with it and the pointers are left alone.
+    bool chartsAlive = rppChart_ && igChart_;
+    for (const auto& chart : depth_) chartsAlive = chartsAlive && chart;
+    if (chartsAlive) removeAll();
+}
+
+std::vector<QCustomPlot*> InterfaceChartSet::allCharts() const {
+    return {depth_[0], depth_[1], depth_[2], rppChart_, igChart_};
+}
+
+const InterfaceChartSet::Series* InterfaceChartSet::seriesOf(int k) const {
+    if (k < 0 || k >= static_cast<int>(series_.size()) || !series_[k].rpp) return nullptr;
+    return &series_[k];
+}
+
+InterfaceChartSet::Series& InterfaceChartSet::slot(int k) {
+    if (k >= static_cast<int>(series_.size())) series_.resize(k + 1);
+    return series_[k];
+}
+
+QCPGraph* InterfaceChartSet::rppGraph(int k) const {
+    const Series* s = seriesOf(k);
+    return s ? s->rpp : nullptr;
+}
+
+QCPGraph* InterfaceChartSet::pgGraph(int k) const {
+    const Series* s = seriesOf(k);
+    return s ? s->pg : nullptr;
+}
+
+QCPItemStraightLine* InterfaceChartSet::markerLine(int k, int track) const {
+    const Series* s = seriesOf(k);
+    return s ? s->lines[track] : nullptr;
+}
+
+QCPItemRect* InterfaceChartSet::layerBand(int k, int track) const {
+    const Series* s = seriesOf(k);
+    return s ? s->bands[track] : nullptr;
+}
+
+QObject* InterfaceChartSet::find(const QString& componentName) const {
+    struct Tag {
+        QLatin1String prefix;
+        QObject* (*pick)(const InterfaceChartSet&, int);
+    };
+    static const Tag tags[] = {
+        {QLatin1String("RPP"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.rppGraph(k); }},
+        {QLatin1String("PG"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.pgGraph(k); }},
+        {QLatin1String("C1_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.markerLine(k, 0); }},
+        {QLatin1String("C2_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.markerLine(k, 1); }},
+        {QLatin1String("C3_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.markerLine(k, 2); }},
+        {QLatin1String("A1_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.layerBand(k, 0); }},
+        {QLatin1String("A2_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.layerBand(k, 1); }},
+        {QLatin1String("A3_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.layerBand(k, 2); }},
+    };
+    for (const Tag& tag : tags) {
+        if (!componentName.startsWith(tag.prefix)) continue;
+        const QString digits = componentName.mid(tag.prefix.size());
+        bool ok = false;
+        const int k = digits.toInt(&ok);
+        // "RPP007" is not a component name: k is written without leading zeros.
+        if (!ok || digits != QString::number(k)) return nullptr;
+        return tag.pick(*this, k);
+    }
+    return nullptr;
+}
+
+std::vector<int> InterfaceChartSet::indices() const {
+    std::vector<int> result;
+    for (int k = 0; k < static_cast<int>(series_.size()); ++k)
+        if (series_[k].rpp) result.push_back(k);
+    return result;
+}
+
+QCPGraph* InterfaceChartSet::newGraph(GraphBatch& batch, const QString& componentName, const QString& name) {
+    QCPGraph* graph = batch.addGraph();
+    graph->setObjectName(componentName);
+    graph->setName(name);
+    makeCheap(graph);
+    return graph;
+}
+
+void InterfaceChartSet::addPicked(int k, const PickedInterface& interface) {
+    Series& series = slot(k);
+    {
+        GraphBatch batch(rppChart_, pickedRppLayer_);
+        series.rpp = newGraph(batch, rppName(k), interface.name);
+    }
+    {
+        GraphBatch batch(igChart_, pickedIgLayer_);
+        series.pg = newGraph(batch, pgName(k), interface.name);
+    }
+    addDepthItems(k, interface, series);
+
+    QVector<double> angles, values;
+    for (int a = 0; a < static_cast<int>(interface.rpp.size()); ++a) {
+        angles.append(a);
+        values.append(interface.rpp[a]);
+    }
+    series.rpp->setData(angles, values, true);
+    series.rpp->setPen(linePen(interface.look));
+    setPointStyle(series.pg, interface.look.colour, kPickedPointSize);
+    if (interface.interceptGradient)
+        series.pg->addData(interface.interceptGradient->first, interface.interceptGradient->second);
+    for (QCustomPlot* chart : allCharts()) markDirty(chart);
+}
+
+void InterfaceChartSet::addDepthItems(int k, const PickedInterface& interface, Series& series) {
+    for (int d = 0; d < 3; ++d) {
+        QCustomPlot* chart = depth_[d];
+        CurrentLayerScope scope(chart, mainLayer(chart));
+        // The band spans the layers from the value 0 to three times the
+        // track's current maximum, behind the marker line.
+        auto* band = new QCPItemRect(chart);
+        band->setObjectName(layerBandName(d, k));
+        const double width = 3 * chart->xAxis->range().upper;
+        band->topLeft->setCoords(0, interface.upperTop);
+        band->bottomRight->setCoords(width, interface.lowerBase);
+        QColor fill = kBandColour;
+        fill.setAlpha(kBandAlpha);
+        band->setPen(QPen(fill, 1));
+        band->setBrush(fill);
+        band->setAntialiased(false);
+        band->setSelectable(false);
+        series.bands[d] = band;
+
+        auto* line = new QCPItemStraightLine(chart);
+        line->setObjectName(markerLineName(d, k));
+        line->point1->setCoords(0, interface.marker);
+        line->point2->setCoords(1, interface.marker);
+        line->setPen(linePen(interface.look));
+        line->setAntialiased(false);
+        line->setSelectable(false);
+        series.lines[d] = line;
+    }
+}
+
+void InterfaceChartSet::addRealizations(const RealizationBatch& batch) {
+    const int count = batch.names.size();
+    if (count == 0) return;
+    slot(batch.firstIndex + count - 1);
+    QVector<double> angles(kAngleCount);
+    for (int a = 0; a < kAngleCount; ++a) angles[a] = a;
+    const QPen pen(batch.colour, 1);
+    {
+        GraphBatch graphs(rppChart_, realizationRppLayer_);
+        for (int i = 0; i < count; ++i) {
+            const int k = batch.firstIndex + i;
+            QCPGraph* graph = newGraph(graphs, rppName(k), batch.names[i]);
+            const RppCurve& rpp = (*batch.rpp)[i];
+            graph->setData(angles, QVector<double>(rpp.begin(), rpp.end()), true);
+            graph->setPen(pen);
+            series_[k].rpp = graph;
+        }
+    }
+    {
+        GraphBatch graphs(igChart_, realizationIgLayer_);
+        for (int i = 0; i < count; ++i) {
+            const int k = batch.firstIndex + i;
+            QCPGraph* graph = newGraph(graphs, pgName(k), batch.names[i]);
+            setPointStyle(graph, batch.colour, kRealizationPointSize);
+            const auto& point = (*batch.interceptGradient)[i];
+            graph->addData(point[0], point[1]);
+            series_[k].pg = graph;
+        }
+    }
+    markDirty(rppChart_);
+    markDirty(igChart_);
+}
+
+bool InterfaceChartSet::shown(int k) const {
+    const Series* s = seriesOf(k);
+    return s && s->rpp->visible();
+}
+
+void InterfaceChartSet::setShown(int k, bool shown) {
+    const Series* s = seriesOf(k);
+    if (!s || s->rpp->visible() == shown) return;
+    s->rpp->setVisible(shown);
+    s->pg->setVisible(shown);
+    markDirty(rppChart_);
+    markDirty(igChart_);
+}
+
+SeriesLook InterfaceChartSet::look(int k) const {
+    const Series* s = seriesOf(k);
+    if (!s) return {};
+    return {s->rpp->pen().color(), s->rpp->pen().width()};
+}
+
+void InterfaceChartSet::setLook(int k, const SeriesLook& look) {
+    const Series* s = seriesOf(k);
+    if (!s) return;
+    s->rpp->setPen(linePen(look));
+    for (int d = 0; d < 3; ++d) {
+        if (!s->lines[d]) continue;
+        s->lines[d]->setPen(linePen(look));
+        markDirty(depth_[d]);
+    }
+    QCPScatterStyle style = s->pg->scatterStyle();
+    style.setPen(QPen(look.colour, 1));
+    style.setBrush(look.colour);
+    s->pg->setScatterStyle(style);
+    s->pg->setPen(QPen(look.colour, s->pg->pen().width()));
+    markDirty(rppChart_);
+    markDirty(igChart_);
+}
+
+void InterfaceChartSet::setName(int k, const QString& name) {
+    const Series* s = seriesOf(k);
+    if (!s) return;
+    s->rpp->setName(name);
+    s->pg->setName(name);
+}
+
+void InterfaceChartSet::setRpp(int k, const RppCurve& rpp) {
+    const Series* s = seriesOf(k);
+    if (!s) return;
+    QVector<double> angles(kAngleCount);
+    for (int a = 0; a < kAngleCount; ++a) angles[a] = a;
+    s->rpp->setData(angles, QVector<double>(rpp.begin(), rpp.end()), true);
+    markDirty(rppChart_);
+}
+
+void InterfaceChartSet::setInterceptGradient(int k, double intercept, double gradient) {
+    const Series* s = seriesOf(k);
+    if (!s) return;
+    s->pg->data()->clear();
+    s->pg->addData(intercept, gradient);
+    markDirty(igChart_);
+}
+
+void InterfaceChartSet::remove(std::vector<int> ks) {
+    std::sort(ks.begin(), ks.end()); // ascending k is the order of creation
+    ks.erase(std::unique(ks.begin(), ks.end()), ks.end());
+    std::vector<QCPGraph*> curves, points;
+    for (int k : ks) {
+        if (!seriesOf(k)) continue;
+        Series& s = series_[k];
+        curves.push_back(s.rpp);
+        points.push_back(s.pg);
+        for (int d = 0; d < 3; ++d) {
+            if (!s.lines[d]) continue; // a realization: no depth items
+            depth_[d]->removeItem(s.lines[d]);
+            depth_[d]->removeItem(s.bands[d]);
+            markDirty(depth_[d]);
+        }
+        s = Series{};
+    }
+    removeGraphs(rppChart_, curves);
+    removeGraphs(igChart_, points);
+    while (!series_.empty() && !series_.back().rpp) series_.pop_back();
+    markDirty(rppChart_);
+    markDirty(igChart_);
+}
+
+void InterfaceChartSet::removeAll() { remove(indices()); }
+
+void InterfaceChartSet::markDirty(QCustomPlot* chart) {
+    if (std::find(dirty_.begin(), dirty_.end(), chart) == dirty_.end()) dirty_.push_back(chart);
+}
+
+void InterfaceChartSet::replot() {
+    const bool rppChanged = std::find(dirty_.begin(), dirty_.end(), rppChart_) != dirty_.end();
+    if (rppChanged && fitRppChart_) fitRppChart_();
+    const std::vector<QCustomPlot*> changed = std::exchange(dirty_, {});
+    for (QCustomPlot* chart : changed) {
+        if (chart->isVisible())
+            chart->replot();
+        else
+            dirty_.push_back(chart);
+    }
+}
+
+bool InterfaceChartSet::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        auto found = std::find(dirty_.begin(), dirty_.end(), watched);
+        if (found != dirty_.end()) (*found)->replot(); // which takes it off the list
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace brimel::ui

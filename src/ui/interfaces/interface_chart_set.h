@@ -1,0 +1,139 @@
+#pragma once
+// The chart series of the stored interfaces, by record index k. Interface k
+// owns "RPP"+k on the Rpp chart, "PG"+k on the intercept/gradient chart and,
+// when it was picked (not simulated), the marker line "C<d>_"+k and the layer
+// band "A<d>_"+k on each depth track d = 1, 2, 3.
+//
+// Thousands of realizations live here, so every operation is by index (a
+// vector indexed by k is the name-to-series table), removal is batched, and
+// charts are replotted once per user action, and only while they are visible.
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/reflectivity.h"
+
+class QCustomPlot;
+class QCPGraph;
+class QCPItemRect;
+class QCPItemStraightLine;
+class QCPLayer;
+
+namespace brimel::ui {
+
+class GraphBatch;
+
+// The five charts of the main window that carry interface series.
+struct InterfaceCharts {
+    std::array<QCustomPlot*, 3> depth{}; // Chart1 .. Chart3
+    QCustomPlot* rpp = nullptr;          // Chart4
+    QCustomPlot* interceptGradient = nullptr; // Chart5
+    // Fits the Rpp chart's axes to its visible curves; run before it is
+    // replotted after a change.
+    std::function<void()> fitRppChart;
+};
+
+struct SeriesLook {
+    QColor colour = Qt::black;
+    int width = 1;
+};
+
+// What Add draws for a picked interface.
+struct PickedInterface {
+    QString name;
+    SeriesLook look;
+    std::vector<double> rpp;                               // angle a at index a; may be empty
+    std::optional<std::pair<double, double>> interceptGradient; // none before any pick
+    double upperTop = 0, marker = 0, lowerBase = 0;
+};
+
+// What a simulation run draws: realization i is record firstIndex + i.
+struct RealizationBatch {
+    int firstIndex = 0;
+    QStringList names;
+    const std::vector<RppCurve>* rpp = nullptr;
+    const std::vector<std::array<double, 2>>* interceptGradient = nullptr;
+    QColor colour;
+};
+
+class InterfaceChartSet : public QObject {
+    Q_OBJECT
+public:
+    explicit InterfaceChartSet(const InterfaceCharts& charts, QObject* parent = nullptr);
+    // Releases every series in one pass while the charts still exist.
+    ~InterfaceChartSet() override;
+
+    void addPicked(int k, const PickedInterface& interface);
+    void addRealizations(const RealizationBatch& batch);
+
+    bool exists(int k) const { return rppGraph(k) != nullptr; }
+    QCPGraph* rppGraph(int k) const;
+    QCPGraph* pgGraph(int k) const;
+    QCPItemStraightLine* markerLine(int k, int track) const; // track 0 .. 2
+    QCPItemRect* layerBand(int k, int track) const;
+    // A series by its component name ("RPP12", "C2_3" ...), or nullptr.
+    QObject* find(const QString& componentName) const;
+    // Record indices that have series, ascending.
+    std::vector<int> indices() const;
+
+    bool shown(int k) const;
+    // Shows or hides the Rpp curve and the intercept/gradient point together.
+    void setShown(int k, bool shown);
+    SeriesLook look(int k) const;
+    // Colour and width of the curve and marker lines; colour of the point.
+    void setLook(int k, const SeriesLook& look);
+    void setName(int k, const QString& name);
+    void setRpp(int k, const RppCurve& rpp);
+    void setInterceptGradient(int k, double intercept, double gradient);
+
+    // Frees every series of the given records (any order, duplicates allowed).
+    void remove(std::vector<int> ks);
+    void removeAll();
+
+    // Replots the charts changed since the last call; a hidden chart is
+    // replotted when it is next shown.
+    void replot();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Series {
+        QCPGraph* rpp = nullptr;
+        QCPGraph* pg = nullptr;
+        std::array<QCPItemStraightLine*, 3> lines{};
+        std::array<QCPItemRect*, 3> bands{};
+    };
+
+    const Series* seriesOf(int k) const;
+    Series& slot(int k);
+    static QCPGraph* newGraph(GraphBatch& batch, const QString& componentName, const QString& name);
+    void addDepthItems(int k, const PickedInterface& interface, Series& series);
+    void markDirty(QCustomPlot* chart);
+    std::vector<QCustomPlot*> allCharts() const;
+
+    std::array<QPointer<QCustomPlot>, 3> depth_;
+    QPointer<QCustomPlot> rppChart_, igChart_;
+    std::function<void()> fitRppChart_;
+    QCPLayer* pickedRppLayer_ = nullptr;       // Z order: picked interfaces above
+    QCPLayer* realizationRppLayer_ = nullptr;  // realizations, which are above
+    QCPLayer* pickedIgLayer_ = nullptr;        // the chart's own series
+    QCPLayer* realizationIgLayer_ = nullptr;
+    std::vector<Series> series_; // indexed by record index k
+    std::vector<QCustomPlot*> dirty_;
+};
+
+// The eight component names of interface k.
+QString rppName(int k);
+QString pgName(int k);
+QString markerLineName(int track, int k); // "C1_" + k for track 0
+QString layerBandName(int track, int k);  // "A1_" + k for track 0
+
+} // namespace brimel::ui

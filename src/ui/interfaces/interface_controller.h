@@ -1,0 +1,117 @@
+#pragma once
+// The "Interface List" box: adding, deleting, showing and hiding interface
+// models, and the door to their dialogs. Each item of the list stands for one
+// record of the store; its Qt::UserRole holds that record index k, so every
+// action on an item acts on that record and its series, whatever the names.
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/simulation.h"
+#include "ui/interfaces/interface_chart_set.h"
+
+class QAbstractButton;
+class QListWidget;
+class QListWidgetItem;
+class QWidget;
+
+namespace brimel {
+class Workspace;
+}
+
+namespace brimel::ui {
+
+class Prompts;
+class InterfacePropertiesDialog;
+class ProbabilisticModelDialog;
+class PercentileDialog;
+
+// The widgets of the "Interface List" box the controller drives.
+struct InterfacePanel {
+    QListWidget* list = nullptr;                 // ChartListbox1
+    QAbstractButton* add = nullptr;              // SpeedButton4
+    QAbstractButton* deleteSelected = nullptr;   // SpeedButton5
+    QAbstractButton* deleteAll = nullptr;        // SpeedButton8
+    QAbstractButton* pdf = nullptr;              // SpeedButton14: only enabled here
+    QAbstractButton* percentiles = nullptr;      // SpeedButton15: enabled, opens P10P50P90
+};
+
+// The role of a list item that holds its record index.
+constexpr int kRecordRole = Qt::UserRole;
+
+// What the Interface Properties dialog writes back to its record.
+struct InterfaceEdit {
+    QString name;
+    SeriesLook look;
+    ElasticPair means;       // as far as they were read
+    bool meansComplete = true; // false: the curve keeps its points
+};
+
+// Owned by the main window as a member (not a child object), so that it
+// releases the interface series while the charts still exist.
+class InterfaceController : public QObject {
+    Q_OBJECT
+public:
+    InterfaceController(Workspace& workspace, Prompts& prompts, const InterfaceCharts& charts,
+                        const InterfacePanel& panel, QWidget* window);
+    ~InterfaceController() override;
+
+    // The controller of the interface list of `window`, or null.
+    static InterfaceController* of(const QWidget* window);
+
+    // Connects the dialogs to the list and to each other; any may be null.
+    void attachDialogs(InterfacePropertiesDialog* properties, ProbabilisticModelDialog* probabilistic,
+                       PercentileDialog* percentiles);
+
+    Workspace& workspace() { return workspace_; }
+    Prompts& prompts() { return prompts_; }
+    InterfaceChartSet& charts() { return *charts_; }
+    QWidget* window() const { return window_; }
+    QListWidget* list() const { return panel_.list; }
+
+    // The record behind a list item, -1 for none.
+    static int recordOf(const QListWidgetItem* item);
+    // Record indices and names of the listed interfaces, in list order.
+    std::vector<int> listedRecords() const;
+    QStringList listedNames() const;
+
+    // Writes `edit` into record k and its series. Everything that can fail
+    // is computed first, so a failure (thrown) changes nothing.
+    void applyEdit(int k, const InterfaceEdit& edit);
+    // Draws and lists the realizations a simulation kept.
+    void addRealizations(const SimulationResult& result, const QColor& colour);
+
+public slots:
+    void addInterface();     // SpeedButton4
+    void deleteSelected();   // SpeedButton5
+    void deleteAll();        // SpeedButton8
+    void openProperties(QListWidgetItem* item); // double click
+    void openPercentiles();  // SpeedButton15
+
+private:
+    void addInterfaceSteps();
+    std::optional<QString> askUniqueName();
+    QColor askColour();
+    int askWidth();
+    void appendItems(int firstIndex, const QStringList& names);
+    void onItemChanged(QListWidgetItem* item);
+    QListWidgetItem* itemOf(int k) const;
+
+    Workspace& workspace_;
+    Prompts& prompts_;
+    InterfacePanel panel_;
+    QPointer<QWidget> window_;
+    std::unique_ptr<InterfaceChartSet> charts_;
+    InterfacePropertiesDialog* properties_ = nullptr;
+    PercentileDialog* percentiles_ = nullptr;
+    int nextPaletteColour_ = 0;
+};
+
+// The colours an interface takes, in turn, when the colour dialog is cancelled.
+const std::vector<QColor>& interfacePalette();
+
+} // namespace brimel::ui

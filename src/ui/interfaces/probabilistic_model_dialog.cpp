@@ -1,0 +1,235 @@
+#include "ui/interfaces/probabilistic_model_dialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/error.h"
+#include "core/interface_store.h"
+#include "core/numbers.h"
+#include "core/stats_module.h"
+#include "core/workspace.h"
+#include "ui/common/error_reporter.h"
+#include "ui/common/locale_format.h"
+#include "ui/common/prompts.h"
+#include "ui/interfaces/color_button.h"
+#include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_properties_dialog.h"
+#include "ui/interfaces/string_grid.h"
+
+namespace brimel::ui {
+
+namespace {
+
+constexpr int kCorrelationDigits = 4;
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+// The data cells of a correlation grid (column, row): Vp-Vs, Vp-density, Vs-density.
+constexpr int kDataCells[3][2] = {{1, 2}, {1, 3}, {2, 3}};
+
+bool isDataCell(int column, int row) {
+    for (const auto& cell : kDataCells)
+        if (cell[0] == column && cell[1] == row) return true;
+    return false;
+}
+
+QLineEdit* edit(QWidget* parent, int number) {
+    auto* result = new QLineEdit(parent);
+    result->setObjectName(QStringLiteral("Edit%1").arg(number));
+    return result;
+}
+
+QLabel* label(QWidget* parent, int number, const QString& text) {
+    auto* result = new QLabel(text, parent);
+    result->setObjectName(QStringLiteral("Label%1").arg(number));
+    return result;
+}
+
+double number(const QLineEdit* edit) { return parseNumber(edit->text()); }
+double number(const QTableWidget* grid, int column, int row) { return parseNumber(cellText(grid, column, row)); }
+
+// Means first, then standard deviations, as the run reads them.
+LayerDistribution readLayer(const std::array<QLineEdit*, 14>& edits, int first) {
+    LayerDistribution layer;
+    for (int i = 0; i < 3; ++i) layer.mean[i] = number(edits[first + 2 * i]);
+    for (int i = 0; i < 3; ++i) layer.stdDev[i] = number(edits[first + 2 * i + 1]);
+    return layer;
+}
+
+void readCorrelations(const QTableWidget* grid, LayerDistribution& layer) {
+    layer.corrVpVs = number(grid, kDataCells[0][0], kDataCells[0][1]);
+    layer.corrVpDen = number(grid, kDataCells[1][0], kDataCells[1][1]);
+    layer.corrVsDen = number(grid, kDataCells[2][0], kDataCells[2][1]);
+}
+
+} // namespace
+
+ProbabilisticModelDialog::ProbabilisticModelDialog(InterfaceController& interfaces, QWidget* parent)
+    : QDialog(parent), interfaces_(interfaces), seedSource_(ClockSeed) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Create Probabilistic Models"));
+    buildLayout();
+    // 616 x 350, unless the user's fonts need more room.
+    setFixedSize(sizeHint().expandedTo(QSize(616, 350)));
+}
+
+// Upper layer on the left, lower layer on the right, each above its
+// correlations; the output options and the buttons below both.
+void ProbabilisticModelDialog::buildLayout() {
+    auto* layers = new QGridLayout;
+    layers->addWidget(layerGroup(QStringLiteral("GroupBox1"), QStringLiteral("Upper Layer"), 0, 1), 0, 0);
+    layers->addWidget(layerGroup(QStringLiteral("GroupBox2"), QStringLiteral("Lower Layer"), 6, 6), 0, 1);
+    layers->addWidget(correlationGroup(QStringLiteral("GroupBox3"), QStringLiteral("Correlations in Upper Layer"),
+                                       QStringLiteral("StringGrid1"), upperCorrelations_),
+                      1, 0);
+    layers->addWidget(correlationGroup(QStringLiteral("GroupBox4"), QStringLiteral("Correlations in Lower Layer"),
+                                       QStringLiteral("StringGrid2"), lowerCorrelations_),
+                      1, 1);
+
+    auto* start = new QPushButton(QStringLiteral("Start Calculation"), this);
+    start->setObjectName(QStringLiteral("BitBtn1"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    connect(start, &QPushButton::clicked, this, &ProbabilisticModelDialog::startCalculation);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(start);
+    buttons->addWidget(cancel);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(outputGroup(), 1);
+    bottom->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(layers);
+    layout->addLayout(bottom);
+}
+
+// A layer group: rows Vp, Vs, Density; columns Mean, Std. The edits are
+// numbered from firstEdit + 1 (mean, then st.dev per row), the labels from firstLabel.
+QWidget* ProbabilisticModelDialog::layerGroup(const QString& objectName, const QString& title, int firstEdit,
+                                              int firstLabel) {
+    auto* group = new QGroupBox(title, this);
+    group->setObjectName(objectName);
+    auto* layout = new QGridLayout(group);
+    const QString rows[] = {QStringLiteral("Vp"), QStringLiteral("Vs"), QStringLiteral("Density")};
+    layout->addWidget(label(group, firstLabel + 3, QStringLiteral("Mean")), 0, 1);
+    layout->addWidget(label(group, firstLabel + 4, QStringLiteral("Std.")), 0, 2);
+    for (int row = 0; row < 3; ++row) {
+        layout->addWidget(label(group, firstLabel + row, rows[row]), row + 1, 0);
+        for (int column = 0; column < 2; ++column) {
+            const int index = firstEdit + 2 * row + column;
+            edits_[index] = edit(group, index + 1);
+            edits_[index]->setMinimumWidth(columnWidthFor(this, QStringLiteral("-0.0123457"), 66));
+            layout->addWidget(edits_[index], row + 1, column + 1);
+        }
+    }
+    return group;
+}
+
+QWidget* ProbabilisticModelDialog::correlationGroup(const QString& objectName, const QString& title,
+                                                    const QString& gridName, QTableWidget*& grid) {
+    auto* group = new QGroupBox(title, this);
+    group->setObjectName(objectName);
+    auto* layout = new QVBoxLayout(group);
+    grid = makeStringGrid(group, gridName, {4, 4, 1, 1, columnWidthFor(this, QStringLiteral("Density"), 66), 22});
+    const QString names[] = {QString(), QStringLiteral("Vp"), QStringLiteral("Vs"), QStringLiteral("Density")};
+    for (int i = 1; i < 4; ++i) {
+        setCellText(grid, i, 0, names[i]);
+        setCellText(grid, 0, i, names[i]);
+    }
+    const QString start[4][4] = {{}, {{}, "1", {}, {}}, {{}, "0.8", "1", {}}, {{}, "0.7", "0.7", "1"}};
+    for (int row = 1; row < 4; ++row)
+        for (int column = 1; column < 4; ++column) {
+            setCellText(grid, column, row, start[row][column]);
+            if (!isDataCell(column, row)) setCellReadOnly(grid, column, row, false);
+        }
+    layout->addWidget(grid, 0, Qt::AlignHCenter);
+    return group;
+}
+
+QWidget* ProbabilisticModelDialog::outputGroup() {
+    auto* group = new QGroupBox(QStringLiteral("Output curve options"), this);
+    group->setObjectName(QStringLiteral("GroupBox5"));
+    auto* layout = new QHBoxLayout(group);
+    edits_[12] = edit(group, 13);
+    edits_[12]->setText(QStringLiteral("500"));
+    edits_[12]->setMaximumWidth(columnWidthFor(this, QStringLiteral("5000000"), 50));
+    edits_[13] = edit(group, 14);
+    edits_[13]->setText(QStringLiteral("Prob_"));
+    auto* colourText = new QLabel(QStringLiteral("Color of curves\nand PG symbols"), group);
+    colourText->setObjectName(QStringLiteral("StaticText1"));
+    colour_ = new ColorButton(interfaces_.prompts(), kSilver, group);
+    colour_->setObjectName(QStringLiteral("ColorButton1"));
+    layout->addWidget(label(group, 11, QStringLiteral("No. of realizations")));
+    layout->addWidget(edits_[12]);
+    layout->addSpacing(8);
+    layout->addWidget(label(group, 12, QStringLiteral("Curves name")));
+    layout->addWidget(edits_[13], 1);
+    layout->addSpacing(8);
+    layout->addWidget(colourText);
+    layout->addWidget(colour_);
+    return group;
+}
+
+void ProbabilisticModelDialog::openFrom(const InterfacePropertiesDialog& from, const ReflAttr* record) {
+    for (int layer = 0; layer < 2; ++layer)
+        for (int column = 0; column < 6; ++column) edits_[6 * layer + column]->setText(from.valueText(layer, column));
+    if (record) {
+        const double upper[] = {record->CorrVpVsUpper, record->CorrVpDenUpper, record->CorrVsDenUpper};
+        const double lower[] = {record->CorrVpVsLower, record->CorrVpDenLower, record->CorrVsDenLower};
+        for (int i = 0; i < 3; ++i) {
+            setCellText(upperCorrelations_, kDataCells[i][0], kDataCells[i][1], formatNumber(upper[i], kCorrelationDigits));
+            setCellText(lowerCorrelations_, kDataCells[i][0], kDataCells[i][1], formatNumber(lower[i], kCorrelationDigits));
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+SimulationInput ProbabilisticModelDialog::readInput() const {
+    SimulationInput input;
+    input.count = ParseInteger(edits_[12]->text().toStdString());
+    input.upper = readLayer(edits_, 0);
+    input.lower = readLayer(edits_, 6);
+    readCorrelations(upperCorrelations_, input.upper);
+    readCorrelations(lowerCorrelations_, input.lower);
+    input.prefix = edits_[13]->text().toStdString();
+    return input;
+}
+
+void ProbabilisticModelDialog::startCalculation() {
+    guarded(this, interfaces_.prompts(), [this] { runSteps(); });
+}
+
+// A text that is not a number stops the run before anything is added; a
+// realization that fails keeps the ones before it, is reported as an error,
+// and leaves the dialog open.
+void ProbabilisticModelDialog::runSteps() {
+    SimulationInput input = readInput();
+    if (input.count > 0 && properties_) {
+        input.marker = parseNumber(properties_->markerText());
+        input.upperTop = parseNumber(properties_->upperTopText());
+        input.lowerBase = parseNumber(properties_->lowerBaseText());
+    }
+    const SimulationResult result = RunSimulation(interfaces_.workspace().Interfaces, input, seedSource_());
+    Prompts& prompts = interfaces_.prompts();
+    if (result.notPositiveDefinite) {
+        prompts.message(interfaces_.window(), QString::fromUtf8(kNotPositiveDefiniteMessage));
+        hide();
+        return;
+    }
+    interfaces_.addRealizations(result, colour_->colour());
+    if (result.error) throw Error(*result.error);
+    prompts.message(interfaces_.window(), QString::fromUtf8(kSimulationDoneMessage));
+    hide();
+}
+
+} // namespace brimel::ui

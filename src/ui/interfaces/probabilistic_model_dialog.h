@@ -1,0 +1,62 @@
+#pragma once
+// "Create Probabilistic Models" (Form5): the input of a Monte-Carlo run as
+// text (means, standard deviations and correlations of both layers, the
+// number of realizations, their name prefix and colour) and the run itself.
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "core/simulation.h"
+
+class QLineEdit;
+class QTableWidget;
+
+namespace brimel {
+struct ReflAttr;
+}
+
+namespace brimel::ui {
+
+class ColorButton;
+class InterfaceController;
+class InterfacePropertiesDialog;
+
+class ProbabilisticModelDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ProbabilisticModelDialog(InterfaceController& interfaces, QWidget* parent = nullptr);
+
+    // The dialog whose geometry fields give the realizations' depths.
+    void setPropertiesDialog(InterfacePropertiesDialog* dialog) { properties_ = dialog; }
+    // Where the generator's seed comes from (the clock unless a test says).
+    void setSeedSource(std::function<std::uint32_t()> source) { seedSource_ = std::move(source); }
+
+    // Copies the twelve value texts of `from` and, when given, the stored
+    // correlations of `record`; then shows the dialog.
+    void openFrom(const InterfacePropertiesDialog& from, const ReflAttr* record);
+
+    // The texts read into a run; throws Error naming the first bad text.
+    SimulationInput readInput() const;
+
+public slots:
+    void startCalculation(); // "Start Calculation"
+
+private:
+    void buildLayout();
+    QWidget* layerGroup(const QString& objectName, const QString& title, int firstEdit, int firstLabel);
+    QWidget* correlationGroup(const QString& objectName, const QString& title, const QString& gridName,
+                              QTableWidget*& grid);
+    QWidget* outputGroup();
+    void runSteps();
+
+    InterfaceController& interfaces_;
+    InterfacePropertiesDialog* properties_ = nullptr;
+    std::function<std::uint32_t()> seedSource_;
+    std::array<QLineEdit*, 14> edits_{}; // Edit1 .. Edit14
+    QTableWidget* upperCorrelations_ = nullptr; // StringGrid1
+    QTableWidget* lowerCorrelations_ = nullptr; // StringGrid2
+    ColorButton* colour_ = nullptr;             // ColorButton1
+};
+
+} // namespace brimel::ui

@@ -1,0 +1,70 @@
+#pragma once
+// One depth plot: a log curve against an inverted depth axis, the three pick
+// lines and the layer shading. The pick items sit on a buffered layer of
+// their own, so moving a line repaints only that layer, never the curve.
+#include <array>
+#include <optional>
+#include <qcustomplot.h>
+
+namespace brimel::ui {
+
+// The three pick lines, in the order of their series names
+// ChartNConstantLine1 (marker), ...2 (top of the upper layer), ...3 (base).
+enum class PickLine { Marker = 0, UpperTop = 1, LowerBase = 2 };
+constexpr int kPickLineCount = 3;
+
+class DepthTrack : public QCustomPlot {
+    Q_OBJECT
+public:
+    // `number` 1, 2 or 3 gives the names Chart1, Chart1LineSeries1, ...
+    DepthTrack(int number, const QString& title, const QCPRange& startValueRange, QWidget* parent = nullptr);
+
+    QCPGraph* curve() const { return curve_; }
+    // Points in sample order; the depth is the graph's key.
+    void setCurve(const QVector<double>& values, const QVector<double>& depths);
+    void clearCurve();
+    int curvePointCount() const;
+
+    // The fixed horizontal extent: shown now and restored by a click.
+    void setFixedValueRange(const QCPRange& range);
+    QCPRange fixedValueRange() const { return fixedValueRange_; }
+    void setFullDepthRange(const QCPRange& range);
+    QCPRange fullDepthRange() const { return fullDepthRange_; }
+    void zoomFull();
+
+    QCPItemStraightLine* pickLine(PickLine line) const { return lines_[static_cast<int>(line)]; }
+    double pickLineDepth(PickLine line) const;
+    void setPickLineDepth(PickLine line, double depth);
+    // The line nearest to a pixel row, by vertical distance only.
+    PickLine nearestPickLine(double pixelY) const;
+
+    QCPItemRect* shading() const { return shading_; }
+    void setShading(double top, double base);
+    std::optional<std::pair<double, double>> shadingDepths() const;
+
+    void setPickItemsVisible(bool visible);
+    bool pickItemsVisible() const { return pickItemsVisible_; }
+    QCPLayer* pickLayer() const { return pickLayer_; }
+    void replotPicks();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setUpAxes(const QCPRange& startValueRange);
+    void createPickItems(const QString& name);
+
+    QCPGraph* curve_ = nullptr;
+    QCPLayer* pickLayer_ = nullptr;
+    QCPItemRect* shading_ = nullptr;
+    bool shadingSet_ = false;
+    bool pickItemsVisible_ = true;
+    std::array<QCPItemStraightLine*, kPickLineCount> lines_{};
+    QCPRange fixedValueRange_;
+    QCPRange fullDepthRange_{0, 1};
+};
+
+// A range QCustomPlot accepts: a single value is widened a little.
+QCPRange displayableRange(const QCPRange& range);
+
+} // namespace brimel::ui

@@ -1,0 +1,108 @@
+#include "ui/main/log_panel.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/common/icons.h"
+#include "ui/common/speed_button.h"
+
+namespace brimel::ui {
+
+namespace {
+
+constexpr int kPanelButtonSize = 28;
+
+QComboBox* makeCurveList(const QString& name, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(false); // a drop-down list: no typing
+    // Curve names are whole LAS lines; the list must not widen the panel.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(10);
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return list;
+}
+
+} // namespace
+
+LogPanel::LogPanel(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(createLoadGroup());
+    layout->addWidget(createDefinitionGroup());
+}
+
+QGroupBox* LogPanel::createLoadGroup() {
+    auto* group = new QGroupBox(QStringLiteral("Load LAS file"), this);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    pathBox_ = new QLineEdit(group);
+    pathBox_->setObjectName(QStringLiteral("Edit1"));
+    pathBox_->setReadOnly(true); // it shows the loaded file; the button chooses one
+    loadButton_ = makeSpeedButton(group, QStringLiteral("SpeedButton1"), QStringLiteral("Load LAS file"),
+                                  icons::openFile(), kPanelButtonSize);
+    loadButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(loadButton_, &QToolButton::clicked, this, &LogPanel::loadRequested);
+
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(6, 4, 6, 6);
+    row->addWidget(pathBox_, 1);
+    row->addWidget(loadButton_);
+    return group;
+}
+
+QGroupBox* LogPanel::createDefinitionGroup() {
+    auto* group = new QGroupBox(QStringLiteral("Log Definition"), this);
+    group->setObjectName(QStringLiteral("GroupBox2"));
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setColumnStretch(1, 1);
+    const char* labels[3] = {"Vp", "Vs", "Den"};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(labels[i]), group);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        lists_[i] = makeCurveList(QStringLiteral("ComboBox%1").arg(i + 1), group);
+        label->setBuddy(lists_[i]);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(lists_[i], i, 1);
+        const auto role = static_cast<CurveRole>(i);
+        connect(lists_[i], qOverload<int>(&QComboBox::currentIndexChanged), this,
+                [this, role](int index) { emit curveChosen(role, index); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        convertButtons_[i] = makeSpeedButton(group, QStringLiteral("SpeedButton%1").arg(i + 2),
+                                             QStringLiteral("Convert velocity"), icons::convertVelocity(),
+                                             kPanelButtonSize);
+        convertButtons_[i]->setEnabled(false); // until a curve is chosen
+        grid->addWidget(convertButtons_[i], i, 2);
+        const auto role = static_cast<CurveRole>(i);
+        connect(convertButtons_[i], &QToolButton::clicked, this, [this, role] { emit convertRequested(role); });
+    }
+    grid->addItem(new QSpacerItem(kPanelButtonSize, kPanelButtonSize), 2, 2);
+    return group;
+}
+
+QToolButton* LogPanel::convertButton(CurveRole role) const {
+    return role == CurveRole::Den ? nullptr : convertButtons_[static_cast<int>(role)];
+}
+
+void LogPanel::setPath(const QString& path) { pathBox_->setText(path); }
+
+void LogPanel::setCurveNames(const std::vector<std::string>& names) {
+    QStringList items;
+    for (const std::string& name : names) items.append(QString::fromStdString(name));
+    for (QComboBox* list : lists_) {
+        const QSignalBlocker quiet(list); // filling is not a choice
+        list->clear();
+        list->addItems(items);
+        list->setCurrentIndex(-1);
+    }
+}
+
+} // namespace brimel::ui

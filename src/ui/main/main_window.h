@@ -1,0 +1,81 @@
+#pragma once
+// The main window ("Form1"): a switchboard that wires the left panel, the
+// depth tracks and the result charts to the workspace. Each handler reads
+// the user's input, calls the core, and redraws from the core's results.
+#include <QWidget>
+
+#include "core/workspace.h"
+#include "ui/dialogs/settings_dialog.h"
+
+namespace brimel::ui {
+
+class AboutDialog;
+class DepthTracksView;
+class InterfaceListPanel;
+class LogPanel;
+class Prompts;
+class ResultCharts;
+class ResultGrids;
+class ToolButtonRow;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
+
+    Workspace& workspace() const { return workspace_; }
+    Prompts& prompts() const { return prompts_; }
+    LogPanel* logPanel() const { return logPanel_; }
+    InterfaceListPanel* interfaceListPanel() const { return interfaceList_; }
+    ResultGrids* resultGrids() const { return grids_; }
+    ToolButtonRow* toolButtons() const { return toolButtons_; }
+    DepthTracksView* depthTracks() const { return tracks_; }
+    ResultCharts* resultCharts() const { return charts_; }
+    QWidget* rightPanel() const { return rightPanel_; } // "Panel2"
+
+    // Windows of the session that buttons of this window open.
+    void setSettingsDialog(SettingsDialog* settings);
+    void setAboutDialog(AboutDialog* about);
+
+public slots:
+    void chooseLogFile();
+    bool loadLogFile(const QString& path, brimel::LogFormat format);
+    void chooseCurve(brimel::CurveRole role, int index);
+    void convertVelocity(brimel::CurveRole role);
+    void switchDisplay();
+    void openSettings();
+    void applySettings(const brimel::ui::TrackRanges& ranges, bool gridsVisible);
+    void showAbout();
+    // The update after a pick line is dropped; `picks` are the lines' depths.
+    void updatePicks(const brimel::Picks& picks);
+    void updateAtCurrentLines();
+    void showLayerDefinition(bool visible);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QWidget* createLeftPanel();
+    QWidget* createRightPanel();
+    void connectHandlers();
+    void showLoadedLog();
+    void drawChosenCurve(CurveRole role, const std::optional<std::pair<double, double>>& extent);
+    void showPickModel(const PickModel& model);
+    bool elasticMode() const;
+
+    Workspace& workspace_;
+    Prompts& prompts_;
+    LogPanel* logPanel_ = nullptr;
+    InterfaceListPanel* interfaceList_ = nullptr;
+    ResultGrids* grids_ = nullptr;
+    ToolButtonRow* toolButtons_ = nullptr;
+    DepthTracksView* tracks_ = nullptr;
+    ResultCharts* charts_ = nullptr;
+    QWidget* rightPanel_ = nullptr;
+    SettingsDialog* settings_ = nullptr;
+    AboutDialog* about_ = nullptr;
+};
+
+} // namespace brimel::ui

@@ -1,0 +1,121 @@
+#include "ui/main/result_grids.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/common/locale_format.h"
+
+namespace brimel::ui {
+
+namespace {
+
+constexpr int kGridDigits = 4;
+
+QTableWidget* makeGrid(const QString& name, int rows, const QStringList& columnTitles, QWidget* parent) {
+    auto* grid = new QTableWidget(rows, static_cast<int>(columnTitles.size()), parent);
+    grid->setObjectName(name);
+    grid->setHorizontalHeaderLabels(columnTitles);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(22);
+    grid->setFocusPolicy(Qt::NoFocus);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->setItem(row, column, item);
+        }
+    return grid;
+}
+
+void fitHeight(QTableWidget* grid) {
+    int height = grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth();
+    for (int row = 0; row < grid->rowCount(); ++row) height += grid->rowHeight(row);
+    grid->setFixedHeight(height);
+}
+
+QGroupBox* groupHolding(const QString& name, const QString& title, QWidget* content, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->addWidget(content);
+    return group;
+}
+
+void setText(QTableWidget* grid, int row, int column, const QString& text) { grid->item(row, column)->setText(text); }
+
+} // namespace
+
+ResultGrids::ResultGrids(QWidget* parent) : QWidget(parent) {
+    markerGrid_ = makeGrid(QStringLiteral("StringGrid2"), 1,
+                           {QStringLiteral("Above M."), QStringLiteral("Marker"), QStringLiteral("Below M.")}, this);
+    markerGrid_->verticalHeader()->hide(); // no fixed column
+    markerGrid_->setShowGrid(false);
+    fitHeight(markerGrid_);
+
+    averagesGrid_ = makeGrid(QStringLiteral("StringGrid1"), 3,
+                             {QStringLiteral("Vp"), QStringLiteral("Vs"), QStringLiteral("Den")}, this);
+    QFont bold = averagesGrid_->font();
+    bold.setBold(true);
+    averagesGrid_->horizontalHeader()->setFont(bold);
+    averagesGrid_->verticalHeader()->setFont(bold);
+    averagesGrid_->verticalHeader()->setMinimumWidth(80);
+    for (int row = 0; row < 3; ++row) averagesGrid_->setVerticalHeaderItem(row, new QTableWidgetItem(QString()));
+    fitHeight(averagesGrid_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(groupHolding(QStringLiteral("GroupBox5"), QStringLiteral("Marker"), markerGrid_, this));
+    averagesGroup_ = groupHolding(QStringLiteral("GroupBox4"), QStringLiteral("Layer Averages"), averagesGrid_, this);
+    layout->addWidget(averagesGroup_);
+}
+
+QString ResultGrids::markerCell(int column, int row) const {
+    if (row == 0) return markerGrid_->horizontalHeaderItem(column)->text();
+    return markerGrid_->item(row - 1, column)->text();
+}
+
+QString ResultGrids::averagesCell(int column, int row) const {
+    if (row == 0) return column == 0 ? QString() : averagesGrid_->horizontalHeaderItem(column - 1)->text();
+    if (column == 0) return averagesGrid_->verticalHeaderItem(row - 1)->text();
+    return averagesGrid_->item(row - 1, column - 1)->text();
+}
+
+void ResultGrids::showPicks(const Picks& picks) {
+    setText(markerGrid_, 0, 0, formatNumber(picks.UpperTop, kGridDigits));
+    setText(markerGrid_, 0, 1, formatNumber(picks.Marker, kGridDigits));
+    setText(markerGrid_, 0, 2, formatNumber(picks.LowerBase, kGridDigits));
+}
+
+void ResultGrids::showMeans(const LayerStats& stats) {
+    averagesGrid_->verticalHeaderItem(0)->setText(QStringLiteral("Above M."));
+    averagesGrid_->verticalHeaderItem(1)->setText(QStringLiteral("Below M."));
+    const double means[2][3] = {{stats.VpUpper, stats.VsUpper, stats.DenUpper},
+                                {stats.VpLower, stats.VsLower, stats.DenLower}};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column)
+            setText(averagesGrid_, row, column, formatNumber(means[row][column], kGridDigits));
+}
+
+void ResultGrids::showCriticalAngle(std::optional<double> angle) {
+    if (!angle) {
+        setText(averagesGrid_, 2, 0, QString()); // the label stays as it was
+        return;
+    }
+    averagesGrid_->verticalHeaderItem(2)->setText(QStringLiteral("Crit. angle"));
+    setText(averagesGrid_, 2, 0, formatNumber(*angle, kGridDigits));
+}
+
+void ResultGrids::setGridsVisible(bool visible) {
+    markerGrid_->setVisible(visible);
+    averagesGrid_->setVisible(visible);
+}
+
+} // namespace brimel::ui

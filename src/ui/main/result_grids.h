@@ -1,0 +1,40 @@
+#pragma once
+// The two result grids of the left panel: the three pick depths ("Marker")
+// and the layer means with the critical angle ("Layer Averages").
+#include <QWidget>
+#include <optional>
+
+#include "core/workspace.h"
+
+class QGroupBox;
+class QTableWidget;
+
+namespace brimel::ui {
+
+class ResultGrids : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultGrids(QWidget* parent = nullptr);
+
+    QTableWidget* markerGrid() const { return markerGrid_; }          // "StringGrid2"
+    QTableWidget* averagesGrid() const { return averagesGrid_; }      // "StringGrid1"
+    QGroupBox* averagesGroup() const { return averagesGroup_; }       // "GroupBox4"
+
+    // Cells addressed (column, row) with the titles in row 0 and, for the
+    // averages grid, the row labels in column 0.
+    QString markerCell(int column, int row) const;
+    QString averagesCell(int column, int row) const;
+
+    void showPicks(const Picks& picks);
+    void showMeans(const LayerStats& stats);
+    // Shows the angle with its label; without one only the value is emptied.
+    void showCriticalAngle(std::optional<double> angle);
+    void setGridsVisible(bool visible);
+
+private:
+    QTableWidget* markerGrid_ = nullptr;
+    QTableWidget* averagesGrid_ = nullptr;
+    QGroupBox* averagesGroup_ = nullptr;
+};
+
+} // namespace brimel::ui

@@ -1,0 +1,24 @@
+#pragma once
+// The list operations of the generation dialog, on plain multi-select lists
+// of interface names.
+#include <QStringList>
+
+class QListWidget;
+
+namespace brimel::ui {
+
+QStringList listTexts(const QListWidget& list);
+void setListTexts(QListWidget& list, const QStringList& texts);
+
+// Appends the selected names of `from` to the end of `to`, in the order they
+// had, and removes them from `from`; nothing is sorted or de-duplicated.
+void moveSelectedNames(QListWidget& from, QListWidget& to);
+
+// Clears the selection when every item is selected (an empty list included),
+// otherwise selects every item.
+void toggleSelectAll(QListWidget& list);
+
+// The names of `all`, in order, that do not occur in `taken` (exact match).
+QStringList namesNotIn(const QStringList& all, const QStringList& taken);
+
+} // namespace brimel::ui

@@ -1,0 +1,74 @@
+#include "ui/pdf/pdf_session_wiring.h"
+
+#include <QListWidget>
+#include <QToolButton>
+
+#include "ui/dialogs/settings_dialog.h"
+#include "ui/export/interface_table_export.h"
+#include "ui/images/window_image.h"
+#include "ui/main/interface_list_panel.h"
+#include "ui/main/main_window.h"
+#include "ui/main/result_charts.h"
+#include "ui/main/tool_button_row.h"
+#include "ui/pdf/pdf_generation_dialog.h"
+#include "ui/pdf/pdf_viewer.h"
+#include "ui/pdf/reference_select_dialog.h"
+
+namespace brimel::ui {
+
+namespace {
+
+std::function<QStringList()> interfaceNamesOf(MainWindow& main) {
+    QListWidget* list = main.interfaceListPanel()->interfaceList();
+    return [list] { return itemTexts(*list->model()); };
+}
+
+TableSettingsText exportSettingsOf(const SettingsDialog& settings) {
+    return {settings.NameColumnWidth(), settings.DataColumnWidth(), settings.DecimalPlaces(), settings.DigitCount()};
+}
+
+} // namespace
+
+PdfGenerationDialog* createPdfGenerationDialog(MainWindow& main) {
+    ResultCharts* charts = main.resultCharts();
+    PdfSources sources{interfaceNamesOf(main), [charts] { return visibleRange(*charts->rppChart()); },
+                       [charts] { return visibleRange(*charts->gradientChart()); }};
+    auto* dialog = new PdfGenerationDialog(main.workspace(), main.prompts(), std::move(sources), &main);
+    QObject::connect(main.interfaceListPanel()->pdfButton(), &QToolButton::clicked, dialog,
+                     &PdfGenerationDialog::openForSelection);
+    return dialog;
+}
+
+PdfViewer* createPdfViewer(MainWindow& main, PdfGenerationDialog& dialog) {
+    auto* viewer = new PdfViewer(main.workspace(), main.prompts(), interfaceNamesOf(main), &main);
+    QObject::connect(&dialog, &PdfGenerationDialog::pdfCreated, viewer, &PdfViewer::showPdf);
+    return viewer;
+}
+
+ReferenceSelectDialog* createReferenceSelectDialog(MainWindow& main, PdfViewer& viewer) {
+    auto* select = new ReferenceSelectDialog(&main);
+    viewer.useReferenceSelect(select);
+    return select;
+}
+
+QRect mainWindowImageArea(MainWindow& main) {
+    const auto* leftPanel = main.findChild<QWidget*>(QStringLiteral("Panel1"), Qt::FindDirectChildrenOnly);
+    return leftPanel ? areaRightOf(main, *leftPanel) : main.rect();
+}
+
+void connectMainWindowOutputs(MainWindow& main, SettingsDialog& settings) {
+    ToolButtonRow* buttons = main.toolButtons();
+    MainWindow* window = &main;
+    QObject::connect(buttons->saveImageButton(), &QToolButton::clicked, window,
+                     [window] { saveWindowImage(*window, mainWindowImageArea(*window), window->prompts()); });
+    QObject::connect(buttons->copyImageButton(), &QToolButton::clicked, window,
+                     [window] { copyWindowImage(*window, mainWindowImageArea(*window)); });
+    SettingsDialog* exportSettings = &settings;
+    QObject::connect(buttons->exportButton(), &QToolButton::clicked, window, [window, exportSettings] {
+        exportInterfaceTable(window, window->prompts(), window->workspace().Interfaces,
+                             listedRecords(*window->interfaceListPanel()->interfaceList()->model()),
+                             exportSettingsOf(*exportSettings));
+    });
+}
+
+} // namespace brimel::ui

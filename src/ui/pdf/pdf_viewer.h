@@ -1,0 +1,59 @@
+#pragma once
+// The 2D PDF viewer (Form7): the workspace's grid as a colour map with its
+// colour scale, reference overlays from the Select window, and a bottom bar
+// that exports the grid for RokDoc and saves or copies the picture.
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QFrame;
+
+namespace brimel {
+class Workspace;
+}
+
+namespace brimel::ui {
+
+class PdfColorScale;
+class PdfMapChart;
+class Prompts;
+class ReferenceSelectDialog;
+
+class PdfViewer : public QWidget {
+    Q_OBJECT
+public:
+    // `interfaceNames` gives the names of the main interface list, in order.
+    PdfViewer(Workspace& workspace, Prompts& prompts, std::function<QStringList()> interfaceNames,
+              QWidget* parent = nullptr);
+
+    // The Select window whose "OK" draws the overlays (created after the viewer).
+    void useReferenceSelect(ReferenceSelectDialog* dialog);
+
+    PdfMapChart* mapChart() const { return map_; }
+    PdfColorScale* colorScale() const { return scale_; }
+    // The picture area: everything above the bottom bar.
+    QRect imageArea() const;
+
+public slots:
+    // Redraws from the workspace's grid and shows the window.
+    void showPdf();
+    void refresh();
+    void exportRokDoc();        // SpeedButton1
+    void saveImage();           // SpeedButton3
+    void copyImage();           // SpeedButton2
+    void openReferenceSelect(); // SpeedButton4
+    void drawReferenceInterfaces();
+
+private:
+    QFrame* buildButtonBar();
+
+    Workspace& workspace_;
+    Prompts& prompts_;
+    std::function<QStringList()> interfaceNames_;
+    PdfMapChart* map_ = nullptr;      // Chart1
+    PdfColorScale* scale_ = nullptr;  // Chart2
+    QFrame* buttonBar_ = nullptr;     // Panel1
+    ReferenceSelectDialog* referenceSelect_ = nullptr;
+};
+
+} // namespace brimel::ui

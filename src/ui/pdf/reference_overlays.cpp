@@ -1,0 +1,43 @@
+#include "ui/pdf/reference_overlays.h"
+
+#include "core/error.h"
+#include "core/reflectivity.h"
+#include "ui/pdf/pdf_map_chart.h"
+
+namespace brimel::ui {
+
+namespace {
+
+// Point by point, so that a failure keeps the angles already drawn.
+void addRppCurve(QCPGraph& overlay, const ElasticPair& means) {
+    for (int angle = 0; angle < kAngleCount; ++angle) overlay.addData(angle, ZoeppritzRpp(angle, means));
+}
+
+void addInterceptGradient(QCPGraph& overlay, const ElasticPair& means) {
+    double intercept = 0, gradient = 0;
+    InterceptGradient(means, intercept, gradient);
+    overlay.addData(intercept, gradient);
+}
+
+} // namespace
+
+void drawReferenceInterfaces(PdfMapChart& chart, const InterfaceStore& store, const QStringList& checkedNames) {
+    chart.clearReferences();
+    const bool curves = chart.showsRppAgainstAngle();
+    for (const QString& name : checkedNames) {
+        for (int k : store.indicesOf(name.toStdString())) {
+            QCPGraph* overlay = chart.addReference(name, curves);
+            const ElasticPair means = store.record(k).means();
+            try {
+                if (curves)
+                    addRppCurve(*overlay, means);
+                else
+                    addInterceptGradient(*overlay, means);
+            } catch (const Error& failure) {
+                throw Error("Reference interface \"" + name.toStdString() + "\": " + failure.what());
+            }
+        }
+    }
+}
+
+} // namespace brimel::ui

@@ -1,0 +1,92 @@
+#pragma once
+// A Brimel session for the interface-model journeys: the real main window,
+// its interface controller and the three interface windows (the session's,
+// or made here on the main window's widgets the way the session wires them),
+// with prompts that also record every text question.
+#include <QColor>
+#include <QString>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/workspace.h"
+#include "support/scripted_prompts.h"
+
+class QCustomPlot;
+class QCPGraph;
+class QListWidget;
+class QListWidgetItem;
+class QToolButton;
+
+namespace brimel::ui {
+class InterfaceController;
+class InterfacePropertiesDialog;
+class MainWindow;
+class PercentileDialog;
+class ProbabilisticModelDialog;
+class Session;
+} // namespace brimel::ui
+
+namespace brimel::ui::test {
+
+struct TextQuestion {
+    QString caption, label, initial;
+};
+
+// Records every text question, and takes text and colour answers that may
+// be a cancel (none) in their place in the queue; these are asked for before
+// the answers queued with ScriptedPrompts' own calls.
+class RecordingPrompts : public ScriptedPrompts {
+public:
+    std::optional<QString> text(QWidget* parent, const QString& caption, const QString& label,
+                                const QString& initial) override;
+    std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
+    void queueText(const std::optional<QString>& text) { texts_.push_back(text); }
+    void queueColour(const std::optional<QColor>& colour) { colours_.push_back(colour); }
+    int queuedAnswers() const { return static_cast<int>(texts_.size() + colours_.size()) + unusedAnswers(); }
+
+    std::vector<TextQuestion> textQuestions;
+
+private:
+    std::deque<std::optional<QString>> texts_;
+    std::deque<std::optional<QColor>> colours_;
+};
+
+class InterfaceFixture {
+public:
+    InterfaceFixture();
+    ~InterfaceFixture();
+
+    RecordingPrompts& prompts() { return *prompts_; }
+    MainWindow& window() const;
+    Workspace& workspace();
+    InterfaceController& controller() const { return *controller_; }
+    InterfacePropertiesDialog& properties() const { return *properties_; }
+    ProbabilisticModelDialog& probabilistic() const { return *probabilistic_; }
+    PercentileDialog& percentiles() const { return *percentiles_; }
+
+    QListWidget* list() const;                 // ChartListbox1
+    QToolButton* button(const char* name) const; // SpeedButton<n> of the main window
+    QCustomPlot* chart(int number) const;      // Chart1 .. Chart5
+    QCPGraph* graph(const QString& name) const; // an interface series on Chart4 or Chart5
+
+    // Loads tests/data/ui-well.las, chooses VP, VS, RHOB and picks 1040/1050/1060.
+    void loadAndPick();
+    // Answers name, colour and width (none: cancelled) and presses "Add interface".
+    void addInterface(const QString& name, const std::optional<QColor>& colour = QColor(Qt::red),
+                      const std::optional<QString>& width = QStringLiteral("1"));
+    QListWidgetItem* item(int row) const;
+    QStringList listedNames() const;
+
+private:
+    RecordingPrompts* prompts_ = nullptr; // owned by the session
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<InterfaceController> ownController_; // until the main window makes one
+    InterfaceController* controller_ = nullptr;
+    InterfacePropertiesDialog* properties_ = nullptr;
+    ProbabilisticModelDialog* probabilistic_ = nullptr;
+    PercentileDialog* percentiles_ = nullptr;
+};
+
+} // namespace brimel::ui::test

@@ -1,0 +1,66 @@
+#include "support/scripted_prompts.h"
+
+#include <QTest>
+
+namespace brimel::ui::test {
+
+void ScriptedPrompts::answerOpenFile(const QString& path, int filterIndex) {
+    openFiles_.push_back(OpenedFile{path, filterIndex});
+}
+void ScriptedPrompts::answerSaveFile(const QString& path) { saveFiles_.push_back(path); }
+void ScriptedPrompts::answerText(const QString& text) { texts_.push_back(text); }
+void ScriptedPrompts::answerColor(const QColor& color) { colors_.push_back(color); }
+void ScriptedPrompts::cancelNext() { ++cancels_; }
+void ScriptedPrompts::answerError(bool continueRunning) { errorAnswers_.push_back(continueRunning); }
+
+int ScriptedPrompts::unusedAnswers() const {
+    return static_cast<int>(openFiles_.size() + saveFiles_.size() + texts_.size() + colors_.size() +
+                            errorAnswers_.size()) + cancels_;
+}
+
+template <typename T>
+std::optional<T> ScriptedPrompts::next(std::deque<T>& queue, const char* kind) {
+    if (cancels_ > 0) {
+        --cancels_;
+        return std::nullopt;
+    }
+    if (queue.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected %1 question").arg(QLatin1String(kind))), __FILE__,
+                     __LINE__);
+        return std::nullopt;
+    }
+    T answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+
+std::optional<OpenedFile> ScriptedPrompts::openFile(QWidget*, const QString&, const QStringList& filters) {
+    lastFilters = filters;
+    return next(openFiles_, "open-file");
+}
+
+std::optional<QString> ScriptedPrompts::saveFile(QWidget*, const QString&, const QStringList& filters) {
+    lastFilters = filters;
+    return next(saveFiles_, "save-file");
+}
+
+std::optional<QString> ScriptedPrompts::text(QWidget*, const QString&, const QString&, const QString&) {
+    return next(texts_, "text");
+}
+
+std::optional<QColor> ScriptedPrompts::color(QWidget*, const QColor&) { return next(colors_, "colour"); }
+
+void ScriptedPrompts::message(QWidget*, const QString& text) { messages_.append(text); }
+
+bool ScriptedPrompts::errorContinue(QWidget*, const QString& text) {
+    errors_.append(text);
+    if (errorAnswers_.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected error: %1").arg(text)), __FILE__, __LINE__);
+        return true;
+    }
+    const bool answer = errorAnswers_.front();
+    errorAnswers_.pop_front();
+    return answer;
+}
+
+} // namespace brimel::ui::test

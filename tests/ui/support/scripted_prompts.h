@@ -1,0 +1,51 @@
+#pragma once
+// Prompts answered from a script: each kind of question takes the next queued
+// answer. Every message and error shown is recorded so tests can check the
+// texts; a question with no queued answer fails the running test.
+#include <QColor>
+#include <QStringList>
+#include <deque>
+
+#include "ui/common/prompts.h"
+
+namespace brimel::ui::test {
+
+class ScriptedPrompts : public Prompts {
+public:
+    void answerOpenFile(const QString& path, int filterIndex = 0);
+    void answerSaveFile(const QString& path);
+    void answerText(const QString& text);
+    void answerColor(const QColor& color);
+    void cancelNext(); // the next open/save/text/colour question is cancelled
+    // The user's choice in the next error box: continue (true) or quit.
+    void answerError(bool continueRunning);
+
+    const QStringList& messages() const { return messages_; }
+    const QStringList& errors() const { return errors_; }
+    // Answers queued but never asked for.
+    int unusedAnswers() const;
+
+    std::optional<OpenedFile> openFile(QWidget* parent, const QString& caption, const QStringList& filters) override;
+    std::optional<QString> saveFile(QWidget* parent, const QString& caption, const QStringList& filters) override;
+    std::optional<QString> text(QWidget* parent, const QString& caption, const QString& label,
+                                const QString& initial) override;
+    std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
+    void message(QWidget* parent, const QString& text) override;
+    bool errorContinue(QWidget* parent, const QString& text) override;
+
+    QStringList lastFilters; // of the last file question
+
+private:
+    template <typename T> std::optional<T> next(std::deque<T>& queue, const char* kind);
+
+    std::deque<OpenedFile> openFiles_;
+    std::deque<QString> saveFiles_;
+    std::deque<QString> texts_;
+    std::deque<QColor> colors_;
+    std::deque<bool> errorAnswers_;
+    int cancels_ = 0;
+    QStringList messages_;
+    QStringList errors_;
+};
+
+} // namespace brimel::ui::test

@@ -1,0 +1,171 @@
+// Pictures of the main window and the 2D PDF viewer: the grabbed areas,
+// saved in the format of the file's extension or copied to the clipboard,
+// "Image saved!" after a save and nothing after a failure.
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "core/workspace.h"
+#include "support/scripted_prompts.h"
+#include "ui/dialogs/settings_dialog.h"
+#include "ui/images/window_image.h"
+#include "ui/main/main_window.h"
+#include "ui/pdf/pdf_color_scale.h"
+#include "ui/pdf/pdf_generation_dialog.h"
+#include "ui/pdf/pdf_session_wiring.h"
+#include "ui/pdf/pdf_viewer.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+using brimel::ui::test::ScriptedPrompts;
+
+namespace {
+
+QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+} // namespace
+
+class ImageOutputTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<MainWindow> window;
+    PdfViewer* viewer = nullptr;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString pathOf(const QString& name) const { return folder->filePath(name); }
+    void click(QWidget* parent, const char* name) {
+        auto* button = parent->findChild<QToolButton*>(name);
+        QVERIFY2(button, name);
+        button->click();
+    }
+    void showViewerWithAGrid() {
+        PdfGrid2D& grid = workspace->Pdf;
+        grid.PdfXBins = grid.PdfYBins = 2;
+        grid.PdfXMax = grid.PdfYMax = grid.PdfXWidth = grid.PdfYWidth = 1;
+        grid.PdfGrid = {{0, 0.5}, {0.25, 1}};
+        grid.xTitle = "Incident Angle";
+        grid.yTitle = "Rpp";
+        viewer->showPdf();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init() {
+        workspace = std::make_unique<Workspace>();
+        prompts = std::make_unique<ScriptedPrompts>();
+        window = std::make_unique<MainWindow>(*workspace, *prompts);
+        auto* settings = new SettingsDialog(*prompts, window.get());
+        PdfGenerationDialog* dialog = createPdfGenerationDialog(*window);
+        viewer = createPdfViewer(*window, *dialog);
+        connectMainWindowOutputs(*window, *settings);
+        folder = std::make_unique<QTemporaryDir>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() {
+        QCOMPARE(prompts->unusedAnswers(), 0);
+        window.reset();
+    }
+
+    void mainWindowPictureIsTheAreaRightOfTheLeftPanel() {
+        const QString path = pathOf("main.png");
+        prompts->answerSaveFile(path);
+        click(window.get(), "SpeedButton6");
+
+        const auto* leftPanel = window->findChild<QWidget*>("Panel1", Qt::FindDirectChildrenOnly);
+        QCOMPARE(leftPanel->width(), 304);
+        const QRect area(leftPanel->width(), 0, window->width() - leftPanel->width(), window->height());
+        QCOMPARE(mainWindowImageArea(*window), area);
+        QCOMPARE(QImageReader(path).format(), QByteArray("png"));
+        const QImage saved(path);
+        QCOMPARE(saved.size(), area.size());
+        QCOMPARE(comparable(saved), comparable(window->grab(area).toImage()));
+        QCOMPARE(prompts->messages(), QStringList({"Image saved!"}));
+        for (const char* pattern : {"*.png", "*.jpg", "*.bmp"})
+            QVERIFY(prompts->lastFilters.join(' ').contains(QLatin1String(pattern)));
+    }
+
+    void viewerPictureLeavesOutTheButtonBar_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << "pdf.png" << QByteArray("png");
+        QTest::newRow("bmp") << "pdf.BMP" << QByteArray("bmp");
+        QTest::newRow("jpg") << "pdf.jpg" << QByteArray("jpeg");
+    }
+    void viewerPictureLeavesOutTheButtonBar() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        showViewerWithAGrid();
+        prompts->answerSaveFile(pathOf(name));
+        click(viewer, "SpeedButton3");
+
+        QCOMPARE(QImageReader(pathOf(name)).format(), format);
+        const QImage saved(pathOf(name));
+        QCOMPARE(saved.size(), QSize(539, 387 - 22));
+        QCOMPARE(prompts->messages(), QStringList({"Image saved!"}));
+        if (format == "jpeg") return; // lossy: the pixels are only close
+        QCOMPARE(comparable(saved), comparable(viewer->grab(viewer->imageArea()).toImage()));
+        // The colour scale is in the picture: red at the top of its bar.
+        PdfColorScale* strip = viewer->colorScale();
+        const QCPColorScale* scale = strip->scale();
+        const QPoint top = strip->geometry().topLeft() +
+                           QPoint(scale->rect().left() + scale->barWidth() / 2, scale->rect().top() + 1);
+        const QColor nearTop = saved.pixelColor(top);
+        QVERIFY2(nearTop.red() == 255 && nearTop.green() < 16 && nearTop.blue() == 0, qPrintable(nearTop.name()));
+    }
+
+    void copyPutsTheGrabOnTheClipboard() {
+        const QRect mainArea = mainWindowImageArea(*window);
+        click(window.get(), "SpeedButton11");
+        QCOMPARE(comparable(QGuiApplication::clipboard()->image()), comparable(window->grab(mainArea).toImage()));
+
+        showViewerWithAGrid();
+        click(viewer, "SpeedButton2");
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(539, 365));
+        QCOMPARE(comparable(copied), comparable(viewer->grab(viewer->imageArea()).toImage()));
+        QVERIFY(prompts->messages().isEmpty());
+    }
+
+    void aFailedSaveIsReportedWithoutImageSaved_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing/pdf.png" << "";
+        QTest::newRow("unknown extension") << "pdf.xyz" << "extension";
+        QTest::newRow("no extension") << "pdf" << "extension";
+    }
+    void aFailedSaveIsReportedWithoutImageSaved() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        showViewerWithAGrid();
+        prompts->answerSaveFile(pathOf(name));
+        prompts->answerError(true);
+        click(viewer, "SpeedButton3");
+        QCOMPARE(prompts->errors().size(), 1);
+        const QString error = prompts->errors().first();
+        QVERIFY2(error.contains(pathOf(name)) && error.contains(reason), qPrintable(error));
+        QVERIFY(prompts->messages().isEmpty());
+        QVERIFY(!QFile::exists(pathOf(name)));
+    }
+
+    void aCancelledSaveDoesNothing() {
+        prompts->cancelNext();
+        click(window.get(), "SpeedButton6");
+        QVERIFY(QDir(folder->path()).isEmpty());
+        QVERIFY(prompts->messages().isEmpty() && prompts->errors().isEmpty());
+    }
+};
+
+QTEST_MAIN(ImageOutputTest)
+#include "test_image_output.moc"

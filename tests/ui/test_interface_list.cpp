@@ -1,0 +1,341 @@
+// The "Interface List" box: adding interface models with their eight series,
+// the name loop, deleting, Delete All, and the check boxes.
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+#include <qcustomplot.h>
+
+#include "core/workspace.h"
+#include "support/interface_fixture.h"
+#include "ui/interfaces/interface_controller.h"
+#include "ui/main/main_window.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+using namespace brimel::ui::test;
+
+namespace {
+
+const QStringList kComponentTags = {"RPP", "PG", "C1_", "A1_", "C2_", "A2_", "C3_", "A3_"};
+
+QObject* series(InterfaceFixture& f, const QString& tag, int k) {
+    return f.controller().charts().find(tag + QString::number(k));
+}
+
+int seriesCount(InterfaceFixture& f, int k) {
+    int found = 0;
+    for (const QString& tag : kComponentTags) found += series(f, tag, k) != nullptr;
+    return found;
+}
+
+void selectOnly(QListWidget* list, const QStringList& names) {
+    list->clearSelection();
+    for (int row = 0; row < list->count(); ++row)
+        if (names.contains(list->item(row)->text())) list->item(row)->setSelected(true);
+}
+
+QVector<double> values(const QCPGraph* graph) {
+    QVector<double> result;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) result.append(it->value);
+    return result;
+}
+
+} // namespace
+
+class InterfaceListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void addedInterfacesOwnEightNamedSeries();
+    void deletingKeepsRecordsAndIndices();
+    void nameLoop_data();
+    void nameLoop();
+    void cancellingTheNameAddsNothing_data();
+    void cancellingTheNameAddsNothing();
+    void colourAndWidthAnswers_data();
+    void colourAndWidthAnswers();
+    void invalidWidthAddsNothing();
+    void interfaceBeforeAnyPick();
+    void copiedCurveStaysWhenThePickMoves();
+    void checkBoxHidesCurveAndPointTogether();
+    void checkBoxActsOnItsOwnRecordWhenNamesRepeat();
+    void deleteSelectedTakesEveryChosenItem();
+    void deleteAllFreesNamesAndIndices();
+};
+
+void InterfaceListTest::addedInterfacesOwnEightNamedSeries() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    QVERIFY(!f.button("SpeedButton14")->isEnabled());
+    for (const char* name : {"A", "B", "C"}) f.addInterface(name);
+
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 3);
+    QCOMPARE(f.listedNames(), QStringList({"A", "B", "C"}));
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(InterfaceController::recordOf(f.item(k)), k);
+        QCOMPARE(f.item(k)->checkState(), Qt::Checked);
+        // Found the way the rest of the program finds them: by object name on the chart.
+        auto* rpp = f.chart(4)->findChild<QCPGraph*>(QStringLiteral("RPP%1").arg(k));
+        auto* pg = f.chart(5)->findChild<QCPGraph*>(QStringLiteral("PG%1").arg(k));
+        QVERIFY(rpp && pg);
+        QCOMPARE(rpp->name(), f.item(k)->text());
+        QCOMPARE(pg->name(), f.item(k)->text());
+        for (int d = 1; d <= 3; ++d) {
+            QVERIFY(f.chart(d)->findChild<QCPItemStraightLine*>(QStringLiteral("C%1_%2").arg(d).arg(k)));
+            QVERIFY(f.chart(d)->findChild<QCPItemRect*>(QStringLiteral("A%1_%2").arg(d).arg(k)));
+        }
+        QCOMPARE(seriesCount(f, k), 8);
+    }
+    const PickModel& model = *f.workspace().CurrentModel;
+    QCOMPARE(values(f.graph("RPP1")), QVector<double>(model.rpp.begin(), model.rpp.end()));
+    QCOMPARE(f.graph("PG1")->data()->at(0)->key, model.interceptGradient->first);
+    QCOMPARE(f.graph("PG1")->data()->at(0)->value, model.interceptGradient->second);
+    auto* line = qobject_cast<QCPItemStraightLine*>(f.controller().charts().find("C2_1"));
+    QVERIFY(line);
+    QCOMPARE(line->point1->coords().y(), 1050.0);
+    auto* band = qobject_cast<QCPItemRect*>(f.controller().charts().find("A3_1"));
+    QCOMPARE(band->topLeft->coords().y(), 1040.0);
+    QCOMPARE(band->bottomRight->coords().y(), 1060.0);
+    QVERIFY(f.button("SpeedButton14")->isEnabled());
+    QVERIFY(f.button("SpeedButton15")->isEnabled());
+    QVERIFY(!f.button("SpeedButton15")->isVisibleTo(&f.window()));
+}
+
+void InterfaceListTest::deletingKeepsRecordsAndIndices() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    for (const char* name : {"A", "B", "C"}) f.addInterface(name);
+    const int graphsBefore = f.chart(4)->graphCount();
+
+    selectOnly(f.list(), {"B"});
+    f.button("SpeedButton5")->click();
+    QCOMPARE(f.listedNames(), QStringList({"A", "C"}));
+    QCOMPARE(seriesCount(f, 1), 0);
+    QVERIFY(!f.chart(4)->findChild<QCPGraph*>(QStringLiteral("RPP1")));
+    QCOMPARE(f.chart(4)->graphCount(), graphsBefore - 1);
+    QCOMPARE(seriesCount(f, 0), 8);
+    QCOMPARE(seriesCount(f, 2), 8);
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 3);
+
+    f.addInterface("D");
+    QCOMPARE(f.workspace().Interfaces.record(3).Name, std::string("D"));
+    QCOMPARE(InterfaceController::recordOf(f.item(2)), 3);
+    QCOMPARE(f.graph("RPP3")->name(), QStringLiteral("D"));
+    QCOMPARE(seriesCount(f, 3), 8);
+}
+
+// Each row adds `existing`, optionally deletes them, then answers `answers`
+// to the name questions; `stored` is the name the new record gets.
+void InterfaceListTest::nameLoop_data() {
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("stored");
+    QTest::addRow("free name") << QStringList{"A"} << "" << QStringList{"B"} << "B";
+    QTest::addRow("taken name") << QStringList{"A"} << "" << QStringList{"A", "B"} << "B";
+    QTest::addRow("two taken names") << QStringList{"A", "C"} << "" << QStringList{"A", "C", "D"} << "D";
+    QTest::addRow("deleted name stays taken") << QStringList{"B"} << "delete" << QStringList{"B", "E"} << "E";
+    QTest::addRow("Delete All frees it") << QStringList{"B"} << "delete all" << QStringList{"B"} << "B";
+    QTest::addRow("case matters") << QStringList{"a"} << "" << QStringList{"A"} << "A";
+    QTest::addRow("empty name") << QStringList{} << "" << QStringList{""} << "";
+}
+
+void InterfaceListTest::nameLoop() {
+    QFETCH(QStringList, existing);
+    QFETCH(QString, before);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, stored);
+    InterfaceFixture f;
+    f.loadAndPick();
+    for (const QString& name : existing) f.addInterface(name);
+    if (before == "delete") {
+        f.list()->selectAll();
+        f.button("SpeedButton5")->click();
+    } else if (before == "delete all") {
+        f.button("SpeedButton8")->click();
+    }
+    const int count = f.workspace().Interfaces.InterfaceCount();
+    f.prompts().textQuestions.clear();
+
+    for (const QString& answer : answers) f.prompts().queueText(answer);
+    f.prompts().queueColour(QColor(Qt::blue));
+    f.prompts().queueText(QStringLiteral("1"));
+    f.button("SpeedButton4")->click();
+
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), count + 1);
+    QCOMPARE(QString::fromStdString(f.workspace().Interfaces.record(count).Name), stored);
+    QCOMPARE(f.listedNames().last(), stored);
+    const auto& questions = f.prompts().textQuestions;
+    QCOMPARE(static_cast<int>(questions.size()), answers.size() + 1); // the width question last
+    QCOMPARE(questions[0].caption, QStringLiteral("Add Name for the New Reflector"));
+    QCOMPARE(questions[0].initial, QString());
+    for (int i = 1; i < answers.size(); ++i) {
+        QCOMPARE(questions[i].caption, QStringLiteral("Reflector name is already exist, please add a new one!"));
+        QCOMPARE(questions[i].label, QString());
+        QCOMPARE(questions[i].initial, answers[i - 1]);
+    }
+    QCOMPARE(questions.back().caption, QStringLiteral("Set LineWidth"));
+    QCOMPARE(questions.back().label, QStringLiteral("Please Set Line Width"));
+    QCOMPARE(questions.back().initial, QStringLiteral("1"));
+}
+
+void InterfaceListTest::cancellingTheNameAddsNothing_data() {
+    QTest::addColumn<QStringList>("answers"); // the last one is cancelled
+    QTest::addRow("first question") << QStringList{};
+    QTest::addRow("taken-name question") << QStringList{"A"};
+}
+
+void InterfaceListTest::cancellingTheNameAddsNothing() {
+    QFETCH(QStringList, answers);
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    for (const QString& answer : answers) f.prompts().queueText(answer);
+    f.prompts().queueText(std::nullopt);
+    f.button("SpeedButton4")->click();
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
+    QCOMPARE(f.list()->count(), 1);
+    QCOMPARE(f.prompts().queuedAnswers(), 0); // neither colour nor width was asked
+}
+
+void InterfaceListTest::colourAndWidthAnswers_data() {
+    QTest::addColumn<std::optional<QColor>>("colour");
+    QTest::addColumn<std::optional<QString>>("width");
+    QTest::addColumn<QColor>("expectedColour");
+    QTest::addColumn<int>("expectedWidth");
+    QTest::addRow("chosen") << std::optional<QColor>(QColor(Qt::magenta)) << std::optional<QString>("3")
+                            << QColor(Qt::magenta) << 3;
+    QTest::addRow("colour cancelled") << std::optional<QColor>() << std::optional<QString>("2")
+                                      << interfacePalette()[0] << 2;
+    QTest::addRow("width cancelled") << std::optional<QColor>(QColor(Qt::darkGreen)) << std::optional<QString>()
+                                     << QColor(Qt::darkGreen) << 1;
+}
+
+void InterfaceListTest::colourAndWidthAnswers() {
+    QFETCH(std::optional<QColor>, colour);
+    QFETCH(std::optional<QString>, width);
+    QFETCH(QColor, expectedColour);
+    QFETCH(int, expectedWidth);
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A", colour, width);
+
+    const QPen pen = f.graph("RPP0")->pen();
+    QCOMPARE(pen.color(), expectedColour);
+    QCOMPARE(pen.width(), expectedWidth);
+    const QCPScatterStyle point = f.graph("PG0")->scatterStyle();
+    QCOMPARE(point.shape(), QCPScatterStyle::ssSquare);
+    QCOMPARE(point.size(), 4.0);
+    QCOMPARE(point.brush().color(), expectedColour);
+    for (const char* name : {"C1_0", "C2_0", "C3_0"}) {
+        auto* line = qobject_cast<QCPItemStraightLine*>(f.controller().charts().find(name));
+        QCOMPARE(line->pen().color(), expectedColour);
+        QCOMPARE(line->pen().width(), expectedWidth);
+    }
+    auto* band = qobject_cast<QCPItemRect*>(f.controller().charts().find("A1_0"));
+    QCOMPARE(band->brush().color().rgb(), QColor(0xC0, 0xC0, 0xC0).rgb());
+}
+
+void InterfaceListTest::invalidWidthAddsNothing() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.prompts().answerError(true);
+    f.addInterface("A", QColor(Qt::red), QStringLiteral("wide"));
+    QCOMPARE(f.prompts().errors(), QStringList{"\"wide\" is an invalid integer"});
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
+    QCOMPARE(f.list()->count(), 0);
+    QVERIFY(!f.graph("RPP0"));
+    QVERIFY(!f.workspace().Interfaces.nameTaken("A"));
+}
+
+void InterfaceListTest::interfaceBeforeAnyPick() {
+    InterfaceFixture f;
+    f.addInterface("Early");
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
+    QCOMPARE(f.list()->count(), 1);
+    QVERIFY(f.graph("RPP0")->data()->isEmpty());
+    QVERIFY(f.graph("PG0")->data()->isEmpty());
+    QCOMPARE(f.workspace().Interfaces.record(0).VpUpper, 0.0);
+    QVERIFY(f.button("SpeedButton14")->isEnabled());
+}
+
+void InterfaceListTest::copiedCurveStaysWhenThePickMoves() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    const QVector<double> copied = values(f.graph("RPP0"));
+    const double intercept = f.graph("PG0")->data()->at(0)->key;
+    f.window().updatePicks(Picks{1010, 1030, 1080});
+    const std::vector<double>& now = f.workspace().CurrentModel->rpp;
+    QVERIFY(QVector<double>(now.begin(), now.end()) != copied);
+    QCOMPARE(values(f.graph("RPP0")), copied);
+    QCOMPARE(f.graph("PG0")->data()->at(0)->key, intercept);
+}
+
+void InterfaceListTest::checkBoxHidesCurveAndPointTogether() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    f.addInterface("B");
+    f.item(0)->setCheckState(Qt::Unchecked);
+    QVERIFY(!f.graph("RPP0")->visible());
+    QVERIFY(!f.graph("PG0")->visible());
+    for (const char* name : {"C1_0", "A1_0", "C2_0", "A2_0", "C3_0", "A3_0"})
+        QVERIFY2(qobject_cast<QCPAbstractItem*>(f.controller().charts().find(name))->visible(), name);
+    QVERIFY(f.graph("RPP1")->visible());
+    QVERIFY(f.graph("PG1")->visible());
+
+    f.item(0)->setCheckState(Qt::Checked);
+    QVERIFY(f.graph("RPP0")->visible());
+    QVERIFY(f.graph("PG0")->visible());
+}
+
+void InterfaceListTest::checkBoxActsOnItsOwnRecordWhenNamesRepeat() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    f.addInterface("B");
+    f.item(1)->setText(QStringLiteral("A")); // as a rename in Interface Properties leaves it
+    f.item(1)->setCheckState(Qt::Unchecked);
+    QVERIFY(f.graph("RPP0")->visible());
+    QVERIFY(f.graph("PG0")->visible());
+    QVERIFY(!f.graph("RPP1")->visible());
+    QVERIFY(!f.graph("PG1")->visible());
+}
+
+void InterfaceListTest::deleteSelectedTakesEveryChosenItem() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    for (const char* name : {"A", "B", "C", "D", "E"}) f.addInterface(name);
+    selectOnly(f.list(), {"A", "C", "D"});
+    f.button("SpeedButton5")->click();
+    QCOMPARE(f.listedNames(), QStringList({"B", "E"}));
+    for (int k : {0, 2, 3}) QCOMPARE(seriesCount(f, k), 0);
+    for (int k : {1, 4}) QCOMPARE(seriesCount(f, k), 8);
+    QCOMPARE(InterfaceController::recordOf(f.item(1)), 4);
+
+    f.list()->clearSelection(); // nothing selected: nothing happens
+    f.button("SpeedButton5")->click();
+    QCOMPARE(f.list()->count(), 2);
+}
+
+void InterfaceListTest::deleteAllFreesNamesAndIndices() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    const int designGraphs = f.chart(4)->graphCount();
+    const int depthItems = f.chart(1)->itemCount();
+    for (const char* name : {"A", "B"}) f.addInterface(name);
+    f.button("SpeedButton8")->click();
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
+    QCOMPARE(f.list()->count(), 0);
+    QCOMPARE(f.chart(4)->graphCount(), designGraphs);
+    QCOMPARE(f.chart(1)->itemCount(), depthItems);
+    QVERIFY(f.button("SpeedButton14")->isEnabled()); // nothing disables it again
+
+    f.addInterface("B");
+    QCOMPARE(f.workspace().Interfaces.record(0).Name, std::string("B"));
+    QCOMPARE(f.graph("RPP0")->name(), QStringLiteral("B"));
+    QCOMPARE(seriesCount(f, 0), 8);
+}
+
+QTEST_MAIN(InterfaceListTest)
+#include "test_interface_list.moc"

@@ -1,0 +1,277 @@
+// Interface Properties (Form2): opening from the list, the values shown, OK
+// with its recomputation, the invalid-mean case and the binding to a record.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <qcustomplot.h>
+
+#include "core/reflectivity.h"
+#include "core/workspace.h"
+#include "support/interface_fixture.h"
+#include "ui/common/locale_format.h"
+#include "ui/interfaces/color_button.h"
+#include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_properties_dialog.h"
+#include "ui/interfaces/string_grid.h"
+#include "ui/main/main_window.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+using namespace brimel::ui::test;
+
+namespace {
+
+template <typename T> T* control(InterfaceFixture& f, const char* name) {
+    T* found = f.properties().findChild<T*>(QLatin1String(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+}
+
+QTableWidget* grid(InterfaceFixture& f) { return control<QTableWidget>(f, "StringGrid1"); }
+
+void openProperties(InterfaceFixture& f, int row) { emit f.list()->itemDoubleClicked(f.item(row)); }
+
+void pressOk(InterfaceFixture& f) { control<QPushButton>(f, "BitBtn1")->click(); }
+
+QVector<double> values(const QCPGraph* graph) {
+    QVector<double> result;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) result.append(it->value);
+    return result;
+}
+
+QVector<double> curveOf(const ElasticPair& means) {
+    const RppCurve curve = ComputeRppCurve(means);
+    return QVector<double>(curve.begin(), curve.end());
+}
+
+const ReflAttr& record(InterfaceFixture& f, int k) { return f.workspace().Interfaces.record(k); }
+
+} // namespace
+
+class InterfacePropertiesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void doubleClickOpensTheItemsInterface();
+    void showsTheRecordWithItsDigits();
+    void okRecomputesCurveAndPointAndAppliesTheLook();
+    void okWithAnEditedMeanRecomputes();
+    void invalidMeanKeepsThePartialUpdateAndSaysWhichCell();
+    void failingRppChangesNothing();
+    void okWritesToTheRecordItWasOpenedFor();
+    void okAfterTheInterfaceWasDeletedChangesNothing();
+    void cancelWritesNothing();
+};
+
+void InterfacePropertiesTest::doubleClickOpensTheItemsInterface() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    f.addInterface("B");
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QListWidget* list = f.list();
+    const QPoint centre = list->visualItemRect(f.item(1)).center();
+    // A person's double click: press, release, then the double-click press and its release.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QVERIFY(f.properties().isVisible());
+    QCOMPARE(f.properties().objectName(), QStringLiteral("Form2"));
+    QCOMPARE(f.properties().windowTitle(), QStringLiteral("Interface Properties"));
+    // A fixed dialog of at least 418 x 358, wider when the fonts need it.
+    QCOMPARE(f.properties().minimumSize(), f.properties().maximumSize());
+    QVERIFY(f.properties().width() >= 418 && f.properties().height() >= 358);
+    QCOMPARE(control<QLineEdit>(f, "Edit7")->text(), QStringLiteral("B"));
+    QCOMPARE(f.properties().boundRecord(), 1);
+}
+
+void InterfacePropertiesTest::showsTheRecordWithItsDigits() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    LayerStats& stats = f.workspace().CurrentLayerStats;
+    stats.VpUpper = 2438.1234567;
+    stats.VsUpperStd = 12.3456789;
+    f.workspace().PickUpperTop = 1834.25;
+    f.workspace().PickLowerBase = 12345.6;
+    f.addInterface("A", QColor(Qt::darkCyan), QStringLiteral("2"));
+    openProperties(f, 0);
+
+    QCOMPARE(control<QLineEdit>(f, "LabeledEdit1")->text(), QStringLiteral("1834"));
+    QCOMPARE(control<QLineEdit>(f, "LabeledEdit2")->text(), QStringLiteral("1050"));
+    QCOMPARE(control<QLineEdit>(f, "LabeledEdit3")->text(), QStringLiteral("1.235E4"));
+    for (const char* name : {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3"})
+        QVERIFY(!control<QLineEdit>(f, name)->isEnabled());
+    QTableWidget* g = grid(f);
+    QCOMPARE(cellText(g, 1, 2), QStringLiteral("2438.12"));
+    QCOMPARE(cellText(g, 4, 2), QStringLiteral("12.3457"));
+    QCOMPARE(cellText(g, 1, 3), formatNumber(record(f, 0).VpLower, 6));
+    QCOMPARE(cellText(g, 6, 3), formatNumber(record(f, 0).DenLowerStd, 6));
+    const QStringList titles = {"", "Vp", "", "Vs", "", "Den", ""};
+    for (int column = 0; column < 7; ++column) QCOMPARE(cellText(g, column, 0), titles[column]);
+    QCOMPARE(cellText(g, 2, 1), QStringLiteral("St.dev"));
+    QCOMPARE(cellText(g, 0, 3), QStringLiteral("Lower"));
+    for (int row : {2, 3}) {
+        for (int column : {1, 3, 5}) QVERIFY(cellEditable(g, column, row));
+        for (int column : {2, 4, 6}) QVERIFY(!cellEditable(g, column, row));
+    }
+    QCOMPARE(g->item(2, 2)->foreground().color(), QColor(128, 128, 128));
+    QCOMPARE(control<ColorButton>(f, "ColorButton1")->colour(), QColor(Qt::darkCyan));
+    QCOMPARE(control<QSpinBox>(f, "SpinEdit1")->value(), 2);
+    QCOMPARE(control<QLineEdit>(f, "Edit7")->text(), QStringLiteral("A"));
+
+    pressOk(f); // the shown depths never go back into the record
+    QCOMPARE(record(f, 0).UpperTop, 1834.25);
+}
+
+void InterfacePropertiesTest::okRecomputesCurveAndPointAndAppliesTheLook() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A", QColor(Qt::red), QStringLiteral("1"));
+    openProperties(f, 0);
+    control<ColorButton>(f, "ColorButton1")->setColour(Qt::blue);
+    control<QSpinBox>(f, "SpinEdit1")->setValue(4);
+    control<QLineEdit>(f, "Edit7")->setText(QStringLiteral("Renamed"));
+    pressOk(f);
+
+    QVERIFY(!f.properties().isVisible());
+    const ReflAttr& r = record(f, 0);
+    QCOMPARE(r.Name, std::string("Renamed"));
+    QVERIFY(f.workspace().Interfaces.nameTaken("Renamed"));
+    QVERIFY(!f.workspace().Interfaces.nameTaken("A"));
+    QCOMPARE(f.item(0)->text(), QStringLiteral("Renamed"));
+    QCOMPARE(f.graph("RPP0")->name(), QStringLiteral("Renamed"));
+    // Means whose text was left as shown keep their full precision, so the
+    // curve comes out as it was.
+    const PickModel& pick = *f.workspace().CurrentModel;
+    QCOMPARE(r.VpUpper, f.workspace().CurrentLayerStats.VpUpper);
+    QCOMPARE(values(f.graph("RPP0")), QVector<double>(pick.rpp.begin(), pick.rpp.end()));
+    double intercept = 0, gradient = 0;
+    InterceptGradient(r.means(), intercept, gradient);
+    QCOMPARE(f.graph("PG0")->data()->at(0)->key, intercept);
+    QCOMPARE(f.graph("PG0")->data()->at(0)->value, gradient);
+
+    QCOMPARE(f.graph("RPP0")->pen(), QPen(QColor(Qt::blue), 4));
+    QCOMPARE(f.graph("PG0")->scatterStyle().brush().color(), QColor(Qt::blue));
+    for (const char* name : {"C1_0", "C2_0", "C3_0"}) {
+        auto* line = qobject_cast<QCPItemStraightLine*>(f.controller().charts().find(name));
+        QCOMPARE(line->pen(), QPen(QColor(Qt::blue), 4));
+    }
+    auto* band = qobject_cast<QCPItemRect*>(f.controller().charts().find("A2_0"));
+    QCOMPARE(band->brush().color().rgb(), QColor(0xC0, 0xC0, 0xC0).rgb());
+}
+
+void InterfacePropertiesTest::okWithAnEditedMeanRecomputes() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    const QVector<double> before = values(f.graph("RPP0"));
+    openProperties(f, 0);
+    setCellText(grid(f), 1, 2, QStringLiteral("3100"));
+    setCellText(grid(f), 5, 3, QStringLiteral("2.3"));
+    pressOk(f);
+    QCOMPARE(record(f, 0).VpUpper, 3100.0);
+    QCOMPARE(record(f, 0).DenLower, 2.3);
+    QVERIFY(values(f.graph("RPP0")) != before);
+    QCOMPARE(values(f.graph("RPP0")), curveOf(record(f, 0).means()));
+    QVERIFY(f.prompts().messages().isEmpty());
+}
+
+void InterfacePropertiesTest::invalidMeanKeepsThePartialUpdateAndSaysWhichCell() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    const ReflAttr old = record(f, 0);
+    const QVector<double> curve = values(f.graph("RPP0"));
+    openProperties(f, 0);
+    setCellText(grid(f), 1, 2, QStringLiteral("3100"));
+    setCellText(grid(f), 3, 2, QStringLiteral("fast"));
+    setCellText(grid(f), 1, 3, QStringLiteral("3300")); // after the bad cell: not read
+    control<QLineEdit>(f, "Edit7")->setText(QStringLiteral("B"));
+    control<ColorButton>(f, "ColorButton1")->setColour(Qt::green);
+    pressOk(f);
+
+    const ReflAttr& r = record(f, 0);
+    QCOMPARE(r.VpUpper, 3100.0);
+    QCOMPARE(r.VsUpper, old.VsUpper);
+    QCOMPARE(r.VpLower, old.VpLower);
+    QCOMPARE(values(f.graph("RPP0")), curve);
+    double intercept = 0, gradient = 0;
+    InterceptGradient(r.means(), intercept, gradient);
+    QCOMPARE(f.graph("PG0")->data()->at(0)->key, intercept);
+    QCOMPARE(r.Name, std::string("B"));
+    QCOMPARE(f.graph("RPP0")->pen().color(), QColor(Qt::green));
+    QVERIFY(!f.properties().isVisible());
+    QCOMPARE(f.prompts().messages().size(), 1);
+    const QString message = f.prompts().messages().first();
+    QVERIFY2(message.contains(QStringLiteral("\"fast\" is an invalid float")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("upper Vs mean")), qPrintable(message));
+}
+
+void InterfacePropertiesTest::failingRppChangesNothing() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    const ReflAttr old = record(f, 0);
+    const QVector<double> curve = values(f.graph("RPP0"));
+    openProperties(f, 0);
+    // A lower Vp ten times the upper one is past the critical angle at 6 degrees.
+    setCellText(grid(f), 1, 3, formatNumber(old.VpUpper * 10, 6));
+    control<QLineEdit>(f, "Edit7")->setText(QStringLiteral("B"));
+    f.prompts().answerError(true);
+    pressOk(f);
+    QCOMPARE(f.prompts().errors().size(), 1);
+    QCOMPARE(record(f, 0).VpLower, old.VpLower);
+    QCOMPARE(record(f, 0).Name, std::string("A"));
+    QCOMPARE(values(f.graph("RPP0")), curve);
+    QVERIFY(f.properties().isVisible());
+}
+
+void InterfacePropertiesTest::okWritesToTheRecordItWasOpenedFor() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    f.addInterface("B");
+    openProperties(f, 0);
+    f.list()->setCurrentRow(1);
+    control<QLineEdit>(f, "Edit7")->setText(QStringLiteral("B")); // a name that repeats
+    setCellText(grid(f), 1, 2, QStringLiteral("3100"));
+    pressOk(f);
+    QCOMPARE(record(f, 0).Name, std::string("B"));
+    QCOMPARE(record(f, 0).VpUpper, 3100.0);
+    QCOMPARE(record(f, 1).Name, std::string("B"));
+    QVERIFY(record(f, 1).VpUpper != 3100.0);
+    QCOMPARE(f.listedNames(), QStringList({"B", "B"}));
+}
+
+void InterfacePropertiesTest::okAfterTheInterfaceWasDeletedChangesNothing() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    openProperties(f, 0);
+    f.button("SpeedButton8")->click(); // Delete All
+    f.addInterface("C");               // record 0 again, a different interface
+    control<QLineEdit>(f, "Edit7")->setText(QStringLiteral("Z"));
+    pressOk(f);
+    QCOMPARE(record(f, 0).Name, std::string("C"));
+    QCOMPARE(f.graph("RPP0")->name(), QStringLiteral("C"));
+    QVERIFY(!f.properties().isVisible());
+}
+
+void InterfacePropertiesTest::cancelWritesNothing() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    openProperties(f, 0);
+    control<QLineEdit>(f, "Edit7")->setText(QStringLiteral("Z"));
+    setCellText(grid(f), 1, 2, QStringLiteral("3100"));
+    control<QPushButton>(f, "BitBtn2")->click();
+    QVERIFY(!f.properties().isVisible());
+    QCOMPARE(record(f, 0).Name, std::string("A"));
+    QVERIFY(record(f, 0).VpUpper != 3100.0);
+}
+
+QTEST_MAIN(InterfacePropertiesTest)
+#include "test_interface_properties.moc"

@@ -1,0 +1,208 @@
+// The series store of the interfaces: batched creation and removal keep
+// QCustomPlot's lists whole, and series are found by their component names.
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <qcustomplot.h>
+
+#include "ui/common/chart_setup.h"
+#include "ui/interfaces/interface_chart_set.h"
+#include "ui/interfaces/plot_batch.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+
+namespace {
+
+QList<QCPLayerable*> layerChildren(QCustomPlot& chart, const char* layer) {
+    return chart.layer(QLatin1String(layer))->children();
+}
+
+// Five charts the way the main window sets them up.
+struct Charts {
+    std::array<std::unique_ptr<QCustomPlot>, 5> plots;
+    Charts() {
+        for (int i = 0; i < 5; ++i) {
+            plots[i] = std::make_unique<QCustomPlot>();
+            setUpChart(plots[i].get(), QStringLiteral("Chart%1").arg(i + 1), QString());
+            plots[i]->resize(300, 200);
+        }
+    }
+    InterfaceCharts interfaceCharts() const {
+        return {{plots[0].get(), plots[1].get(), plots[2].get()}, plots[3].get(), plots[4].get(), {}};
+    }
+};
+
+RealizationBatch realizations(int firstIndex, int count, std::vector<RppCurve>& rpp,
+                              std::vector<std::array<double, 2>>& points) {
+    RealizationBatch batch;
+    batch.firstIndex = firstIndex;
+    for (int i = 0; i < count; ++i) {
+        batch.names.append(QStringLiteral("Prob_%1").arg(i + 1));
+        RppCurve curve;
+        for (int a = 0; a < kAngleCount; ++a) curve[a] = -0.1 + 0.001 * a + 0.0001 * i;
+        rpp.push_back(curve);
+        points.push_back({-0.1 + 0.001 * i, 0.2});
+    }
+    batch.rpp = &rpp;
+    batch.interceptGradient = &points;
+    batch.colour = Qt::gray;
+    return batch;
+}
+
+} // namespace
+
+class InterfaceSeriesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void batchKeepsTheChartsListsWhole();
+    void removalLeavesTheRestInOrder();
+    void findByComponentName_data();
+    void findByComponentName();
+    void realizationsDrawAboveTheChartsOwnSeries();
+    void hiddenChartIsReplottedWhenShown();
+};
+
+void InterfaceSeriesTest::batchKeepsTheChartsListsWhole() {
+    QCustomPlot chart;
+    chart.setAutoAddPlottableToLegend(false);
+    QCPGraph* own = chart.addGraph();
+    const int onMain = layerChildren(chart, "main").size(); // the graph and the plot layout
+    chart.addLayer(QStringLiteral("batch"), chart.layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    std::vector<QCPGraph*> made;
+    {
+        GraphBatch batch(&chart, chart.layer(QStringLiteral("batch")));
+        for (int i = 0; i < 200; ++i) {
+            made.push_back(batch.addGraph());
+            made.back()->setObjectName(QStringLiteral("G%1").arg(i));
+        }
+    }
+    QCOMPARE(chart.graphCount(), 201);
+    QCOMPARE(chart.plottableCount(), 201);
+    QCOMPARE(chart.graph(0), own);
+    for (int i = 0; i < 200; ++i) QCOMPARE(chart.graph(i + 1), made[i]);
+    QCOMPARE(layerChildren(chart, "batch").size(), 200);
+    QCOMPARE(layerChildren(chart, "main").size(), onMain);
+    QCOMPARE(chart.currentLayer()->name(), QStringLiteral("main"));
+    QCOMPARE(chart.findChild<QCPGraph*>(QStringLiteral("G150")), made[150]);
+    QCOMPARE(made[7]->layer()->name(), QStringLiteral("batch"));
+}
+
+void InterfaceSeriesTest::removalLeavesTheRestInOrder() {
+    auto chart = std::make_unique<QCustomPlot>();
+    chart->setAutoAddPlottableToLegend(false);
+    chart->resize(300, 200);
+    QCPGraph* own = chart->addGraph();
+    const int onMain = layerChildren(*chart, "main").size();
+    std::vector<QCPGraph*> made;
+    {
+        GraphBatch batch(chart.get(), chart->layer(QStringLiteral("main")));
+        for (int i = 0; i < 300; ++i) made.push_back(batch.addGraph());
+    }
+    std::vector<QCPGraph*> doomed, kept;
+    for (int i = 0; i < 300; ++i) (i % 3 == 0 ? doomed : kept).push_back(made[i]);
+    QPointer<QCPGraph> watch = doomed[5];
+    removeGraphs(chart.get(), doomed);
+
+    QVERIFY(watch.isNull());
+    QCOMPARE(chart->graphCount(), 201);
+    QCOMPARE(chart->graph(0), own);
+    for (int i = 0; i < 200; ++i) QCOMPARE(chart->graph(i + 1), kept[i]);
+    const QList<QCPLayerable*> children = layerChildren(*chart, "main");
+    QCOMPARE(children.size(), onMain + 200);
+    QCOMPARE(children.last(), kept.back());
+    // Drawing walks every layer: nothing may point at a removed graph.
+    for (QCPGraph* graph : kept) graph->addData(1, 1);
+    QVERIFY(!chart->toPixmap(300, 200).isNull());
+
+    removeGraphs(chart.get(), kept); // empties the batch's holder, which goes too
+    QCOMPARE(chart->graphCount(), 1);
+    QVERIFY(!chart->findChild<QObject*>(QStringLiteral("interfaceSeries")));
+    chart.reset(); // QCustomPlot's own teardown of what is left
+}
+
+void InterfaceSeriesTest::findByComponentName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // objectName of the series found, empty for none
+    QTest::addRow("curve") << "RPP12" << "RPP12";
+    QTest::addRow("point") << "PG3" << "PG3";
+    QTest::addRow("marker line of track 2") << "C2_3" << "C2_3";
+    QTest::addRow("band of track 3") << "A3_3" << "A3_3";
+    QTest::addRow("realization has no depth items") << "C1_12" << "";
+    QTest::addRow("leading zero") << "RPP012" << "";
+    QTest::addRow("no index") << "PG" << "";
+    QTest::addRow("no such track") << "C4_3" << "";
+    QTest::addRow("no such record") << "RPP40" << "";
+    QTest::addRow("unknown tag") << "XY3" << "";
+}
+
+void InterfaceSeriesTest::findByComponentName() {
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    Charts charts;
+    InterfaceChartSet set(charts.interfaceCharts());
+    PickedInterface picked;
+    picked.name = QStringLiteral("A");
+    picked.upperTop = 1040, picked.marker = 1050, picked.lowerBase = 1060;
+    set.addPicked(3, picked);
+    std::vector<RppCurve> rpp;
+    std::vector<std::array<double, 2>> points;
+    set.addRealizations(realizations(10, 5, rpp, points));
+    QObject* found = set.find(name);
+    QCOMPARE(found ? found->objectName() : QString(), expected);
+}
+
+void InterfaceSeriesTest::realizationsDrawAboveTheChartsOwnSeries() {
+    Charts charts;
+    QCustomPlot* rppChart = charts.plots[3].get();
+    QCPGraph* current = rppChart->addGraph();
+    InterfaceChartSet set(charts.interfaceCharts());
+    PickedInterface picked;
+    picked.name = QStringLiteral("A");
+    set.addPicked(0, picked);
+    std::vector<RppCurve> rpp;
+    std::vector<std::array<double, 2>> points;
+    set.addRealizations(realizations(1, 3, rpp, points));
+    // Layers are drawn in order: the chart's own series, realizations, picked interfaces.
+    const int main = rppChart->layer(QStringLiteral("main"))->index();
+    QCOMPARE(current->layer()->index(), main);
+    QCOMPARE(set.rppGraph(1)->layer()->index(), main + 1);
+    QCOMPARE(set.rppGraph(0)->layer()->index(), main + 2);
+    QCOMPARE(set.pgGraph(0)->layer()->index(), charts.plots[4]->layer(QStringLiteral("main"))->index() + 2);
+    QVERIFY(!set.rppGraph(1)->antialiased());
+    QCOMPARE(rppChart->legend->itemCount(), 0);
+}
+
+void InterfaceSeriesTest::hiddenChartIsReplottedWhenShown() {
+    Charts charts;
+    QTabWidget tabs; // the two result charts on pages, as in the main window
+    tabs.addTab(charts.plots[3].release(), QStringLiteral("Rpp"));
+    tabs.addTab(charts.plots[4].release(), QStringLiteral("IG"));
+    auto* rppChart = static_cast<QCustomPlot*>(tabs.widget(0));
+    auto* igChart = static_cast<QCustomPlot*>(tabs.widget(1));
+    InterfaceChartSet set({{charts.plots[0].get(), charts.plots[1].get(), charts.plots[2].get()}, rppChart, igChart, {}});
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QSignalSpy rppReplots(rppChart, &QCustomPlot::afterReplot);
+    QSignalSpy igReplots(igChart, &QCustomPlot::afterReplot);
+
+    std::vector<RppCurve> rpp;
+    std::vector<std::array<double, 2>> points;
+    set.addRealizations(realizations(0, 3, rpp, points));
+    set.replot();
+    QCOMPARE(rppReplots.count(), 1);
+    QCOMPARE(igReplots.count(), 0);
+    tabs.setCurrentIndex(1);
+    QCOMPARE(igReplots.count(), 1);
+    set.setShown(1, false); // now the other way round
+    set.replot();
+    QCOMPARE(igReplots.count(), 2);
+    QCOMPARE(rppReplots.count(), 1);
+    tabs.setCurrentIndex(0);
+    QCOMPARE(rppReplots.count(), 2);
+    set.removeAll(); // before the charts go with the tabs
+}
+
+QTEST_MAIN(InterfaceSeriesTest)
+#include "test_interface_series.moc"

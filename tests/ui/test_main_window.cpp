@@ -1,0 +1,359 @@
+// The main window: its start state, loading a well, choosing the curves, the
+// display switch, the resize rule and the ways to open a file.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+#include "core/log_file.h"
+#include "support/harness.h"
+#include "support/well_files.h"
+#include "ui/common/chart_setup.h"
+#include "ui/main/depth_tracks_view.h"
+#include "ui/main/log_panel.h"
+#include "ui/main/main_window.h"
+#include "ui/main/result_grids.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+using namespace brimel::ui::test;
+
+namespace {
+
+DepthTrack* track(MainWindow& window, const char* name) { return window.findChild<DepthTrack*>(name); }
+QToolButton* button(MainWindow& window, const char* name) { return window.findChild<QToolButton*>(name); }
+
+int presentCount(const TVector& curve) {
+    return static_cast<int>(std::count_if(curve.begin(), curve.end(), [](double v) { return v != kNullValue; }));
+}
+
+bool holdsMissingValue(const QCPGraph* graph) {
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        if (it->value == kNullValue) return true;
+    return false;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startState();
+    void buttonHints_data();
+    void buttonHints();
+    void loadWell_data();
+    void loadWell();
+    void cancelledLoadChangesNothing();
+    void failedLoadKeepsLoadedFile();
+    void chooseCurvesDrawsThemWithoutMissingSamples();
+    void curveWithAllSamplesMissingKeepsRange();
+    void displaySwitchTwice();
+    void resizeRuleGivesTrackWidths();
+    void trackWidthForPanel_data();
+    void trackWidthForPanel();
+    void droppedFileIsLoadedByExtension();
+    void ctrlOPressesLoadButton();
+};
+
+void MainWindowTest::startState() {
+    Harness harness;
+    MainWindow& window = harness.window();
+    QCOMPARE(window.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Brimel"));
+    QCOMPARE(window.size(), QSize(830, 722));
+    QCOMPARE(window.minimumHeight(), 525);
+
+    const Workspace& ws = harness.workspace();
+    QCOMPARE(ws.VpUnitCode, 7);
+    QCOMPARE(ws.VsUnitCode, 7);
+    QVERIFY(!ws.VpChosen && !ws.VsChosen && !ws.DenChosen);
+    QCOMPARE(ws.AngleCount, 46);
+    QCOMPARE(ws.Angles.back(), 45.0);
+    QCOMPARE(ws.Interfaces.InterfaceCount(), 0);
+    QCOMPARE(ws.SampleCount, 0);
+
+    QToolButton* displaySwitch = button(window, "SpeedButton9");
+    QVERIFY(!displaySwitch->isEnabled());
+    QCOMPARE(displaySwitch->text(), QStringLiteral("VP"));
+    QCOMPARE(displaySwitch->property("image").toInt(), 0);
+    QVERIFY(!button(window, "SpeedButton2")->isEnabled());
+    QVERIFY(!button(window, "SpeedButton3")->isEnabled());
+    QVERIFY(!button(window, "SpeedButton14")->isEnabled());
+    QVERIFY(!button(window, "SpeedButton15")->isEnabled());
+    QVERIFY(button(window, "SpeedButton15")->isHidden());
+    QVERIFY(button(window, "SpeedButton13")->isHidden());
+    QVERIFY(window.findChild<QCheckBox*>("CheckBox2")->isChecked());
+    QVERIFY(window.findChild<QListWidget*>("ListBox1")->isHidden());
+    QCOMPARE(window.findChild<QListWidget*>("ChartListbox1")->selectionMode(), QAbstractItemView::ExtendedSelection);
+    for (const char* list : {"ComboBox1", "ComboBox2", "ComboBox3"}) QCOMPARE(window.findChild<QComboBox*>(list)->count(), 0);
+
+    QCOMPARE(track(window, "Chart1")->xAxis->range(), QCPRange(0, 10));
+    QCOMPARE(track(window, "Chart2")->xAxis->range(), QCPRange(0, 1));
+    QCOMPARE(track(window, "Chart3")->xAxis->range(), QCPRange(0, 1));
+    QVERIFY(track(window, "Chart1")->yAxis->rangeReversed());
+    auto* rpp = window.findChild<QCustomPlot*>("Chart4");
+    auto* gradient = window.findChild<QCustomPlot*>("Chart5");
+    QCOMPARE(rpp->xAxis->range(), QCPRange(0, 1));
+    QCOMPARE(gradient->xAxis->range(), QCPRange(-1, 1));
+    QCOMPARE(gradient->yAxis->range(), QCPRange(-1, 1));
+    QCOMPARE(chartTitle(rpp)->text(), QStringLiteral("Rpp vs. Incident Angle"));
+    QCOMPARE(chartTitle(gradient)->text(), QStringLiteral("Intercept vs. Gradient"));
+    QCOMPARE(rpp->yAxis->label(), QStringLiteral("Rpp"));
+    QCOMPARE(rpp->xAxis->label(), QStringLiteral("Incident Angle"));
+    QCOMPARE(gradient->yAxis->label(), QStringLiteral("Gradient"));
+    QCOMPARE(gradient->xAxis->label(), QStringLiteral("Intercept"));
+    QCOMPARE(window.resultGrids()->markerCell(1, 0), QStringLiteral("Marker"));
+    QCOMPARE(window.resultGrids()->averagesCell(3, 0), QStringLiteral("Den"));
+    QCOMPARE(window.resultGrids()->averagesCell(1, 1), QString());
+}
+
+void MainWindowTest::buttonHints_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");
+    QTest::addRow("load") << "SpeedButton1" << "Load LAS file";
+    QTest::addRow("convert Vp") << "SpeedButton2" << "Convert velocity";
+    QTest::addRow("convert Vs") << "SpeedButton3" << "Convert velocity";
+    QTest::addRow("add") << "SpeedButton4" << "Add interface";
+    QTest::addRow("delete") << "SpeedButton5" << "Delete selected interfaces";
+    QTest::addRow("delete all") << "SpeedButton8" << "Delete All Interfaces";
+    QTest::addRow("2D PDF") << "SpeedButton14" << "Calculate 2D PDF\nusing selected interfaces";
+    QTest::addRow("P10P50P90") << "SpeedButton15" << "Calculate P10, P50, P90 cases\nusing selected interfaces";
+    QTest::addRow("save image") << "SpeedButton6" << "Save Image";
+    QTest::addRow("copy image") << "SpeedButton11" << "Copy Image To Clipboard";
+    QTest::addRow("switch") << "SpeedButton9" << "Switch between Vp,Vs,Density vs. AI,SI,Vp/Vs";
+    QTest::addRow("settings") << "SpeedButton10" << "Settings";
+    QTest::addRow("export") << "SpeedButton12" << "Export PG and Rpp";
+    QTest::addRow("about") << "SpeedButton7" << "Help/About";
+    QTest::addRow("wmf") << "SpeedButton13" << "Save as WMF";
+}
+
+void MainWindowTest::buttonHints() {
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    Harness harness;
+    QToolButton* found = harness.window().findChild<QToolButton*>(name);
+    QVERIFY(found);
+    QCOMPARE(found->toolTip(), hint);
+    QVERIFY(found->autoRaise()); // flat
+    QVERIFY(!found->icon().isNull());
+}
+
+void MainWindowTest::loadWell_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<int>("curves");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<double>("firstDepth");
+    QTest::addColumn<double>("lastDepth");
+    QTest::addRow("fixture LAS") << fixtureWell() << 0 << 5 << 101 << 1000.0 << 1100.0;
+    QTest::addRow("example LAS") << exampleWell() << 0 << 5 << 3281 << 2000.0 << 2499.872;
+    QTest::addRow("example OpendTect") << QString(BRIMEL_EXAMPLES "/synthetic-well.dat") << 1 << 5 << 3281 << 2000.0
+                                       << 2499.872;
+}
+
+void MainWindowTest::loadWell() {
+    QFETCH(QString, path);
+    QFETCH(int, filterIndex);
+    QFETCH(int, curves);
+    QFETCH(int, samples);
+    QFETCH(double, firstDepth);
+    QFETCH(double, lastDepth);
+    Harness harness;
+    harness.load(path, filterIndex);
+    MainWindow& window = harness.window();
+
+    QCOMPARE(harness.prompts().lastFilters,
+             QStringList({"LAS file (*.las)", "OpendTect Well Log Export file (*.dat)"}));
+    QCOMPARE(window.findChild<QLineEdit*>("Edit1")->text(), path);
+    QCOMPARE(harness.workspace().SampleCount, samples);
+    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
+        auto* list = window.findChild<QComboBox*>(name);
+        QCOMPARE(list->count(), curves);
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->itemText(0), QString::fromStdString(harness.workspace().CurveNames[0]));
+    }
+    const double middle = firstDepth + (lastDepth - firstDepth) / 2;
+    for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
+        DepthTrack* depthTrack = track(window, name);
+        QCOMPARE(depthTrack->curvePointCount(), 0);
+        QVERIFY(qFuzzyCompare(depthTrack->pickLineDepth(PickLine::Marker), middle));
+        QVERIFY(qFuzzyCompare(depthTrack->pickLineDepth(PickLine::UpperTop), middle - 10));
+        QVERIFY(qFuzzyCompare(depthTrack->pickLineDepth(PickLine::LowerBase), middle + 10));
+        QVERIFY(qFuzzyCompare(depthTrack->yAxis->range().lower, firstDepth));
+    }
+    QCOMPARE(harness.prompts().errors(), QStringList());
+}
+
+void MainWindowTest::cancelledLoadChangesNothing() {
+    Harness harness;
+    harness.load(fixtureWell());
+    harness.prompts().cancelNext();
+    harness.window().logPanel()->loadButton()->click();
+    QCOMPARE(harness.window().findChild<QLineEdit*>("Edit1")->text(), fixtureWell());
+    QCOMPARE(harness.workspace().SampleCount, 101);
+    QCOMPARE(harness.prompts().unusedAnswers(), 0);
+}
+
+void MainWindowTest::failedLoadKeepsLoadedFile() {
+    Harness harness;
+    harness.load(fixtureWell());
+    harness.chooseCurves(kVp, kVs, kDensity);
+    WellFiles files;
+    const QString broken = files.las("broken.las", {"1000 2500 1200 2.3", "1001 2500 oops 2.3"});
+    harness.prompts().answerError(true);
+    harness.load(broken);
+
+    QCOMPARE(harness.prompts().errors().size(), 1);
+    QVERIFY2(harness.prompts().errors()[0].contains(QStringLiteral("\"oops\" is an invalid float")),
+             qPrintable(harness.prompts().errors()[0]));
+    QVERIFY(!harness.quitRequested());
+    MainWindow& window = harness.window();
+    QCOMPARE(window.findChild<QLineEdit*>("Edit1")->text(), fixtureWell());
+    QCOMPARE(window.findChild<QComboBox*>("ComboBox1")->count(), 5);
+    QCOMPARE(window.findChild<QComboBox*>("ComboBox1")->currentIndex(), static_cast<int>(kVp));
+    QCOMPARE(harness.workspace().SampleCount, 101);
+    QCOMPARE(track(window, "Chart1")->curvePointCount(), 101);
+}
+
+void MainWindowTest::chooseCurvesDrawsThemWithoutMissingSamples() {
+    Harness harness;
+    harness.load(fixtureWell());
+    MainWindow& window = harness.window();
+    const Workspace& ws = harness.workspace();
+    const int chosen[3] = {kVp, kVs, kDensity};
+    const char* tracks[3] = {"Chart1", "Chart2", "Chart3"};
+    for (int role = 0; role < 3; ++role) {
+        QVERIFY(!button(window, "SpeedButton9")->isEnabled()); // until all three are chosen
+        harness.chooseCurve(static_cast<CurveRole>(role), chosen[role]);
+        DepthTrack* depthTrack = track(window, tracks[role]);
+        const TVector& curve = ws.LogCurves[chosen[role]];
+        QCOMPARE(depthTrack->curvePointCount(), presentCount(curve));
+        QVERIFY(!holdsMissingValue(depthTrack->curve()));
+        const auto extent = CurveExtent(curve);
+        QCOMPARE(depthTrack->xAxis->range(), QCPRange(extent->first, extent->second));
+    }
+    QCOMPARE(track(window, "Chart2")->curvePointCount(), 100); // one VS sample is missing
+    QVERIFY(button(window, "SpeedButton2")->isEnabled());
+    QVERIFY(button(window, "SpeedButton3")->isEnabled());
+    QVERIFY(button(window, "SpeedButton9")->isEnabled());
+    QCOMPARE(static_cast<int>(ws.DENSource.x.size()), 101); // the point list keeps missing samples
+}
+
+void MainWindowTest::curveWithAllSamplesMissingKeepsRange() {
+    Harness harness;
+    WellFiles files;
+    harness.load(files.las("gap.las", {"10 2500 -999.25 2.3", "11 2600 -999.25 2.4", "12 2700 -999.25 2.5"}));
+    harness.chooseCurve(CurveRole::Vs, 2);
+    DepthTrack* sTrack = track(harness.window(), "Chart2");
+    QCOMPARE(sTrack->curvePointCount(), 0);
+    QCOMPARE(sTrack->xAxis->range(), QCPRange(0, 1));
+    QVERIFY(harness.workspace().VsChosen);
+}
+
+void MainWindowTest::displaySwitchTwice() {
+    Harness harness;
+    harness.load(fixtureWell());
+    harness.chooseCurves(kVp, kVs, kDensity);
+    MainWindow& window = harness.window();
+    QToolButton* displaySwitch = button(window, "SpeedButton9");
+    const Workspace& ws = harness.workspace();
+    const int sample = 20; // all three logs present here
+    const double vp = ws.LogCurves[kVp][sample], vs = ws.LogCurves[kVs][sample], den = ws.LogCurves[kDensity][sample];
+    const double depth = ws.LogCurves[kDepth][sample];
+
+    displaySwitch->click();
+    QCOMPARE(displaySwitch->text(), QStringLiteral("AI"));
+    QCOMPARE(displaySwitch->property("image").toInt(), 1);
+    const QStringList aiTitles = {"AI", "SI", "Vp/Vs"};
+    const double aiValues[3] = {vp * den, vs * den, vp / vs};
+    for (int i = 0; i < 3; ++i) {
+        DepthTrack* depthTrack = window.depthTracks()->track(i);
+        QCOMPARE(chartTitle(depthTrack)->text(), aiTitles[i]);
+        QCOMPARE(depthTrack->curvePointCount(), 99); // samples where all three are present
+        auto point = depthTrack->curve()->data()->findBegin(depth, false);
+        QCOMPARE(point->key, depth);
+        QVERIFY(qFuzzyCompare(point->value, aiValues[i]));
+        bool found = false;
+        QCOMPARE(depthTrack->xAxis->range(), depthTrack->curve()->getValueRange(found)); // no margin
+    }
+
+    displaySwitch->click();
+    QCOMPARE(displaySwitch->text(), QStringLiteral("VP"));
+    QCOMPARE(displaySwitch->property("image").toInt(), 0);
+    const QStringList titles = {"P-wave", "S-wave", "Density"};
+    for (int i = 0; i < 3; ++i) {
+        DepthTrack* depthTrack = window.depthTracks()->track(i);
+        QCOMPARE(chartTitle(depthTrack)->text(), titles[i]);
+        QCOMPARE(depthTrack->curvePointCount(), 99);
+    }
+    QCOMPARE(track(window, "Chart1")->curve()->data()->findBegin(depth, false)->value, vp);
+}
+
+void MainWindowTest::resizeRuleGivesTrackWidths() {
+    Harness harness;
+    QVERIFY(harness.showWindow());
+    MainWindow& window = harness.window();
+    QCOMPARE(window.rightPanel()->width(), 526);
+    QCOMPARE(track(window, "Chart1")->width(), 175);
+    QCOMPARE(track(window, "Chart3")->width(), 175);
+    QCOMPARE(track(window, "Chart2")->width(), 526 - 2 * 175);
+
+    window.resize(1130, 722);
+    QTRY_COMPARE(window.rightPanel()->width(), 826);
+    QCOMPARE(track(window, "Chart1")->width(), 275);
+    QCOMPARE(track(window, "Chart3")->width(), 275);
+}
+
+void MainWindowTest::trackWidthForPanel_data() {
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("track");
+    QTest::addRow("default window") << 526 << 175;
+    QTest::addRow("rounds down") << 1000 << 333;
+    QTest::addRow("rounds up") << 602 << 201;  // 200.66
+    QTest::addRow("factor is not a third") << 1500000 << 499995;
+}
+
+void MainWindowTest::trackWidthForPanel() {
+    QFETCH(int, panel);
+    QFETCH(int, track);
+    QCOMPARE(brimel::ui::trackWidthForPanel(panel), track);
+}
+
+void MainWindowTest::droppedFileIsLoadedByExtension() {
+    Harness harness;
+    MainWindow& window = harness.window();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral(BRIMEL_EXAMPLES "/synthetic-well.dat"))});
+    QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    QCOMPARE(harness.workspace().SampleCount, 3281);
+    QCOMPARE(window.findChild<QComboBox*>("ComboBox1")->itemText(0), QStringLiteral("MD")); // OpendTect header
+
+    QMimeData text;
+    text.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt"))});
+    QDragEnterEvent refused(QPoint(400, 300), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QApplication::sendEvent(&window, &refused);
+    QVERIFY(!refused.isAccepted());
+}
+
+void MainWindowTest::ctrlOPressesLoadButton() {
+    Harness harness;
+    QVERIFY(harness.showWindow());
+    harness.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&harness.window()));
+    harness.prompts().answerOpenFile(fixtureWell());
+    QTest::keyClick(&harness.window(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_COMPARE(harness.workspace().SampleCount, 101); // a shortcut animates the click first
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

@@ -1,0 +1,274 @@
+// Picking on the depth tracks: the Ctrl-drag of a pick line, the lines that
+// follow it live, the update after the drop (grids, shading, Rpp curve and
+// intercept/gradient point), the order rule, the guard and partial results.
+#include <QCheckBox>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/reflectivity.h"
+#include "support/harness.h"
+#include "support/well_files.h"
+#include "ui/common/locale_format.h"
+#include "ui/main/depth_tracks_view.h"
+#include "ui/main/main_window.h"
+#include "ui/main/result_charts.h"
+#include "ui/main/result_grids.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+using namespace brimel::ui::test;
+
+namespace {
+
+DepthTrack* track(MainWindow& window, const char* name) { return window.findChild<DepthTrack*>(name); }
+
+// Depth that one pixel row spans on a track: the tolerance of a drag.
+double depthPerPixel(DepthTrack* depthTrack) {
+    return std::abs(depthTrack->yAxis->pixelToCoord(1) - depthTrack->yAxis->pixelToCoord(0));
+}
+
+int significantDigits(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("E-?\\d+$")));
+    text.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    while (text.startsWith(QLatin1Char('0'))) text.remove(0, 1);
+    return static_cast<int>(text.size());
+}
+
+void loadAndChoose(Harness& harness, const QString& path) {
+    harness.load(path);
+    harness.chooseCurves(kVp, kVs, kDensity);
+    QVERIFY(harness.showWindow());
+}
+
+// Layers whose lower Vp is far above the upper one: Rpp fails past the critical angle.
+QString steepContrastWell(WellFiles& files) {
+    QStringList rows;
+    for (int d = 0; d <= 40; ++d) {
+        const bool upper = d < 20;
+        rows << QStringLiteral("%1 %2 %3 %4")
+                    .arg(d)
+                    .arg((upper ? 2000 : 3500) + (d % 3) * 10)
+                    .arg((upper ? 1000 : 1800) + (d % 2) * 10)
+                    .arg((upper ? 2.2 : 2.4) + (d % 4) * 0.01);
+    }
+    return files.las("steep.las", rows);
+}
+
+} // namespace
+
+class PickUpdateTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dragOnSWaveMovesAllMarkersAndUpdates();
+    void linesFollowLiveWhileDragging();
+    void dragMovesOnlyPickLines();
+    void orderRule_data();
+    void orderRule();
+    void nothingHappensBeforeThreeCurves();
+    void failedRppKeepsPartialResults_data();
+    void failedRppKeepsPartialResults();
+    void layerDefinitionSwitch();
+};
+
+void PickUpdateTest::dragOnSWaveMovesAllMarkersAndUpdates() {
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    DepthTrack* sTrack = track(window, "Chart2");
+    ctrlDrag(sTrack, 1050, 1053);
+
+    const Workspace& ws = harness.workspace();
+    QVERIFY(std::abs(ws.PickMarker - 1053) <= depthPerPixel(sTrack));
+    for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
+        DepthTrack* depthTrack = track(window, name);
+        QCOMPARE(depthTrack->pickLineDepth(PickLine::Marker), ws.PickMarker);
+        QCOMPARE(depthTrack->pickLineDepth(PickLine::UpperTop), 1040.0);
+        QCOMPARE(depthTrack->pickLineDepth(PickLine::LowerBase), 1060.0);
+        QCOMPARE(depthTrack->shadingDepths(), std::make_optional(std::make_pair(1040.0, 1060.0)));
+        QVERIFY(depthTrack->shading()->visible());
+    }
+
+    ResultGrids* grids = window.resultGrids();
+    QCOMPARE(grids->markerCell(0, 1), QStringLiteral("1040"));
+    QCOMPARE(grids->markerCell(1, 1), formatNumber(ws.PickMarker, 4));
+    QCOMPARE(grids->markerCell(2, 1), QStringLiteral("1060"));
+    QCOMPARE(grids->averagesCell(0, 1), QStringLiteral("Above M."));
+    QCOMPARE(grids->averagesCell(0, 2), QStringLiteral("Below M."));
+    const LayerStats& stats = ws.CurrentLayerStats;
+    const double means[2][3] = {{stats.VpUpper, stats.VsUpper, stats.DenUpper},
+                                {stats.VpLower, stats.VsLower, stats.DenLower}};
+    for (int row = 1; row <= 2; ++row)
+        for (int column = 1; column <= 3; ++column) {
+            const QString cell = grids->averagesCell(column, row);
+            QCOMPARE(cell, formatNumber(means[row - 1][column - 1], 4));
+            QVERIFY2(significantDigits(cell) <= 4 && significantDigits(cell) > 0, qPrintable(cell));
+        }
+    QVERIFY(stats.VpUpper > 2800 && stats.VpUpper < 3000); // the shale above the marker
+    QCOMPARE(grids->averagesCell(1, 3), QString());        // lower Vp is slower: no critical angle
+
+    ResultCharts* charts = window.resultCharts();
+    QCPGraph* rpp = charts->currentRpp();
+    QCOMPARE(rpp->objectName(), QStringLiteral("Chart4LineSeries1"));
+    QCOMPARE(rpp->dataCount(), 46);
+    QCOMPARE(rpp->data()->at(45)->key, 45.0);
+    QCOMPARE(rpp->data()->at(30)->value, ZoeppritzRpp(30, stats.means()));
+    QCOMPARE(charts->rppChart()->xAxis->range(), QCPRange(0, 45));
+    QCPGraph* point = charts->currentPoint();
+    QCOMPARE(point->dataCount(), 1);
+    double intercept = 0, gradient = 0;
+    InterceptGradient(stats.means(), intercept, gradient);
+    QCOMPARE(point->data()->at(0)->key, intercept);
+    QCOMPARE(point->data()->at(0)->value, gradient);
+    QCOMPARE(harness.prompts().errors(), QStringList());
+}
+
+void PickUpdateTest::linesFollowLiveWhileDragging() {
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    DepthTrack* sTrack = track(window, "Chart2");
+    QTest::mousePress(sTrack, Qt::LeftButton, Qt::ControlModifier, pixelAtDepth(sTrack, 1061));
+    QCOMPARE(sTrack->cursor().shape(), Qt::SizeVerCursor);
+    QTest::mouseMove(sTrack, pixelAtDepth(sTrack, 1070));
+
+    const double dragged = sTrack->pickLineDepth(PickLine::LowerBase); // nearest to 1061 is the base
+    QVERIFY(std::abs(dragged - 1070) <= depthPerPixel(sTrack));
+    QCOMPARE(track(window, "Chart1")->pickLineDepth(PickLine::LowerBase), dragged);
+    QCOMPARE(track(window, "Chart3")->pickLineDepth(PickLine::LowerBase), dragged);
+    QCOMPARE(harness.workspace().PickLowerBase, 1060.0); // stored only on release
+    QCOMPARE(window.resultGrids()->markerCell(2, 1), QString());
+
+    QTest::mouseRelease(sTrack, Qt::LeftButton, Qt::ControlModifier, pixelAtDepth(sTrack, 1070));
+    QCOMPARE(harness.workspace().PickLowerBase, dragged);
+    QVERIFY(sTrack->cursor().shape() != Qt::SizeVerCursor);
+}
+
+void PickUpdateTest::dragMovesOnlyPickLines() {
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    DepthTrack* pTrack = track(harness.window(), "Chart1");
+    const QCPRange values = pTrack->xAxis->range(), depths = pTrack->yAxis->range();
+    const double firstValue = pTrack->curve()->data()->at(0)->value;
+    ctrlDrag(pTrack, 1050, 1045);
+    QCOMPARE(pTrack->xAxis->range(), values);
+    QCOMPARE(pTrack->yAxis->range(), depths);
+    QCOMPARE(pTrack->curvePointCount(), 101);
+    QCOMPARE(pTrack->curve()->data()->at(0)->value, firstValue);
+}
+
+void PickUpdateTest::orderRule_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("resetLine");
+    QTest::addColumn<double>("offsetFromMarker");
+    QTest::addRow("top dropped below the marker") << int(PickLine::UpperTop) << 1040.0 << 1055.0
+                                                   << int(PickLine::UpperTop) << -10.0;
+    QTest::addRow("base dropped above the marker") << int(PickLine::LowerBase) << 1060.0 << 1045.0
+                                                    << int(PickLine::LowerBase) << 10.0;
+    QTest::addRow("marker dropped below the base") << int(PickLine::Marker) << 1050.0 << 1070.0
+                                                    << int(PickLine::LowerBase) << 10.0;
+    QTest::addRow("marker dropped above the top") << int(PickLine::Marker) << 1050.0 << 1030.0
+                                                   << int(PickLine::UpperTop) << -10.0;
+}
+
+void PickUpdateTest::orderRule() {
+    QFETCH(int, line);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, resetLine);
+    QFETCH(double, offsetFromMarker);
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    DepthTrack* dTrack = track(window, "Chart3");
+    ctrlDrag(dTrack, from, to);
+
+    const Workspace& ws = harness.workspace();
+    QVERIFY(ws.PickUpperTop < ws.PickMarker && ws.PickMarker < ws.PickLowerBase);
+    const double expected = ws.PickMarker + offsetFromMarker;
+    for (const char* name : {"Chart1", "Chart2", "Chart3"})
+        QCOMPARE(track(window, name)->pickLineDepth(static_cast<PickLine>(resetLine)), expected);
+    QCOMPARE(track(window, "Chart1")->pickLineDepth(static_cast<PickLine>(line)),
+             dTrack->pickLineDepth(static_cast<PickLine>(line)));
+    QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 46);
+}
+
+void PickUpdateTest::nothingHappensBeforeThreeCurves() {
+    Harness harness;
+    harness.load(fixtureWell());
+    harness.chooseCurve(CurveRole::Vp, kVp);
+    harness.chooseCurve(CurveRole::Vs, kVs);
+    QVERIFY(harness.showWindow());
+    MainWindow& window = harness.window();
+    ctrlDrag(track(window, "Chart1"), 1050, 1055);
+    QCOMPARE(harness.workspace().PickMarker, 1050.0);
+    QCOMPARE(window.resultGrids()->markerCell(1, 1), QString());
+    QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 0);
+    QVERIFY(!track(window, "Chart1")->shadingDepths());
+    QCOMPARE(harness.prompts().errors(), QStringList());
+}
+
+void PickUpdateTest::failedRppKeepsPartialResults_data() {
+    QTest::addColumn<bool>("continueRunning");
+    QTest::addRow("continue") << true;
+    QTest::addRow("quit") << false;
+}
+
+void PickUpdateTest::failedRppKeepsPartialResults() {
+    QFETCH(bool, continueRunning);
+    Harness harness;
+    WellFiles files;
+    harness.load(steepContrastWell(files));
+    harness.chooseCurves(1, 2, 3);
+    QVERIFY(harness.showWindow());
+    MainWindow& window = harness.window();
+    harness.prompts().answerError(continueRunning);
+    ctrlDrag(track(window, "Chart1"), 20, 19.5);
+
+    QCOMPARE(harness.prompts().errors().size(), 1);
+    QVERIFY2(harness.prompts().errors()[0].startsWith(QStringLiteral("Rpp at ")), qPrintable(harness.prompts().errors()[0]));
+    QCOMPARE(harness.quitRequested(), !continueRunning);
+    const Workspace& ws = harness.workspace();
+    const std::size_t computed = ws.CurrentModel->rpp.size();
+    QVERIFY(computed > 0 && computed < 46);
+    QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), static_cast<int>(computed));
+    QCOMPARE(window.resultCharts()->currentPoint()->dataCount(), 0);
+    ResultGrids* grids = window.resultGrids();
+    QCOMPARE(grids->averagesCell(0, 3), QStringLiteral("Crit. angle"));
+    QCOMPARE(grids->averagesCell(1, 3), formatNumber(ws.CriticalAngle, 4));
+    QCOMPARE(grids->markerCell(1, 1), formatNumber(ws.PickMarker, 4));
+    QVERIFY(track(window, "Chart2")->shadingDepths().has_value());
+}
+
+void PickUpdateTest::layerDefinitionSwitch() {
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    ctrlDrag(track(window, "Chart1"), 1050, 1052);
+    auto* showPick = window.findChild<QCheckBox*>("CheckBox2");
+    QCOMPARE(showPick->text(), QStringLiteral("Show layer definition lines and Rpp"));
+    auto shown = [&](bool expected) {
+        for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
+            DepthTrack* depthTrack = track(window, name);
+            for (int line = 0; line < kPickLineCount; ++line)
+                QCOMPARE(depthTrack->pickLine(static_cast<PickLine>(line))->visible(), expected);
+            QCOMPARE(depthTrack->shading()->visible(), expected);
+        }
+        QCOMPARE(window.resultCharts()->currentRpp()->visible(), expected);
+        QCOMPARE(window.resultCharts()->currentPoint()->visible(), expected);
+        QCOMPARE(window.findChild<QTableWidget*>("StringGrid1")->isVisible(), expected);
+        QCOMPARE(window.findChild<QTableWidget*>("StringGrid2")->isVisible(), expected);
+    };
+    const QString marker = window.resultGrids()->markerCell(1, 1);
+    showPick->setChecked(false);
+    shown(false);
+    showPick->setChecked(true);
+    shown(true);
+    QCOMPARE(window.resultGrids()->markerCell(1, 1), marker); // nothing recomputed
+    QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 46);
+}
+
+QTEST_MAIN(PickUpdateTest)
+#include "test_pick_update.moc"

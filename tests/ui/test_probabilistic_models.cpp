@@ -1,0 +1,315 @@
+// Create Probabilistic Models (Form5): filled from Interface Properties, the
+// run of the simulation with its messages, and the realizations it draws.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <qcustomplot.h>
+
+#include "core/simulation.h"
+#include "core/workspace.h"
+#include "support/interface_fixture.h"
+#include "ui/common/locale_format.h"
+#include "ui/interfaces/color_button.h"
+#include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_properties_dialog.h"
+#include "ui/interfaces/probabilistic_model_dialog.h"
+#include "ui/interfaces/string_grid.h"
+#include "ui/main/main_window.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+using namespace brimel::ui::test;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 5489;
+
+template <typename T> T* control(QWidget& window, const QString& name) {
+    T* found = window.findChild<T*>(name);
+    if (!found) qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+QLineEdit* edit(InterfaceFixture& f, int number) {
+    return control<QLineEdit>(f.probabilistic(), QStringLiteral("Edit%1").arg(number));
+}
+QTableWidget* correlations(InterfaceFixture& f, int layer) {
+    return control<QTableWidget>(f.probabilistic(), layer == 0 ? "StringGrid1" : "StringGrid2");
+}
+
+// Opens Interface Properties for list row `row`, then "Create Probabilistic models".
+void openModels(InterfaceFixture& f, int row) {
+    emit f.list()->itemDoubleClicked(f.item(row));
+    control<QPushButton>(f.properties(), "BitBtn3")->click();
+}
+
+void start(InterfaceFixture& f) { control<QPushButton>(f.probabilistic(), "BitBtn1")->click(); }
+
+// An interface with positive deviations and the default correlations.
+void addModel(InterfaceFixture& f, const QString& name) {
+    LayerStats& s = f.workspace().CurrentLayerStats;
+    s.VpUpperStd = 100, s.VsUpperStd = 50, s.DenUpperStd = 0.05;
+    s.VpLowerStd = 100, s.VsLowerStd = 50, s.DenLowerStd = 0.05;
+    s.CorrVpVsUpper = s.CorrVpVsLower = 0.8;
+    s.CorrVpDenUpper = s.CorrVpDenLower = s.CorrVsDenUpper = s.CorrVsDenLower = 0.7;
+    f.addInterface(name);
+}
+
+QVector<double> values(const QCPGraph* graph) {
+    QVector<double> result;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) result.append(it->value);
+    return result;
+}
+
+} // namespace
+
+class ProbabilisticModelsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startState();
+    void filledFromInterfaceProperties();
+    void seededRunAfterFiveRecords();
+    void realizationEndsWithNotPositiveDefinite();
+    void badTextAddsNothing_data();
+    void badTextAddsNothing();
+    void noRealizationsStillSucceeds();
+    void failingRealizationKeepsTheOnesBefore();
+    void runPastTheCapacityIsRefused();
+    void numbersFollowTheUsersDecimalComma();
+};
+
+void ProbabilisticModelsTest::startState() {
+    InterfaceFixture f;
+    ProbabilisticModelDialog& d = f.probabilistic();
+    QCOMPARE(d.objectName(), QStringLiteral("Form5"));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Create Probabilistic Models"));
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QVERIFY(d.width() >= 616 && d.height() >= 350);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(edit(f, 13)->text(), QStringLiteral("500"));
+    QCOMPARE(edit(f, 14)->text(), QStringLiteral("Prob_"));
+    QCOMPARE(control<ColorButton>(d, "ColorButton1")->colour(), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(control<QPushButton>(d, "BitBtn1")->text(), QStringLiteral("Start Calculation"));
+    for (int layer : {0, 1}) {
+        QTableWidget* grid = correlations(f, layer);
+        const QStringList rows[] = {{"", "Vp", "Vs", "Density"},
+                                    {"Vp", "1", "", ""},
+                                    {"Vs", "0.8", "1", ""},
+                                    {"Density", "0.7", "0.7", "1"}};
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column) QCOMPARE(cellText(grid, column, row), rows[row][column]);
+        // Only the lower triangle can be edited.
+        for (int row = 1; row < 4; ++row)
+            for (int column = 1; column < 4; ++column) QCOMPARE(cellEditable(grid, column, row), column < row);
+    }
+}
+
+void ProbabilisticModelsTest::filledFromInterfaceProperties() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    LayerStats& s = f.workspace().CurrentLayerStats;
+    s.CorrVpVsUpper = 0.83456, s.CorrVpDenUpper = -0.1, s.CorrVsDenUpper = 0.5;
+    s.CorrVpVsLower = 0.123456, s.CorrVpDenLower = 0, s.CorrVsDenLower = -0.99999;
+    f.addInterface("A");
+    s.CorrVpVsUpper = 0.2;
+    f.addInterface("B");
+
+    emit f.list()->itemDoubleClicked(f.item(0));
+    QTableWidget* properties = f.properties().findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    setCellText(properties, 3, 3, QStringLiteral("1999")); // typed, not confirmed with OK
+    f.list()->setCurrentRow(1);                            // another item made current meanwhile
+    control<QPushButton>(f.properties(), "BitBtn3")->click();
+
+    QVERIFY(f.probabilistic().isVisible());
+    QVERIFY(f.properties().isVisible());
+    for (int layer = 0; layer < 2; ++layer)
+        for (int column = 0; column < 6; ++column)
+            QCOMPARE(edit(f, 6 * layer + column + 1)->text(), cellText(properties, column + 1, 2 + layer));
+    QCOMPARE(edit(f, 9)->text(), QStringLiteral("1999"));
+    QCOMPARE(cellText(correlations(f, 0), 1, 2), QStringLiteral("0.8346"));
+    QCOMPARE(cellText(correlations(f, 0), 1, 3), QStringLiteral("-0.1"));
+    QCOMPARE(cellText(correlations(f, 0), 2, 3), QStringLiteral("0.5"));
+    QCOMPARE(cellText(correlations(f, 1), 1, 2), QStringLiteral("0.1235"));
+    QCOMPARE(cellText(correlations(f, 1), 1, 3), QStringLiteral("0"));
+    QCOMPARE(cellText(correlations(f, 1), 2, 3), QStringLiteral("-1"));
+    QCOMPARE(cellText(correlations(f, 0), 2, 2), QStringLiteral("1")); // the diagonal stays
+}
+
+void ProbabilisticModelsTest::seededRunAfterFiveRecords() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    for (const char* name : {"A", "B", "C", "D", "E"}) addModel(f, name);
+    openModels(f, 0);
+    edit(f, 13)->setText(QStringLiteral("3"));
+    f.probabilistic().setSeedSource([] { return kSeed; });
+    start(f);
+
+    QCOMPARE(f.prompts().messages(), QStringList{"Simulation was succesfull!"});
+    QVERIFY(!f.probabilistic().isVisible());
+    const InterfaceStore& store = f.workspace().Interfaces;
+    QCOMPARE(store.InterfaceCount(), 8);
+    QCOMPARE(f.listedNames(), QStringList({"A", "B", "C", "D", "E", "Prob_1", "Prob_2", "Prob_3"}));
+
+    // The same input and seed through the core alone gives the same records.
+    SimulationInput input = f.probabilistic().readInput();
+    input.marker = 1050, input.upperTop = 1040, input.lowerBase = 1060;
+    InterfaceStore alone;
+    const SimulationResult expected = RunSimulation(alone, input, kSeed);
+    QCOMPARE(expected.added(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const int k = 5 + i;
+        const ReflAttr& r = store.record(k);
+        QCOMPARE(r.Name, "Prob_" + std::to_string(i + 1));
+        QCOMPARE(r.VpUpper, alone.record(i).VpUpper);
+        QCOMPARE(r.DenLower, alone.record(i).DenLower);
+        QCOMPARE(r.Marker, 1050.0);
+        QCOMPARE(r.VsUpperStd, 0.0);
+        QCOMPARE(InterfaceController::recordOf(f.item(k)), k);
+        QCOMPARE(f.item(k)->checkState(), Qt::Checked);
+
+        QCPGraph* rpp = f.chart(4)->findChild<QCPGraph*>(QStringLiteral("RPP%1").arg(k));
+        QCPGraph* pg = f.chart(5)->findChild<QCPGraph*>(QStringLiteral("PG%1").arg(k));
+        QVERIFY(rpp && pg);
+        QCOMPARE(rpp->name(), QString::fromStdString(r.Name));
+        QCOMPARE(values(rpp), QVector<double>(expected.rpp[i].begin(), expected.rpp[i].end()));
+        QCOMPARE(rpp->pen(), QPen(QColor(0xC0, 0xC0, 0xC0), 1));
+        QCOMPARE(pg->data()->size(), 1);
+        QCOMPARE(pg->data()->at(0)->key, expected.interceptGradient[i][0]);
+        QCOMPARE(pg->scatterStyle().shape(), QCPScatterStyle::ssSquare);
+        QCOMPARE(pg->scatterStyle().size(), 2.0);
+        QCOMPARE(pg->scatterStyle().brush().color(), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(!f.controller().charts().find(QStringLiteral("C1_%1").arg(k)));
+    }
+}
+
+void ProbabilisticModelsTest::realizationEndsWithNotPositiveDefinite() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    openModels(f, 0);
+    edit(f, 13)->setText(QStringLiteral("2"));
+    start(f);
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 3);
+
+    openModels(f, 1); // Prob_1: its deviations are 0
+    for (int number : {2, 4, 6, 8, 10, 12}) QCOMPARE(edit(f, number)->text(), QStringLiteral("0"));
+    QCOMPARE(cellText(correlations(f, 0), 1, 2), QStringLiteral("0"));
+    start(f);
+    QCOMPARE(f.prompts().messages().last(), QStringLiteral("Variance-covariance matrix is not positive definite."));
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 3);
+    QCOMPARE(f.list()->count(), 3);
+    QVERIFY(!f.probabilistic().isVisible());
+}
+
+void ProbabilisticModelsTest::badTextAddsNothing_data() {
+    QTest::addColumn<QString>("field"); // an edit, or a grid cell "g<grid>:<column>,<row>"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("count") << "Edit13" << "1.5" << "\"1.5\" is an invalid integer";
+    QTest::addRow("upper Vs mean") << "Edit3" << "abc" << "\"abc\" is an invalid float";
+    QTest::addRow("lower density st.dev") << "Edit12" << "" << "\"\" is an invalid float";
+    QTest::addRow("lower correlation") << "g2:2,3" << "0,5" << "\"0,5\" is an invalid float";
+}
+
+void ProbabilisticModelsTest::badTextAddsNothing() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    openModels(f, 0);
+    if (field.startsWith('g')) {
+        const QStringList cell = field.mid(3).split(',');
+        setCellText(correlations(f, field.mid(1, 1).toInt() - 1), cell[0].toInt(), cell[1].toInt(), text);
+    } else {
+        control<QLineEdit>(f.probabilistic(), field)->setText(text);
+    }
+    f.prompts().answerError(true);
+    start(f);
+    QCOMPARE(f.prompts().errors(), QStringList{error});
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
+    QCOMPARE(f.list()->count(), 1);
+    QVERIFY(f.probabilistic().isVisible());
+    QVERIFY(f.prompts().messages().isEmpty());
+}
+
+void ProbabilisticModelsTest::noRealizationsStillSucceeds() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    openModels(f, 0);
+    edit(f, 13)->setText(QStringLiteral("0"));
+    start(f);
+    QCOMPARE(f.prompts().messages(), QStringList{"Simulation was succesfull!"});
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
+}
+
+void ProbabilisticModelsTest::failingRealizationKeepsTheOnesBefore() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    openModels(f, 0);
+    // A lower Vp near sqrt(2) times the upper one: many draws pass the critical angle.
+    edit(f, 1)->setText(QStringLiteral("2000"));
+    edit(f, 2)->setText(QStringLiteral("10"));
+    edit(f, 7)->setText(QStringLiteral("2790"));
+    edit(f, 8)->setText(QStringLiteral("10"));
+    edit(f, 13)->setText(QStringLiteral("200"));
+    f.probabilistic().setSeedSource([] { return kSeed; });
+    f.prompts().answerError(true);
+    start(f);
+
+    QCOMPARE(f.prompts().errors().size(), 1);
+    QVERIFY2(f.prompts().errors().first().startsWith(QStringLiteral("Realization Prob_")),
+             qPrintable(f.prompts().errors().first()));
+    QVERIFY(f.prompts().messages().isEmpty());
+    QVERIFY(f.probabilistic().isVisible());
+    const int count = f.workspace().Interfaces.InterfaceCount();
+    QVERIFY(count > 1 && count < 201);
+    QCOMPARE(f.list()->count(), count);
+    for (int k = 1; k < count; ++k) QVERIFY(f.graph(QStringLiteral("RPP%1").arg(k)));
+    QVERIFY(!f.graph(QStringLiteral("RPP%1").arg(count)));
+}
+
+void ProbabilisticModelsTest::runPastTheCapacityIsRefused() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    openModels(f, 0);
+    edit(f, 13)->setText(QStringLiteral("50000"));
+    f.prompts().answerError(true);
+    start(f);
+    QCOMPARE(f.prompts().errors().size(), 1);
+    QVERIFY2(f.prompts().errors().first().contains(QStringLiteral("49999")), qPrintable(f.prompts().errors().first()));
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
+    QCOMPARE(f.list()->count(), 1);
+}
+
+void ProbabilisticModelsTest::numbersFollowTheUsersDecimalComma() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    openModels(f, 0);
+    QCOMPARE(cellText(correlations(f, 0), 1, 2), QStringLiteral("0,8"));
+    QCOMPARE(edit(f, 6)->text(), QStringLiteral("0,05"));
+    setCellText(correlations(f, 1), 1, 3, QStringLiteral("0,25"));
+    edit(f, 13)->setText(QStringLiteral("2"));
+    start(f);
+    QCOMPARE(f.prompts().messages(), QStringList{"Simulation was succesfull!"});
+    QCOMPARE(f.probabilistic().readInput().lower.corrVpDen, 0.25);
+    QCOMPARE(f.workspace().Interfaces.record(1).Marker, 1050.0);
+}
+
+QTEST_MAIN(ProbabilisticModelsTest)
+#include "test_probabilistic_models.moc"
