@@ -8,6 +8,16 @@
 
 namespace brimel::ui::icons {
 
+QIcon painted(const std::function<void(QPainter&)>& draw) {
+    QPixmap pixmap(kIconSize, kIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    painter.end();
+    return QIcon(pixmap);
+}
+
 namespace {
 
 const QColor kOutline(0x34, 0x49, 0x5e);
@@ -19,16 +29,6 @@ const QColor kPaper(0xfd, 0xfe, 0xfe);
 
 QPen outlinePen(const QColor& color = kOutline, qreal width = 2.0) {
     return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QIcon painted(const std::function<void(QPainter&)>& draw) {
-    QPixmap pixmap(kIconSize, kIconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    painter.end();
-    return QIcon(pixmap);
 }
 
 void arrowHead(QPainter& p, QPointF tip, qreal direction) { // direction +1 right, -1 left

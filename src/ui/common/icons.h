@@ -2,10 +2,16 @@
 // Button pictures, painted at 32 x 32 in one flat style: slate outlines with
 // a single accent colour per meaning (green adds, red deletes, blue acts).
 #include <QIcon>
+#include <functional>
+
+class QPainter;
 
 namespace brimel::ui::icons {
 
 constexpr int kIconSize = 32;
+
+// A transparent 32 x 32 picture drawn by `draw` with antialiasing.
+QIcon painted(const std::function<void(QPainter&)>& draw);
 
 QIcon openFile();
 QIcon convertVelocity();

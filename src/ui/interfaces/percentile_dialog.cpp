@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSet>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/common/name_lists.h"
 #include "ui/interfaces/color_button.h"
 
 namespace brimel::ui {
@@ -55,22 +55,6 @@ QToolButton* arrowButton(QWidget* parent, const QString& objectName, Qt::ArrowTy
     button->setAutoRaise(true);
     button->setFixedSize(32, 32);
     return button;
-}
-
-// Appends the selected names of `from` to `to` in order, then removes them.
-void moveSelected(QListWidget* from, QListWidget* to) {
-    for (int row = 0; row < from->count(); ++row)
-        if (from->item(row)->isSelected()) to->addItem(from->item(row)->text());
-    for (int row = from->count() - 1; row >= 0; --row)
-        if (from->item(row)->isSelected()) delete from->takeItem(row);
-}
-
-// All selected already (an empty list included): select none; else all.
-void toggleAll(QListWidget* list) {
-    if (list->selectedItems().size() == list->count())
-        list->clearSelection();
-    else
-        list->selectAll();
 }
 
 } // namespace
@@ -170,16 +154,12 @@ QWidget* PercentileDialog::buildSettings(Prompts& prompts) {
 void PercentileDialog::openWith(const QStringList& listed) {
     show();
     raise();
-    QSet<QString> chosen;
-    for (int row = 0; row < selected_->count(); ++row) chosen.insert(selected_->item(row)->text());
-    available_->clear();
-    for (const QString& name : listed)
-        if (!chosen.contains(name)) available_->addItem(name);
+    setListTexts(*available_, namesNotIn(listed, listTexts(*selected_)));
 }
 
-void PercentileDialog::moveToSelected() { moveSelected(available_, selected_); }
-void PercentileDialog::moveToAvailable() { moveSelected(selected_, available_); }
-void PercentileDialog::toggleAvailable() { toggleAll(available_); }
-void PercentileDialog::toggleSelected() { toggleAll(selected_); }
+void PercentileDialog::moveToSelected() { moveSelectedNames(*available_, *selected_); }
+void PercentileDialog::moveToAvailable() { moveSelectedNames(*selected_, *available_); }
+void PercentileDialog::toggleAvailable() { toggleSelectAll(*available_); }
+void PercentileDialog::toggleSelected() { toggleSelectAll(*selected_); }
 
 } // namespace brimel::ui

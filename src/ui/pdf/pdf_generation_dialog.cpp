@@ -18,7 +18,7 @@
 #include "ui/common/icons.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/prompts.h"
-#include "ui/pdf/name_lists.h"
+#include "ui/common/name_lists.h"
 #include "ui/pdf/pdf_icons.h"
 
 namespace brimel::ui {

@@ -1,5 +1,7 @@
 #include "ui/pdf/pdf_icons.h"
 
+#include "ui/common/icons.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -9,23 +11,13 @@ namespace brimel::ui::pdf_icons {
 
 namespace {
 
-constexpr int kSize = 32;
+using icons::painted;
 const QColor kOutline(0x34, 0x49, 0x5e);
 const QColor kBlue(0x2e, 0x86, 0xc1);
 const QColor kGreen(0x27, 0xae, 0x60);
 const QColor kPaper(0xfd, 0xfe, 0xfe);
 
 QPen pen(const QColor& color, qreal width) { return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
-
-QIcon painted(const std::function<void(QPainter&)>& draw) {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    painter.end();
-    return QIcon(pixmap);
-}
 
 // A filled arrow pointing right (+1) or left (-1) across the middle.
 QIcon arrow(int direction) {

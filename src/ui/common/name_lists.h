@@ -1,6 +1,6 @@
 #pragma once
-// The list operations of the generation dialog, on plain multi-select lists
-// of interface names.
+// The list operations shared by the windows that sort interface names into
+// an available and a chosen multi-select list.
 #include <QStringList>
 
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "ui/pdf/name_lists.h"
+#include "ui/common/name_lists.h"
 
 #include <QListWidget>
 #include <QSet>
