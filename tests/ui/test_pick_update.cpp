@@ -262,10 +262,14 @@ void PickUpdateTest::layerDefinitionSwitch() {
         QCOMPARE(window.findChild<QTableWidget*>("StringGrid2")->isVisible(), expected);
     };
     const QString marker = window.resultGrids()->markerCell(1, 1);
+    auto* averagesBox = window.findChild<QWidget*>("GroupBox4");
+    QVERIFY(averagesBox->isEnabled());
     showPick->setChecked(false);
     shown(false);
+    QVERIFY(!averagesBox->isEnabled());
     showPick->setChecked(true);
     shown(true);
+    QVERIFY(!averagesBox->isEnabled()); // greyed in both directions
     QCOMPARE(window.resultGrids()->markerCell(1, 1), marker); // nothing recomputed
     QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 46);
 }
