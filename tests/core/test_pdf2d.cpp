@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -181,6 +183,8 @@ struct InvalidCase {
     const char* message;
 };
 
+void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.what; }
+
 class PdfInvalidInput : public PdfTest, public ::testing::WithParamInterface<InvalidCase> {};
 
 TEST_P(PdfInvalidInput, IsRefusedAndKeepsThePreviousGrid) {
@@ -257,6 +261,8 @@ struct ParseCase {
     PdfRequestText text;
     const char* message;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.message; }
 
 class ParsePdfRequestErrors : public ::testing::TestWithParam<ParseCase> {};
 

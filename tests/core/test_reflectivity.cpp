@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 
@@ -32,6 +34,9 @@ struct RppCase {
     int angle;
     double expected; // rounded to six decimals
 };
+
+// Readable test names in CTest's listing.
+void PrintTo(const RppCase& c, std::ostream* os) { *os << c.angle << " degrees, Vp " << c.layers.VpUpper << " over " << c.layers.VpLower; }
 
 class ZoeppritzTable : public ::testing::TestWithParam<RppCase> {};
 
@@ -99,6 +104,8 @@ struct FaultCase {
     ElasticPair layers;
     const char* message;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.message; }
 
 class ZoeppritzFaults : public ::testing::TestWithParam<FaultCase> {};
 

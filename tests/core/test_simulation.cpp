@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <string>
 
@@ -112,6 +114,10 @@ struct BadCorrelation {
     bool lower;
     double vpVs, vpDen, vsDen, vsStd;
 };
+
+void PrintTo(const BadCorrelation& c, std::ostream* os) {
+    *os << (c.lower ? "lower" : "upper") << " r " << c.vpVs << " " << c.vpDen << " " << c.vsDen << ", Vs std " << c.vsStd;
+}
 
 class NotPositiveDefiniteRun : public SimulationTest, public ::testing::WithParamInterface<BadCorrelation> {};
 

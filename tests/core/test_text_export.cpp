@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -167,6 +169,8 @@ struct DigitCase {
     int digitCount;
     const char* vpUpper;
 };
+
+void PrintTo(const DigitCase& c, std::ostream* os) { *os << c.digitCount << " digits"; }
 
 class TableDigits : public TableTest, public ::testing::WithParamInterface<DigitCase> {};
 
