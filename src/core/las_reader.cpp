@@ -121,6 +121,8 @@ LogData ParseLasText(const std::string& text, const std::string& fileName) {
     const Lines lines = SplitLines(text);
     LogData data;
     data.names = ReadCurveNames(lines, fileName);
+    for (const std::string& name : data.names) data.units.push_back(LasHeaderUnit(name));
+    data.depthUnit = data.units[0];
     const size_t dataLine = FindDataSection(lines, fileName);
 
     data.curves.assign(data.names.size(), TVector());

@@ -14,6 +14,8 @@ constexpr double kNullValue = -999.25;
 struct LogData {
     std::vector<std::string> names; // curve names in file order, as shown in the lists
     std::vector<TVector> curves;    // curves[0] is the depth of every sample
+    std::vector<std::string> units; // each curve's unit as written in its header ("US/F"), "" when none
+    std::string depthUnit;          // the index curve's unit ("M", "FT"), "" when unknown
     int sampleCount() const { return curves.empty() ? 0 : static_cast<int>(curves[0].size()); }
 };
 

@@ -68,4 +68,11 @@ std::string InvalidFieldMessage(const std::string& fileName, int lineNumber, int
     return message;
 }
 
+std::string LasHeaderUnit(std::string_view line) {
+    const size_t dot = line.find('.');
+    if (dot == std::string_view::npos) return {};
+    const std::string_view rest = line.substr(dot + 1);
+    return std::string(rest.substr(0, rest.find_first_of(" \t:")));
+}
+
 } // namespace brimel

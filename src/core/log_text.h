@@ -17,6 +17,10 @@ inline bool BeginsWith(std::string_view line, std::string_view prefix) {
     return line.substr(0, prefix.size()) == prefix;
 }
 
+// The unit of a LAS header line "MNEM.UNIT  value : description": the text
+// right after the first period up to the next blank; "" when there is none.
+std::string LasHeaderUnit(std::string_view line);
+
 // "<file>, line <n>, field <k> (curve "<name>"): "<field>" is an invalid float"
 std::string InvalidFieldMessage(const std::string& fileName, int lineNumber, int field,
                                 std::string_view curveName, std::string_view fieldText);

@@ -92,6 +92,9 @@ Workspace::Workspace() : Angles(kAngleCount) {
 void Workspace::LoadLog(const std::string& path, LogFormat format) {
     LogData data = LoadLogFile(path, format); // throws before anything changes
     CurveNames = std::move(data.names);
+    CurveUnits = std::move(data.units);
+    CurveUnits.resize(CurveNames.size());
+    DepthUnit = std::move(data.depthUnit);
     LogCurves = std::move(data.curves);
     SampleCount = static_cast<int>(LogCurves[0].size());
     LoadedPath = path;

@@ -61,6 +61,8 @@ public:
 
     // Log data
     std::vector<std::string> CurveNames;
+    std::vector<std::string> CurveUnits; // unit text of each curve as the file gives it, "" when none
+    std::string DepthUnit;               // the index curve's unit as the file gives it, "" when unknown
     std::vector<TVector> LogCurves;
     int SampleCount = 0;
     const double NullValue = kNullValue;
