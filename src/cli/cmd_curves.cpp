@@ -13,7 +13,8 @@ const char* const kCurvesUsage =
     "Usage: brimel-cli curves FILE [--format las|opendtect]\n"
     "\n"
     "Reads a LAS file or an OpendTect well-log export and prints\n"
-    "{\"file\", \"format\", \"samples\", \"curves\": [{\"index\", \"name\", \"min\", \"max\", \"missing\"}]}.\n"
+    "{\"file\", \"format\", \"samples\", \"curves\": [{\"index\", \"name\", \"min\", \"max\", \"missing\"}],\n"
+    "\"notes\": [what the reader left out: text columns, LAS 3.0 data sets]}.\n"
     "min and max skip missing samples (-999.25) and are null when every sample is\n"
     "missing; \"missing\" counts them.\n"
     "\n"
@@ -65,6 +66,9 @@ int RunCurves(const std::vector<std::string>& args) {
         json.member("missing", summary.missing);
         json.endObject();
     }
+    json.endArray();
+    json.key("notes").beginArray();
+    for (const std::string& note : log.notes) json.value(note);
     json.endArray();
     json.endObject();
     PrintJson(json);

@@ -1,140 +1,163 @@
-// LAS reader: the whole lines of the "~C" section are the curve names, every
-// line after the first "~A" line is one row of space-separated numbers.
+// LAS reader: the whole header line of each curve is its name in the lists;
+// the data rows are read by the file's delimiter, one depth per line or,
+// in a wrapped file, one depth step over several lines.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "error.h"
+#include "las_columns.h"
+#include "las_fields.h"
+#include "las_layout.h"
+#include "load_control.h"
 #include "log_file.h"
 #include "log_text.h"
-#include "numbers.h"
+#include "text_encoding.h"
 
 namespace brimel {
 
 namespace {
 
-using Lines = std::vector<std::string_view>;
+constexpr size_t kListedLeftOut = 10;
 
-bool EndsCurveSection(std::string_view line) {
-    return BeginsWith(line, "~A") || BeginsWith(line, "~P") || BeginsWith(line, "~O");
-}
-
-// Reads the section that begins at line `start` (a "~C" line) into `names`.
-// The line right after "~C" is always taken unless it is a comment.
-void ReadCurveSection(const Lines& lines, size_t start, const std::string& fileName,
-                      std::vector<std::string>& names) {
-    names.clear();
-    for (size_t line = start + 1;; ++line) {
-        if (line + 1 >= lines.size())
-            throw Error(fileName + ": the curve section that begins on line " +
-                        std::to_string(start + 1) +
-                        " is not closed: no line beginning with \"~A\", \"~P\" or \"~O\" follows it");
-        if (!BeginsWith(lines[line], "#")) names.emplace_back(lines[line]);
-        if (EndsCurveSection(lines[line + 1])) return;
-    }
-}
-
-std::vector<std::string> ReadCurveNames(const Lines& lines, const std::string& fileName) {
-    std::vector<std::string> names;
-    bool sectionFound = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (!BeginsWith(lines[i], "~C")) continue;
-        sectionFound = true;
-        ReadCurveSection(lines, i, fileName, names);
-    }
-    if (!sectionFound)
-        throw Error(fileName + ": no curve section: no line begins with \"~C\"");
-    if (names.empty()) throw Error(fileName + ": the curve section defines no curve");
-    return names;
-}
-
-size_t FindDataSection(const Lines& lines, const std::string& fileName) {
-    for (size_t i = 1; i < lines.size(); ++i)
-        if (BeginsWith(lines[i], "~A")) return i;
-    throw Error(fileName + ": no data section: no line after the first begins with \"~A\"");
-}
-
-bool IsSkippedDataLine(std::string_view line) {
-    return BeginsWith(line, "#") || line.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// A wrapped file spreads one depth row over several lines, which this reader
-// does not join; saying so turns a puzzling "invalid float" into advice.
-bool DeclaresWrap(const Lines& lines, size_t dataLine) {
-    for (size_t i = 0; i < dataLine; ++i) {
-        std::string_view line = lines[i];
-        const size_t first = line.find_first_not_of(' ');
-        if (first == std::string_view::npos || !BeginsWith(line.substr(first), "WRAP")) continue;
-        const std::string_view value = line.substr(0, line.find(':'));
-        if (value.find("YES") != std::string_view::npos) return true;
-    }
-    return false;
-}
-
-struct RowContext {
-    const Lines& lines;
+struct DataPass {
+    std::string_view text;
+    const LasLayout& layout;
     const std::vector<std::string>& names;
     const std::string& fileName;
-    size_t dataLine;
+    LoadControl* control;
 };
 
-std::string FieldMessage(const RowContext& context, size_t line, size_t field, std::string_view text) {
-    return InvalidFieldMessage(context.fileName, static_cast<int>(line + 1), static_cast<int>(field + 1),
-                               context.names[field], text);
-}
+bool IsSkippedDataLine(std::string_view line) { return BeginsWith(line, "#") || IsBlankLine(line); }
 
-// A row that ends before number `field` + 1: the empty field, and how many
-// numbers the row held.
-[[noreturn]] void FailShortRow(const RowContext& context, size_t line, size_t field) {
-    std::string message = FieldMessage(context, line, field, {});
-    message += ": the row holds " + std::to_string(field) + " of the " + std::to_string(context.names.size()) +
-               " numbers of the curve section";
-    if (DeclaresWrap(context.lines, context.dataLine))
-        message += " (the file is wrapped, WRAP YES: each depth spans several lines, "
-                   "and only files with one line per depth can be read)";
-    throw Error(message);
-}
-
-// Reads numbers 1 .. curve count of one row; extra numbers are ignored.
-void ReadRow(const RowContext& context, size_t line, std::vector<TVector>& curves) {
-    const std::string_view row = context.lines[line];
-    const char* p = row.data();
-    const char* end = p + row.size();
-    const size_t curveCount = curves.size();
-    for (size_t field = 0; field < curveCount; ++field) {
-        while (p < end && *p == ' ') ++p;
-        const char* first = p;
-        while (p < end && *p != ' ') ++p;
-        if (first == p) FailShortRow(context, line, field);
-        double value = 0;
-        if (!ParseFloatField(first, p, '.', value)) {
-            const std::string_view text(first, static_cast<size_t>(p - first));
-            throw Error(FieldMessage(context, line, field, text));
-        }
-        curves[field].push_back(value);
+// Calls `row(line, lineNumber)` for every data line that is not blank or a
+// comment, and returns how many there were.
+template <typename Row>
+size_t ForEachDataLine(const DataPass& pass, Row row) {
+    LineCursor cursor(pass.text, pass.layout.dataOffset, pass.layout.dataMarkerIndex + 1);
+    std::string_view line;
+    size_t rows = 0;
+    while (cursor.next(line)) {
+        if (cursor.lineIndex() % kLinesPerPoll == 0) PollLoad(pass.control, cursor.offset(), pass.text.size());
+        if (pass.layout.dataEndsAtSection && BeginsWith(line, "~")) break;
+        if (IsSkippedDataLine(line)) continue;
+        row(line, cursor.lineIndex() + 1);
+        ++rows;
     }
+    return rows;
+}
+
+// One line per depth: fields 1 .. curve count, further fields ignored.
+size_t ReadPlainRows(const DataPass& pass, LasColumns& columns) {
+    const size_t count = columns.count();
+    return ForEachDataLine(pass, [&](std::string_view line, size_t lineNumber) {
+        LasFieldSplitter fields(line, pass.layout.delimiter, pass.layout.quotedFields);
+        std::string_view field;
+        for (size_t column = 0; column < count; ++column) {
+            if (!fields.next(field))
+                throw Error(InvalidFieldMessage(pass.fileName, static_cast<int>(lineNumber),
+                                                static_cast<int>(column + 1), pass.names[column], {}) +
+                            ": the row holds " + std::to_string(column) + " of the " + std::to_string(count) +
+                            " numbers of the curve section");
+            columns.take(column, field, lineNumber);
+        }
+    });
+}
+
+// Wrapped: each step begins on a new line with its depth and takes as many
+// lines as its values need; a step must hold exactly one value per curve.
+size_t ReadWrappedSteps(const DataPass& pass, LasColumns& columns) {
+    const size_t count = columns.count();
+    size_t filled = 0, stepLine = 0, steps = 0;
+    std::string depth;
+    auto stepName = [&] {
+        return "the step at depth " + QuotableText(depth) + " that begins on line " + std::to_string(stepLine);
+    };
+    ForEachDataLine(pass, [&](std::string_view line, size_t lineNumber) {
+        LasFieldSplitter fields(line, pass.layout.delimiter, pass.layout.quotedFields);
+        std::string_view field;
+        while (fields.next(field)) {
+            if (filled == count)
+                throw Error(pass.fileName + ", line " + std::to_string(lineNumber) + ": " + stepName() +
+                            " holds more values than the " + std::to_string(count) +
+                            " curves of the curve section");
+            if (filled == 0) {
+                stepLine = lineNumber;
+                depth.assign(field.substr(0, 64));
+            }
+            columns.take(filled++, field, lineNumber);
+        }
+        if (filled == count) {
+            filled = 0;
+            ++steps;
+        }
+    });
+    if (filled != 0)
+        throw Error(pass.fileName + ": the file ends inside " + stepName() + ": it holds " + std::to_string(filled) +
+                    " of the " + std::to_string(count) + " values of the curve section");
+    return steps;
+}
+
+std::string Mnemonic(const std::string& name) {
+    const size_t first = name.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const size_t end = name.find_first_of(". \t", first);
+    return name.substr(first, end == std::string::npos ? std::string::npos : end - first);
+}
+
+std::string ListOf(const std::vector<std::string>& items) {
+    std::string list;
+    for (size_t i = 0; i < items.size() && i < kListedLeftOut; ++i) list += (i ? ", " : "") + items[i];
+    if (items.size() > kListedLeftOut) list += " and " + std::to_string(items.size() - kListedLeftOut) + " more";
+    return list;
+}
+
+// Keeps the number curves; text columns are named in a note.
+void KeepNumberCurves(LasColumns& columns, const std::vector<std::string>& names, LogData& data,
+                      const std::string& fileName) {
+    std::vector<std::string> textColumns;
+    for (size_t k = 0; k < columns.count(); ++k) {
+        if (columns.isText(k)) {
+            textColumns.push_back("\"" + QuotableText(Mnemonic(names[k])) + "\"");
+            continue;
+        }
+        data.names.push_back(names[k]);
+        data.units.push_back(LasHeaderUnit(names[k]));
+        data.curves.push_back(std::move(columns.values(k)));
+    }
+    if (data.curves.empty())
+        throw Error(fileName + ": every column of the data section holds text; no number curve to read");
+    if (!textColumns.empty())
+        data.notes.push_back("Text columns left out: " + ListOf(textColumns));
+    data.depthUnit = data.units[0];
 }
 
 } // namespace
 
-LogData ParseLasText(const std::string& text, const std::string& fileName) {
-    const Lines lines = SplitLines(text);
-    LogData data;
-    data.names = ReadCurveNames(lines, fileName);
-    for (const std::string& name : data.names) data.units.push_back(LasHeaderUnit(name));
-    data.depthUnit = data.units[0];
-    const size_t dataLine = FindDataSection(lines, fileName);
+LogData ParseLasText(std::string bytes, const std::string& fileName, LoadControl* control) {
+    const DecodedText decoded = DecodeWellText(std::move(bytes), fileName);
+    const std::string& text = decoded.text;
+    const LasLayout layout = ScanLasLayout(text, fileName);
 
-    data.curves.assign(data.names.size(), TVector());
-    for (TVector& curve : data.curves) curve.reserve(lines.size() - dataLine);
-    const RowContext context{lines, data.names, fileName, dataLine};
-    for (size_t line = dataLine + 1; line < lines.size(); ++line) {
-        if (IsSkippedDataLine(lines[line])) continue;
-        ReadRow(context, line, data.curves);
-    }
-    if (data.curves[0].empty())
+    std::vector<std::string> names;
+    names.reserve(layout.curveLines.size());
+    for (std::string_view line : layout.curveLines) names.push_back(ToUtf8(line, decoded.encoding));
+
+    LasColumns columns(names, fileName, layout.delimiter, layout.declaredNull);
+    const DataPass pass{text, layout, names, fileName, control};
+    const size_t rows = layout.wrapped ? ReadWrappedSteps(pass, columns) : ReadPlainRows(pass, columns);
+    if (rows == 0)
         throw Error(fileName + ": no data row after the \"~A\" line (line " +
-                    std::to_string(dataLine + 1) + ")");
+                    std::to_string(layout.dataMarkerIndex + 1) + ")");
+
+    LogData data;
+    KeepNumberCurves(columns, names, data, fileName);
+    if (!layout.leftOutDataSets.empty()) {
+        std::vector<std::string> sets;
+        for (std::string_view set : layout.leftOutDataSets) sets.push_back(ToUtf8(set, decoded.encoding));
+        data.notes.push_back("LAS 3.0 data sets left out: " + ListOf(sets));
+    }
+    PollLoad(control, text.size(), text.size());
     return data;
 }
 

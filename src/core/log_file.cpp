@@ -20,14 +20,16 @@ const char* FormatName(LogFormat format) {
     return format == LogFormat::Las ? "las" : "opendtect";
 }
 
-LogData LoadLasFile(const std::string& path) { return ParseLasText(ReadWholeFile(path), path); }
-
-LogData LoadOpendTectFile(const std::string& path) {
-    return ParseOpendTectText(ReadWholeFile(path), path);
+LogData LoadLasFile(const std::string& path, LoadControl* control) {
+    return ParseLasText(ReadWholeFile(path), path, control);
 }
 
-LogData LoadLogFile(const std::string& path, LogFormat format) {
-    return format == LogFormat::Las ? LoadLasFile(path) : LoadOpendTectFile(path);
+LogData LoadOpendTectFile(const std::string& path, LoadControl* control) {
+    return ParseOpendTectText(ReadWholeFile(path), path, control);
+}
+
+LogData LoadLogFile(const std::string& path, LogFormat format, LoadControl* control) {
+    return format == LogFormat::Las ? LoadLasFile(path, control) : LoadOpendTectFile(path, control);
 }
 
 } // namespace brimel

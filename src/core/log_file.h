@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "load_control.h"
+
 namespace brimel {
 
 using TVector = std::vector<double>;
@@ -16,6 +18,7 @@ struct LogData {
     std::vector<TVector> curves;    // curves[0] is the depth of every sample
     std::vector<std::string> units; // each curve's unit as written in its header ("US/F"), "" when none
     std::string depthUnit;          // the index curve's unit ("M", "FT"), "" when unknown
+    std::vector<std::string> notes; // what the reader left out, for the status line
     int sampleCount() const { return curves.empty() ? 0 : static_cast<int>(curves[0].size()); }
 };
 
@@ -25,12 +28,15 @@ enum class LogFormat { Las, OpendTect };
 LogFormat FormatForPath(const std::string& path);
 const char* FormatName(LogFormat format); // "las" or "opendtect"
 
-LogData LoadLasFile(const std::string& path);
-LogData LoadOpendTectFile(const std::string& path);
-LogData LoadLogFile(const std::string& path, LogFormat format);
+// `control`, when given, receives the progress and may cancel the read
+// (LoadCancelled is thrown then).
+LogData LoadLasFile(const std::string& path, LoadControl* control = nullptr);
+LogData LoadOpendTectFile(const std::string& path, LoadControl* control = nullptr);
+LogData LoadLogFile(const std::string& path, LogFormat format, LoadControl* control = nullptr);
 
-// The parsers behind the loaders; `fileName` is used in messages only.
-LogData ParseLasText(const std::string& text, const std::string& fileName);
-LogData ParseOpendTectText(const std::string& text, const std::string& fileName);
+// The parsers behind the loaders, given the file's bytes; `fileName` is used
+// in messages only.
+LogData ParseLasText(std::string text, const std::string& fileName, LoadControl* control = nullptr);
+LogData ParseOpendTectText(std::string text, const std::string& fileName, LoadControl* control = nullptr);
 
 } // namespace brimel

@@ -39,16 +39,22 @@ bool HasNumberShape(const char* p, const char* last, char separator) {
     return p == last;
 }
 
-bool ConvertShapedNumber(const char* first, const char* last, double& value) {
+FieldNumber ConvertShapedNumber(const char* first, const char* last, double& value) {
     if (*first == '+') ++first; // from_chars takes no plus sign
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
-    return result.ec == std::errc() && result.ptr == last && std::isfinite(value);
+    if (result.ec == std::errc::result_out_of_range) return FieldNumber::OutOfRange;
+    if (result.ec != std::errc() || result.ptr != last) return FieldNumber::NotANumber;
+    return std::isfinite(value) ? FieldNumber::Valid : FieldNumber::OutOfRange;
 }
 
 } // namespace
 
 bool ParseFloatField(const char* first, const char* last, char decimalSeparator, double& value) {
-    if (!HasNumberShape(first, last, decimalSeparator)) return false;
+    return ReadFloatField(first, last, decimalSeparator, value) == FieldNumber::Valid;
+}
+
+FieldNumber ReadFloatField(const char* first, const char* last, char decimalSeparator, double& value) {
+    if (!HasNumberShape(first, last, decimalSeparator)) return FieldNumber::NotANumber;
     if (decimalSeparator == '.') return ConvertShapedNumber(first, last, value);
 
     // Another separator: convert a copy that writes the point instead.

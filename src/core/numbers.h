@@ -18,4 +18,9 @@ bool TryParseFloat(const std::string& text, double& value, char decimalSeparator
 // be exactly [sign]digits[separator digits][e[sign]digits], no blanks at all.
 bool ParseFloatField(const char* first, const char* last, char decimalSeparator, double& value);
 
+// The same, telling a field that is no number from one whose magnitude does
+// not fit a double ("1e400", "1e-400").
+enum class FieldNumber { Valid, NotANumber, OutOfRange };
+FieldNumber ReadFloatField(const char* first, const char* last, char decimalSeparator, double& value);
+
 } // namespace brimel

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "error.h"
+#include "load_control.h"
 #include "log_file.h"
 #include "log_text.h"
 #include "numbers.h"
+#include "text_encoding.h"
 
 namespace brimel {
 
@@ -57,12 +59,22 @@ void TrimSpaces(const char*& first, const char*& last) {
     while (last > first && last[-1] == ' ') --last;
 }
 
-double ReadNumber(const char* first, const char* last, bool& ok) {
+FieldNumber ReadNumber(const char* first, const char* last, double& value) {
     TrimSpaces(first, last);
-    double value = 0;
-    ok = ParseFloatField(first, last, '.', value);
-    if (ok && value >= kUndefinedLow && value <= kUndefinedHigh) value = kNullValue;
-    return value;
+    const FieldNumber result = ReadFloatField(first, last, '.', value);
+    if (result == FieldNumber::Valid && value >= kUndefinedLow && value <= kUndefinedHigh) value = kNullValue;
+    return result;
+}
+
+// "DT(us/ft)" or "Density [g/cc]": the text in the last brackets, "" when none.
+std::string UnitOfName(const std::string& name) {
+    const size_t close = name.find_last_of(")]");
+    if (close == std::string::npos) return {};
+    const size_t open = name.find_last_of(name[close] == ')' ? '(' : '[', close);
+    if (open == std::string::npos) return {};
+    const size_t first = name.find_first_not_of(' ', open + 1);
+    const size_t last = name.find_last_not_of(' ', close - 1);
+    return first > last || first >= close ? std::string() : name.substr(first, last - first + 1);
 }
 
 void ReadRow(std::string_view row, int lineNumber, const std::vector<std::string>& names,
@@ -73,9 +85,12 @@ void ReadRow(std::string_view row, int lineNumber, const std::vector<std::string
         while (p < end && *p == '\t') ++p;
         const char* first = p;
         while (p < end && *p != '\t') ++p;
-        bool ok = false;
-        const double value = ReadNumber(first, p, ok);
-        if (!ok) {
+        double value = 0;
+        const FieldNumber result = ReadNumber(first, p, value);
+        if (result == FieldNumber::OutOfRange)
+            throw Error(OutOfRangeFieldMessage(fileName, static_cast<size_t>(lineNumber), field + 1, names[field],
+                                               std::string_view(first, static_cast<size_t>(p - first))));
+        if (result != FieldNumber::Valid) {
             std::string message =
                 InvalidFieldMessage(fileName, lineNumber, static_cast<int>(field + 1), names[field],
                                     std::string_view(first, static_cast<size_t>(p - first)));
@@ -90,18 +105,30 @@ void ReadRow(std::string_view row, int lineNumber, const std::vector<std::string
 
 } // namespace
 
-LogData ParseOpendTectText(const std::string& text, const std::string& fileName) {
-    const std::vector<std::string_view> lines = SplitLines(text);
-    if (lines.empty() || lines[0].empty())
+LogData ParseOpendTectText(std::string bytes, const std::string& fileName, LoadControl* control) {
+    const DecodedText decoded = DecodeWellText(std::move(bytes), fileName);
+    const std::string& text = decoded.text;
+    LineCursor cursor(text);
+    std::string_view line;
+    if (!cursor.next(line) || line.empty())
         throw Error(fileName + ": no curve: the first line holds no curve names");
-    if (lines.size() < 2) throw Error(fileName + ": no data row after the line of curve names");
 
     LogData data;
-    data.names = SplitHeader(lines[0]);
+    data.names = SplitHeader(line);
+    for (std::string& name : data.names) {
+        name = ToUtf8(name, decoded.encoding);
+        data.units.push_back(UnitOfName(name));
+    }
+    data.depthUnit = data.units[0];
     data.curves.assign(data.names.size(), TVector());
-    for (TVector& curve : data.curves) curve.reserve(lines.size() - 1);
-    for (size_t line = 1; line < lines.size(); ++line)
-        ReadRow(lines[line], static_cast<int>(line + 1), data.names, fileName, data.curves);
+    // Empty lines (a trailing one above all) are no rows.
+    while (cursor.next(line)) {
+        if (cursor.lineIndex() % kLinesPerPoll == 0) PollLoad(control, cursor.offset(), text.size());
+        if (IsBlankLine(line)) continue;
+        ReadRow(line, static_cast<int>(cursor.lineIndex() + 1), data.names, fileName, data.curves);
+    }
+    if (data.curves[0].empty()) throw Error(fileName + ": no data row after the line of curve names");
+    PollLoad(control, text.size(), text.size());
     return data;
 }
 

@@ -90,11 +90,15 @@ Workspace::Workspace() : Angles(kAngleCount) {
 }
 
 void Workspace::LoadLog(const std::string& path, LogFormat format) {
-    LogData data = LoadLogFile(path, format); // throws before anything changes
+    ApplyLoadedLog(path, LoadLogFile(path, format)); // throws before anything changes
+}
+
+void Workspace::ApplyLoadedLog(const std::string& path, LogData data) {
     CurveNames = std::move(data.names);
     CurveUnits = std::move(data.units);
     CurveUnits.resize(CurveNames.size());
     DepthUnit = std::move(data.depthUnit);
+    LoadNotes = std::move(data.notes);
     LogCurves = std::move(data.curves);
     SampleCount = static_cast<int>(LogCurves[0].size());
     LoadedPath = path;

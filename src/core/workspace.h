@@ -63,6 +63,7 @@ public:
     std::vector<std::string> CurveNames;
     std::vector<std::string> CurveUnits; // unit text of each curve as the file gives it, "" when none
     std::string DepthUnit;               // the index curve's unit as the file gives it, "" when unknown
+    std::vector<std::string> LoadNotes;  // what the last load left out (text columns, LAS 3.0 data sets)
     std::vector<TVector> LogCurves;
     int SampleCount = 0;
     const double NullValue = kNullValue;
@@ -88,6 +89,9 @@ public:
     // Reads the file; only a complete result replaces curves, names and picks
     // (then ResetAfterLoad). Throws Error and changes nothing otherwise.
     void LoadLog(const std::string& path, LogFormat format);
+    // The second half of LoadLog, for a file read elsewhere (on a worker
+    // thread): takes a complete result and never throws.
+    void ApplyLoadedLog(const std::string& path, LogData data);
     void ResetAfterLoad();
 
     // Chooses curve `index` for a role: converts a velocity curve once by its

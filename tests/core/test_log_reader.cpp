@@ -98,11 +98,12 @@ TEST(LasReader, BadFieldNamesFileLineFieldAndCurve) {
               path + ", line 8, field 2 (curve \"DT  .US/M : sonic\"): \"abc\" is an invalid float");
 }
 
-TEST(LasReader, TabIsPartOfANumber) {
-    const std::string path = kData + "/tab-separated.las";
-    EXPECT_EQ(ErrorOf([&] { brimel::LoadLasFile(path); }),
-              path + ", line 7, field 1 (curve \"DEPT.M   : depth\"): \"1670.0\t123.4\" is an invalid float");
-    EXPECT_NE(LasMessage("~V\n~C\n D\n~A\n1\n\t\n").find("line 6, field 1"), std::string::npos);
+TEST(LasReader, TabSeparatesFieldsLikeABlank) {
+    const LogData data = brimel::LoadLasFile(kData + "/tab-separated.las");
+    EXPECT_EQ(data.curves[0], (brimel::TVector{1670.0, 1669.875}));
+    EXPECT_EQ(data.curves[1], (brimel::TVector{123.4, 124.0}));
+    // A line of tabs is a blank line.
+    EXPECT_EQ(ParseLasText("~V\n~C\n D\n~A\n1\n\t\n", "t.las").curves[0], (brimel::TVector{1}));
 }
 
 TEST(LasReader, ShortRowAndBlankCurveLineFailOnTheEmptyField) {
@@ -216,9 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "t.dat, line 3, field 2 (curve \"DT\"): \"2,5\" is an invalid float"},
         RefusedDat{"SpacesAreNotSeparators", "MD\tDT\n1 2\n",
                    "t.dat, line 2, field 1 (curve \"MD\"): \"1 2\" is an invalid float"},
-        RefusedDat{"BlankRow", "MD\tDT\n1\t2\n\n",
-                   "t.dat, line 3, field 1 (curve \"MD\"): \"\" is an invalid float: the row holds 0 of the 2 "
-                   "numbers of the header"}),
+        RefusedDat{"ShortRow", "MD\tDT\n1\t2\n3\n",
+                   "t.dat, line 3, field 2 (curve \"DT\"): \"\" is an invalid float: the row holds 1 of the 2 "
+                   "numbers of the header"},
+        RefusedDat{"OnlyBlankRows", "MD\tDT\n\n\t\n", "t.dat: no data row after the line of curve names"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LogFormat, FollowsTheExtension) {
@@ -262,13 +264,18 @@ TEST_F(SharedLasFiles, BigLas12File) {
     for (const auto& curve : data.curves) EXPECT_EQ(curve.size(), 29897u);
 }
 
-TEST_F(SharedLasFiles, WrappedFileIsRefusedWithAdvice) {
-    const std::string path = kShared + "/kgs-1001178549-wrapped.las";
-    const std::string message = ErrorOf([&] { brimel::LoadLasFile(path); });
-    EXPECT_EQ(message.rfind(path + ", line 101, field 2 (curve \"GSGR .API", 0), 0u) << message;
-    EXPECT_NE(message.find("\"\" is an invalid float: the row holds 1 of the 27 numbers"), std::string::npos)
-        << message;
-    EXPECT_NE(message.find("WRAP YES"), std::string::npos) << message;
+TEST_F(SharedLasFiles, WrappedFileReadsEveryStep) {
+    const LogData data = brimel::LoadLasFile(kShared + "/kgs-1001178549-wrapped.las");
+    ASSERT_EQ(data.names.size(), 27u);
+    EXPECT_EQ(data.names[1].rfind(" GSGR .API", 0), 0u) << data.names[1];
+    for (const auto& curve : data.curves) EXPECT_EQ(curve.size(), data.curves[0].size());
+    EXPECT_EQ(data.sampleCount(), 5);
+    EXPECT_EQ(data.curves[0][0], 1783.5);
+    EXPECT_EQ(data.curves[0][1], 1783.75);
+    EXPECT_EQ(data.curves[14][0], 50.6465);
+    EXPECT_EQ(data.curves[23][1], 1852.332);
+    EXPECT_EQ(data.curves[26][0], -999.25);
+    EXPECT_EQ(data.depthUnit, data.units[0]);
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// Where the parts of a LAS file are: the curve lines, the data rows and the
+// few header values that change how the rows are read. Found in one pass.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brimel {
+
+enum class FieldDelimiter { Blank, Tab, Comma };
+
+struct LasLayout {
+    std::vector<std::string_view> curveLines; // each curve's header line as written
+    size_t dataOffset = 0;                    // where the line after the data marker begins
+    size_t dataMarkerIndex = 0;               // 0-based line index of the data marker
+    bool dataEndsAtSection = false;           // LAS 3.0: the next "~" line ends the rows
+    bool quotedFields = false;                // LAS 3.0: "..." holds a field with delimiters in it
+    bool wrapped = false;                     // WRAP YES
+    FieldDelimiter delimiter = FieldDelimiter::Blank;
+    std::optional<double> declaredNull;       // NULL of the well section
+    std::vector<std::string_view> leftOutDataSets; // LAS 3.0 data sections other than the log data
+};
+
+// Throws Error naming the file (and the line where there is one) when the
+// file has no curves or no data section, or a header value it cannot follow.
+LasLayout ScanLasLayout(std::string_view text, const std::string& fileName);
+
+} // namespace brimel
