@@ -99,6 +99,7 @@ void Workspace::ApplyLoadedLog(const std::string& path, LogData data) {
     CurveUnits.resize(CurveNames.size());
     DepthUnit = std::move(data.depthUnit);
     LoadNotes = std::move(data.notes);
+    ConvertedByName.clear();
     LogCurves = std::move(data.curves);
     SampleCount = static_cast<int>(LogCurves[0].size());
     LoadedPath = path;

@@ -64,6 +64,7 @@ public:
     std::vector<std::string> CurveUnits; // unit text of each curve as the file gives it, "" when none
     std::string DepthUnit;               // the index curve's unit as the file gives it, "" when unknown
     std::vector<std::string> LoadNotes;  // what the last load left out (text columns, LAS 3.0 data sets)
+    std::vector<int> ConvertedByName;    // curves "Choose curves by name" converted to m/s since the load
     std::vector<TVector> LogCurves;
     int SampleCount = 0;
     const double NullValue = kNullValue;
