@@ -1,14 +1,77 @@
-// Reading the 2 MB LAS 1.2 file (about 30,000 rows of 8 curves) whole.
+// Reading well files whole: the 2 MB LAS 1.2 file of the shared data, and
+// 2 MB files of the other layouts written by the benchmark itself.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "core/error.h"
 #include "core/log_file.h"
 
 namespace {
 
 const std::string kBigLas = std::string(BRIMEL_SHARED_DATA) + "/sample-big-1.2.las";
+constexpr size_t kTargetBytes = 2 * 1024 * 1024;
+constexpr int kCurves = 12;
+
+std::string Value(int row, int curve) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", 1000.0 + row * 0.1 + curve * 13.7);
+    return text;
+}
+
+std::string CurveLines() {
+    std::string lines = " DEPT.M : depth\n";
+    for (int k = 1; k < kCurves; ++k) lines += " C" + std::to_string(k) + " .US/F : curve " + std::to_string(k) + "\n";
+    return lines;
+}
+
+// Wrapped: the depth alone, then the other values five to a line.
+std::string WrappedFile() {
+    std::string text = "~Version\n VERS. 2.0 :\n WRAP. YES : many lines per step\n~Well\n NULL. -999.25 :\n~Curve\n" +
+                       CurveLines() + "~A\n";
+    for (int row = 0; text.size() < kTargetBytes; ++row) {
+        text += Value(row, 0) + "\n";
+        for (int k = 1; k < kCurves; ++k) text += " " + Value(row, k) + (k % 5 == 0 ? "\n" : "");
+        text += "\n";
+    }
+    return text;
+}
+
+// Version 3.0: comma delimited, a text column, and a core data set left out.
+std::string Version3File() {
+    std::string text = "~Version\n VERS. 3.0 :\n WRAP. NO :\n DLM. COMMA :\n~Well\n NULL. -999.25 :\n~Log_Definition\n" +
+                       CurveLines() + " ZONE. : {S}\n~Core_Definition\n TOP.M :\n~Core_Data\n1\n~Log_Data\n";
+    for (int row = 0; text.size() < kTargetBytes; ++row) {
+        text += Value(row, 0);
+        for (int k = 1; k < kCurves; ++k) text += "," + Value(row, k);
+        text += row % 2 ? ",\"upper sand\"\n" : ",shale\n";
+    }
+    return text;
+}
+
+void ReadText(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        brimel::LogData data = brimel::ParseLasText(text, "bench.las");
+        benchmark::DoNotOptimize(data.curves.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+// A file Brimel refuses: the benchmark measures how soon it says so.
+void RefuseText(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        try {
+            brimel::ParseLasText(text, "bench.las");
+            state.SkipWithError("the file was read");
+            return;
+        } catch (const brimel::Error& error) {
+            benchmark::DoNotOptimize(error.what());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
 
 void BM_LoadLasFile(benchmark::State& state) {
     if (!std::filesystem::exists(kBigLas)) {
@@ -22,6 +85,49 @@ void BM_LoadLasFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(kBigLas)));
 }
 BENCHMARK(BM_LoadLasFile)->Unit(benchmark::kMillisecond);
+
+void BM_ReadWrappedLas2MB(benchmark::State& state) { ReadText(state, WrappedFile()); }
+BENCHMARK(BM_ReadWrappedLas2MB)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLas30_2MB(benchmark::State& state) { ReadText(state, Version3File()); }
+BENCHMARK(BM_ReadLas30_2MB)->Unit(benchmark::kMillisecond);
+
+// 80,000 "~C" lines: one pass, whatever their number.
+void BM_ReadRepeatedCurveMarkers(benchmark::State& state) {
+    std::string text = "~V\n";
+    for (int i = 0; i < 80000; ++i) text += "~C\n";
+    ReadText(state, text + " D.M\n~A\n1\n");
+}
+BENCHMARK(BM_ReadRepeatedCurveMarkers)->Unit(benchmark::kMillisecond);
+
+void BM_RefuseWrappedCutInAStep(benchmark::State& state) {
+    const std::string text = WrappedFile();
+    RefuseText(state, text.substr(0, text.size() - 30));
+}
+BENCHMARK(BM_RefuseWrappedCutInAStep)->Unit(benchmark::kMillisecond);
+
+void BM_RefuseUnknownDelimiter(benchmark::State& state) {
+    std::string text = Version3File();
+    text.replace(text.find("COMMA"), 5, "PIPE");
+    RefuseText(state, text);
+}
+BENCHMARK(BM_RefuseUnknownDelimiter)->Unit(benchmark::kMillisecond);
+
+void BM_RefuseUtf16WithoutMark(benchmark::State& state) {
+    std::string wide;
+    for (char c : WrappedFile()) {
+        wide += c;
+        wide += '\0';
+    }
+    RefuseText(state, wide);
+}
+BENCHMARK(BM_RefuseUtf16WithoutMark)->Unit(benchmark::kMillisecond);
+
+// 100 MB in one line: nothing to split, nothing to hold.
+void BM_RefuseOneLine100MB(benchmark::State& state) {
+    RefuseText(state, std::string(100 * 1024 * 1024, '7'));
+}
+BENCHMARK(BM_RefuseOneLine100MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
