@@ -80,6 +80,23 @@ QIcon convertVelocity() {
     });
 }
 
+QIcon magicWand() {
+    return painted([](QPainter& p) {
+        p.setPen(outlinePen(kOutline, 3.5));
+        p.drawLine(QPointF(6, 27), QPointF(19, 14));
+        p.setPen(outlinePen(kAmber, 2));
+        // The star at the wand's tip and two sparks.
+        const QPointF tip(22, 10);
+        for (int ray = 0; ray < 4; ++ray) {
+            const qreal angle = ray * M_PI / 4;
+            const QPointF offset(5 * qCos(angle), 5 * qSin(angle));
+            p.drawLine(tip - offset, tip + offset);
+        }
+        p.drawPoint(QPointF(12, 6));
+        p.drawPoint(QPointF(27, 19));
+    });
+}
+
 QIcon addInterface() {
     return painted([](QPainter& p) {
         p.setPen(outlinePen(kGreen, 4));

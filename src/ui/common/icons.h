@@ -15,6 +15,7 @@ QIcon painted(const std::function<void(QPainter&)>& draw);
 
 QIcon openFile();
 QIcon convertVelocity();
+QIcon magicWand(); // "Choose curves by name"
 QIcon addInterface();
 QIcon deleteSelected();
 QIcon deleteAll();

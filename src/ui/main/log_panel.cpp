@@ -84,7 +84,13 @@ QGroupBox* LogPanel::createDefinitionGroup() {
         const auto role = static_cast<CurveRole>(i);
         connect(convertButtons_[i], &QToolButton::clicked, this, [this, role] { emit convertRequested(role); });
     }
-    grid->addItem(new QSpacerItem(kPanelButtonSize, kPanelButtonSize), 2, 2);
+    // The density row has no converter; its place holds the one-click choice.
+    chooseByNameButton_ = makeSpeedButton(group, QStringLiteral("ChooseByNameButton"),
+                                          QStringLiteral("Choose curves by name"), icons::magicWand(),
+                                          kPanelButtonSize);
+    chooseByNameButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    grid->addWidget(chooseByNameButton_, 2, 2);
+    connect(chooseByNameButton_, &QToolButton::clicked, this, &LogPanel::chooseByNameRequested);
     return group;
 }
 

@@ -27,6 +27,7 @@ public:
     QComboBox* curveList(CurveRole role) const { return lists_[static_cast<int>(role)]; }
     // Vp "SpeedButton2", Vs "SpeedButton3"; none for density.
     QToolButton* convertButton(CurveRole role) const;
+    QToolButton* chooseByNameButton() const { return chooseByNameButton_; } // "Choose curves by name"
 
     void setPath(const QString& path);
     // Fills all three lists with the same names, none selected.
@@ -36,6 +37,7 @@ signals:
     void loadRequested();
     void curveChosen(brimel::CurveRole role, int index);
     void convertRequested(brimel::CurveRole role);
+    void chooseByNameRequested();
 
 private:
     QGroupBox* createLoadGroup();
@@ -45,6 +47,7 @@ private:
     QToolButton* loadButton_ = nullptr;
     std::array<QComboBox*, 3> lists_{};
     std::array<QToolButton*, 2> convertButtons_{};
+    QToolButton* chooseByNameButton_ = nullptr;
 };
 
 } // namespace brimel::ui

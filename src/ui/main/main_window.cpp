@@ -7,12 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/curve_picker.h"
 #include "core/display_switch.h"
 #include "core/error.h"
 #include "core/velocity.h"
@@ -23,9 +27,11 @@
 #include "ui/dialogs/unit_converter_dialog.h"
 #include "ui/main/depth_tracks_view.h"
 #include "ui/main/interface_list_panel.h"
+#include "ui/main/background_load.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/result_charts.h"
 #include "ui/main/result_grids.h"
+#include "ui/main/status_line.h"
 #include "ui/main/tool_button_row.h"
 
 namespace brimel::ui {
@@ -35,6 +41,8 @@ namespace {
 constexpr int kLeftPanelWidth = 304;
 constexpr int kResultPanelHeight = 255;
 constexpr int kStatisticCount = 18; // means, deviations and correlations of a pick
+constexpr int kProgressDelayMs = 500; // a shorter read shows no progress bar
+constexpr int kProgressRefreshMs = 100;
 
 const CurvePoints& pointsOf(const Workspace& workspace, CurveRole role) {
     switch (role) {
@@ -84,11 +92,16 @@ MainWindow::MainWindow(Workspace& workspace, Prompts& prompts, QWidget* parent)
     setMinimumHeight(525);
     setAcceptDrops(true);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* layout = new QHBoxLayout;
     layout->setSpacing(0);
     layout->addWidget(createLeftPanel());
     layout->addWidget(createRightPanel(), 1);
+    outer->addLayout(layout, 1);
+    statusLine_ = new StatusLine(this);
+    outer->addWidget(statusLine_);
     connectHandlers();
 }
 
@@ -142,6 +155,7 @@ void MainWindow::connectHandlers() {
     connect(logPanel_, &LogPanel::loadRequested, this, &MainWindow::chooseLogFile);
     connect(logPanel_, &LogPanel::curveChosen, this, &MainWindow::chooseCurve);
     connect(logPanel_, &LogPanel::convertRequested, this, &MainWindow::convertVelocity);
+    connect(logPanel_, &LogPanel::chooseByNameRequested, this, &MainWindow::chooseCurvesByName);
     connect(toolButtons_->displaySwitch(), &QToolButton::clicked, this, &MainWindow::switchDisplay);
     connect(toolButtons_->settingsButton(), &QToolButton::clicked, this, &MainWindow::openSettings);
     connect(toolButtons_->aboutButton(), &QToolButton::clicked, this, &MainWindow::showAbout);
@@ -185,10 +199,39 @@ void MainWindow::chooseLogFile() {
 }
 
 bool MainWindow::loadLogFile(const QString& path, LogFormat format) {
-    return guarded(this, prompts_, [&] {
-        workspace_.LoadLog(QFile::encodeName(path).toStdString(), format); // all or nothing
+    if (loading_) return false; // one read at a time
+    loading_ = true;
+    logPanel_->loadButton()->setEnabled(false);
+    const std::string fileName = QFile::encodeName(path).toStdString();
+    BackgroundLoad load(fileName, format);
+    QTimer progressTimer;
+    progressTimer.setInterval(kProgressRefreshMs);
+    connect(&progressTimer, &QTimer::timeout, this, [&] { statusLine_->showProgress(load.progress()); });
+    QTimer::singleShot(kProgressDelayMs, &progressTimer, [&] {
+        statusLine_->showProgress(load.progress());
+        progressTimer.start();
+    });
+    const QMetaObject::Connection cancel =
+        connect(statusLine_, &StatusLine::cancelRequested, &load, &BackgroundLoad::cancel);
+    connect(&load, &BackgroundLoad::started, this, &MainWindow::loadStarted);
+
+    bool cancelled = false;
+    const bool loaded = guarded(this, prompts_, [&] {
+        try {
+            workspace_.ApplyLoadedLog(fileName, load.run()); // only a whole result changes the workspace
+        } catch (const LoadCancelled&) {
+            cancelled = true;
+            return;
+        }
         showLoadedLog();
     });
+    disconnect(cancel);
+    statusLine_->hideProgress();
+    if (cancelled) statusLine_->showMessage(QStringLiteral("Load cancelled; nothing changed"));
+    else if (!loaded) statusLine_->clearMessage();
+    logPanel_->loadButton()->setEnabled(true);
+    loading_ = false;
+    return loaded && !cancelled;
 }
 
 void MainWindow::showLoadedLog() {
@@ -198,6 +241,12 @@ void MainWindow::showLoadedLog() {
     tracks_->setPicks({workspace_.PickUpperTop, workspace_.PickMarker, workspace_.PickLowerBase});
     if (const auto span = depthSpan(workspace_)) tracks_->setFullDepthRange(span->lower, span->upper);
     tracks_->replotAll();
+    QString status = QStringLiteral("Loaded %1: %2 curves, %3 samples")
+                         .arg(QFileInfo(logPanel_->pathBox()->text()).fileName())
+                         .arg(workspace_.CurveNames.size())
+                         .arg(workspace_.SampleCount);
+    for (const std::string& note : workspace_.LoadNotes) status += QStringLiteral(". ") + QString::fromStdString(note);
+    statusLine_->showMessage(status);
 }
 
 // --- Curves ----------------------------------------------------------------
@@ -208,6 +257,21 @@ void MainWindow::chooseCurve(CurveRole role, int index) {
         drawChosenCurve(role, workspace_.ChooseCurve(role, index));
         if (QToolButton* convert = logPanel_->convertButton(role)) convert->setEnabled(true);
         if (workspace_.AllChosen()) toolButtons_->displaySwitch()->setEnabled(true);
+    });
+}
+
+void MainWindow::chooseCurvesByName() {
+    guarded(this, prompts_, [&] {
+        const CurvePick pick = ChooseCurvesByName(workspace_);
+        for (const CurveChoice& choice : pick.chosen) {
+            QComboBox* list = logPanel_->curveList(choice.role);
+            const QSignalBlocker quiet(list); // the choice is made; the list only shows it
+            list->setCurrentIndex(choice.index);
+            drawChosenCurve(choice.role, CurveExtent(workspace_.LogCurves[choice.index]));
+            if (QToolButton* convert = logPanel_->convertButton(choice.role)) convert->setEnabled(true);
+        }
+        if (workspace_.AllChosen()) toolButtons_->displaySwitch()->setEnabled(true);
+        statusLine_->showMessage(QString::fromStdString(DescribeCurvePick(pick)));
     });
 }
 

@@ -16,6 +16,7 @@ class LogPanel;
 class Prompts;
 class ResultCharts;
 class ResultGrids;
+class StatusLine;
 class ToolButtonRow;
 
 class MainWindow : public QWidget {
@@ -32,6 +33,8 @@ public:
     DepthTracksView* depthTracks() const { return tracks_; }
     ResultCharts* resultCharts() const { return charts_; }
     QWidget* rightPanel() const { return rightPanel_; } // "Panel2"
+    StatusLine* statusLine() const { return statusLine_; }
+    bool loading() const { return loading_; }
 
     // Windows of the session that buttons of this window open.
     void setSettingsDialog(SettingsDialog* settings);
@@ -39,7 +42,11 @@ public:
 
 public slots:
     void chooseLogFile();
+    // Reads the file off the UI thread while the window's events go on; a
+    // read longer than half a second shows its progress and a Cancel button.
+    // Returns when the read has ended: true when the file was loaded.
     bool loadLogFile(const QString& path, brimel::LogFormat format);
+    void chooseCurvesByName();
     void chooseCurve(brimel::CurveRole role, int index);
     void convertVelocity(brimel::CurveRole role);
     void switchDisplay();
@@ -50,6 +57,9 @@ public slots:
     void updatePicks(const brimel::Picks& picks);
     void updateAtCurrentLines();
     void showLayerDefinition(bool visible);
+
+signals:
+    void loadStarted(); // the worker reads; the window waits for it
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +86,8 @@ private:
     QWidget* rightPanel_ = nullptr;
     SettingsDialog* settings_ = nullptr;
     AboutDialog* about_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
+    bool loading_ = false;
 };
 
 } // namespace brimel::ui
