@@ -193,6 +193,24 @@ TEST(OpendTectReader, FourNamesAndAHundredRows) {
     EXPECT_EQ(data.curves[3][50], 3);
 }
 
+TEST(OpendTectReader, SkipsEmptyLinesAndReadsEncodings) {
+    const LogData blankLines = ParseOpendTectText("MD(m)\tDT [us/ft]\n\n1\t2\n \t \n3\t4\n\n", "t.dat");
+    EXPECT_EQ(blankLines.curves[1], (brimel::TVector{2, 4}));
+    EXPECT_EQ(blankLines.units, (std::vector<std::string>{"m", "us/ft"}));
+    EXPECT_EQ(blankLines.depthUnit, "m");
+
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("MD\tRHO\xB5\n1\t2\n")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    const LogData wide = ParseOpendTectText(utf16, "t.dat");
+    EXPECT_EQ(wide.names, (std::vector<std::string>{"MD", "RHO\xC2\xB5"}));
+    EXPECT_EQ(wide.curves[1], (brimel::TVector{2}));
+    const LogData singleByte = ParseOpendTectText("MD\tRHO\xB5\n1\t2\n", "t.dat");
+    EXPECT_EQ(singleByte.names[1], "RHO\xC2\xB5");
+}
+
 struct RefusedDat {
     const char* name;
     const char* text;
@@ -220,6 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedDat{"ShortRow", "MD\tDT\n1\t2\n3\n",
                    "t.dat, line 3, field 2 (curve \"DT\"): \"\" is an invalid float: the row holds 1 of the 2 "
                    "numbers of the header"},
+        RefusedDat{"OutsideDouble", "MD\tDT\n1\t1e400\n",
+                   "t.dat, line 2, field 2 (curve \"DT\"): \"1e400\" is outside the range of a double"},
         RefusedDat{"OnlyBlankRows", "MD\tDT\n\n\t\n", "t.dat: no data row after the line of curve names"}),
     [](const auto& info) { return std::string(info.param.name); });
 
