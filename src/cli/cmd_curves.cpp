@@ -14,7 +14,8 @@ const char* const kCurvesUsage =
     "\n"
     "Reads a LAS file or an OpendTect well-log export and prints\n"
     "{\"file\", \"format\", \"samples\", \"curves\": [{\"index\", \"name\", \"min\", \"max\", \"missing\"}],\n"
-    "\"notes\": [what the reader left out: text columns, LAS 3.0 data sets]}.\n"
+    "and, when the reader left something out (text columns, LAS 3.0 data sets),\n"
+    "\"notes\": [...]}.\n"
     "min and max skip missing samples (-999.25) and are null when every sample is\n"
     "missing; \"missing\" counts them.\n"
     "\n"
@@ -67,9 +68,11 @@ int RunCurves(const std::vector<std::string>& args) {
         json.endObject();
     }
     json.endArray();
-    json.key("notes").beginArray();
-    for (const std::string& note : log.notes) json.value(note);
-    json.endArray();
+    if (!log.notes.empty()) {
+        json.key("notes").beginArray();
+        for (const std::string& note : log.notes) json.value(note);
+        json.endArray();
+    }
     json.endObject();
     PrintJson(json);
     return 0;

@@ -82,6 +82,12 @@ expect_out '{"index":1,"name":"DT \"sonic\"","min":100,"max":103,"missing":1}'
 run "curves bad number names the line" curves "$SRC/tests/data/bad-number.las"
 expect_exit 1; expect_err "bad-number.las"; expect_err "line 8"; expect_err '"abc"'
 
+printf '~Version\n VERS. 3.0 :\n DLM. COMMA :\n~Log_Definition\n DEPT.M :\n ZONE. : {S}\n GR.API :\n~Log_Data\n1,sand,50\n2,shale,60\n' >"$TMP/v3.las"
+run "curves names what the reader left out" curves "$TMP/v3.las"
+expect_exit 0; expect_out '"samples":2'; expect_out '"notes":["Text columns left out: \"ZONE\""]'
+mkdir "$TMP/folder.las"
+run "curves refuses a folder" curves "$TMP/folder.las"; expect_exit 1; expect_err 'folder.las": it is a folder'
+
 cp "$SMALL" "$TMP/small.txt"
 run "curves: a non-.las name is read as OpendTect" curves "$TMP/small.txt"; expect_exit 1; expect_err "small.txt"
 run "curves --format las overrides the extension" curves "$TMP/small.txt" --format las
