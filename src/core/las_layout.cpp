@@ -125,8 +125,9 @@ void NoteLegacyMarker(std::string_view line, size_t index, size_t bodyOffset, Sc
 void NoteVersion3Section(std::string_view line, size_t index, size_t bodyOffset, Scan& scan) {
     const std::string_view name = SectionName(line);
     const std::string upper = Upper(name);
-    const bool isDefinition = BeginsWith(upper, "LOG_DEFINITION") || BeginsWith(upper, "C");
-    const bool isData = BeginsWith(upper, "LOG_DATA") || BeginsWith(upper, "A");
+    // "~C" / "~Curve" and "~A" / "~Ascii" are the older names of the log sections.
+    const bool isDefinition = BeginsWith(upper, "LOG_DEFINITION") || upper == "C" || BeginsWith(upper, "CURVE");
+    const bool isData = BeginsWith(upper, "LOG_DATA") || upper == "A" || BeginsWith(upper, "ASC");
     if (isDefinition && scan.definition.index == kNone) {
         scan.definition = {index, bodyOffset};
     } else if (isData && scan.data.index == kNone) {

@@ -91,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "~Version\n VERS. 3.0 :\n DLM. SPACE :\n~Log_Definition\n# comment\n\n DEPT.M :\n ZONE. : {S}\n"
                    " GR.API :\n~Log_Data\n1 \"upper sand\" 50\n2 \"lower, shale\" 60\n~Parameter\n X. 1 :\n",
                    1, {50, 60}, {" DEPT.M :", " GR.API :"}, "Text columns left out: \"ZONE\""},
+        LoadedCase{"Las30OtherDefinitionsFirst",
+                   "~Version\n VERS. 3.0 :\n~Core_Definition\n TOP.M :\n BASE.M :\n~Core_Data\n1 2\n"
+                   "~Log_Definition\n DEPT.M :\n~Log_Data\n7\n8\n",
+                   0, {7, 8}, {" DEPT.M :"}, "LAS 3.0 data sets left out: Core_Data"},
         LoadedCase{"Las30CurveAndAsciiSections",
                    "~Version\n VERS. 3.0 :\n~Curve\n DEPT.M :\n X. :\n~Ascii\n1 2\n3 4\n~Other\n", 1, {2, 4}},
         LoadedCase{"Las30TabDelimiterKeepsBlanksInText",
