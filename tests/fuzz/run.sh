@@ -6,6 +6,7 @@
 #  cmake --build BUILD_DIR --target fuzz_las_reader fuzz_opendtect_reader)
 set -euo pipefail
 reader=$2 seconds=$3
+shift 3
 build=$(cd "$1" && pwd)
 src=$(cd "$(dirname "$0")/../.." && pwd)
 corpus=$build/fuzz-corpus-$reader
@@ -18,4 +19,4 @@ done
 # The worker's log (fuzz-0.log) and any crash file land in the build folder.
 cd "$build"
 exec "$build/tests/fuzz/fuzz_${reader}_reader" "$corpus" -max_total_time="$seconds" \
-  -workers=1 -jobs=1 -rss_limit_mb=1024 -timeout=10 -max_len=1048576 -print_final_stats=1
+  -workers=1 -jobs=1 -rss_limit_mb=1024 -timeout=10 -max_len=1048576 -print_final_stats=1 "$@"
