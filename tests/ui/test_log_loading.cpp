@@ -52,6 +52,7 @@ void LogLoadingTest::loadShowsWhatWasLeftOut() {
     QVERIFY2(status.startsWith(QStringLiteral("Loaded v3.las: 4 curves, 3 samples")), qPrintable(status));
     QVERIFY2(status.contains(QStringLiteral("Text columns left out: \"ZONE\"")), qPrintable(status));
     QVERIFY2(status.contains(QStringLiteral("LAS 3.0 data sets left out: Core_Data")), qPrintable(status));
+    QCOMPARE(harness.window().statusLine()->toolTip(), status); // the whole text, however long
     QVERIFY(!harness.window().statusLine()->progressBar()->isVisible());
     QVERIFY(harness.window().logPanel()->loadButton()->isEnabled());
 }

@@ -227,8 +227,8 @@ bool MainWindow::loadLogFile(const QString& path, LogFormat format) {
     });
     disconnect(cancel);
     statusLine_->hideProgress();
-    if (cancelled) statusLine_->showMessage(QStringLiteral("Load cancelled; nothing changed"));
-    else if (!loaded) statusLine_->clearMessage();
+    // A failed read keeps the well, and so the status line that describes it.
+    if (cancelled) statusLine_->showNote(QStringLiteral("Load cancelled; nothing changed"));
     logPanel_->loadButton()->setEnabled(true);
     loading_ = false;
     return loaded && !cancelled;
@@ -246,7 +246,7 @@ void MainWindow::showLoadedLog() {
                          .arg(workspace_.CurveNames.size())
                          .arg(workspace_.SampleCount);
     for (const std::string& note : workspace_.LoadNotes) status += QStringLiteral(". ") + QString::fromStdString(note);
-    statusLine_->showMessage(status);
+    statusLine_->showNote(status);
 }
 
 // --- Curves ----------------------------------------------------------------
@@ -271,7 +271,7 @@ void MainWindow::chooseCurvesByName() {
             if (QToolButton* convert = logPanel_->convertButton(choice.role)) convert->setEnabled(true);
         }
         if (workspace_.AllChosen()) toolButtons_->displaySwitch()->setEnabled(true);
-        statusLine_->showMessage(QString::fromStdString(DescribeCurvePick(pick)));
+        statusLine_->showNote(QString::fromStdString(DescribeCurvePick(pick)));
     });
 }
 

@@ -27,6 +27,11 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     connect(cancel_, &QPushButton::clicked, this, &StatusLine::cancelRequested);
 }
 
+void StatusLine::showNote(const QString& text) {
+    showMessage(text);
+    setToolTip(text);
+}
+
 void StatusLine::showProgress(double fraction) {
     const double clamped = std::clamp(fraction, 0.0, 1.0);
     progress_->setValue(static_cast<int>(std::lround(clamped * kProgressSteps)));

@@ -16,6 +16,9 @@ public:
     QProgressBar* progressBar() const { return progress_; }
     QPushButton* cancelButton() const { return cancel_; }
 
+    // A message that stays until the next; its whole text is also the tooltip,
+    // as a long one is cut at the window's edge.
+    void showNote(const QString& text);
     void showProgress(double fraction); // shows the bar and Cancel; 0 .. 1
     void hideProgress();
 
