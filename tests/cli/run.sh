@@ -198,7 +198,12 @@ grep -qE '^\{"seed":[0-9]+,"realizations":2\}$' "$TMP/out" || fail "unexpected o
 
 run "simulate not positive definite" simulate --upper 2438,1006,2.25 --upper-std 100,50,0.05 \
     --upper-corr 0.9,0.1,0.9 "${LOWER[@]}" --seed 1
-expect_exit 1; expect_err "Variance-covariance matrix is not positive definite."
+expect_exit 1; expect_err "upper layer: the correlations (Vp-Vs 0.9, Vp-density 0.1, Vs-density 0.9) do not form a valid correlation matrix"
+run "simulate negative st. dev." simulate --upper 2438,1006,2.25 --upper-std 100,-50,0.05 \
+    --upper-corr 0.8,0.7,0.7 "${LOWER[@]}" --seed 1
+expect_exit 1; expect_err "Upper Vs st. dev.: -50 must be 0 or more"
+run "simulate no realization" simulate "${UPPER[@]}" "${LOWER[@]}" -n 0 --seed 1
+expect_exit 1; expect_err "Nothing to simulate: the number of realizations is 0."
 
 run "simulate realization past the critical angle" simulate --upper 2500,1200,2.3 --upper-std 1,1,0.01 \
     --upper-corr 0,0,0 --lower 4000,2200,2.6 --lower-std 1,1,0.01 --lower-corr 0,0,0 -n 5 --seed 7 \

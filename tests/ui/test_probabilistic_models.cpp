@@ -75,7 +75,8 @@ private slots:
     void realizationEndsWithNotPositiveDefinite();
     void badTextAddsNothing_data();
     void badTextAddsNothing();
-    void noRealizationsStillSucceeds();
+    void refusedInputKeepsTheDialogAndItsEdits_data();
+    void refusedInputKeepsTheDialogAndItsEdits();
     void failingRealizationKeepsTheOnesBefore();
     void runPastTheCapacityIsRefused();
     void numbersFollowTheUsersDecimalComma();
@@ -198,10 +199,58 @@ void ProbabilisticModelsTest::realizationEndsWithNotPositiveDefinite() {
     for (int number : {2, 4, 6, 8, 10, 12}) QCOMPARE(edit(f, number)->text(), QStringLiteral("0"));
     QCOMPARE(cellText(correlations(f, 0), 1, 2), QStringLiteral("0"));
     start(f);
-    QCOMPARE(f.prompts().messages().last(), QStringLiteral("Variance-covariance matrix is not positive definite."));
+    QCOMPARE(f.prompts().messages().last(),
+             QStringLiteral("upper layer: Upper Vp st. dev. is 0, so the variance-covariance matrix is not positive "
+                            "definite; give it a value above 0."));
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 3);
     QCOMPARE(f.list()->count(), 3);
-    QVERIFY(!f.probabilistic().isVisible());
+    QVERIFY(f.probabilistic().isVisible()); // open, with the user's edits
+    QCOMPARE(edit(f, 13)->text(), QStringLiteral("2"));
+}
+
+void ProbabilisticModelsTest::refusedInputKeepsTheDialogAndItsEdits_data() {
+    QTest::addColumn<QString>("field"); // an edit, or a grid cell "g<grid>:<column>,<row>"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("no realization") << "Edit13" << "0" << "Nothing to simulate: the number of realizations is 0.";
+    QTest::addRow("negative count") << "Edit13" << "-3" << "Nothing to simulate: the number of realizations is -3.";
+    QTest::addRow("negative upper Vp st. dev.") << "Edit2" << "-50" << "Upper Vp st. dev.: -50 must be 0 or more";
+    QTest::addRow("negative lower density st. dev.") << "Edit12" << "-0.01"
+                                                     << "Lower density st. dev.: -0.01 must be 0 or more";
+    QTest::addRow("upper correlations")
+        << "g1:1,2" << "-0.9"
+        << "upper layer: the correlations (Vp-Vs -0.9, Vp-density 0.7, Vs-density 0.7) do not form a valid "
+           "correlation matrix; the variance-covariance matrix is not positive definite.";
+    QTest::addRow("lower correlations")
+        << "g2:2,3" << "-0.5"
+        << "lower layer: the correlations (Vp-Vs 0.8, Vp-density 0.7, Vs-density -0.5) do not form a valid "
+           "correlation matrix; the variance-covariance matrix is not positive definite.";
+    QTest::addRow("zero lower Vs st. dev.") << "Edit10" << "0"
+                                            << "lower layer: Lower Vs st. dev. is 0, so the variance-covariance matrix "
+                                               "is not positive definite; give it a value above 0.";
+}
+
+void ProbabilisticModelsTest::refusedInputKeepsTheDialogAndItsEdits() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    openModels(f, 0);
+    if (field.startsWith('g')) {
+        const QStringList cell = field.mid(3).split(',');
+        setCellText(correlations(f, field.mid(1, 1).toInt() - 1), cell[0].toInt(), cell[1].toInt(), text);
+    } else {
+        control<QLineEdit>(f.probabilistic(), field)->setText(text);
+    }
+    start(f);
+    QCOMPARE(f.prompts().messages(), QStringList{message});
+    QVERIFY(f.prompts().errors().isEmpty());
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
+    QCOMPARE(f.list()->count(), 1);
+    QVERIFY(f.probabilistic().isVisible());
+    if (!field.startsWith('g')) QCOMPARE(control<QLineEdit>(f.probabilistic(), field)->text(), text);
 }
 
 void ProbabilisticModelsTest::badTextAddsNothing_data() {
@@ -235,17 +284,6 @@ void ProbabilisticModelsTest::badTextAddsNothing() {
     QCOMPARE(f.list()->count(), 1);
     QVERIFY(f.probabilistic().isVisible());
     QVERIFY(f.prompts().messages().isEmpty());
-}
-
-void ProbabilisticModelsTest::noRealizationsStillSucceeds() {
-    InterfaceFixture f;
-    f.loadAndPick();
-    addModel(f, "A");
-    openModels(f, 0);
-    edit(f, 13)->setText(QStringLiteral("0"));
-    start(f);
-    QCOMPARE(f.prompts().messages(), QStringList{"Simulation was succesfull!"});
-    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
 }
 
 void ProbabilisticModelsTest::failingRealizationKeepsTheOnesBefore() {

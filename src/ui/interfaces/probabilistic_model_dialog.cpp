@@ -202,6 +202,7 @@ SimulationInput ProbabilisticModelDialog::readInput() const {
     readCorrelations(upperCorrelations_, input.upper);
     readCorrelations(lowerCorrelations_, input.lower);
     input.prefix = edits_[13]->text().toStdString();
+    input.decimalSeparator = decimalSeparator();
     return input;
 }
 
@@ -221,9 +222,8 @@ void ProbabilisticModelDialog::runSteps() {
     }
     const SimulationResult result = RunSimulation(interfaces_.workspace().Interfaces, input, seedSource_());
     Prompts& prompts = interfaces_.prompts();
-    if (result.notPositiveDefinite) {
-        prompts.message(interfaces_.window(), QString::fromUtf8(kNotPositiveDefiniteMessage));
-        hide();
+    if (result.refusal) { // the dialog stays open with the user's edits
+        prompts.message(interfaces_.window(), QString::fromStdString(*result.refusal));
         return;
     }
     interfaces_.addRealizations(result, colour_->colour());
