@@ -5,6 +5,7 @@
 #include "error.h"
 #include "format.h"
 #include "stats_module.h"
+#include "windows1252.h"
 
 namespace brimel {
 
@@ -49,6 +50,11 @@ std::optional<std::string> NegativeStdDev(const LayerDistribution& layer, bool u
 std::optional<std::string> CheckInput(const SimulationInput& input) {
     if (input.count <= 0)
         return "Nothing to simulate: the number of realizations is " + std::to_string(input.count) + ".";
+    try { // the realizations' names go into the exported files
+        EncodeWindows1252(input.prefix, "Curves name \"" + input.prefix + "\"");
+    } catch (const Error& refusal) {
+        return std::string(refusal.what());
+    }
     if (auto refusal = NegativeStdDev(input.upper, true, input.decimalSeparator)) return refusal;
     return NegativeStdDev(input.lower, false, input.decimalSeparator);
 }
@@ -80,56 +86,77 @@ ReflAttr RealizationRecord(const SimulationInput& input, const std::string& name
 
 } // namespace
 
-SimulationResult RunSimulation(InterfaceStore& store, const SimulationInput& input, std::uint32_t seed) {
-    SimulationResult result;
-    result.seed = seed;
-    result.firstIndex = store.InterfaceCount();
-    result.refusal = CheckInput(input);
-    if (result.refusal) return result;
-    const int count = input.count;
-    store.requireRoom(count);
+SimulationRun::SimulationRun(const InterfaceStore& store, const SimulationInput& input, std::uint32_t seed)
+    : input_(input) {
+    result_.seed = seed;
+    result_.firstIndex = store.InterfaceCount();
+    result_.refusal = CheckInput(input);
+    if (result_.refusal) return;
+    store.requireRoom(input.count);
 
     TVector M1 = AllocVector(kProperties), M2 = AllocVector(kProperties);
     TMatrix C1 = AllocMatrix(kProperties, kProperties), C2 = AllocMatrix(kProperties, kProperties);
     FillLayer(input.upper, M1, C1);
     FillLayer(input.lower, M2, C2);
-
-    TVector X1 = AllocVector(kProperties), X2 = AllocVector(kProperties);
     TMatrix L1 = AllocMatrix(kProperties, kProperties), L2 = AllocMatrix(kProperties, kProperties);
     for (const bool upper : {true, false}) {
         CholeskyFactor(1, kProperties, upper ? C1 : C2, upper ? L1 : L2);
         if (StatsStatus == NotPositiveDefinite) {
-            result.notPositiveDefinite = true;
-            result.refusal = NotPositiveDefiniteReason(upper ? input.upper : input.lower, upper, input.decimalSeparator);
-            return result;
+            result_.notPositiveDefinite = true;
+            result_.refusal = NotPositiveDefiniteReason(upper ? input.upper : input.lower, upper, input.decimalSeparator);
+            return;
         }
     }
-
+    means_ = {M1, M2};
+    factors_ = {L1, L2};
     SeedGenerator(seed);
-    result.rpp.reserve(count);
-    result.interceptGradient.reserve(count);
-    for (int k = 1; k <= count; ++k) {
-        DrawMultiNormal(1, kProperties, M1, L1, X1);
-        DrawMultiNormal(1, kProperties, M2, L2, X2);
-        const ElasticPair means = PairOf(X1, X2);
-        const std::string name = input.prefix + std::to_string(k);
+    result_.rpp.reserve(input.count);
+    result_.interceptGradient.reserve(input.count);
+    records_.reserve(input.count);
+}
 
-        // Everything that can fail is computed before the record is stored,
-        // so a failing realization leaves no trace.
+bool SimulationRun::finished() const {
+    return result_.refusal || result_.error || drawn() >= input_.count;
+}
+
+void SimulationRun::drawNext(int count) {
+    TVector X1 = AllocVector(kProperties), X2 = AllocVector(kProperties);
+    for (int n = 0; n < count && !finished(); ++n) {
+        DrawMultiNormal(1, kProperties, means_[0], factors_[0], X1);
+        DrawMultiNormal(1, kProperties, means_[1], factors_[1], X2);
+        const ElasticPair means = PairOf(X1, X2);
+        const std::string name = input_.prefix + std::to_string(drawn() + 1);
+
+        // Everything that can fail is computed before the realization is
+        // kept, so a failing one leaves no trace.
         RppCurve rpp;
         double intercept = 0, gradient = 0;
         try {
             rpp = ComputeRppCurve(means);
             InterceptGradient(means, intercept, gradient);
         } catch (const Error& failure) {
-            result.error = "Realization " + name + ": " + failure.what();
-            break;
+            result_.error = "Realization " + name + ": " + failure.what();
+            return;
         }
-        store.append(RealizationRecord(input, name, means));
-        result.rpp.push_back(rpp);
-        result.interceptGradient.push_back({intercept, gradient});
+        records_.push_back(RealizationRecord(input_, name, means));
+        result_.rpp.push_back(rpp);
+        result_.interceptGradient.push_back({intercept, gradient});
     }
-    return result;
+}
+
+const SimulationResult& SimulationRun::commit(InterfaceStore& store) {
+    store.requireRoom(static_cast<int>(records_.size()));
+    result_.firstIndex = store.InterfaceCount();
+    for (const ReflAttr& record : records_) store.append(record);
+    records_.clear();
+    return result_;
+}
+
+SimulationResult RunSimulation(InterfaceStore& store, const SimulationInput& input, std::uint32_t seed) {
+    SimulationRun run(store, input, seed);
+    if (run.result().refusal) return run.result();
+    run.drawNext(input.count);
+    return run.commit(store);
 }
 
 } // namespace brimel

@@ -172,6 +172,13 @@ expect_equal "$(round6 "$(json_number critical_angle)")" "38.682187" "critical a
 expect_out '"error":"'; expect_err "39"
 grep -o '"error":"[^"]*"' "$TMP/out" | grep -q 39 || fail "the error does not name 39 degrees"
 
+run "rpp reports every error" rpp 2438 0 2.25 2600 0 2.05
+expect_exit 1
+expect_out '"errors":["Intercept and gradient: division by zero (the mean Vs of the two layers is 0)","Rpp at 0 degrees: division by zero (the upper Vs is 0)"]'
+expect_out '"error":"Intercept and gradient: division by zero'
+expect_err "brimel-cli: Intercept and gradient: division by zero (the mean Vs of the two layers is 0)"
+expect_err "brimel-cli: Rpp at 0 degrees: division by zero (the upper Vs is 0)"
+
 run "rpp no critical angle" rpp 2600 1700 2.05 2438 1006 2.25; expect_exit 0; expect_out '"critical_angle":null'
 run "rpp bad number" rpp 2438 abc 2.25 2600 1700 2.05; expect_exit 1; expect_err 'VS1: "abc" is an invalid float'
 run "rpp too few numbers" rpp 2438 1006 2.25; expect_exit 2; expect_err "Usage: brimel-cli rpp"

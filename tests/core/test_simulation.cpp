@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -145,6 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedInput{"lower Vp not a number", 3, true, 0, std::nan(""), '.',
                      "Lower Vp st. dev.: NaN must be 0 or more"}));
 
+TEST_F(SimulationTest, APrefixTheExportedFilesCannotHoldIsRefused) {
+    input.prefix = "\u0393_";
+    EXPECT_EQ(RunSimulation(*store, input, 1).refusal,
+              "Curves name \"\u0393_\": the character \"\u0393\" (U+0393) cannot be written in Windows-1252");
+    EXPECT_EQ(store->InterfaceCount(), 0);
+}
+
 TEST_F(SimulationTest, ANegativeStdDevIsRefusedEvenWhenTheStoreIsFull) {
     fill(InterfaceStore::kCapacity);
     input.upper.stdDev[0] = -1;
@@ -246,6 +254,57 @@ TEST_F(SimulationTest, AFailingRealizationIsNotKeptAndStopsTheRun) {
     EXPECT_EQ(store->InterfaceCount(), kept);
     EXPECT_FALSE(store->nameTaken(failed));
     for (int k = 0; k < kept; ++k) EXPECT_NO_THROW(ComputeRppCurve(store->record(k).means()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SimulationTest, ARunInStepsDrawsWhatOneRunDraws) {
+    input.count = 25;
+    const SimulationResult whole = RunSimulation(*store, input, 77);
+    auto other = std::make_unique<InterfaceStore>();
+    SimulationRun run(*other, input, 77);
+    for (int step = 0; !run.finished(); ++step) {
+        ASSERT_LT(step, 10);
+        run.drawNext(3);
+        EXPECT_EQ(run.drawn(), std::min(3 * (step + 1), 25));
+        EXPECT_EQ(other->InterfaceCount(), 0); // nothing stored before the commit
+    }
+    const SimulationResult& stepped = run.commit(*other);
+    ASSERT_EQ(stepped.added(), 25);
+    EXPECT_EQ(stepped.rpp, whole.rpp);
+    for (int k = 0; k < 25; ++k) {
+        EXPECT_EQ(other->record(k).Name, store->record(k).Name);
+        EXPECT_EQ(other->record(k).VsLower, store->record(k).VsLower);
+    }
+}
+
+TEST_F(SimulationTest, AnUncommittedRunLeavesTheStoreAsItWas) {
+    fill(3);
+    {
+        SimulationRun run(*store, input, 5);
+        run.drawNext(2);
+    }
+    EXPECT_EQ(store->InterfaceCount(), 3);
+}
+
+TEST_F(SimulationTest, ACommitAppendsAfterWhatWasAddedMeanwhile) {
+    SimulationRun run(*store, input, 5);
+    run.drawNext(input.count);
+    fill(2); // added while the run was drawing
+    const SimulationResult& result = run.commit(*store);
+    EXPECT_EQ(result.firstIndex, 2);
+    EXPECT_EQ(store->record(2).Name, "Prob_1");
+    EXPECT_EQ(store->InterfaceCount(), 5);
+}
+
+TEST_F(SimulationTest, ACommitThatNoLongerFitsAddsNothing) {
+    SimulationRun run(*store, input, 5);
+    run.drawNext(input.count);
+    fill(InterfaceStore::kCapacity - 1);
+    EXPECT_THROW(run.commit(*store), Error);
+    EXPECT_EQ(store->InterfaceCount(), InterfaceStore::kCapacity - 1);
 }
 
 } // namespace

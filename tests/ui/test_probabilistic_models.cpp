@@ -12,6 +12,7 @@
 #include "core/workspace.h"
 #include "support/interface_fixture.h"
 #include "ui/common/locale_format.h"
+#include "ui/common/progress_strip.h"
 #include "ui/interfaces/color_button.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
@@ -80,6 +81,10 @@ private slots:
     void failingRealizationKeepsTheOnesBefore();
     void runPastTheCapacityIsRefused();
     void numbersFollowTheUsersDecimalComma();
+    void longRunShowsItsProgressAndEndsHidden();
+    void shortRunShowsNoProgress();
+    void cancelLeavesTheInterfacesAsTheyWere_data();
+    void cancelLeavesTheInterfacesAsTheyWere();
 };
 
 void ProbabilisticModelsTest::startState() {
@@ -347,6 +352,94 @@ void ProbabilisticModelsTest::numbersFollowTheUsersDecimalComma() {
     QCOMPARE(f.prompts().messages(), QStringList{"Simulation was succesfull!"});
     QCOMPARE(f.probabilistic().readInput().lower.corrVpDen, 0.25);
     QCOMPARE(f.workspace().Interfaces.record(1).Marker, 1050.0);
+}
+
+void ProbabilisticModelsTest::longRunShowsItsProgressAndEndsHidden() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    ProgressStrip* strip = f.window().progressStrip();
+    strip->setShowAfter(0); // as if the work had already taken half a second
+    QStringList stages;
+    QList<bool> shownAtStage;
+    connect(strip, &ProgressStrip::stageStarted, strip, [&](const QString& text) {
+        stages << text;
+        // Looked at once the window handles its events again, inside the run.
+        QMetaObject::invokeMethod(strip, [&, strip] { shownAtStage << strip->isVisible(); }, Qt::QueuedConnection);
+    });
+    openModels(f, 0);
+    edit(f, 13)->setText(QStringLiteral("4500"));
+    start(f);
+    QCOMPARE(stages, QStringList({"Simulating realizations", "Drawing realizations"}));
+    QCOMPARE(shownAtStage, QList<bool>({true, true}));
+    QVERIFY(strip->isHidden());
+    QCOMPARE(f.prompts().messages(), QStringList{"Simulation was succesfull!"});
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 4501);
+    QCOMPARE(f.list()->count(), 4501);
+    QVERIFY(f.graph(QStringLiteral("RPP4500")));
+    QVERIFY(f.probabilistic().isEnabled());
+    QVERIFY(!f.controller().busy());
+}
+
+void ProbabilisticModelsTest::shortRunShowsNoProgress() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    ProgressStrip* strip = f.window().progressStrip();
+    strip->setShowAfter(3600 * 1000); // no run of this test takes an hour
+    bool everShown = false;
+    connect(strip, &ProgressStrip::stageStarted, strip, [&] {
+        QMetaObject::invokeMethod(strip, [&, strip] { everShown = everShown || strip->isVisible(); },
+                                  Qt::QueuedConnection);
+    });
+    openModels(f, 0);
+    edit(f, 13)->setText(QStringLiteral("20"));
+    start(f);
+    QVERIFY(!everShown);
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 21);
+}
+
+void ProbabilisticModelsTest::cancelLeavesTheInterfacesAsTheyWere_data() {
+    QTest::addColumn<QString>("stage"); // the stage in which Cancel is pressed
+    QTest::addColumn<int>("count");
+    QTest::addRow("while simulating") << "Simulating realizations" << 49999;
+    QTest::addRow("while drawing") << "Drawing realizations" << 5000;
+}
+
+void ProbabilisticModelsTest::cancelLeavesTheInterfacesAsTheyWere() {
+    QFETCH(QString, stage);
+    QFETCH(int, count);
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    addModel(f, "B");
+    ProgressStrip* strip = f.window().progressStrip();
+    strip->setShowAfter(0);
+    auto* cancel = strip->findChild<QPushButton*>(QStringLiteral("ProgressCancel"));
+    connect(strip, &ProgressStrip::stageStarted, strip, [&](const QString& text) {
+        if (text == stage) QMetaObject::invokeMethod(cancel, &QPushButton::click, Qt::QueuedConnection);
+    });
+    const int graphsBefore = f.chart(4)->graphCount();
+    openModels(f, 0);
+    edit(f, 13)->setText(QString::number(count));
+    start(f);
+
+    QVERIFY(strip->cancelled());
+    QVERIFY(strip->isHidden());
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 2);
+    QCOMPARE(f.listedNames(), QStringList({"A", "B"}));
+    QCOMPARE(f.chart(4)->graphCount(), graphsBefore);
+    QVERIFY(!f.graph(QStringLiteral("RPP2")));
+    QVERIFY(!f.workspace().Interfaces.nameTaken("Prob_1"));
+    QVERIFY(f.prompts().messages().isEmpty() && f.prompts().errors().isEmpty());
+    QVERIFY(f.probabilistic().isVisible() && f.probabilistic().isEnabled());
+    QVERIFY(!f.controller().busy());
+    // The list takes changes again, and a new run adds after the old records.
+    edit(f, 13)->setText(QStringLiteral("2"));
+    strip->setShowAfter(3600 * 1000);
+    start(f);
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 4);
+    QCOMPARE(f.listedNames(), QStringList({"A", "B", "Prob_1", "Prob_2"}));
 }
 
 QTEST_MAIN(ProbabilisticModelsTest)

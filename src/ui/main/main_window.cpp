@@ -11,6 +11,8 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "ui/common/progress_strip.h"
 #include <algorithm>
 
 #include "core/display_switch.h"
@@ -84,11 +86,18 @@ MainWindow::MainWindow(Workspace& workspace, Prompts& prompts, QWidget* parent)
     setMinimumHeight(525);
     setAcceptDrops(true);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* panels = new QHBoxLayout;
+    panels->setContentsMargins(0, 0, 0, 0);
+    panels->setSpacing(0);
+    panels->addWidget(createLeftPanel());
+    panels->addWidget(createRightPanel(), 1);
+    // The status bar below both panels shows only while long work runs.
+    progress_ = new ProgressStrip(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(createLeftPanel());
-    layout->addWidget(createRightPanel(), 1);
+    layout->addLayout(panels, 1);
+    layout->addWidget(progress_);
     connectHandlers();
 }
 

@@ -9,6 +9,8 @@
 
 namespace brimel::ui {
 
+class ProgressStrip;
+
 class AboutDialog;
 class DepthTracksView;
 class InterfaceListPanel;
@@ -32,6 +34,8 @@ public:
     DepthTracksView* depthTracks() const { return tracks_; }
     ResultCharts* resultCharts() const { return charts_; }
     QWidget* rightPanel() const { return rightPanel_; } // "Panel2"
+    // The status bar's progress of long work (hidden while there is none).
+    ProgressStrip* progressStrip() const { return progress_; }
 
     // Windows of the session that buttons of this window open.
     void setSettingsDialog(SettingsDialog* settings);
@@ -74,6 +78,7 @@ private:
     DepthTracksView* tracks_ = nullptr;
     ResultCharts* charts_ = nullptr;
     QWidget* rightPanel_ = nullptr;
+    ProgressStrip* progress_ = nullptr;
     SettingsDialog* settings_ = nullptr;
     AboutDialog* about_ = nullptr;
 };
