@@ -191,7 +191,7 @@ private slots:
             QVERIFY(dialog);
             dialog->selectNameFilter(QStringLiteral("Bitmap (*.bmp)"));
             dialog->selectFile(typed);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept(); // protected in QFileDialog
         });
         QtPrompts real;
         const std::optional<QString> chosen = real.saveFile(window.get(), QStringLiteral("Save Image"),
