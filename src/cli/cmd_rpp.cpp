@@ -17,14 +17,15 @@ const char* const kRppUsage =
     "Upper layer (1) over lower layer (2); velocities in one unit, densities in\n"
     "one unit. Prints {\"rpp\": [Rpp at 0..45 degrees], \"intercept\", \"gradient\",\n"
     "\"critical_angle\"} (critical_angle null when VP2 <= VP1). Past the critical\n"
-    "angle the Rpp values computed so far are printed with \"error\", exit code 1.\n";
+    "angle the Rpp values computed so far are printed with \"error\" (the first\n"
+    "failure) and \"errors\" (every failure), exit code 1.\n";
 
 namespace {
 
 struct RppResult {
     std::vector<double> rpp; // angle k at index k, up to the first failure
     std::optional<double> intercept, gradient, criticalAngle;
-    std::optional<std::string> error;
+    std::vector<std::string> errors; // every failure, in the order computed
 };
 
 // Each value independently, so a failure past the critical angle still leaves
@@ -34,7 +35,7 @@ RppResult Compute(const ElasticPair& layers) {
     try {
         result.criticalAngle = CriticalAngle(layers.VpUpper, layers.VpLower);
     } catch (const Error& e) {
-        result.error = e.what();
+        result.errors.push_back(e.what());
     }
     try {
         double intercept = 0, gradient = 0;
@@ -42,12 +43,12 @@ RppResult Compute(const ElasticPair& layers) {
         result.intercept = intercept;
         result.gradient = gradient;
     } catch (const Error& e) {
-        if (!result.error) result.error = e.what();
+        result.errors.push_back(e.what());
     }
     try {
         for (int angle = 0; angle < kAngleCount; ++angle) result.rpp.push_back(ZoeppritzRpp(angle, layers));
     } catch (const Error& e) {
-        if (!result.error) result.error = e.what();
+        result.errors.push_back(e.what());
     }
     return result;
 }
@@ -70,14 +71,16 @@ int RunRpp(const std::vector<std::string>& args) {
     json.member("intercept", result.intercept);
     json.member("gradient", result.gradient);
     json.member("critical_angle", result.criticalAngle);
-    if (result.error) json.member("error", *result.error);
+    if (!result.errors.empty()) {
+        json.member("error", result.errors.front());
+        json.key("errors").beginArray();
+        for (const std::string& error : result.errors) json.value(error);
+        json.endArray();
+    }
     json.endObject();
     PrintJson(json);
-    if (result.error) {
-        ReportError(*result.error);
-        return 1;
-    }
-    return 0;
+    for (const std::string& error : result.errors) ReportError(error);
+    return result.errors.empty() ? 0 : 1;
 }
 
 } // namespace brimel::cli

@@ -106,8 +106,8 @@ int RunSimulate(const std::vector<std::string>& args) {
 
     InterfaceStore store;
     const SimulationResult result = RunSimulation(store, input, seed);
-    if (result.notPositiveDefinite) {
-        ReportError(kNotPositiveDefiniteMessage);
+    if (result.refusal) {
+        ReportError(*result.refusal);
         return 1;
     }
     const std::vector<int> records = RealizationRecords(result);

@@ -20,6 +20,14 @@ void RequireRange(const char* statistic, int from, int to, const TVector& curve)
                     std::to_string(static_cast<int>(curve.size()) - 1));
 }
 
+// Values near the largest double add up past it: an error naming the sum,
+// never an infinite mean or a zero deviation.
+void RequireFinite(double sum, const char* statistic, int from, int to, const char* what) {
+    if (!std::isfinite(sum))
+        throw Error(RangeText(statistic, from, to) + ": the " + what +
+                    " of the samples overflows (it is beyond the range of a double)");
+}
+
 } // namespace
 
 double LayerMean(const TVector& curve, int from, int to) {
@@ -35,6 +43,7 @@ double LayerMean(const TVector& curve, int from, int to) {
     }
     const int count = (to - from + 1) - skipped;
     if (count == 0) throw Error(RangeText("mean", from, to) + ": every sample is missing");
+    RequireFinite(sum, "mean", from, to, "sum");
     return sum / count;
 }
 
@@ -54,6 +63,8 @@ double LayerStdDev(const TVector& curve, int from, int to, double mean) {
     if (count == 1)
         throw Error(RangeText("standard deviation", from, to) +
                     ": only one sample is present, at least two are needed");
+    RequireFinite(sum, "standard deviation", from, to, "sum of the deviations");
+    RequireFinite(sumSquares, "standard deviation", from, to, "sum of the squared deviations");
     // The corrected two-pass form cannot be negative except by rounding.
     const double variance = std::max(0.0, (sumSquares - sum * sum / count) / (count - 1));
     return std::sqrt(variance);
@@ -75,6 +86,8 @@ double LayerCorrelation(int from, int to, const TVector& x, const TVector& y, do
     const int count = (to - from + 1) - excluded;
     if (count == 0)
         throw Error(RangeText("correlation", from, to) + ": no sample has both values present");
+    RequireFinite(sumX, "correlation", from, to, "sum of the first curve");
+    RequireFinite(sumY, "correlation", from, to, "sum of the second curve");
     const double meanX = sumX / count, meanY = sumY / count;
     double sxx = 0, syy = 0, sxy = 0;
     for (int i = from; i <= to; ++i) {
@@ -84,6 +97,9 @@ double LayerCorrelation(int from, int to, const TVector& x, const TVector& y, do
         syy += dy * dy;
         sxy += dx * dy;
     }
+    RequireFinite(sxx, "correlation", from, to, "sum of the squared deviations of the first curve");
+    RequireFinite(syy, "correlation", from, to, "sum of the squared deviations of the second curve");
+    RequireFinite(sxy, "correlation", from, to, "sum of the products of the deviations");
     if (sxx == 0 || syy == 0) {
         const char* which = sxx == 0 && syy == 0 ? "both curves are"
                             : sxx == 0          ? "the first curve is"

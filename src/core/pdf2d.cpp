@@ -50,8 +50,7 @@ int ParseBins(PdfType type, Field field, const std::string& text) {
     }
 }
 
-// A grid this large would exhaust memory long before it could be shown.
-constexpr std::int64_t kMaxCells = 100000000;
+constexpr double kMegabyte = 1024.0 * 1024.0;
 
 void CheckFinite(const PdfRequest& r, char separator) {
     const double values[] = {r.xMin, r.xMax, r.yMin, r.yMax};
@@ -64,9 +63,13 @@ void CheckFinite(const PdfRequest& r, char separator) {
 void CheckBins(const PdfRequest& r) {
     if (r.xBins < 2) FailField(r.type, XBins, "at least 2 bins are needed (it is " + std::to_string(r.xBins) + ")");
     if (r.yBins < 2) FailField(r.type, YBins, "at least 2 bins are needed (it is " + std::to_string(r.yBins) + ")");
-    if (static_cast<std::int64_t>(r.xBins) * r.yBins > kMaxCells)
-        throw Error("The 2D PDF would have " + std::to_string(static_cast<std::int64_t>(r.xBins) * r.yBins) +
-                    " cells; at most " + std::to_string(kMaxCells) + " are allowed. Use fewer bins.");
+    const double bytes = Pdf2DMemoryBytes(r.xBins, r.yBins);
+    if (bytes > kPdfMemoryLimitBytes)
+        throw Error("A 2D PDF of " + std::to_string(r.xBins) + " x " + std::to_string(r.yBins) + " bins would need " +
+                    std::to_string(static_cast<std::int64_t>(std::ceil(bytes / kMegabyte))) +
+                    " MB for its grid and its export text; at most " +
+                    std::to_string(static_cast<std::int64_t>(kPdfMemoryLimitBytes / kMegabyte)) +
+                    " MB are allowed. Use fewer bins.");
 }
 
 void CheckRange(PdfType type, Field minField, double min, Field maxField, double max, char separator) {
@@ -97,14 +100,13 @@ void CheckRequest(const PdfRequest& r, char separator) {
     if (r.selectedNames.empty()) throw Error(kPdfEmptySelectionMessage);
 }
 
-using Grid = std::vector<std::vector<double>>;
+using Grid = PdfCells;
 
 // Counts the cell when it lies inside the grid; values outside are dropped.
 void CountCell(Grid& grid, double column, double row) {
     if (!(column >= 0 && column < static_cast<double>(grid.size()))) return;
-    std::vector<double>& cells = grid[static_cast<std::size_t>(column)];
-    if (!(row >= 0 && row < static_cast<double>(cells.size()))) return;
-    cells[static_cast<std::size_t>(row)] += 1;
+    if (!(row >= 0 && row < static_cast<double>(grid.rows()))) return;
+    grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] += 1;
 }
 
 [[noreturn]] void FailInterface(const std::string& name, const Error& failure) {
@@ -148,18 +150,26 @@ void CountSelection(const InterfaceStore& store, const PdfRequest& r, const PdfG
 // Scales the counts so that the fullest cell is 1 (strict-greater scan,
 // column by column, row by row).
 void Normalise(Grid& grid) {
+    std::vector<double>& cells = grid.values();
     double largest = 0;
-    for (const auto& column : grid)
-        for (double cell : column)
-            if (cell > largest) largest = cell;
+    for (double cell : cells)
+        if (cell > largest) largest = cell;
     if (largest == 0)
         throw Error("No value of the selected interfaces falls inside the ranges of the 2D PDF; "
                     "widen the minimum and maximum.");
-    for (auto& column : grid)
-        for (double& cell : column) cell /= largest;
+    for (double& cell : cells) cell /= largest;
 }
 
 } // namespace
+
+double Pdf2DMemoryBytes(int xBins, int yBins) {
+    const double columns = xBins, rows = yBins;
+    const double grid = columns * rows * sizeof(double);
+    // The export: a header, the column names (28 characters each) and one
+    // line of 20-character cells per row, each line ending in CR LF.
+    const double text = 1024 + columns * 28 + 2 + rows * (columns * 20 + 2);
+    return grid + text;
+}
 
 const char* PdfXTitle(PdfType type) { return type == PdfType::RppAngle ? "Incident Angle" : "Intercept"; }
 const char* PdfYTitle(PdfType type) { return type == PdfType::RppAngle ? "Rpp" : "Gradient"; }
@@ -192,7 +202,7 @@ void Calc2DPDF(const InterfaceStore& store, const PdfRequest& request, PdfGrid2D
     fresh.xTitle = PdfXTitle(request.type);
     fresh.yTitle = PdfYTitle(request.type);
 
-    Grid grid(request.xBins, std::vector<double>(request.yBins, 0.0));
+    Grid grid(static_cast<std::size_t>(request.xBins), static_cast<std::size_t>(request.yBins));
     CountSelection(store, request, fresh, grid);
     Normalise(grid);
     fresh.PdfGrid = std::move(grid);

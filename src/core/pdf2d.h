@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interface_store.h"
+#include "pdf_cells.h"
 
 namespace brimel {
 
@@ -15,7 +16,7 @@ struct PdfGrid2D {
     int PdfXBins = 0, PdfYBins = 0;
     double PdfXMin = 0, PdfXMax = 0, PdfYMin = 0, PdfYMax = 0;
     double PdfXWidth = 0, PdfYWidth = 0;
-    std::vector<std::vector<double>> PdfGrid; // [x bin][y bin]
+    PdfCells PdfGrid; // [x bin][y bin]
     PdfType type = PdfType::RppAngle;
     std::string xTitle, yTitle; // "Incident Angle"/"Rpp" or "Intercept"/"Gradient"
     bool empty() const { return PdfGrid.empty(); }
@@ -36,6 +37,11 @@ struct PdfRequest {
 // Reads the six texts (decimal separator of the user), naming the field of a
 // bad one: "Min. angle", "Max. angle", "Nr. of bins" ... as labelled for the type.
 PdfRequest ParsePdfRequest(PdfType type, const PdfRequestText& text, char decimalSeparator);
+
+// What a grid of these bins and its export text take in memory, in bytes;
+// Calc2DPDF refuses a grid above the limit before it allocates anything.
+double Pdf2DMemoryBytes(int xBins, int yBins);
+constexpr double kPdfMemoryLimitBytes = 512.0 * 1024 * 1024;
 
 inline const char* kPdfEmptySelectionMessage = "Please Add interfaces!";
 

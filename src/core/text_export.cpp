@@ -1,14 +1,10 @@
 #include "text_export.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "error.h"
 #include "format.h"
+#include "windows1252.h"
 
 namespace brimel {
 
@@ -33,8 +29,8 @@ void AppendHeaderLine(std::string& text, const char* key, const std::string& val
 
 void CheckGridShape(const PdfGrid2D& grid) {
     if (grid.empty()) throw Error("There is no 2D PDF to export yet: create one first.");
-    bool consistent = grid.PdfXBins == static_cast<int>(grid.PdfGrid.size());
-    for (const auto& column : grid.PdfGrid) consistent = consistent && grid.PdfYBins == static_cast<int>(column.size());
+    const bool consistent = grid.PdfXBins == static_cast<int>(grid.PdfGrid.size()) &&
+                            grid.PdfYBins == static_cast<int>(grid.PdfGrid.rows());
     if (!consistent) throw Error("The 2D PDF grid does not match its bin counts; create it again.");
 }
 
@@ -73,35 +69,13 @@ std::string TableRow(const ReflAttr& record, const TableSettings& settings, int 
         return PadLeft(FormatGeneral(value, digits, separator), settings.dataColumnWidth);
     };
 
-    std::string line = PadLeft(record.Name, settings.nameColumnWidth);
+    // Encoded before padding, so the width counts characters, not UTF-8 bytes.
+    const std::string name = EncodeWindows1252(record.Name, "Cannot export interface \"" + record.Name + "\"");
+    std::string line = PadLeft(name, settings.nameColumnWidth);
     for (double value : {m.VpUpper, m.VsUpper, m.DenUpper, m.VpLower, m.VsLower, m.DenLower, intercept, gradient})
         line += cell(value);
     for (double value : rpp) line += cell(value);
     return line;
-}
-
-// ---- Atomic write ------------------------------------------------------------
-
-[[noreturn]] void FailWrite(const std::string& path, int error) {
-    throw Error("Cannot write \"" + path + "\": " + std::strerror(error));
-}
-
-// A name beside the target that does not exist yet, so that the final rename
-// stays within one file system.
-std::string TemporaryPathBeside(const std::string& path) {
-    const std::filesystem::path target(path);
-    static std::mt19937 names{std::random_device{}()};
-    return (target.parent_path() / ("." + target.filename().string() + ".tmp" + std::to_string(names()))).string();
-}
-
-// Writes `content` whole into the freshly created `file` and closes it;
-// returns 0 or the system's error number.
-int WriteAndClose(std::FILE* file, const std::string& content) {
-    int error = 0;
-    if (std::fwrite(content.data(), 1, content.size(), file) != content.size()) error = errno ? errno : EIO;
-    if (std::fflush(file) != 0 && error == 0) error = errno;
-    if (std::fclose(file) != 0 && error == 0) error = errno;
-    return error;
 }
 
 } // namespace
@@ -109,7 +83,8 @@ int WriteAndClose(std::FILE* file, const std::string& content) {
 std::string BuildPdfText(const PdfGrid2D& grid, const std::string& dateTime, char decimalSeparator) {
     CheckGridShape(grid);
     std::string text;
-    AppendLine(text, "Probability Density Function 2D output by brimel on " + dateTime);
+    AppendLine(text, "Probability Density Function 2D output by brimel on " +
+                         EncodeWindows1252(dateTime, "The date of the 2D PDF file"));
     AppendLine(text, "");
     AppendAxis(text, 'X', grid.xTitle, grid.PdfXMin, grid.PdfXWidth, grid.PdfXBins, decimalSeparator);
     AppendLine(text, "");
@@ -141,22 +116,6 @@ std::string BuildInterfaceTable(const InterfaceStore& store, const std::vector<i
     AppendLine(text, TableHeader(settings));
     for (int k : listedRecords) AppendLine(text, TableRow(store.record(k), settings, digits, decimalSeparator));
     return text;
-}
-
-void WriteFileAtomically(const std::string& path, const std::string& content) {
-    const std::string temp = TemporaryPathBeside(path);
-    std::FILE* file = std::fopen(temp.c_str(), "wbx"); // "x": never take over an existing file
-    if (!file) FailWrite(path, errno);
-    errno = 0;
-    if (const int error = WriteAndClose(file, content)) {
-        std::remove(temp.c_str());
-        FailWrite(path, error);
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        std::remove(temp.c_str());
-        FailWrite(path, error);
-    }
 }
 
 } // namespace brimel

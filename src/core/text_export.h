@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "atomic_write.h"
 #include "interface_store.h"
 #include "pdf2d.h"
 
 namespace brimel {
+
+// Both texts are Windows-1252 bytes; their UTF-8 input (names, the date) is
+// encoded, and a character the code page lacks is an error naming it.
 
 // The 2D PDF in the layout RokDoc reads. `dateTime` is the "date,time" text.
 std::string BuildPdfText(const PdfGrid2D& grid, const std::string& dateTime, char decimalSeparator);
@@ -24,9 +28,5 @@ struct TableSettings {
 // intercept/gradient fails; nothing is returned then.
 std::string BuildInterfaceTable(const InterfaceStore& store, const std::vector<int>& listedRecords,
                                 const TableSettings& settings, char decimalSeparator);
-
-// Writes to a temporary file beside `path`, then renames it over `path`.
-// Throws Error naming the file on failure; the old file is then untouched.
-void WriteFileAtomically(const std::string& path, const std::string& content);
 
 } // namespace brimel

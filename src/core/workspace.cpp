@@ -1,8 +1,10 @@
 #include "workspace.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "error.h"
+#include "format.h"
 #include "layer_stats.h"
 #include "velocity.h"
 
@@ -72,6 +74,17 @@ Picks OrderPicks(Picks picks) {
     return picks;
 }
 
+Picks StartPicks(const std::vector<double>& depth) {
+    if (depth.empty()) return {};
+    const double first = depth.front(), last = depth.back();
+    const double mid = first + (last - first) / 2;
+    if (!std::isfinite(mid) || !std::isfinite(mid - kPickOffset) || !std::isfinite(mid + kPickOffset))
+        throw Error("The middle depth of the well overflows: its depths run from " + FormatGeneral(first, 15) +
+                    " to " + FormatGeneral(last, 15) + ", and the distance between them is beyond the range of a "
+                    "double.");
+    return {mid - kPickOffset, mid, mid + kPickOffset};
+}
+
 std::optional<std::pair<double, double>> CurveExtent(const TVector& curve) {
     double lo = 1e10, hi = 0;
     bool any = false;
@@ -94,6 +107,7 @@ void Workspace::LoadLog(const std::string& path, LogFormat format) {
 }
 
 void Workspace::ApplyLoadedLog(const std::string& path, LogData data) {
+    StartPicks(data.curves[0]); // throws before anything changes when the middle depth overflows
     CurveNames = std::move(data.names);
     CurveUnits = std::move(data.units);
     CurveUnits.resize(CurveNames.size());
@@ -109,15 +123,13 @@ void Workspace::ApplyLoadedLog(const std::string& path, LogData data) {
 }
 
 void Workspace::ResetAfterLoad() {
+    const Picks start = SampleCount == 0 ? Picks{} : StartPicks(LogCurves[0]);
     VpUnitCode = kNoConversion;
     VsUnitCode = kNoConversion;
     if (SampleCount == 0) return;
-    const double first = LogCurves[0][0];
-    const double last = LogCurves[0][SampleCount - 1];
-    const double mid = first + (last - first) / 2;
-    PickMarker = mid;
-    PickUpperTop = mid - kPickOffset;
-    PickLowerBase = mid + kPickOffset;
+    PickMarker = start.Marker;
+    PickUpperTop = start.UpperTop;
+    PickLowerBase = start.LowerBase;
 }
 
 std::optional<std::pair<double, double>> Workspace::ChooseCurve(CurveRole role, int index) {

@@ -22,6 +22,11 @@ struct Picks {
 // at or above the marker goes to marker + 10.
 Picks OrderPicks(Picks picks);
 
+// The picks a freshly loaded well starts with: the marker at the middle depth
+// between the first and last sample, the top and base 10 above and below it.
+// Throws Error naming the depths when that middle overflows.
+Picks StartPicks(const std::vector<double>& depth);
+
 struct LayerStats {
     double VpUpper = 0, VsUpper = 0, DenUpper = 0, VpLower = 0, VsLower = 0, DenLower = 0;
     double VpUpperStd = 0, VsUpperStd = 0, DenUpperStd = 0, VpLowerStd = 0, VsLowerStd = 0, DenLowerStd = 0;

@@ -178,6 +178,13 @@ expect_equal "$(round6 "$(json_number critical_angle)")" "38.682187" "critical a
 expect_out '"error":"'; expect_err "39"
 grep -o '"error":"[^"]*"' "$TMP/out" | grep -q 39 || fail "the error does not name 39 degrees"
 
+run "rpp reports every error" rpp 2438 0 2.25 2600 0 2.05
+expect_exit 1
+expect_out '"errors":["Intercept and gradient: division by zero (the mean Vs of the two layers is 0)","Rpp at 0 degrees: division by zero (the upper Vs is 0)"]'
+expect_out '"error":"Intercept and gradient: division by zero'
+expect_err "brimel-cli: Intercept and gradient: division by zero (the mean Vs of the two layers is 0)"
+expect_err "brimel-cli: Rpp at 0 degrees: division by zero (the upper Vs is 0)"
+
 run "rpp no critical angle" rpp 2600 1700 2.05 2438 1006 2.25; expect_exit 0; expect_out '"critical_angle":null'
 run "rpp bad number" rpp 2438 abc 2.25 2600 1700 2.05; expect_exit 1; expect_err 'VS1: "abc" is an invalid float'
 run "rpp too few numbers" rpp 2438 1006 2.25; expect_exit 2; expect_err "Usage: brimel-cli rpp"
@@ -204,7 +211,12 @@ grep -qE '^\{"seed":[0-9]+,"realizations":2\}$' "$TMP/out" || fail "unexpected o
 
 run "simulate not positive definite" simulate --upper 2438,1006,2.25 --upper-std 100,50,0.05 \
     --upper-corr 0.9,0.1,0.9 "${LOWER[@]}" --seed 1
-expect_exit 1; expect_err "Variance-covariance matrix is not positive definite."
+expect_exit 1; expect_err "upper layer: the correlations (Vp-Vs 0.9, Vp-density 0.1, Vs-density 0.9) do not form a valid correlation matrix"
+run "simulate negative st. dev." simulate --upper 2438,1006,2.25 --upper-std 100,-50,0.05 \
+    --upper-corr 0.8,0.7,0.7 "${LOWER[@]}" --seed 1
+expect_exit 1; expect_err "Upper Vs st. dev.: -50 must be 0 or more"
+run "simulate no realization" simulate "${UPPER[@]}" "${LOWER[@]}" -n 0 --seed 1
+expect_exit 1; expect_err "Nothing to simulate: the number of realizations is 0."
 
 run "simulate realization past the critical angle" simulate --upper 2500,1200,2.3 --upper-std 1,1,0.01 \
     --upper-corr 0,0,0 --lower 4000,2200,2.6 --lower-std 1,1,0.01 --lower-corr 0,0,0 -n 5 --seed 7 \

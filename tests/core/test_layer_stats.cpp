@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <ostream>
 
 #include "core/error.h"
 #include "core/layer_stats.h"
@@ -63,6 +65,40 @@ TEST(LayerStatistics, FaultsNameTheStatisticAndTheRange) {
               "mean over samples 0..3: the range is not within samples 0..2");
     EXPECT_THROW(LayerMean(curve, -1, 1), brimel::Error);
 }
+
+struct OverflowCase {
+    const char* label;
+    std::function<void()> compute;
+    const char* message;
+};
+
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.label; }
+
+class LayerOverflow : public ::testing::TestWithParam<OverflowCase> {};
+
+TEST_P(LayerOverflow, IsAnErrorNamingTheSum) { EXPECT_EQ(ErrorOf(GetParam().compute), GetParam().message); }
+
+const TVector kHuge = {1.5e308, 1.6e308, 1.7e308};
+const TVector kSpread = {-1e308, 1e308, -1e308, 1e308};
+const TVector kSmall = {1, 2, 3, 4};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sums, LayerOverflow,
+    ::testing::Values(
+        OverflowCase{"mean", [] { LayerMean(kHuge, 0, 2); },
+                     "mean over samples 0..2: the sum of the samples overflows (it is beyond the range of a double)"},
+        OverflowCase{"deviation", [] { LayerStdDev(kSpread, 0, 3, 0); },
+                     "standard deviation over samples 0..3: the sum of the squared deviations of the samples "
+                     "overflows (it is beyond the range of a double)"},
+        OverflowCase{"deviation from a huge mean", [] { LayerStdDev(kSmall, 0, 3, 1.7e308); },
+                     "standard deviation over samples 0..3: the sum of the deviations of the samples overflows "
+                     "(it is beyond the range of a double)"},
+        OverflowCase{"correlation sum", [] { LayerCorrelation(0, 2, kHuge, kHuge, M); },
+                     "correlation over samples 0..2: the sum of the first curve of the samples overflows (it is "
+                     "beyond the range of a double)"},
+        OverflowCase{"correlation squares", [] { LayerCorrelation(0, 3, kSmall, kSpread, M); },
+                     "correlation over samples 0..3: the sum of the squared deviations of the second curve of the "
+                     "samples overflows (it is beyond the range of a double)"}));
 
 TEST(LayerCorrelation, ExcludesPairsWithAMissingValue) {
     const TVector x = {1, 2, 3, 5};

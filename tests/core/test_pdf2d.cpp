@@ -59,7 +59,7 @@ protected:
     static int RppRow(const ElasticPair& m, int angle, const PdfGrid2D& g) {
         return static_cast<int>(std::nearbyint((ZoeppritzRpp(angle, m) - g.PdfYMin) / g.PdfYWidth));
     }
-    static int NonZeroCells(const std::vector<double>& column) {
+    static int NonZeroCells(PdfColumn<const double> column) {
         int n = 0;
         for (double cell : column) n += cell != 0;
         return n;
@@ -175,6 +175,24 @@ TEST_F(PdfTest, EveryRecordOfASelectedNameCounts) {
     EXPECT_EQ(NonZeroCells(out.PdfGrid[30]), 2);
 }
 
+TEST(Pdf2DMemory, CountsTheGridAndItsExportText) {
+    // 2000 x 2000: 32 MB of cells and 76 MB of text.
+    EXPECT_NEAR(Pdf2DMemoryBytes(2000, 2000) / (1024 * 1024), 106.87, 0.01);
+    EXPECT_LT(Pdf2DMemoryBytes(4378, 4378), kPdfMemoryLimitBytes);
+    EXPECT_GT(Pdf2DMemoryBytes(4379, 4379), kPdfMemoryLimitBytes);
+}
+
+TEST(PdfCells, ColumnsLieOneAfterTheOther) {
+    PdfCells cells(3, 2);
+    cells[1][0] = 5;
+    cells[2][1] = 7;
+    EXPECT_EQ(cells.values(), (std::vector<double>{0, 0, 5, 0, 0, 7}));
+    EXPECT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells.rows(), 2u);
+    EXPECT_EQ(PdfCells({{0, 0}, {5, 0}, {0, 7}}), cells);
+    EXPECT_THROW(PdfCells({{0, 0}, {5}}), Error);
+}
+
 // ---- Invalid input changes nothing ----------------------------------------
 
 struct InvalidCase {
@@ -229,7 +247,17 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"range too wide", [](PdfRequest& r) { r.yMin = -1e308, r.yMax = 1e308; },
                     "Min. Rpp to Max. Rpp: the range is too large or too small to divide into 20 bins"},
         InvalidCase{"too many cells", [](PdfRequest& r) { r.yBins = 3000000; },
-                    "The 2D PDF would have 138000000 cells; at most 100000000 are allowed. Use fewer bins."},
+                    "A 2D PDF of 46 x 3000000 bins would need 3691 MB for its grid and its export text; at most 512 "
+                    "MB are allowed. Use fewer bins."},
+        InvalidCase{"8000 x 8000", [](PdfRequest& r) { r.xBins = r.yBins = 8000; },
+                    "A 2D PDF of 8000 x 8000 bins would need 1710 MB for its grid and its export text; at most 512 "
+                    "MB are allowed. Use fewer bins."},
+        InvalidCase{"50000000 x 2", [](PdfRequest& r) { r.xBins = 50000000; r.yBins = 2; },
+                    "A 2D PDF of 50000000 x 2 bins would need 4006 MB for its grid and its export text; at most 512 "
+                    "MB are allowed. Use fewer bins."},
+        InvalidCase{"largest int bins", [](PdfRequest& r) { r.xBins = r.yBins = 2147483647; },
+                    "A 2D PDF of 2147483647 x 2147483647 bins would need 123145302257664 MB for its grid and its "
+                    "export text; at most 512 MB are allowed. Use fewer bins."},
         InvalidCase{"empty selection", [](PdfRequest& r) { r.selectedNames.clear(); }, "Please Add interfaces!"},
         InvalidCase{"past the critical angle", [](PdfRequest& r) { r.selectedNames = {"C"}; },
                     "Interface \"C\": Rpp at 39 degrees: the angle is past the critical angle (38.68 degrees)"},

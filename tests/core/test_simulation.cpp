@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -101,13 +103,62 @@ TEST_F(SimulationTest, SameSeedSameRealizationsAndNamesRepeat) {
     }
 }
 
-TEST_F(SimulationTest, ZeroRealizationsAddNothing) {
-    input.count = 0;
+struct RefusedInput {
+    const char* label;
+    int count;
+    bool lower;
+    int property; // whose standard deviation is set, -1 for none
+    double stdDev;
+    char separator;
+    const char* message;
+};
+
+void PrintTo(const RefusedInput& c, std::ostream* os) { *os << c.label; }
+
+class RefusedBeforeAnyDraw : public SimulationTest, public ::testing::WithParamInterface<RefusedInput> {};
+
+TEST_P(RefusedBeforeAnyDraw, NamesTheFieldAndAddsNothing) {
+    const RefusedInput& c = GetParam();
+    input.count = c.count;
+    input.decimalSeparator = c.separator;
+    if (c.property >= 0) (c.lower ? input.lower : input.upper).stdDev[c.property] = c.stdDev;
+    fill(2);
+    const std::uint32_t expectedNext = NextAfterSeeding(321);
+    SeedGenerator(321);
     const SimulationResult result = RunSimulation(*store, input, 5489);
-    EXPECT_EQ(result.added(), 0);
-    EXPECT_FALSE(result.error.has_value());
+    ASSERT_TRUE(result.refusal.has_value());
+    EXPECT_EQ(*result.refusal, c.message);
     EXPECT_FALSE(result.notPositiveDefinite);
+    EXPECT_FALSE(result.error.has_value());
+    EXPECT_EQ(result.added(), 0);
+    EXPECT_EQ(store->InterfaceCount(), 2);
+    EXPECT_EQ(NextRandom32(), expectedNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedBeforeAnyDraw,
+    ::testing::Values(
+        RefusedInput{"zero count", 0, false, -1, 0, '.', "Nothing to simulate: the number of realizations is 0."},
+        RefusedInput{"negative count", -7, false, -1, 0, '.', "Nothing to simulate: the number of realizations is -7."},
+        RefusedInput{"upper Vp", 3, false, 0, -50, '.', "Upper Vp st. dev.: -50 must be 0 or more"},
+        RefusedInput{"upper Vs comma", 3, false, 1, -2.5, ',', "Upper Vs st. dev.: -2,5 must be 0 or more"},
+        RefusedInput{"lower density", 3, true, 2, -0.01, '.', "Lower density st. dev.: -0.01 must be 0 or more"},
+        RefusedInput{"lower Vp not a number", 3, true, 0, std::nan(""), '.',
+                     "Lower Vp st. dev.: NaN must be 0 or more"}));
+
+TEST_F(SimulationTest, APrefixTheExportedFilesCannotHoldIsRefused) {
+    input.prefix = "\u0393_";
+    EXPECT_EQ(RunSimulation(*store, input, 1).refusal,
+              "Curves name \"\u0393_\": the character \"\u0393\" (U+0393) cannot be written in Windows-1252");
     EXPECT_EQ(store->InterfaceCount(), 0);
+}
+
+TEST_F(SimulationTest, ANegativeStdDevIsRefusedEvenWhenTheStoreIsFull) {
+    fill(InterfaceStore::kCapacity);
+    input.upper.stdDev[0] = -1;
+    const SimulationResult result = RunSimulation(*store, input, 1);
+    ASSERT_TRUE(result.refusal.has_value());
+    EXPECT_EQ(*result.refusal, "Upper Vp st. dev.: -1 must be 0 or more");
 }
 
 struct BadCorrelation {
@@ -133,6 +184,8 @@ TEST_P(NotPositiveDefiniteRun, AddsAndDrawsNothing) {
     SeedGenerator(123);
     const SimulationResult result = RunSimulation(*store, input, 5489);
     EXPECT_TRUE(result.notPositiveDefinite);
+    ASSERT_TRUE(result.refusal.has_value());
+    EXPECT_EQ(result.refusal->rfind(c.lower ? "lower layer: " : "upper layer: ", 0), 0u) << *result.refusal;
     EXPECT_EQ(result.added(), 0);
     EXPECT_EQ(store->InterfaceCount(), 2);
     EXPECT_EQ(NextRandom32(), expectedNext); // the generator was not touched
@@ -149,7 +202,20 @@ TEST_F(SimulationTest, ARealizationFromAZeroStdModelIsNotPositiveDefinite) {
     const ReflAttr& r = store->record(0);
     SimulationInput again = input;
     again.upper = {{r.VpUpper, r.VsUpper, r.DenUpper}, {r.VpUpperStd, r.VsUpperStd, r.DenUpperStd}, 0, 0, 0};
-    EXPECT_TRUE(RunSimulation(*store, again, 1).notPositiveDefinite);
+    const SimulationResult result = RunSimulation(*store, again, 1);
+    EXPECT_TRUE(result.notPositiveDefinite);
+    EXPECT_EQ(result.refusal, "upper layer: Upper Vp st. dev. is 0, so the variance-covariance matrix is not positive "
+                              "definite; give it a value above 0.");
+}
+
+TEST_F(SimulationTest, InconsistentCorrelationsAreQuotedWithTheirLayer) {
+    input.lower.corrVpVs = 0.9;
+    input.lower.corrVpDen = 0.1;
+    input.lower.corrVsDen = 0.9;
+    input.decimalSeparator = ',';
+    EXPECT_EQ(RunSimulation(*store, input, 1).refusal,
+              "lower layer: the correlations (Vp-Vs 0,9, Vp-density 0,1, Vs-density 0,9) do not form a valid "
+              "correlation matrix; the variance-covariance matrix is not positive definite.");
 }
 
 TEST_F(SimulationTest, ARunPastTheCapacityIsRefusedBeforeDrawing) {
@@ -188,6 +254,57 @@ TEST_F(SimulationTest, AFailingRealizationIsNotKeptAndStopsTheRun) {
     EXPECT_EQ(store->InterfaceCount(), kept);
     EXPECT_FALSE(store->nameTaken(failed));
     for (int k = 0; k < kept; ++k) EXPECT_NO_THROW(ComputeRppCurve(store->record(k).means()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SimulationTest, ARunInStepsDrawsWhatOneRunDraws) {
+    input.count = 25;
+    const SimulationResult whole = RunSimulation(*store, input, 77);
+    auto other = std::make_unique<InterfaceStore>();
+    SimulationRun run(*other, input, 77);
+    for (int step = 0; !run.finished(); ++step) {
+        ASSERT_LT(step, 10);
+        run.drawNext(3);
+        EXPECT_EQ(run.drawn(), std::min(3 * (step + 1), 25));
+        EXPECT_EQ(other->InterfaceCount(), 0); // nothing stored before the commit
+    }
+    const SimulationResult& stepped = run.commit(*other);
+    ASSERT_EQ(stepped.added(), 25);
+    EXPECT_EQ(stepped.rpp, whole.rpp);
+    for (int k = 0; k < 25; ++k) {
+        EXPECT_EQ(other->record(k).Name, store->record(k).Name);
+        EXPECT_EQ(other->record(k).VsLower, store->record(k).VsLower);
+    }
+}
+
+TEST_F(SimulationTest, AnUncommittedRunLeavesTheStoreAsItWas) {
+    fill(3);
+    {
+        SimulationRun run(*store, input, 5);
+        run.drawNext(2);
+    }
+    EXPECT_EQ(store->InterfaceCount(), 3);
+}
+
+TEST_F(SimulationTest, ACommitAppendsAfterWhatWasAddedMeanwhile) {
+    SimulationRun run(*store, input, 5);
+    run.drawNext(input.count);
+    fill(2); // added while the run was drawing
+    const SimulationResult& result = run.commit(*store);
+    EXPECT_EQ(result.firstIndex, 2);
+    EXPECT_EQ(store->record(2).Name, "Prob_1");
+    EXPECT_EQ(store->InterfaceCount(), 5);
+}
+
+TEST_F(SimulationTest, ACommitThatNoLongerFitsAddsNothing) {
+    SimulationRun run(*store, input, 5);
+    run.drawNext(input.count);
+    fill(InterfaceStore::kCapacity - 1);
+    EXPECT_THROW(run.commit(*store), Error);
+    EXPECT_EQ(store->InterfaceCount(), InterfaceStore::kCapacity - 1);
 }
 
 } // namespace

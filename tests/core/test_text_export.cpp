@@ -96,8 +96,14 @@ TEST(BuildPdfText, InterceptGradientTitles) {
 TEST(BuildPdfText, RefusesAMissingOrMisshapenGrid) {
     EXPECT_THROW(BuildPdfText(PdfGrid2D{}, "d,t", '.'), Error);
     PdfGrid2D g = ThreeByTwo();
-    g.PdfGrid[1].pop_back();
+    g.PdfYBins = 3; // the cells hold 2 rows
     EXPECT_THROW(BuildPdfText(g, "d,t", '.'), Error);
+}
+
+TEST(BuildPdfText, TheDateIsWrittenInWindows1252) {
+    const std::vector<std::string> lines = Lines(BuildPdfText(ThreeByTwo(), "14.d\u00E9c.2026,09:15:42", '.'));
+    EXPECT_EQ(lines[0], "Probability Density Function 2D output by brimel on 14.d\xE9""c.2026,09:15:42");
+    EXPECT_THROW(BuildPdfText(ThreeByTwo(), "\u0661\u0664.12.2026,09:15:42", '.'), Error);
 }
 
 // ---- Interface table ------------------------------------------------------------
@@ -163,6 +169,41 @@ TEST_F(TableTest, AnOverlongNameShiftsItsLineAndIsNotCut) {
     const std::vector<std::string> lines = table({0});
     EXPECT_EQ(lines[1].size(), 1115u);
     EXPECT_EQ(lines[1].substr(0, 35 + 20), name + std::string(16, ' ') + "2438");
+}
+
+struct NameBytesCase {
+    const char* utf8;
+    const char* windows1252;
+};
+
+void PrintTo(const NameBytesCase& c, std::ostream* os) { *os << c.utf8; }
+
+class TableNameBytes : public TableTest, public ::testing::WithParamInterface<NameBytesCase> {};
+
+// A name is one byte per character in the file, and the line keeps its width.
+TEST_P(TableNameBytes, NamesAreWindows1252AndPaddedByCharacters) {
+    add(GetParam().utf8, {2438, 1006, 2.25, 2600, 1700, 2.05});
+    const std::vector<std::string> lines = table({0});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].size(), 1110u);
+    const std::string expected = GetParam().windows1252;
+    EXPECT_EQ(lines[1].substr(0, 30), std::string(30 - expected.size(), ' ') + expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TableNameBytes,
+                         ::testing::Values(NameBytesCase{"Shale", "Shale"}, NameBytesCase{"Grès à gaz", "Gr\xE8s \xE0 gaz"},
+                                           NameBytesCase{"Top \u20AC \u2013 base", "Top \x80 \x96 base"},
+                                           NameBytesCase{"\u00C5sgard \u00FF", "\xC5sgard \xFF"}));
+
+TEST_F(TableTest, ANameOutsideTheCodePageIsNamedAndNothingIsReturned) {
+    add("Reservoir \u03A9", {2438, 1006, 2.25, 2600, 1700, 2.05});
+    try {
+        BuildInterfaceTable(*store, {0}, settings, '.');
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Cannot export interface \"Reservoir \u03A9\": the character \"\u03A9\" (U+03A9) "
+                               "cannot be written in Windows-1252");
+    }
 }
 
 struct DigitCase {

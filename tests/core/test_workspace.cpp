@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/error.h"
 #include "core/workspace.h"
 #include "workspace_wells.h"
@@ -52,6 +54,48 @@ TEST(Workspace, DeepToShallowFileStillPicksTheMiddle) {
     EXPECT_EQ(ws.PickMarker, 1005);
     EXPECT_EQ(ws.PickUpperTop, 995);
     EXPECT_EQ(ws.PickLowerBase, 1015);
+}
+
+struct MiddleCase {
+    const char* label;
+    double first, last, marker;
+};
+
+void PrintTo(const MiddleCase& c, std::ostream* os) { *os << c.label; }
+
+class StartPicksOfAWell : public ::testing::TestWithParam<MiddleCase> {};
+
+TEST_P(StartPicksOfAWell, SitAroundTheMiddleDepth) {
+    const brimel::Picks picks = brimel::StartPicks({GetParam().first, 0.5 * (GetParam().first + GetParam().last), GetParam().last});
+    EXPECT_EQ(picks.Marker, GetParam().marker);
+    EXPECT_EQ(picks.UpperTop, GetParam().marker - 10);
+    EXPECT_EQ(picks.LowerBase, GetParam().marker + 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, StartPicksOfAWell,
+                         ::testing::Values(MiddleCase{"shallow to deep", 1000, 1003, 1001.5},
+                                           MiddleCase{"deep to shallow", 1010, 1000, 1005},
+                                           MiddleCase{"near the largest double", 1e308, 1.2e308, 1.1e308},
+                                           MiddleCase{"negative depths", -3000, -1000, -2000}));
+
+TEST(StartPicks, AMiddleThatOverflowsIsNamed) {
+    try {
+        brimel::StartPicks({-1e308, 0, 1e308});
+        FAIL() << "no error";
+    } catch (const brimel::Error& e) {
+        EXPECT_STREQ(e.what(), "The middle depth of the well overflows: its depths run from -1E308 to 1E308, and "
+                               "the distance between them is beyond the range of a double.");
+    }
+}
+
+TEST(Workspace, AWellWhoseMiddleDepthOverflowsIsRefusedAndChangesNothing) {
+    Workspace ws;
+    ws.LoadLog(kData + "/three-curves.las", LogFormat::Las);
+    const std::string path = WriteLas("overflowing-depths.las", {{-1e308, 1e308}, {2000, 2100}});
+    EXPECT_THROW(ws.LoadLog(path, LogFormat::Las), brimel::Error);
+    EXPECT_EQ(ws.SampleCount, 4);
+    EXPECT_EQ(ws.PickMarker, 1001.5);
+    EXPECT_EQ(ws.LoadedPath, kData + "/three-curves.las");
 }
 
 TEST(Workspace, FailedLoadChangesNothing) {

@@ -1,18 +1,23 @@
 // Pictures of the main window and the 2D PDF viewer: the grabbed areas,
 // saved in the format of the file's extension or copied to the clipboard,
 // "Image saved!" after a save and nothing after a failure.
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
 #include "core/workspace.h"
 #include "support/scripted_prompts.h"
+#include "ui/common/prompts.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/images/window_image.h"
 #include "ui/main/main_window.h"
@@ -157,6 +162,79 @@ private slots:
         QVERIFY2(error.contains(pathOf(name)) && error.contains(reason), qPrintable(error));
         QVERIFY(prompts->messages().isEmpty());
         QVERIFY(!QFile::exists(pathOf(name)));
+    }
+
+    void aNameWithoutExtensionTakesTheFilters_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("png") << "/data/shot" << "PNG image (*.png)" << "/data/shot.png";
+        QTest::newRow("jpeg") << "/data/shot" << "JPEG image (*.jpg *.jpeg)" << "/data/shot.jpg";
+        QTest::newRow("bitmap") << "shot" << "Bitmap (*.bmp)" << "shot.bmp";
+        QTest::newRow("own extension kept") << "/data/shot.png" << "Bitmap (*.bmp)" << "/data/shot.png";
+        QTest::newRow("dotted folder") << "/data/run.v2/shot" << "PNG image (*.png)" << "/data/run.v2/shot.png";
+        QTest::newRow("all files") << "/data/table" << "All files (*)" << "/data/table";
+    }
+    void aNameWithoutExtensionTakesTheFilters() {
+        QFETCH(QString, path);
+        QFETCH(QString, filter);
+        QFETCH(QString, expected);
+        QCOMPARE(withFilterExtension(path, filter), expected);
+    }
+
+    // The real save dialog: a name typed without extension comes back with
+    // the extension of the filter chosen in it.
+    void theSaveDialogAddsTheChosenFiltersExtension() {
+        const QString typed = pathOf("typed");
+        QTimer::singleShot(0, [typed] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->selectNameFilter(QStringLiteral("Bitmap (*.bmp)"));
+            dialog->selectFile(typed);
+            static_cast<QDialog*>(dialog)->accept(); // protected in QFileDialog
+        });
+        QtPrompts real;
+        const std::optional<QString> chosen = real.saveFile(window.get(), QStringLiteral("Save Image"),
+                                                            pictureFileFilters());
+        QVERIFY(chosen.has_value());
+        QCOMPARE(*chosen, typed + QStringLiteral(".bmp"));
+    }
+
+    void aReadOnlyPictureIsRefusedAndKept() {
+        const QString path = pathOf("kept.png");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+        old.close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        prompts->answerSaveFile(path);
+        prompts->answerError(true);
+        click(window.get(), "SpeedButton6");
+        QCOMPARE(prompts->errors(), QStringList{QStringLiteral("\"%1\" is read-only").arg(path)});
+        QVERIFY(prompts->messages().isEmpty());
+        QFile again(path);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), QByteArray("old picture"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void aLinkedPictureReplacesItsTargetAndKeepsTheLink() {
+        const QString target = pathOf("target.png");
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+        old.close();
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QString link = pathOf("link.png");
+        QVERIFY(QFile::link(target, link));
+        prompts->answerSaveFile(link);
+        click(window.get(), "SpeedButton6");
+        QCOMPARE(prompts->messages(), QStringList({"Image saved!"}));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QImageReader(target).format(), QByteArray("png"));
+        const QFileDevice::Permissions checked =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QCOMPARE(QFile::permissions(target) & checked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void aCancelledSaveDoesNothing() {

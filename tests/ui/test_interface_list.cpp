@@ -53,7 +53,9 @@ private slots:
     void cancellingTheNameAddsNothing();
     void colourAndWidthAnswers_data();
     void colourAndWidthAnswers();
+    void invalidWidthAddsNothing_data();
     void invalidWidthAddsNothing();
+    void nameOutsideTheExportCodePageAddsNothing();
     void interfaceBeforeAnyPick();
     void copiedCurveStaysWhenThePickMoves();
     void checkBoxHidesCurveAndPointTogether();
@@ -235,16 +237,38 @@ void InterfaceListTest::colourAndWidthAnswers() {
     QCOMPARE(band->brush().color().rgb(), QColor(0xC0, 0xC0, 0xC0).rgb());
 }
 
+void InterfaceListTest::invalidWidthAddsNothing_data() {
+    QTest::addColumn<QString>("width");
+    for (const char* width : {"wide", "0", "51", "-1", "2.5"}) QTest::addRow("%s", width) << QString::fromUtf8(width);
+}
+
 void InterfaceListTest::invalidWidthAddsNothing() {
+    QFETCH(QString, width);
     InterfaceFixture f;
     f.loadAndPick();
     f.prompts().answerError(true);
-    f.addInterface("A", QColor(Qt::red), QStringLiteral("wide"));
-    QCOMPARE(f.prompts().errors(), QStringList{"\"wide\" is an invalid integer"});
+    f.addInterface("A", QColor(Qt::red), width);
+    QCOMPARE(f.prompts().errors(),
+             QStringList{QStringLiteral("Line width: \"%1\" is not a whole number from 1 to 50").arg(width)});
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
     QCOMPARE(f.list()->count(), 0);
     QVERIFY(!f.graph("RPP0"));
     QVERIFY(!f.workspace().Interfaces.nameTaken("A"));
+}
+
+void InterfaceListTest::nameOutsideTheExportCodePageAddsNothing() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.prompts().answerError(true);
+    f.prompts().queueText(QStringLiteral("Sand \u2192 shale"));
+    f.button("SpeedButton4")->click();
+    QCOMPARE(f.prompts().errors(),
+             QStringList{QStringLiteral("The name \"Sand \u2192 shale\" holds the character \"\u2192\" (U+2192), which "
+                                        "the exported files cannot hold (they are written in Windows-1252). Choose "
+                                        "another name.")});
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
+    QCOMPARE(f.list()->count(), 0);
+    QCOMPARE(f.prompts().queuedAnswers(), 0);
 }
 
 void InterfaceListTest::interfaceBeforeAnyPick() {

@@ -59,7 +59,10 @@ private slots:
     void showsTheRecordWithItsDigits();
     void okRecomputesCurveAndPointAndAppliesTheLook();
     void okWithAnEditedMeanRecomputes();
-    void invalidMeanKeepsThePartialUpdateAndSaysWhichCell();
+    void invalidFieldIsRefusedAndChangesNothing_data();
+    void invalidFieldIsRefusedAndChangesNothing();
+    void widthStaysAsStoredWhenReopened_data();
+    void widthStaysAsStoredWhenReopened();
     void failingRppChangesNothing();
     void okWritesToTheRecordItWasOpenedFor();
     void okAfterTheInterfaceWasDeletedChangesNothing();
@@ -179,35 +182,75 @@ void InterfacePropertiesTest::okWithAnEditedMeanRecomputes() {
     QVERIFY(f.prompts().messages().isEmpty());
 }
 
-void InterfacePropertiesTest::invalidMeanKeepsThePartialUpdateAndSaysWhichCell() {
+void InterfacePropertiesTest::invalidFieldIsRefusedAndChangesNothing_data() {
+    QTest::addColumn<int>("meanColumn"); // 0: no mean edited
+    QTest::addColumn<int>("meanRow");
+    QTest::addColumn<QString>("meanText");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("upper Vs mean") << 3 << 2 << "fast" << 2 << "B" << "Upper Vs: \"fast\" is an invalid float";
+    QTest::addRow("lower Den mean") << 5 << 3 << "" << 2 << "B" << "Lower Den: \"\" is an invalid float";
+    QTest::addRow("width 0") << 0 << 0 << "" << 0 << "B" << "Line width: \"0\" is not a whole number from 1 to 50";
+    QTest::addRow("width 51") << 0 << 0 << "" << 51 << "B" << "Line width: \"51\" is not a whole number from 1 to 50";
+    QTest::addRow("name outside Windows-1252")
+        << 0 << 0 << "" << 2 << "\u0417\u043E\u043D\u0430"
+        << "The name \"\u0417\u043E\u043D\u0430\" holds the character \"\u0417\" (U+0417), which the exported "
+           "files cannot hold (they are written in Windows-1252). Choose another name.";
+}
+
+// Nothing is half applied: the valid edits wait with the bad one in the
+// open dialog until the user mends it.
+void InterfacePropertiesTest::invalidFieldIsRefusedAndChangesNothing() {
+    QFETCH(int, meanColumn);
+    QFETCH(int, meanRow);
+    QFETCH(QString, meanText);
+    QFETCH(int, width);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
     InterfaceFixture f;
     f.loadAndPick();
-    f.addInterface("A");
+    f.addInterface("A", QColor(Qt::red), QStringLiteral("1"));
     const ReflAttr old = record(f, 0);
     const QVector<double> curve = values(f.graph("RPP0"));
+    const auto point = *f.graph("PG0")->data()->at(0);
     openProperties(f, 0);
-    setCellText(grid(f), 1, 2, QStringLiteral("3100"));
-    setCellText(grid(f), 3, 2, QStringLiteral("fast"));
-    setCellText(grid(f), 1, 3, QStringLiteral("3300")); // after the bad cell: not read
-    control<QLineEdit>(f, "Edit7")->setText(QStringLiteral("B"));
+    setCellText(grid(f), 1, 2, QStringLiteral("3100")); // a valid edit before the bad field
+    if (meanColumn) setCellText(grid(f), meanColumn, meanRow, meanText);
+    control<QSpinBox>(f, "SpinEdit1")->setValue(width);
+    control<QLineEdit>(f, "Edit7")->setText(name);
     control<ColorButton>(f, "ColorButton1")->setColour(Qt::green);
     pressOk(f);
 
+    QCOMPARE(f.prompts().messages(), QStringList{message});
+    QVERIFY(f.prompts().errors().isEmpty());
+    QVERIFY(f.properties().isVisible());
+    QCOMPARE(cellText(grid(f), 1, 2), QStringLiteral("3100"));
+    QCOMPARE(control<QLineEdit>(f, "Edit7")->text(), name);
     const ReflAttr& r = record(f, 0);
-    QCOMPARE(r.VpUpper, 3100.0);
-    QCOMPARE(r.VsUpper, old.VsUpper);
-    QCOMPARE(r.VpLower, old.VpLower);
+    QCOMPARE(r.VpUpper, old.VpUpper);
+    QCOMPARE(r.Name, std::string("A"));
     QCOMPARE(values(f.graph("RPP0")), curve);
-    double intercept = 0, gradient = 0;
-    InterceptGradient(r.means(), intercept, gradient);
-    QCOMPARE(f.graph("PG0")->data()->at(0)->key, intercept);
-    QCOMPARE(r.Name, std::string("B"));
-    QCOMPARE(f.graph("RPP0")->pen().color(), QColor(Qt::green));
-    QVERIFY(!f.properties().isVisible());
-    QCOMPARE(f.prompts().messages().size(), 1);
-    const QString message = f.prompts().messages().first();
-    QVERIFY2(message.contains(QStringLiteral("\"fast\" is an invalid float")), qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("upper Vs mean")), qPrintable(message));
+    QCOMPARE(f.graph("PG0")->data()->at(0)->key, point.key);
+    QCOMPARE(f.graph("RPP0")->pen(), QPen(QColor(Qt::red), 1));
+    QCOMPARE(f.item(0)->text(), QStringLiteral("A"));
+}
+
+void InterfacePropertiesTest::widthStaysAsStoredWhenReopened_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addRow("thinnest") << "1";
+    QTest::addRow("widest") << "50";
+}
+
+void InterfacePropertiesTest::widthStaysAsStoredWhenReopened() {
+    QFETCH(QString, width);
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A", QColor(Qt::red), width);
+    openProperties(f, 0);
+    QCOMPARE(control<QSpinBox>(f, "SpinEdit1")->value(), width.toInt());
+    pressOk(f);
+    QCOMPARE(f.graph("RPP0")->pen().width(), width.toInt());
 }
 
 void InterfacePropertiesTest::failingRppChangesNothing() {

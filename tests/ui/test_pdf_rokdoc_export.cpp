@@ -75,8 +75,12 @@ private slots:
         QTest::addColumn<QByteArray>("dateTime");
         QTest::addColumn<char>("separator");
         QTest::newRow("C locale") << QLocale::c() << QByteArray("14 Dec 2026,09:15:42") << '.';
-        QTest::newRow("German locale") << QLocale(QLocale::German, QLocale::Germany) << QByteArray("14.12.26,09:15:42")
+        QTest::newRow("German locale") << QLocale(QLocale::German, QLocale::Germany) << QByteArray("14.12.2026,09:15:42")
                                        << ',';
+        QTest::newRow("US English locale") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                           << QByteArray("12/14/2026,9:15:42 AM") << '.';
+        QTest::newRow("British English locale") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                << QByteArray("14/12/2026,09:15:42") << '.';
     }
     void fileOfAThreeByTwoGrid() {
         QFETCH(QLocale, locale);

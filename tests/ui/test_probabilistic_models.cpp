@@ -12,6 +12,7 @@
 #include "core/workspace.h"
 #include "support/interface_fixture.h"
 #include "ui/common/locale_format.h"
+#include "ui/common/progress_strip.h"
 #include "ui/interfaces/color_button.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
@@ -75,10 +76,15 @@ private slots:
     void realizationEndsWithNotPositiveDefinite();
     void badTextAddsNothing_data();
     void badTextAddsNothing();
-    void noRealizationsStillSucceeds();
+    void refusedInputKeepsTheDialogAndItsEdits_data();
+    void refusedInputKeepsTheDialogAndItsEdits();
     void failingRealizationKeepsTheOnesBefore();
     void runPastTheCapacityIsRefused();
     void numbersFollowTheUsersDecimalComma();
+    void longRunShowsItsProgressAndEndsHidden();
+    void shortRunShowsNoProgress();
+    void cancelLeavesTheInterfacesAsTheyWere_data();
+    void cancelLeavesTheInterfacesAsTheyWere();
 };
 
 void ProbabilisticModelsTest::startState() {
@@ -198,10 +204,58 @@ void ProbabilisticModelsTest::realizationEndsWithNotPositiveDefinite() {
     for (int number : {2, 4, 6, 8, 10, 12}) QCOMPARE(edit(f, number)->text(), QStringLiteral("0"));
     QCOMPARE(cellText(correlations(f, 0), 1, 2), QStringLiteral("0"));
     start(f);
-    QCOMPARE(f.prompts().messages().last(), QStringLiteral("Variance-covariance matrix is not positive definite."));
+    QCOMPARE(f.prompts().messages().last(),
+             QStringLiteral("upper layer: Upper Vp st. dev. is 0, so the variance-covariance matrix is not positive "
+                            "definite; give it a value above 0."));
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 3);
     QCOMPARE(f.list()->count(), 3);
-    QVERIFY(!f.probabilistic().isVisible());
+    QVERIFY(f.probabilistic().isVisible()); // open, with the user's edits
+    QCOMPARE(edit(f, 13)->text(), QStringLiteral("2"));
+}
+
+void ProbabilisticModelsTest::refusedInputKeepsTheDialogAndItsEdits_data() {
+    QTest::addColumn<QString>("field"); // an edit, or a grid cell "g<grid>:<column>,<row>"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("no realization") << "Edit13" << "0" << "Nothing to simulate: the number of realizations is 0.";
+    QTest::addRow("negative count") << "Edit13" << "-3" << "Nothing to simulate: the number of realizations is -3.";
+    QTest::addRow("negative upper Vp st. dev.") << "Edit2" << "-50" << "Upper Vp st. dev.: -50 must be 0 or more";
+    QTest::addRow("negative lower density st. dev.") << "Edit12" << "-0.01"
+                                                     << "Lower density st. dev.: -0.01 must be 0 or more";
+    QTest::addRow("upper correlations")
+        << "g1:1,2" << "-0.9"
+        << "upper layer: the correlations (Vp-Vs -0.9, Vp-density 0.7, Vs-density 0.7) do not form a valid "
+           "correlation matrix; the variance-covariance matrix is not positive definite.";
+    QTest::addRow("lower correlations")
+        << "g2:2,3" << "-0.5"
+        << "lower layer: the correlations (Vp-Vs 0.8, Vp-density 0.7, Vs-density -0.5) do not form a valid "
+           "correlation matrix; the variance-covariance matrix is not positive definite.";
+    QTest::addRow("zero lower Vs st. dev.") << "Edit10" << "0"
+                                            << "lower layer: Lower Vs st. dev. is 0, so the variance-covariance matrix "
+                                               "is not positive definite; give it a value above 0.";
+}
+
+void ProbabilisticModelsTest::refusedInputKeepsTheDialogAndItsEdits() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    openModels(f, 0);
+    if (field.startsWith('g')) {
+        const QStringList cell = field.mid(3).split(',');
+        setCellText(correlations(f, field.mid(1, 1).toInt() - 1), cell[0].toInt(), cell[1].toInt(), text);
+    } else {
+        control<QLineEdit>(f.probabilistic(), field)->setText(text);
+    }
+    start(f);
+    QCOMPARE(f.prompts().messages(), QStringList{message});
+    QVERIFY(f.prompts().errors().isEmpty());
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
+    QCOMPARE(f.list()->count(), 1);
+    QVERIFY(f.probabilistic().isVisible());
+    if (!field.startsWith('g')) QCOMPARE(control<QLineEdit>(f.probabilistic(), field)->text(), text);
 }
 
 void ProbabilisticModelsTest::badTextAddsNothing_data() {
@@ -235,17 +289,6 @@ void ProbabilisticModelsTest::badTextAddsNothing() {
     QCOMPARE(f.list()->count(), 1);
     QVERIFY(f.probabilistic().isVisible());
     QVERIFY(f.prompts().messages().isEmpty());
-}
-
-void ProbabilisticModelsTest::noRealizationsStillSucceeds() {
-    InterfaceFixture f;
-    f.loadAndPick();
-    addModel(f, "A");
-    openModels(f, 0);
-    edit(f, 13)->setText(QStringLiteral("0"));
-    start(f);
-    QCOMPARE(f.prompts().messages(), QStringList{"Simulation was succesfull!"});
-    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
 }
 
 void ProbabilisticModelsTest::failingRealizationKeepsTheOnesBefore() {
@@ -309,6 +352,94 @@ void ProbabilisticModelsTest::numbersFollowTheUsersDecimalComma() {
     QCOMPARE(f.prompts().messages(), QStringList{"Simulation was succesfull!"});
     QCOMPARE(f.probabilistic().readInput().lower.corrVpDen, 0.25);
     QCOMPARE(f.workspace().Interfaces.record(1).Marker, 1050.0);
+}
+
+void ProbabilisticModelsTest::longRunShowsItsProgressAndEndsHidden() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    ProgressStrip* strip = f.window().progressStrip();
+    strip->setShowAfter(0); // as if the work had already taken half a second
+    QStringList stages;
+    QList<bool> shownAtStage;
+    connect(strip, &ProgressStrip::stageStarted, strip, [&](const QString& text) {
+        stages << text;
+        // Looked at once the window handles its events again, inside the run.
+        QMetaObject::invokeMethod(strip, [&, strip] { shownAtStage << strip->isVisible(); }, Qt::QueuedConnection);
+    });
+    openModels(f, 0);
+    edit(f, 13)->setText(QStringLiteral("4500"));
+    start(f);
+    QCOMPARE(stages, QStringList({"Simulating realizations", "Drawing realizations"}));
+    QCOMPARE(shownAtStage, QList<bool>({true, true}));
+    QVERIFY(strip->isHidden());
+    QCOMPARE(f.prompts().messages(), QStringList{"Simulation was succesfull!"});
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 4501);
+    QCOMPARE(f.list()->count(), 4501);
+    QVERIFY(f.graph(QStringLiteral("RPP4500")));
+    QVERIFY(f.probabilistic().isEnabled());
+    QVERIFY(!f.controller().busy());
+}
+
+void ProbabilisticModelsTest::shortRunShowsNoProgress() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    ProgressStrip* strip = f.window().progressStrip();
+    strip->setShowAfter(3600 * 1000); // no run of this test takes an hour
+    bool everShown = false;
+    connect(strip, &ProgressStrip::stageStarted, strip, [&] {
+        QMetaObject::invokeMethod(strip, [&, strip] { everShown = everShown || strip->isVisible(); },
+                                  Qt::QueuedConnection);
+    });
+    openModels(f, 0);
+    edit(f, 13)->setText(QStringLiteral("20"));
+    start(f);
+    QVERIFY(!everShown);
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 21);
+}
+
+void ProbabilisticModelsTest::cancelLeavesTheInterfacesAsTheyWere_data() {
+    QTest::addColumn<QString>("stage"); // the stage in which Cancel is pressed
+    QTest::addColumn<int>("count");
+    QTest::addRow("while simulating") << "Simulating realizations" << 49999;
+    QTest::addRow("while drawing") << "Drawing realizations" << 5000;
+}
+
+void ProbabilisticModelsTest::cancelLeavesTheInterfacesAsTheyWere() {
+    QFETCH(QString, stage);
+    QFETCH(int, count);
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    addModel(f, "B");
+    ProgressStrip* strip = f.window().progressStrip();
+    strip->setShowAfter(0);
+    auto* cancel = strip->findChild<QPushButton*>(QStringLiteral("ProgressCancel"));
+    connect(strip, &ProgressStrip::stageStarted, strip, [&](const QString& text) {
+        if (text == stage) QMetaObject::invokeMethod(cancel, &QPushButton::click, Qt::QueuedConnection);
+    });
+    const int graphsBefore = f.chart(4)->graphCount();
+    openModels(f, 0);
+    edit(f, 13)->setText(QString::number(count));
+    start(f);
+
+    QVERIFY(strip->cancelled());
+    QVERIFY(strip->isHidden());
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 2);
+    QCOMPARE(f.listedNames(), QStringList({"A", "B"}));
+    QCOMPARE(f.chart(4)->graphCount(), graphsBefore);
+    QVERIFY(!f.graph(QStringLiteral("RPP2")));
+    QVERIFY(!f.workspace().Interfaces.nameTaken("Prob_1"));
+    QVERIFY(f.prompts().messages().isEmpty() && f.prompts().errors().isEmpty());
+    QVERIFY(f.probabilistic().isVisible() && f.probabilistic().isEnabled());
+    QVERIFY(!f.controller().busy());
+    // The list takes changes again, and a new run adds after the old records.
+    edit(f, 13)->setText(QStringLiteral("2"));
+    strip->setShowAfter(3600 * 1000);
+    start(f);
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 4);
+    QCOMPARE(f.listedNames(), QStringList({"A", "B", "Prob_1", "Prob_2"}));
 }
 
 QTEST_MAIN(ProbabilisticModelsTest)

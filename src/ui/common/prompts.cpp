@@ -2,9 +2,11 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "ui/common/app_config.h"
 
@@ -40,7 +42,16 @@ std::optional<QString> QtPrompts::saveFile(QWidget* parent, const QString& capti
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    // A name typed without extension takes that of the chosen filter.
+    return withFilterExtension(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+}
+
+QString withFilterExtension(const QString& path, const QString& filter) {
+    if (!QFileInfo(path).suffix().isEmpty()) return path;
+    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = firstPattern.match(filter);
+    if (!match.hasMatch()) return path; // "All files (*)": nothing to add
+    return path + QLatin1Char('.') + match.captured(1);
 }
 
 std::optional<QString> QtPrompts::text(QWidget* parent, const QString& caption, const QString& label,

@@ -33,6 +33,10 @@ public:
     virtual bool errorContinue(QWidget* parent, const QString& text) = 0;
 };
 
+// `path` ending in the first extension of `filter` (e.g. "PNG image (*.png)")
+// when the name has no extension of its own; otherwise `path` unchanged.
+QString withFilterExtension(const QString& path, const QString& filter);
+
 // The real dialogs (Qt's own, not the platform's native ones).
 class QtPrompts : public Prompts {
 public:

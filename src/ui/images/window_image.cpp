@@ -1,13 +1,15 @@
 #include "ui/images/window_image.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QWidget>
 
+#include "core/atomic_write.h"
 #include "core/error.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/prompts.h"
@@ -47,16 +49,16 @@ QStringList pictureFileFilters() {
             QStringLiteral("Bitmap (*.bmp)")};
 }
 
+// Encoded in memory first, then written by the one routine every file of
+// Brimel goes through (read-only files refused, links followed, permissions kept).
 void savePicture(const QImage& image, const QString& path) {
     const QByteArray format = formatOf(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) failSave(path, file.errorString());
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        failSave(path, writer.errorString());
-    }
-    if (!file.commit()) failSave(path, file.errorString());
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image)) failSave(path, writer.errorString());
+    WriteFileAtomically(QFile::encodeName(path).toStdString(), encoded.toStdString());
 }
 
 bool saveWindowImage(QWidget& window, const QRect& area, Prompts& prompts) {

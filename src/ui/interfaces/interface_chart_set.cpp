@@ -240,7 +240,7 @@ void InterfaceChartSet::addRealizations(const RealizationBatch& batch) {
         for (int i = 0; i < count; ++i) {
             const int k = batch.firstIndex + i;
             QCPGraph* graph = newGraph(graphs, rppName(k), batch.names[i]);
-            const RppCurve& rpp = (*batch.rpp)[i];
+            const RppCurve& rpp = (*batch.rpp)[batch.offset + i];
             graph->setData(angles, QVector<double>(rpp.begin(), rpp.end()), true);
             graph->setPen(pen);
             series_[k].rpp = graph;
@@ -252,7 +252,7 @@ void InterfaceChartSet::addRealizations(const RealizationBatch& batch) {
             const int k = batch.firstIndex + i;
             QCPGraph* graph = newGraph(graphs, pgName(k), batch.names[i]);
             setPointStyle(graph, batch.colour, kRealizationPointSize);
-            const auto& point = (*batch.interceptGradient)[i];
+            const auto& point = (*batch.interceptGradient)[batch.offset + i];
             graph->addData(point[0], point[1]);
             series_[k].pg = graph;
         }

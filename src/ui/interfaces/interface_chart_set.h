@@ -57,6 +57,7 @@ struct PickedInterface {
 // What a simulation run draws: realization i is record firstIndex + i.
 struct RealizationBatch {
     int firstIndex = 0;
+    int offset = 0; // of the first drawn curve and point in rpp and interceptGradient
     QStringList names;
     const std::vector<RppCurve>* rpp = nullptr;
     const std::vector<std::array<double, 2>>* interceptGradient = nullptr;

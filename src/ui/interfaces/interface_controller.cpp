@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "core/error.h"
+#include "core/interface_rules.h"
 #include "core/numbers.h"
 #include "core/workspace.h"
 #include "ui/common/error_reporter.h"
+#include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/percentile_dialog.h"
@@ -117,6 +119,7 @@ QListWidgetItem* InterfaceController::itemOf(int k) const {
 }
 
 void InterfaceController::addInterface() {
+    if (busy_) return;
     guarded(window_, prompts_, [this] { addInterfaceSteps(); });
 }
 
@@ -129,6 +132,7 @@ void InterfaceController::addInterfaceSteps() {
                     " interfaces. Delete all interfaces to make room.");
     const std::optional<QString> name = askUniqueName();
     if (!name) return;
+    RequireInterfaceName(name->toStdString());
     const QColor colour = askColour();
     const int width = askWidth();
 
@@ -165,7 +169,7 @@ QColor InterfaceController::askColour() {
 
 int InterfaceController::askWidth() {
     const QString answer = prompts_.text(window_, kWidthCaption, kWidthPrompt, QStringLiteral("1")).value_or("1");
-    return ParseInteger(answer.toStdString());
+    return ParseLineWidth(answer.toStdString());
 }
 
 void InterfaceController::appendItems(int firstIndex, const QStringList& names) {
@@ -176,6 +180,7 @@ void InterfaceController::appendItems(int firstIndex, const QStringList& names) 
 }
 
 void InterfaceController::deleteSelected() {
+    if (busy_) return;
     guarded(window_, prompts_, [this] {
         QListWidget* list = panel_.list;
         std::vector<int> rows;
@@ -196,6 +201,7 @@ void InterfaceController::deleteSelected() {
 }
 
 void InterfaceController::deleteAll() {
+    if (busy_) return;
     guarded(window_, prompts_, [this] {
         charts_->removeAll();
         panel_.list->clear();
@@ -214,18 +220,17 @@ void InterfaceController::onItemChanged(QListWidgetItem* item) {
 
 void InterfaceController::openProperties(QListWidgetItem* item) {
     const int k = recordOf(item);
-    if (!properties_ || !charts_->exists(k)) return;
+    if (busy_ || !properties_ || !charts_->exists(k)) return;
     guarded(window_, prompts_, [this, k] { properties_->openFor(k); });
 }
 
 void InterfaceController::openPercentiles() {
-    if (percentiles_) percentiles_->openWith(listedNames());
+    if (percentiles_ && !busy_) percentiles_->openWith(listedNames());
 }
 
 void InterfaceController::applyEdit(int k, const InterfaceEdit& edit) {
     if (!charts_->exists(k)) return;
-    std::optional<RppCurve> curve;
-    if (edit.meansComplete) curve = ComputeRppCurve(edit.means);
+    const RppCurve curve = ComputeRppCurve(edit.means);
     double intercept = 0, gradient = 0;
     InterceptGradient(edit.means, intercept, gradient);
 
@@ -234,27 +239,49 @@ void InterfaceController::applyEdit(int k, const InterfaceEdit& edit) {
     store.rename(k, edit.name.toStdString());
     charts_->setName(k, edit.name);
     charts_->setLook(k, edit.look);
-    if (curve) charts_->setRpp(k, *curve);
+    charts_->setRpp(k, curve);
     charts_->setInterceptGradient(k, intercept, gradient);
     if (QListWidgetItem* item = itemOf(k)) item->setText(edit.name);
     charts_->replot();
 }
 
-void InterfaceController::addRealizations(const SimulationResult& result, const QColor& colour) {
+bool InterfaceController::addRealizations(const SimulationResult& result, const QColor& colour,
+                                          ProgressScope& progress) {
     const int count = result.added();
-    if (count == 0) return;
+    if (count == 0) return true;
     QStringList names;
     names.reserve(count);
     for (int i = 0; i < count; ++i)
         names.append(QString::fromStdString(workspace_.Interfaces.record(result.firstIndex + i).Name));
-    RealizationBatch batch;
-    batch.firstIndex = result.firstIndex;
-    batch.names = names;
-    batch.rpp = &result.rpp;
-    batch.interceptGradient = &result.interceptGradient;
-    batch.colour = colour;
-    charts_->addRealizations(batch);
+
+    // Blocks small enough to keep the window answering between them.
+    constexpr int kBlock = 2000;
+    progress.stage(QStringLiteral("Drawing realizations"), count);
+    for (int from = 0; from < count; from += kBlock) {
+        RealizationBatch batch;
+        batch.firstIndex = result.firstIndex + from;
+        batch.offset = from;
+        batch.names = names.mid(from, kBlock);
+        batch.rpp = &result.rpp;
+        batch.interceptGradient = &result.interceptGradient;
+        batch.colour = colour;
+        charts_->addRealizations(batch);
+        if (!progress.advance(from + static_cast<int>(batch.names.size()))) {
+            dropRealizations(result.firstIndex, from + static_cast<int>(batch.names.size()), count);
+            return false;
+        }
+    }
     appendItems(result.firstIndex, names);
+    charts_->replot();
+    return true;
+}
+
+// Takes back a run cancelled while it was drawn: its series and its records.
+void InterfaceController::dropRealizations(int firstIndex, int drawn, int stored) {
+    std::vector<int> ks(static_cast<std::size_t>(drawn));
+    for (int i = 0; i < drawn; ++i) ks[static_cast<std::size_t>(i)] = firstIndex + i;
+    charts_->remove(std::move(ks));
+    for (int i = 0; i < stored; ++i) workspace_.Interfaces.dropLast();
     charts_->replot();
 }
 

@@ -29,6 +29,8 @@ class Prompts;
 class InterfacePropertiesDialog;
 class ProbabilisticModelDialog;
 class PercentileDialog;
+class ProgressScope;
+class ProgressStrip;
 
 // The widgets of the "Interface List" box the controller drives.
 struct InterfacePanel {
@@ -47,8 +49,7 @@ constexpr int kRecordRole = Qt::UserRole;
 struct InterfaceEdit {
     QString name;
     SeriesLook look;
-    ElasticPair means;       // as far as they were read
-    bool meansComplete = true; // false: the curve keeps its points
+    ElasticPair means;
 };
 
 // Owned by the main window as a member (not a child object), so that it
@@ -82,8 +83,17 @@ public:
     // Writes `edit` into record k and its series. Everything that can fail
     // is computed first, so a failure (thrown) changes nothing.
     void applyEdit(int k, const InterfaceEdit& edit);
-    // Draws and lists the realizations a simulation kept.
-    void addRealizations(const SimulationResult& result, const QColor& colour);
+    // Draws and lists the realizations a simulation kept (already in the
+    // store), a block at a time with progress. Cancel removes what was drawn
+    // and the realizations from the store: returns false then.
+    bool addRealizations(const SimulationResult& result, const QColor& colour, ProgressScope& progress);
+
+    // The status bar's progress strip of the main window, null without one.
+    void setProgressStrip(ProgressStrip* strip) { progress_ = strip; }
+    ProgressStrip* progressStrip() const { return progress_; }
+    // While long work runs the list refuses every change of its own.
+    void setBusy(bool busy) { busy_ = busy; }
+    bool busy() const { return busy_; }
 
 public slots:
     void addInterface();     // SpeedButton4
@@ -100,6 +110,7 @@ private:
     void appendItems(int firstIndex, const QStringList& names);
     void onItemChanged(QListWidgetItem* item);
     QListWidgetItem* itemOf(int k) const;
+    void dropRealizations(int firstIndex, int drawn, int stored);
 
     Workspace& workspace_;
     Prompts& prompts_;
@@ -109,6 +120,8 @@ private:
     InterfacePropertiesDialog* properties_ = nullptr;
     PercentileDialog* percentiles_ = nullptr;
     int nextPaletteColour_ = 0;
+    ProgressStrip* progress_ = nullptr;
+    bool busy_ = false;
 };
 
 // The colours an interface takes, in turn, when the colour dialog is cancelled.

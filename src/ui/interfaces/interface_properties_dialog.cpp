@@ -13,6 +13,7 @@
 #include <qcustomplot.h>
 
 #include "core/error.h"
+#include "core/interface_rules.h"
 #include "core/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
@@ -37,9 +38,9 @@ struct MeanCell {
     const char* label;
 };
 const MeanCell kMeanCells[] = {
-    {1, kUpperRow, &ElasticPair::VpUpper, "upper Vp"},   {3, kUpperRow, &ElasticPair::VsUpper, "upper Vs"},
-    {5, kUpperRow, &ElasticPair::DenUpper, "upper Den"}, {1, kLowerRow, &ElasticPair::VpLower, "lower Vp"},
-    {3, kLowerRow, &ElasticPair::VsLower, "lower Vs"},   {5, kLowerRow, &ElasticPair::DenLower, "lower Den"},
+    {1, kUpperRow, &ElasticPair::VpUpper, "Upper Vp"},   {3, kUpperRow, &ElasticPair::VsUpper, "Upper Vs"},
+    {5, kUpperRow, &ElasticPair::DenUpper, "Upper Den"}, {1, kLowerRow, &ElasticPair::VpLower, "Lower Vp"},
+    {3, kLowerRow, &ElasticPair::VsLower, "Lower Vs"},   {5, kLowerRow, &ElasticPair::DenLower, "Lower Den"},
 };
 
 QLineEdit* labeledEdit(QWidget* parent, QGridLayout* layout, int column, const QString& objectName,
@@ -182,10 +183,10 @@ QString InterfacePropertiesDialog::valueText(int layer, int column) const {
     return cellText(grid_, column + 1, layer == 0 ? kUpperRow : kLowerRow);
 }
 
-// The means are read in order up to the first cell that is not a number; the
-// ones before it are stored (the curve then keeps its points) and the user is
-// told which cell it was. A cell still showing its 6-digit text keeps the
-// stored value, so OK without edits changes no number.
+// Every field is read before anything is written: a bad mean, width or name
+// is refused with a message naming it, the dialog stays open with the user's
+// edits and the interface is left as it was. A cell still showing its 6-digit
+// text keeps the stored value, so OK without edits changes no number.
 void InterfacePropertiesDialog::applyEdits() {
     guarded(this, interfaces_.prompts(), [this] {
         if (!boundCurve_) { // deleted while the dialog was open
@@ -193,28 +194,34 @@ void InterfacePropertiesDialog::applyEdits() {
             return;
         }
         InterfaceEdit edit;
-        edit.name = name_->text();
-        edit.look = {colour_->colour(), width_->value()};
-        edit.means = interfaces_.workspace().Interfaces.record(bound_).means();
-        std::optional<QString> failure;
-        for (const MeanCell& cell : kMeanCells) {
-            const QString text = cellText(grid_, cell.column, cell.row);
-            if (text == shownMeans_[&cell - kMeanCells]) continue; // untouched: keep every digit
-            try {
-                edit.means.*cell.field = parseNumber(text);
-            } catch (const Error& error) {
-                edit.meansComplete = false;
-                failure = QString::fromUtf8(error.what()) +
-                          QStringLiteral(": the %1 mean and the means after it were not changed, and the Rpp "
-                                         "curve was not recomputed.")
-                              .arg(QLatin1String(cell.label));
-                break;
-            }
+        try {
+            edit = readEdit();
+        } catch (const Error& refusal) {
+            interfaces_.prompts().message(this, QString::fromUtf8(refusal.what()));
+            return;
         }
         interfaces_.applyEdit(bound_, edit);
         hide();
-        if (failure) interfaces_.prompts().message(interfaces_.window(), *failure);
     });
+}
+
+InterfaceEdit InterfacePropertiesDialog::readEdit() const {
+    InterfaceEdit edit;
+    edit.name = name_->text();
+    RequireInterfaceName(edit.name.toStdString());
+    RequireLineWidth(width_->value());
+    edit.look = {colour_->colour(), width_->value()};
+    edit.means = interfaces_.workspace().Interfaces.record(bound_).means();
+    for (const MeanCell& cell : kMeanCells) {
+        const QString text = cellText(grid_, cell.column, cell.row);
+        if (text == shownMeans_[&cell - kMeanCells]) continue; // untouched: keep every digit
+        try {
+            edit.means.*cell.field = parseNumber(text);
+        } catch (const Error& error) {
+            throw Error(std::string(cell.label) + ": " + error.what());
+        }
+    }
+    return edit;
 }
 
 void InterfacePropertiesDialog::openProbabilisticModels() {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <array>
 
+#include "ui/interfaces/interface_controller.h"
+
 class QCPGraph;
 class QLineEdit;
 class QPushButton;
@@ -48,6 +50,8 @@ public slots:
 private:
     void buildLayout();
     void fillGrid(int k);
+    // The dialog's fields as an edit; throws Error naming a bad field.
+    InterfaceEdit readEdit() const;
 
     InterfaceController& interfaces_;
     ProbabilisticModelDialog* probabilistic_ = nullptr;

@@ -18,7 +18,9 @@ std::unique_ptr<InterfaceController> createInterfaceController(MainWindow& main)
                                  [results] { results->rescaleRppChart(); }};
     const InterfacePanel widgets{panel->interfaceList(),   panel->addButton(), panel->deleteSelectedButton(),
                                  panel->deleteAllButton(), panel->pdfButton(), panel->percentileButton()};
-    return std::make_unique<InterfaceController>(main.workspace(), main.prompts(), charts, widgets, &main);
+    auto controller = std::make_unique<InterfaceController>(main.workspace(), main.prompts(), charts, widgets, &main);
+    controller->setProgressStrip(main.progressStrip());
+    return controller;
 }
 
 } // namespace brimel::ui

@@ -16,6 +16,7 @@
 #include "core/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
+#include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/color_button.h"
 #include "ui/interfaces/interface_controller.h"
@@ -27,6 +28,27 @@ namespace brimel::ui {
 namespace {
 
 constexpr int kCorrelationDigits = 4;
+// Realizations drawn between two looks at the window's events.
+constexpr int kRealizationsPerStep = 1000;
+
+// Marks the interface list busy and greys the dialog for the length of a run.
+class BusyScope {
+public:
+    BusyScope(InterfaceController& interfaces, QWidget& dialog) : interfaces_(interfaces), dialog_(dialog) {
+        interfaces_.setBusy(true);
+        dialog_.setEnabled(false);
+    }
+    ~BusyScope() {
+        interfaces_.setBusy(false);
+        dialog_.setEnabled(true);
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    InterfaceController& interfaces_;
+    QWidget& dialog_;
+};
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 // The data cells of a correlation grid (column, row): Vp-Vs, Vp-density, Vs-density.
@@ -202,6 +224,7 @@ SimulationInput ProbabilisticModelDialog::readInput() const {
     readCorrelations(upperCorrelations_, input.upper);
     readCorrelations(lowerCorrelations_, input.lower);
     input.prefix = edits_[13]->text().toStdString();
+    input.decimalSeparator = decimalSeparator();
     return input;
 }
 
@@ -219,14 +242,24 @@ void ProbabilisticModelDialog::runSteps() {
         input.upperTop = parseNumber(properties_->upperTopText());
         input.lowerBase = parseNumber(properties_->lowerBaseText());
     }
-    const SimulationResult result = RunSimulation(interfaces_.workspace().Interfaces, input, seedSource_());
+    InterfaceStore& store = interfaces_.workspace().Interfaces;
+    SimulationRun run(store, input, seedSource_());
     Prompts& prompts = interfaces_.prompts();
-    if (result.notPositiveDefinite) {
-        prompts.message(interfaces_.window(), QString::fromUtf8(kNotPositiveDefiniteMessage));
-        hide();
+    if (const auto& refusal = run.result().refusal) { // the dialog stays open with the user's edits
+        prompts.message(interfaces_.window(), QString::fromStdString(*refusal));
         return;
     }
-    interfaces_.addRealizations(result, colour_->colour());
+
+    // Long runs show their progress in the main window, which keeps
+    // answering; the list and this dialog take no change meanwhile.
+    BusyScope busy(interfaces_, *this);
+    ProgressScope progress(interfaces_.progressStrip(), QStringLiteral("Simulating realizations"), run.total());
+    while (!run.finished()) {
+        run.drawNext(kRealizationsPerStep);
+        if (!progress.advance(run.drawn())) return; // cancelled: nothing was stored
+    }
+    const SimulationResult& result = run.commit(store);
+    if (!interfaces_.addRealizations(result, colour_->colour(), progress)) return; // cancelled
     if (result.error) throw Error(*result.error);
     prompts.message(interfaces_.window(), QString::fromUtf8(kSimulationDoneMessage));
     hide();

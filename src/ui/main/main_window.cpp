@@ -22,6 +22,7 @@
 #include "core/velocity.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
+#include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/unit_converter_dialog.h"
@@ -100,6 +101,9 @@ MainWindow::MainWindow(Workspace& workspace, Prompts& prompts, QWidget* parent)
     layout->addWidget(createLeftPanel());
     layout->addWidget(createRightPanel(), 1);
     outer->addLayout(layout, 1);
+    // Above the status line, shown only while a long stochastic run goes on.
+    progress_ = new ProgressStrip(this);
+    outer->addWidget(progress_);
     statusLine_ = new StatusLine(this);
     outer->addWidget(statusLine_);
     connectHandlers();

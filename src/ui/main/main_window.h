@@ -9,6 +9,8 @@
 
 namespace brimel::ui {
 
+class ProgressStrip;
+
 class AboutDialog;
 class DepthTracksView;
 class InterfaceListPanel;
@@ -35,6 +37,8 @@ public:
     QWidget* rightPanel() const { return rightPanel_; } // "Panel2"
     StatusLine* statusLine() const { return statusLine_; }
     bool loading() const { return loading_; }
+    // The progress of a long stochastic run (hidden while there is none).
+    ProgressStrip* progressStrip() const { return progress_; }
 
     // Windows of the session that buttons of this window open.
     void setSettingsDialog(SettingsDialog* settings);
@@ -84,6 +88,7 @@ private:
     DepthTracksView* tracks_ = nullptr;
     ResultCharts* charts_ = nullptr;
     QWidget* rightPanel_ = nullptr;
+    ProgressStrip* progress_ = nullptr;
     SettingsDialog* settings_ = nullptr;
     AboutDialog* about_ = nullptr;
     StatusLine* statusLine_ = nullptr;

@@ -1,0 +1,59 @@
+// The line width and name rules shared by Add and Interface Properties.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "core/error.h"
+#include "core/interface_rules.h"
+
+namespace brimel {
+namespace {
+
+struct WidthCase {
+    const char* text;
+    int width; // 0: refused
+};
+
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class LineWidthText : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(LineWidthText, IsAWholeNumberFromOneToFifty) {
+    const WidthCase& c = GetParam();
+    if (c.width > 0) {
+        EXPECT_EQ(ParseLineWidth(c.text), c.width);
+        return;
+    }
+    try {
+        ParseLineWidth(c.text);
+        FAIL() << "accepted";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("Line width: \"") + c.text + "\" is not a whole number from 1 to 50");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineWidthText,
+                         ::testing::Values(WidthCase{"1", 1}, WidthCase{"50", 50}, WidthCase{" 7 ", 7},
+                                           WidthCase{"+3", 3}, WidthCase{"0", 0}, WidthCase{"51", 0},
+                                           WidthCase{"-2", 0}, WidthCase{"2.5", 0}, WidthCase{"", 0},
+                                           WidthCase{"wide", 0}, WidthCase{"99999999999", 0}));
+
+TEST(LineWidth, ANumberOutsideTheRangeIsNamed) {
+    EXPECT_NO_THROW(RequireLineWidth(1));
+    EXPECT_NO_THROW(RequireLineWidth(50));
+    try {
+        RequireLineWidth(1000);
+        FAIL() << "accepted";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Line width: \"1000\" is not a whole number from 1 to 50");
+    }
+    EXPECT_THROW(RequireLineWidth(0), Error);
+}
+
+TEST(InterfaceName, MustFitTheExportedFiles) {
+    EXPECT_NO_THROW(RequireInterfaceName("Gr\u00E8s \u20AC 1"));
+    EXPECT_THROW(RequireInterfaceName("\u03A9"), Error);
+}
+
+} // namespace
+} // namespace brimel
