@@ -52,6 +52,8 @@ public slots:
     void showLayerDefinition(bool visible);
 
 protected:
+    // With interfaces present, asks before the window (and Brimel) closes.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -62,6 +64,8 @@ private:
     void connectHandlers();
     void showLoadedLog();
     void drawChosenCurve(CurveRole role, const std::optional<std::pair<double, double>>& extent);
+    void setValueAxisTitle(int track, const std::string& title);
+    void showCurveTexts();
     void showPickModel(const PickModel& model);
     bool elasticMode() const;
 
