@@ -51,6 +51,10 @@ public:
         qFatal("unexpected error: %s", qPrintable(text));
         return false;
     }
+    bool confirmQuit(QWidget*, const QString& text) override {
+        qFatal("unexpected question: %s", qPrintable(text));
+        return false;
+    }
 };
 
 // A session with one picked interface, its Interface Properties filled and
@@ -81,6 +85,10 @@ public:
         s = {2438, 1006, 2.25, 2600, 1200, 2.1, 100, 50, 0.05, 100, 50, 0.05, 0.8, 0.7, 0.7, 0.8, 0.7, 0.7};
         session_->workspace().PickUpperTop = 1040, session_->workspace().PickMarker = 1050;
         session_->workspace().PickLowerBase = 1060;
+        PickModel model; // as if a pick update had computed these statistics: Add stores only complete ones
+        model.stats = s;
+        model.statsComputed = 18;
+        session_->workspace().CurrentModel = model;
         prompts_->texts = {QStringLiteral("Picked"), QStringLiteral("1")};
         main.interfaceListPanel()->addButton()->click();
         emit list()->itemDoubleClicked(list()->item(0));

@@ -33,6 +33,7 @@ public:
     std::optional<QColor> color(QWidget*, const QColor&) override { return {}; }
     void message(QWidget*, const QString&) override { std::abort(); }
     bool errorContinue(QWidget*, const QString&) override { std::abort(); }
+    bool confirmQuit(QWidget*, const QString&) override { std::abort(); }
 };
 
 // Realizations scattered around a shale over a gas sand, as a simulation makes them.

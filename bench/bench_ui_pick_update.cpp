@@ -28,6 +28,10 @@ public:
         qFatal("unexpected error: %s", qPrintable(text));
         return false;
     }
+    bool confirmQuit(QWidget*, const QString& text) override {
+        qFatal("unexpected question: %s", qPrintable(text));
+        return false;
+    }
 };
 
 // The example well loaded, its curves chosen and converted, the window shown.

@@ -48,7 +48,7 @@ std::optional<CurveChoice> FindRole(const RoleNames& role, const std::vector<std
                                     const std::vector<std::string>& units) {
     for (const std::string& wanted : role.mnemonics) {
         for (size_t k = 1; k < names.size(); ++k) { // curve 0 is the depth
-            if (CurveMnemonic(names[k]) != wanted) continue;
+            if (MnemonicKey(names[k]) != wanted) continue;
             CurveChoice choice{role.role, static_cast<int>(k), wanted, k < units.size() ? units[k] : ""};
             if (role.role == CurveRole::Den) return choice;
             const std::optional<int> from = VelocityUnitIndex(choice.unit);
@@ -60,6 +60,23 @@ std::optional<CurveChoice> FindRole(const RoleNames& role, const std::vector<std
     return std::nullopt;
 }
 
+// The mnemonic of a header line: " DTCO .US/F  : ..." -> "DTCO" (upper case).
+std::string MnemonicKey(const std::string& name) {
+    const size_t first = name.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const size_t end = name.find_first_of(". \t", first);
+    return Upper(name.substr(first, end == std::string::npos ? std::string::npos : end - first));
+}
+
+// The conversion to m/s from the unit the curve is in now; none when it is
+// in m/s already or its unit is not one Brimel converts.
+int CodeToMetres(const Workspace& workspace, const CurveChoice& choice) {
+    const auto& states = workspace.CurveUnitStates;
+    const bool known = choice.index < static_cast<int>(states.size()) && !states[choice.index].current.empty();
+    const std::optional<int> from = VelocityUnitIndex(known ? states[choice.index].current : choice.unit);
+    return from ? UnitCode(*from, 0) : kNoConversion;
+}
+
 const char* LabelOf(CurveRole role) {
     for (const RoleNames& names : Roles())
         if (names.role == role) return names.label;
@@ -67,13 +84,6 @@ const char* LabelOf(CurveRole role) {
 }
 
 } // namespace
-
-std::string CurveMnemonic(const std::string& name) {
-    const size_t first = name.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const size_t end = name.find_first_of(". \t", first);
-    return Upper(name.substr(first, end == std::string::npos ? std::string::npos : end - first));
-}
 
 CurvePick FindCurvesByName(const std::vector<std::string>& names, const std::vector<std::string>& units) {
     CurvePick pick;
@@ -87,12 +97,9 @@ CurvePick FindCurvesByName(const std::vector<std::string>& names, const std::vec
 CurvePick ChooseCurvesByName(Workspace& workspace) {
     CurvePick pick = FindCurvesByName(workspace.CurveNames, workspace.CurveUnits);
     for (CurveChoice& choice : pick.chosen) {
-        auto& converted = workspace.ConvertedByName;
-        const bool already = std::find(converted.begin(), converted.end(), choice.index) != converted.end();
         if (choice.role != CurveRole::Den) {
-            const int code = already ? kNoConversion : choice.unitCode;
-            (choice.role == CurveRole::Vp ? workspace.VpUnitCode : workspace.VsUnitCode) = code;
-            if (code != kNoConversion) converted.push_back(choice.index);
+            choice.unitCode = CodeToMetres(workspace, choice);
+            (choice.role == CurveRole::Vp ? workspace.VpUnitCode : workspace.VsUnitCode) = choice.unitCode;
         }
         workspace.ChooseCurve(choice.role, choice.index);
     }

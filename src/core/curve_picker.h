@@ -23,17 +23,14 @@ struct CurvePick {
     std::vector<CurveRole> missing; // roles no curve was found for
 };
 
-// The mnemonic of a header line: " DTCO .US/F  : ..." -> "DTCO" (upper case).
-std::string CurveMnemonic(const std::string& name);
-
 // The first curve in the order of the role's mnemonics (DT, DTC, DTCO, AC,
 // DTP, VP / DTS, DTSM, DTSH, VS / RHOB, RHOZ, DEN, ZDEN) whose unit Brimel
 // knows. Reads nothing but names and units.
 CurvePick FindCurvesByName(const std::vector<std::string>& names, const std::vector<std::string>& units);
 
 // Finds the curves and chooses them in the workspace, converting each
-// velocity curve to m/s once: a curve this routine converted before is
-// chosen as it is.
+// velocity curve to m/s from the unit it is in now: a curve already in m/s
+// (converted before, or so in the file) is chosen as it is.
 CurvePick ChooseCurvesByName(Workspace& workspace);
 
 // "Chosen by name: Vp DTCO (US/F, converted to m/s), density RHOB; not found: Vs (DTS, DTSM, DTSH, VS)"

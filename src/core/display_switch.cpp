@@ -19,17 +19,46 @@ void AddPoint(DisplayTracks& tracks, int t, double x, double y) {
     extent->second = std::max(extent->second, x);
 }
 
+std::string ChosenUnit(const Workspace& workspace, CurveRole role) {
+    const int index = workspace.ChosenCurve[static_cast<int>(role)];
+    if (index < 0 || index >= static_cast<int>(workspace.CurveUnitStates.size())) return {};
+    const CurveUnit& unit = workspace.CurveUnitStates[index];
+    return unit.current.empty() ? PlainUnitName(unit.fileText) : unit.current;
+}
+
+std::string ImpedanceTitle(const std::string& name, const std::string& velocityUnit, const std::string& densityUnit) {
+    if (velocityUnit.empty() || densityUnit.empty()) return name;
+    return name + " (" + velocityUnit + "\u00b7" + densityUnit + ")";
+}
+
 } // namespace
+
+std::array<std::string, 3> TrackAxisTitles(const Workspace& workspace, bool impedance) {
+    if (impedance) {
+        const std::string density = ChosenUnit(workspace, CurveRole::Den);
+        return {ImpedanceTitle("AI", ChosenUnit(workspace, CurveRole::Vp), density),
+                ImpedanceTitle("SI", ChosenUnit(workspace, CurveRole::Vs), density), "Vp/Vs"};
+    }
+    std::array<std::string, 3> titles;
+    for (int role = 0; role < 3; ++role) titles[role] = workspace.CurveTitleOf(workspace.ChosenCurve[role]);
+    return titles;
+}
 
 DisplayTracks BuildDisplayTracks(const CurvePoints& vp, const CurvePoints& vs, const CurvePoints& den,
                                  bool impedance) {
     DisplayTracks tracks;
     const size_t count = CommonLength(vp, vs, den);
+    bool skipped = false;
     for (size_t i = 0; i < count; ++i) {
         const double p = vp.x[i], s = vs.x[i], d = den.x[i];
-        if (p == kNullValue || s == kNullValue || d == kNullValue) continue;
+        if (p == kNullValue || s == kNullValue || d == kNullValue || (impedance && s == 0)) {
+            skipped = true;
+            continue;
+        }
+        if (skipped && !tracks.track[0].x.empty())
+            tracks.gapsBefore.push_back(tracks.track[0].x.size());
+        skipped = false;
         if (impedance) {
-            if (s == 0) continue;
             AddPoint(tracks, 0, p * d, vp.y[i]);
             AddPoint(tracks, 1, s * d, vs.y[i]);
             AddPoint(tracks, 2, p / s, vp.y[i]);

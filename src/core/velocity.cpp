@@ -42,6 +42,14 @@ int UnitCode(int fromIndex, int toIndex) {
     return kCodeTable[fromIndex][toIndex];
 }
 
+std::optional<std::pair<int, int>> UnitPairOfCode(int code) {
+    if (code == kNoConversion) return std::nullopt;
+    for (int from = 0; from < 5; ++from)
+        for (int to = 0; to < 2; ++to)
+            if (kCodeTable[from][to] == code) return std::make_pair(from, to);
+    return std::nullopt;
+}
+
 double ConvertVelocity(int code, double x) {
     // A zero slowness has no velocity; it becomes a missing sample.
     if (IsSlownessCode(code) && x == 0.0) return kNullValue;

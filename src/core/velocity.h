@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brimel {
@@ -14,6 +16,10 @@ const std::vector<std::string>& ToUnitNames();   // "m/s", "ft/s"
 // Code for the pair (from index, to index) of the lists above; -1 when either
 // index is outside its list.
 int UnitCode(int fromIndex, int toIndex);
+
+// The (from index, to index) pair of a converting code; nothing for code 7,
+// which stands for two pairs and converts nothing, or an unknown code.
+std::optional<std::pair<int, int>> UnitPairOfCode(int code);
 
 // Converts one sample by the code. A slowness of 0 under codes 0, 1, 2 and 8
 // gives the missing value -999.25.

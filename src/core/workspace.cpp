@@ -66,7 +66,63 @@ bool HasTwoPresentSamples(const TVector& curve) {
     return false;
 }
 
+const std::string& FromName(int index) { return FromUnitNames().at(index); }
+const std::string& ToName(int index) { return ToUnitNames().at(index); }
+
+// A conversion must start from the unit the curve is known to be in, so a
+// curve is never converted twice by the same pair.
+void RequireUnit(const std::string& curveName, const CurveUnit& unit, std::pair<int, int> fromTo) {
+    const std::string& from = FromName(fromTo.first);
+    if (unit.current.empty() || unit.current == from) return;
+    const std::string curve = CurveMnemonic(curveName);
+    if (!unit.convertedFrom.empty())
+        throw Error(curve + " is already in " + unit.current + " (converted from " + unit.convertedFrom +
+                    "): converting it from " + from + " would change its values again. Choose \"" +
+                    unit.current + "\" as the From unit.");
+    throw Error(curve + " is in " + unit.current + ", not in " + from + ". Choose \"" + unit.current +
+                "\" as the From unit.");
+}
+
+void MarkConverted(CurveUnit& unit, std::pair<int, int> fromTo) {
+    if (unit.convertedFrom.empty()) unit.convertedFrom = FromName(fromTo.first);
+    unit.current = ToName(fromTo.second);
+}
+
+const char* RoleName(CurveRole role) {
+    switch (role) {
+    case CurveRole::Vp: return "Vp";
+    case CurveRole::Vs: return "Vs";
+    case CurveRole::Den: break;
+    }
+    return "density";
+}
+
+int CountPresent(const TVector& curve, SampleRange range) {
+    int count = 0;
+    for (int i = range.from; i <= range.to; ++i)
+        if (curve[i] != kNullValue) ++count;
+    return count;
+}
+
+constexpr int kStatisticCount = 18;
+
 } // namespace
+
+bool PickModel::complete() const { return statsComputed == kStatisticCount; }
+
+std::string FewSamplesNote(const PickModel& model) {
+    const char* layers[2] = {"upper", "lower"};
+    std::string few;
+    for (int layer = 0; layer < 2; ++layer)
+        for (int role = 0; role < 3; ++role) {
+            const int count = model.validSamples[layer][role];
+            if (count >= kFewSamples) continue;
+            few += (few.empty() ? "" : ", ") + std::string(layers[layer]) + " " +
+                   RoleName(static_cast<CurveRole>(role)) + " " + std::to_string(count);
+        }
+    if (few.empty()) return few;
+    return "Few samples: " + few + " (under " + std::to_string(kFewSamples) + ")";
+}
 
 Picks OrderPicks(Picks picks) {
     if (picks.UpperTop >= picks.Marker) picks.UpperTop = picks.Marker - kPickOffset;
@@ -113,12 +169,15 @@ void Workspace::ApplyLoadedLog(const std::string& path, LogData data) {
     CurveUnits.resize(CurveNames.size());
     DepthUnit = std::move(data.depthUnit);
     LoadNotes = std::move(data.notes);
-    ConvertedByName.clear();
+    CurveUnitStates.clear();
+    for (const std::string& text : CurveUnits) CurveUnitStates.push_back(UnitFromFile(text));
     LogCurves = std::move(data.curves);
     SampleCount = static_cast<int>(LogCurves[0].size());
     LoadedPath = path;
     // The old curve indices mean nothing in the new file; the chosen flags stay.
     std::fill(std::begin(ChosenCurve), std::end(ChosenCurve), -1);
+    // The previous file's pick results describe another well.
+    CurrentModel.reset();
     ResetAfterLoad();
 }
 
@@ -138,10 +197,16 @@ std::optional<std::pair<double, double>> Workspace::ChooseCurve(CurveRole role, 
 
     int* unitCode = role == CurveRole::Vp ? &VpUnitCode : role == CurveRole::Vs ? &VsUnitCode : nullptr;
     if (unitCode && *unitCode != kNoConversion) {
-        for (double& value : curve)
-            if (value != kNullValue) value = ConvertVelocity(*unitCode, value);
+        const int code = *unitCode;
+        if (CurveUnitStates.size() < LogCurves.size()) CurveUnitStates.resize(LogCurves.size());
         // Applied once: a later choice must not convert the same samples again.
         *unitCode = kNoConversion;
+        CurveUnit& unit = CurveUnitStates.at(index);
+        const auto pair = UnitPairOfCode(code);
+        if (pair) RequireUnit(CurveNames[index], unit, *pair);
+        for (double& value : curve)
+            if (value != kNullValue) value = ConvertVelocity(code, value);
+        if (pair) MarkConverted(unit, *pair);
     }
 
     CurvePoints& points = role == CurveRole::Vp ? VPSource : role == CurveRole::Vs ? VSSource : DENSource;
@@ -152,6 +217,52 @@ std::optional<std::pair<double, double>> Workspace::ChooseCurve(CurveRole role, 
     chosen = true;
     ChosenCurve[static_cast<int>(role)] = index;
     return CurveExtent(curve);
+}
+
+void Workspace::RequireChosenCurve(CurveRole role) const {
+    if (role == CurveRole::Den) throw Error("The density curve is never converted");
+    const int index = ChosenCurve[static_cast<int>(role)];
+    if (index < 0 || index >= static_cast<int>(LogCurves.size()))
+        throw Error(std::string("Choose the ") + RoleName(role) + " curve first");
+}
+
+std::optional<std::pair<double, double>> Workspace::ConvertChosenCurve(CurveRole role, int fromIndex, int toIndex) {
+    RequireChosenCurve(role);
+    const int code = UnitCode(fromIndex, toIndex);
+    if (code < 0) throw Error("Please Add Input Unit!");
+    const int index = ChosenCurve[static_cast<int>(role)];
+    CurveUnit& unit = CurveUnitStates.at(index);
+    RequireUnit(CurveNames[index], unit, {fromIndex, toIndex});
+    if (code == kNoConversion) {
+        // "m/s" to "m/s": the values stay; the user has said what unit they are in.
+        if (FromName(fromIndex) == ToName(toIndex)) unit.current = ToName(toIndex);
+    } else {
+        (role == CurveRole::Vp ? VpUnitCode : VsUnitCode) = code;
+    }
+    return ChooseCurve(role, index);
+}
+
+std::optional<int> Workspace::ChosenVelocityUnit(CurveRole role) const {
+    const int index = ChosenCurve[static_cast<int>(role)];
+    if (index < 0 || index >= static_cast<int>(CurveUnitStates.size())) return std::nullopt;
+    const std::string& current = CurveUnitStates[index].current;
+    const auto& names = FromUnitNames();
+    const auto found = std::find(names.begin(), names.end(), current);
+    if (found == names.end()) return std::nullopt;
+    return static_cast<int>(found - names.begin());
+}
+
+std::string Workspace::CurveTitleOf(int index) const {
+    if (index < 0 || index >= static_cast<int>(CurveNames.size())) return {};
+    const CurveUnit unit = index < static_cast<int>(CurveUnitStates.size()) ? CurveUnitStates[index] : CurveUnit{};
+    return CurveTitle(CurveNames[index], unit);
+}
+
+std::string Workspace::CurveListText(int index) const {
+    if (index < 0 || index >= static_cast<int>(CurveNames.size())) return {};
+    const bool converted =
+        index < static_cast<int>(CurveUnitStates.size()) && !CurveUnitStates[index].convertedFrom.empty();
+    return converted ? CurveTitleOf(index) : CurveNames[index];
 }
 
 bool Workspace::ReadyForUpdate() const {
@@ -177,6 +288,7 @@ PickModel Workspace::UpdatePicks(Picks picks) {
     model.iTop = SampleIndexForDepth(depth, picks.UpperTop);
     model.iMarker = SampleIndexForDepth(depth, picks.Marker);
     model.iBase = SampleIndexForDepth(depth, picks.LowerBase);
+    CountValidSamples(model);
     try {
         ComputeStatistics(model);
         ComputeReflectivity(model);
@@ -189,6 +301,13 @@ PickModel Workspace::UpdatePicks(Picks picks) {
     if (model.criticalAngle) CriticalAngle = *model.criticalAngle;
     CurrentModel = model;
     return model;
+}
+
+void Workspace::CountValidSamples(PickModel& model) const {
+    const SampleRange layers[2] = {Between(model.iTop, model.iMarker), Between(model.iMarker, model.iBase)};
+    for (int layer = 0; layer < 2; ++layer)
+        for (int role = 0; role < 3; ++role)
+            model.validSamples[layer][role] = CountPresent(LogCurves[ChosenCurve[role]], layers[layer]);
 }
 
 void Workspace::ComputeStatistics(PickModel& model) const {
@@ -222,7 +341,18 @@ void Workspace::ComputeReflectivity(PickModel& model) const {
     model.interceptGradient = std::make_pair(intercept, gradient);
 }
 
+void Workspace::RequireCompleteModel() const {
+    if (!CurrentModel)
+        throw Error("There is no layer model to add yet: choose the Vp, Vs and density curves of the loaded "
+                    "file and drag a pick line first.");
+    if (!CurrentModel->complete())
+        throw Error("The last pick update failed (" + CurrentModel->error.value_or("a statistic was not computed") +
+                    "), so the layer model on screen is not complete. Move a pick line until the update "
+                    "succeeds, then add the interface.");
+}
+
 ReflAttr Workspace::CurrentInterface(const std::string& name) const {
+    RequireCompleteModel();
     const LayerStats& s = CurrentLayerStats;
     ReflAttr record;
     record.Name = name;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "curve_units.h"
 #include "interface_store.h"
 #include "log_file.h"
 #include "pdf2d.h"
@@ -47,7 +48,18 @@ struct PickModel {
     std::vector<double> rpp; // up to 46 values, angle k at index k
     std::optional<std::pair<double, double>> interceptGradient;
     std::optional<std::string> error;
+    // Non-missing samples of Vp, Vs and density (by CurveRole) in the upper
+    // (0) and lower (1) layer: what the statistics of each rest on.
+    int validSamples[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    bool complete() const;
 };
+
+// Fewer valid samples than this make a layer statistic unreliable.
+constexpr int kFewSamples = 5;
+
+// "Few samples: upper Vs 3, lower density 4 (under 5)", naming each layer
+// curve with fewer than kFewSamples valid samples; "" when there is none.
+std::string FewSamplesNote(const PickModel& model);
 
 // A chosen curve as drawn: points (value, depth), missing samples included.
 struct CurvePoints {
@@ -69,7 +81,7 @@ public:
     std::vector<std::string> CurveUnits; // unit text of each curve as the file gives it, "" when none
     std::string DepthUnit;               // the index curve's unit as the file gives it, "" when unknown
     std::vector<std::string> LoadNotes;  // what the last load left out (text columns, LAS 3.0 data sets)
-    std::vector<int> ConvertedByName;    // curves "Choose curves by name" converted to m/s since the load
+    std::vector<CurveUnit> CurveUnitStates; // each curve's unit now, after the conversions made
     std::vector<TVector> LogCurves;
     int SampleCount = 0;
     const double NullValue = kNullValue;
@@ -107,6 +119,22 @@ public:
     std::optional<std::pair<double, double>> ChooseCurve(CurveRole role, int index);
     bool AllChosen() const { return VpChosen && VsChosen && DenChosen; }
 
+    // Converts the velocity curve chosen for `role` from the converter's
+    // "From" unit `fromIndex` to its "To" unit `toIndex`, once, and returns
+    // the new extent. Refused (Error, nothing changed) when no curve is
+    // chosen for the role or the curve is known to be in another unit.
+    std::optional<std::pair<double, double>> ConvertChosenCurve(CurveRole role, int fromIndex, int toIndex);
+    // Throws the refusal of a conversion for `role` when no curve is chosen.
+    void RequireChosenCurve(CurveRole role) const;
+    // The converter's "From" index of the curve chosen for `role`, when known.
+    std::optional<int> ChosenVelocityUnit(CurveRole role) const;
+    // "DT (m/s, from us/ft)" for curve `index`; "" for an index out of range.
+    std::string CurveTitleOf(int index) const;
+    // The text of curve `index` in the curve lists: the file's name line, or
+    // the title with its unit once the curve is converted.
+    std::string CurveListText(int index) const;
+    std::string DepthTitle() const { return DepthAxisTitle(DepthUnit); }
+
     // The guard of a pick update: a curve is chosen for each role since the
     // last load, and each holds at least two non-missing samples.
     bool ReadyForUpdate() const;
@@ -117,13 +145,21 @@ public:
     // Throws Error (changing nothing) unless ReadyForUpdate().
     PickModel UpdatePicks(Picks picks);
 
-    // Record of the current pick, ready to be named and appended.
+    // True when the current statistics, picks and curve all come from one
+    // update that computed every statistic, on the loaded file.
+    bool HasCompleteModel() const { return CurrentModel && CurrentModel->complete(); }
+    // Throws, saying why, unless HasCompleteModel().
+    void RequireCompleteModel() const;
+
+    // Record of the current pick, ready to be named and appended. Throws
+    // unless HasCompleteModel(), so a record never mixes two updates.
     ReflAttr CurrentInterface(const std::string& name) const;
 
 private:
     // Steps of UpdatePicks; each throws at its first failure.
     void ComputeStatistics(PickModel& model) const;
     void ComputeReflectivity(PickModel& model) const;
+    void CountValidSamples(PickModel& model) const;
 };
 
 } // namespace brimel

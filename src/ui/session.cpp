@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "ui/common/error_reporter.h"
 #include "ui/common/prompts.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/settings_dialog.h"
@@ -22,9 +23,10 @@ namespace brimel::ui {
 Session::Session(std::unique_ptr<Prompts> prompts)
     : prompts_(prompts ? std::move(prompts) : std::make_unique<QtPrompts>()) {
     createWindows();
+    setUnexportedWorkCheck([this] { return workspace_.Interfaces.InterfaceCount() > 0; });
 }
 
-Session::~Session() = default;
+Session::~Session() { setUnexportedWorkCheck(nullptr); }
 
 void Session::createWindows() {
     mainWindow_ = std::make_unique<MainWindow>(workspace_, *prompts_);

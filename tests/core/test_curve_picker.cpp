@@ -92,3 +92,15 @@ TEST(ChooseCurvesByName, ReportSaysWhatWasChosenAndWhatNot) {
 }
 
 } // namespace
+
+TEST(ChooseCurvesByName, StartsFromTheUnitTheConverterLeft) {
+    brimel::Workspace workspace = WellWithSlowness();
+    workspace.ChooseCurve(CurveRole::Vp, 1);
+    workspace.ConvertChosenCurve(CurveRole::Vp, 0, 1); // us/ft -> ft/s by hand: 100 us/ft is 10000 ft/s
+    ASSERT_DOUBLE_EQ(workspace.LogCurves[1][0], 10000);
+    const CurvePick pick = brimel::ChooseCurvesByName(workspace);
+    EXPECT_DOUBLE_EQ(workspace.LogCurves[1][0], 3048); // ft/s -> m/s, not us/ft -> m/s again
+    EXPECT_EQ(workspace.CurveUnitStates[1].current, "m/s");
+    EXPECT_EQ(workspace.CurveUnitStates[1].convertedFrom, "us/ft");
+    EXPECT_EQ(pick.chosen.front().unitCode, brimel::UnitCode(2, 0));
+}

@@ -79,3 +79,23 @@ TEST(DisplaySwitch, NoCompleteSampleGivesEmptyTracks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DisplaySwitch, GapsMarkWhereLeftOutSamplesWere) {
+    // Samples 2 and 3 go (a missing Vp, a zero Vs in impedance mode), so does sample 6.
+    const CurvePoints vp{{3000, 3100, M, 3200, 3300, 3400, 3500, 3600}, {1, 2, 3, 4, 5, 6, 7, 8}};
+    const CurvePoints vs{{1500, 1550, 1600, 0, 1650, 1700, M, 1800}, {1, 2, 3, 4, 5, 6, 7, 8}};
+    const CurvePoints den{{2.4, 2.4, 2.5, 2.5, 2.6, 2.6, 2.7, 2.7}, {1, 2, 3, 4, 5, 6, 7, 8}};
+    const auto impedance = BuildDisplayTracks(vp, vs, den, true);
+    EXPECT_EQ(impedance.track[0].y, (std::vector<double>{1, 2, 5, 6, 8}));
+    EXPECT_EQ(impedance.gapsBefore, (std::vector<std::size_t>{2, 4}));
+    const auto plain = BuildDisplayTracks(vp, vs, den, false);
+    EXPECT_EQ(plain.track[1].y, (std::vector<double>{1, 2, 4, 5, 6, 8}));
+    EXPECT_EQ(plain.gapsBefore, (std::vector<std::size_t>{2, 5}));
+    // A gap before the first drawn point breaks nothing.
+    const CurvePoints late{{M, 3000, 3100}, {1, 2, 3}}, s{{1500, 1500, 1500}, {1, 2, 3}}, d{{2, 2, 2}, {1, 2, 3}};
+    EXPECT_TRUE(BuildDisplayTracks(late, s, d, false).gapsBefore.empty());
+}
+
+} // namespace

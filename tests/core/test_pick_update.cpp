@@ -120,6 +120,60 @@ TEST_F(PickedWell, FailedStatisticStopsTheUpdateAndKeepsWhatWasDone) {
     EXPECT_EQ(ws.PickMarker, 1003.2);
 }
 
+TEST_F(PickedWell, ARecordComesOnlyFromACompleteUpdate) {
+    Load("record-rule.las", [](int i) {
+        auto v = ShaleOverSand(i);
+        if (i >= 6) v[1] = M;
+        return v;
+    });
+    // Before any update there is nothing to store.
+    EXPECT_FALSE(ws.HasCompleteModel());
+    EXPECT_THROW(ws.CurrentInterface("none"), brimel::Error);
+
+    ASSERT_FALSE(ws.UpdatePicks({1000.2, 1001.0, 1002.0}).error);
+    EXPECT_TRUE(ws.HasCompleteModel());
+    EXPECT_EQ(ws.CurrentInterface("good").Marker, 1001.0);
+
+    // A failed statistic leaves old and new values side by side: no record.
+    ASSERT_TRUE(ws.UpdatePicks(kExamplePick).error);
+    EXPECT_FALSE(ws.HasCompleteModel());
+    try {
+        ws.CurrentInterface("mixed");
+        FAIL() << "a record was built from a failed update";
+    } catch (const brimel::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("Cannot compute the Vs mean of the lower layer"), std::string::npos)
+            << error.what();
+    }
+
+    // Loading another file forgets the model of the previous one.
+    ASSERT_FALSE(ws.UpdatePicks({1000.2, 1001.0, 1002.0}).error);
+    ws.LoadLog(WriteLas("record-rule-2.las", TwoLayerCurves(ShaleOverSand)), LogFormat::Las);
+    EXPECT_FALSE(ws.CurrentModel);
+    EXPECT_THROW(ws.CurrentInterface("old"), brimel::Error);
+}
+
+TEST_F(PickedWell, UpdateCountsTheValidSamplesOfEachLayerCurve) {
+    Load("counts.las", [](int i) {
+        auto v = ShaleOverSand(i);
+        if (i == 2 || i == 3) v[0] = M; // two upper Vp samples missing
+        if (i >= 7) v[2] = M;           // lower density only at samples 6 (marker)
+        return v;
+    });
+    const brimel::PickModel model = ws.UpdatePicks(kExamplePick); // samples 1..6 and 6..10
+    EXPECT_EQ(model.validSamples[0][0], 4);
+    EXPECT_EQ(model.validSamples[0][1], 6);
+    EXPECT_EQ(model.validSamples[0][2], 6);
+    EXPECT_EQ(model.validSamples[1][0], 5);
+    EXPECT_EQ(model.validSamples[1][1], 5);
+    EXPECT_EQ(model.validSamples[1][2], 1);
+    EXPECT_EQ(brimel::FewSamplesNote(model), "Few samples: upper Vp 4, lower density 1 (under 5)");
+
+    brimel::PickModel plenty;
+    for (auto& layer : plenty.validSamples)
+        for (int& count : layer) count = 5;
+    EXPECT_EQ(brimel::FewSamplesNote(plenty), "");
+}
+
 TEST_F(PickedWell, SingleSampleLayerFailsAtTheDeviation) {
     Load("thin.las", ShaleOverSand);
     const brimel::PickModel model = ws.UpdatePicks({1003.1, 1003.2, 1005});

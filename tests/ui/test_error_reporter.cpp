@@ -2,11 +2,14 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
 #include "core/error.h"
 #include "support/scripted_prompts.h"
+#include "ui/common/choice_box.h"
+#include "ui/common/colour_chooser.h"
 #include "ui/common/error_reporter.h"
 
 using namespace brimel::ui;
@@ -31,6 +34,17 @@ void pressInNextBox(const QString& text, QString* title, QStringList* buttons) {
     });
 }
 
+// The same for the box of a choice between Continue and Quit.
+void pressInNextChoiceBox(const QString& text, QString* title, QStringList* buttons) {
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<ChoiceBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        *title = box->windowTitle();
+        *buttons << box->continueButton()->text() << box->quitButton()->text();
+        (text == QLatin1String("Quit") ? box->quitButton() : box->continueButton())->click();
+    });
+}
+
 } // namespace
 
 class ErrorReporterTest : public QObject {
@@ -44,6 +58,13 @@ private slots:
     void realErrorBoxOffersContinueAndQuit_data();
     void realErrorBoxOffersContinueAndQuit();
     void realMessageBoxIsTitledBrimel();
+    void quitAsksFirstWhenInterfacesExist_data();
+    void quitAsksFirstWhenInterfacesExist();
+    void choiceBoxKeysMeanContinue_data();
+    void choiceBoxKeysMeanContinue();
+    void choiceBoxButtonsStayInPlace_data();
+    void choiceBoxButtonsStayInPlace();
+    void colourDialogCarriesTwentyCustomColours();
 };
 
 void ErrorReporterTest::bodyThatEndsRunsQuietly() {
@@ -96,7 +117,7 @@ void ErrorReporterTest::realErrorBoxOffersContinueAndQuit() {
     QtPrompts prompts;
     QString title;
     QStringList buttons;
-    pressInNextBox(press, &title, &buttons);
+    pressInNextChoiceBox(press, &title, &buttons);
     QCOMPARE(prompts.errorContinue(nullptr, "boom"), continues);
     QCOMPARE(title, QStringLiteral("Brimel"));
     buttons.sort();
@@ -111,6 +132,84 @@ void ErrorReporterTest::realMessageBoxIsTitledBrimel() {
     prompts.message(nullptr, "Please Add Input Unit!");
     QCOMPARE(title, QStringLiteral("Brimel"));
     QCOMPARE(buttons.size(), 1);
+}
+
+void ErrorReporterTest::quitAsksFirstWhenInterfacesExist_data() {
+    QTest::addColumn<bool>("interfaces");
+    QTest::addColumn<bool>("answerQuit");
+    QTest::addColumn<bool>("quits");
+    QTest::addRow("no interface: quits at once") << false << false << true;
+    QTest::addRow("interfaces, continue") << true << false << false;
+    QTest::addRow("interfaces, quit") << true << true << true;
+}
+
+void ErrorReporterTest::quitAsksFirstWhenInterfacesExist() {
+    QFETCH(bool, interfaces);
+    QFETCH(bool, answerQuit);
+    QFETCH(bool, quits);
+    ScriptedPrompts prompts;
+    bool quit = false;
+    setQuitAction([&] { quit = true; });
+    setUnexportedWorkCheck([interfaces] { return interfaces; });
+    prompts.answerError(false); // "Quit" in the error box
+    if (interfaces) prompts.answerQuit(answerQuit);
+    guarded(nullptr, prompts, [] { throw brimel::Error("boom"); });
+    setUnexportedWorkCheck(nullptr);
+    QCOMPARE(quit, quits);
+    QCOMPARE(prompts.questions(),
+             interfaces ? QStringList({"Quit Brimel? Interfaces that are not exported will be lost."}) : QStringList());
+    QCOMPARE(prompts.unusedAnswers(), 0);
+}
+
+void ErrorReporterTest::choiceBoxKeysMeanContinue_data() {
+    QTest::addColumn<int>("key");
+    QTest::addRow("Escape") << int(Qt::Key_Escape);
+    QTest::addRow("Enter") << int(Qt::Key_Return);
+}
+
+void ErrorReporterTest::choiceBoxKeysMeanContinue() {
+    QFETCH(int, key);
+    ChoiceBox box(nullptr, "Brimel", "Quit Brimel? Interfaces that are not exported will be lost.",
+                  QStyle::SP_MessageBoxQuestion);
+    QVERIFY(box.continueButton()->isDefault());
+    bool quit = true;
+    QTimer::singleShot(0, [&] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key(key)); });
+    quit = box.askQuit();
+    QVERIFY(!quit);
+}
+
+void ErrorReporterTest::choiceBoxButtonsStayInPlace_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addRow("one word") << "boom";
+    QTest::addRow("one line") << "Cannot compute the Vs mean of the lower layer: every sample is missing";
+    QTest::addRow("many lines") << QString("t.las line 12, field 3: \"x\" is not a number. ").repeated(40);
+}
+
+void ErrorReporterTest::choiceBoxButtonsStayInPlace() {
+    QFETCH(QString, text);
+    ChoiceBox reference(nullptr, "Brimel", "x", QStyle::SP_MessageBoxCritical);
+    ChoiceBox box(nullptr, "Brimel", text, QStyle::SP_MessageBoxCritical);
+    reference.show();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.size(), reference.size());
+    QCOMPARE(box.continueButton()->geometry(), reference.continueButton()->geometry());
+    QCOMPARE(box.quitButton()->geometry(), reference.quitButton()->geometry());
+    QVERIFY(box.continueButton()->geometry().right() < box.quitButton()->geometry().left());
+}
+
+void ErrorReporterTest::colourDialogCarriesTwentyCustomColours() {
+    ColourChooser chooser(Qt::black);
+    QCOMPARE(chooser.swatches().size(), 20);
+    QCOMPARE(chooser.swatches().first()->objectName(), QStringLiteral("ColorA"));
+    QCOMPARE(chooser.swatches().last()->objectName(), QStringLiteral("ColorT"));
+    QCOMPARE(customColours().front(), QColor(0, 0, 0));
+    QCOMPARE(customColours().back(), QColor(0xA0, 0xA0, 0xA4)); // "A4A0A0" read blue, green, red
+    QCOMPARE(chooser.selectedColour(), QColor(Qt::black));
+    chooser.swatches()[19]->click();
+    QCOMPARE(chooser.selectedColour(), customColours()[19]);
+    chooser.swatches()[9]->click();
+    QCOMPARE(chooser.selectedColour(), QColor(Qt::red)); // "ColorJ=0000FF"
 }
 
 QTEST_MAIN(ErrorReporterTest)

@@ -57,6 +57,9 @@ private slots:
     void invalidWidthAddsNothing();
     void nameOutsideTheExportCodePageAddsNothing();
     void interfaceBeforeAnyPick();
+    void addAfterAFailedUpdateIsRefused();
+    void deleteKeyDeletesTheSelection();
+    void interfaceLinesStandAbovePickLines();
     void copiedCurveStaysWhenThePickMoves();
     void checkBoxHidesCurveAndPointTogether();
     void checkBoxActsOnItsOwnRecordWhenNamesRepeat();
@@ -272,14 +275,74 @@ void InterfaceListTest::nameOutsideTheExportCodePageAddsNothing() {
 }
 
 void InterfaceListTest::interfaceBeforeAnyPick() {
+    // No update has computed a model yet: Add refuses before asking anything.
     InterfaceFixture f;
+    f.prompts().answerError(true);
     f.addInterface("Early");
+    QCOMPARE(f.prompts().errors().size(), 1);
+    QVERIFY2(f.prompts().errors()[0].startsWith("There is no layer model to add yet"),
+             qPrintable(f.prompts().errors()[0]));
+    QCOMPARE(f.prompts().textQuestions.size(), std::size_t(0));
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
+    QCOMPARE(f.list()->count(), 0);
+    QVERIFY(!f.graph("RPP0"));
+    QVERIFY(!f.button("SpeedButton14")->isEnabled());
+}
+
+void InterfaceListTest::addAfterAFailedUpdateIsRefused() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("Good");
+    // Top and marker on one sample: the standard deviation fails, half the
+    // statistics are new and the chart still shows the previous curve.
+    f.prompts().answerError(true);
+    f.window().updatePicks(Picks{1050.2, 1050.4, 1060});
+    QVERIFY(!f.workspace().HasCompleteModel());
+    f.prompts().answerError(true);
+    f.addInterface("Mixed");
+    QCOMPARE(f.prompts().errors().size(), 2);
+    QVERIFY2(f.prompts().errors()[1].startsWith("The last pick update failed"), qPrintable(f.prompts().errors()[1]));
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
-    QCOMPARE(f.list()->count(), 1);
-    QVERIFY(f.graph("RPP0")->data()->isEmpty());
-    QVERIFY(f.graph("PG0")->data()->isEmpty());
-    QCOMPARE(f.workspace().Interfaces.record(0).VpUpper, 0.0);
-    QVERIFY(f.button("SpeedButton14")->isEnabled());
+    QCOMPARE(f.listedNames(), QStringList({"Good"}));
+
+    // A complete update makes Add store that model, curve and means together.
+    f.window().updatePicks(Picks{1030, 1050, 1070});
+    f.addInterface("Complete");
+    const ReflAttr& record = f.workspace().Interfaces.record(1);
+    const PickModel& model = *f.workspace().CurrentModel;
+    QCOMPARE(record.Marker, 1050.0);
+    QCOMPARE(record.VpUpper, model.stats.VpUpper);
+    QCOMPARE(values(f.graph("RPP1")), QVector<double>(model.rpp.begin(), model.rpp.end()));
+}
+
+void InterfaceListTest::deleteKeyDeletesTheSelection() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    for (const char* name : {"A", "B", "C"}) f.addInterface(name);
+    selectOnly(f.list(), {"A", "C"});
+    f.list()->setFocus();
+    QTest::keyClick(f.list(), Qt::Key_Delete);
+    QCOMPARE(f.listedNames(), QStringList({"B"}));
+    QVERIFY(!series(f, "RPP", 0) && !series(f, "RPP", 2));
+    QVERIFY(series(f, "RPP", 1));
+}
+
+void InterfaceListTest::interfaceLinesStandAbovePickLines() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    for (int number = 1; number <= 3; ++number) {
+        QCustomPlot* chart = f.chart(number);
+        auto* line = qobject_cast<QCPAbstractItem*>(series(f, QStringLiteral("C%1_").arg(number), 0));
+        auto* band = qobject_cast<QCPAbstractItem*>(series(f, QStringLiteral("A%1_").arg(number), 0));
+        QVERIFY(line && band);
+        QCPLayer* picks = chart->layer(QStringLiteral("picks"));
+        QVERIFY(picks);
+        QVERIFY(line->layer()->index() > picks->index());
+        QVERIFY(band->layer()->index() > picks->index());
+        QCOMPARE(line->layer(), band->layer());
+        QVERIFY(line->layer()->children().indexOf(line) > line->layer()->children().indexOf(band));
+    }
 }
 
 void InterfaceListTest::copiedCurveStaysWhenThePickMoves() {

@@ -14,6 +14,8 @@
 #include "support/harness.h"
 #include "support/well_files.h"
 #include "ui/common/chart_setup.h"
+#include "ui/common/locale_format.h"
+#include "ui/dialogs/settings_dialog.h"
 #include "ui/main/depth_tracks_view.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
@@ -38,6 +40,12 @@ bool holdsMissingValue(const QCPGraph* graph) {
     return false;
 }
 
+int breakCount(const QCPGraph* graph) {
+    int breaks = 0;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) breaks += std::isnan(it->value);
+    return breaks;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -58,6 +66,13 @@ private slots:
     void trackWidthForPanel();
     void droppedFileIsLoadedByExtension();
     void ctrlOPressesLoadButton();
+    void missingSamplesBreakTheLine();
+    void choosingTheSelectedCurveAgainDrawsThePlainLog();
+    void axisTitlesCarryUnits();
+    void settingsShowRangesAsStored_data();
+    void settingsShowRangesAsStored();
+    void closingWithInterfacesAsksFirst_data();
+    void closingWithInterfacesAsksFirst();
 };
 
 void MainWindowTest::startState() {
@@ -104,7 +119,7 @@ void MainWindowTest::startState() {
     QCOMPARE(chartTitle(rpp)->text(), QStringLiteral("Rpp vs. Incident Angle"));
     QCOMPARE(chartTitle(gradient)->text(), QStringLiteral("Intercept vs. Gradient"));
     QCOMPARE(rpp->yAxis->label(), QStringLiteral("Rpp"));
-    QCOMPARE(rpp->xAxis->label(), QStringLiteral("Incident Angle"));
+    QCOMPARE(rpp->xAxis->label(), QStringLiteral("Incident angle (\u00b0)"));
     QCOMPARE(gradient->yAxis->label(), QStringLiteral("Gradient"));
     QCOMPARE(gradient->xAxis->label(), QStringLiteral("Intercept"));
     QCOMPARE(window.resultGrids()->markerCell(1, 0), QStringLiteral("Marker"));
@@ -353,6 +368,105 @@ void MainWindowTest::ctrlOPressesLoadButton() {
     harness.prompts().answerOpenFile(fixtureWell());
     QTest::keyClick(&harness.window(), Qt::Key_O, Qt::ControlModifier);
     QTRY_COMPARE(harness.workspace().SampleCount, 101); // a shortcut animates the click first
+}
+
+void MainWindowTest::missingSamplesBreakTheLine() {
+    Harness harness;
+    harness.load(fixtureWell()); // RHOB missing at 1001, VS at 1002, DT at 1003
+    harness.chooseCurves(kVp, kVs, kDensity);
+    MainWindow& window = harness.window();
+    const QCPGraph* density = track(window, "Chart3")->curve();
+    QVERIFY(std::isnan(density->data()->findBegin(1001, false)->value));
+    QCOMPARE(breakCount(density), 1);
+    QCOMPARE(track(window, "Chart3")->curvePointCount(), 100);
+    QCOMPARE(harness.workspace().LogCurves[kDensity][1], kNullValue); // the core's curve keeps its value
+
+    // In AI mode the samples 1001 and 1002 go from all tracks: one break.
+    button(window, "SpeedButton9")->click();
+    for (int i = 0; i < 3; ++i) {
+        const QCPGraph* curve = window.depthTracks()->track(i)->curve();
+        QCOMPARE(breakCount(curve), 1);
+        const auto gap = curve->data()->findBegin(1000.5, false);
+        QCOMPARE(gap->key, 1001.5);
+        QVERIFY(std::isnan(gap->value));
+    }
+}
+
+void MainWindowTest::choosingTheSelectedCurveAgainDrawsThePlainLog() {
+    Harness harness;
+    harness.load(fixtureWell());
+    harness.chooseCurves(kVp, kVs, kDensity);
+    MainWindow& window = harness.window();
+    button(window, "SpeedButton9")->click(); // AI, SI, Vp/Vs
+    const double depth = 1020, vp = harness.workspace().LogCurves[kVp][20];
+    QVERIFY(track(window, "Chart1")->curve()->data()->findBegin(depth, false)->value != vp);
+    harness.chooseCurve(CurveRole::Vp, kVp); // the item already selected
+    QCOMPARE(track(window, "Chart1")->curve()->data()->findBegin(depth, false)->value, vp);
+    QCOMPARE(track(window, "Chart1")->xAxis->label(), QStringLiteral("VP (m/s)"));
+}
+
+void MainWindowTest::axisTitlesCarryUnits() {
+    Harness harness;
+    harness.load(fixtureWell());
+    MainWindow& window = harness.window();
+    QCOMPARE(track(window, "Chart1")->yAxis->label(), QStringLiteral("Depth (m)"));
+    harness.chooseCurves(kVp, kVs, kDensity);
+    const QStringList plain = {"VP (m/s)", "VS (m/s)", "RHOB (g/cm3)"};
+    const QStringList impedance = {"AI (m/s\u00b7g/cm3)", "SI (m/s\u00b7g/cm3)", "Vp/Vs"};
+    for (int i = 0; i < 3; ++i) QCOMPARE(window.depthTracks()->track(i)->xAxis->label(), plain[i]);
+    button(window, "SpeedButton9")->click();
+    for (int i = 0; i < 3; ++i) QCOMPARE(window.depthTracks()->track(i)->xAxis->label(), impedance[i]);
+    button(window, "SpeedButton9")->click();
+    for (int i = 0; i < 3; ++i) QCOMPARE(window.depthTracks()->track(i)->xAxis->label(), plain[i]);
+}
+
+void MainWindowTest::settingsShowRangesAsStored_data() {
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::addRow("inverted") << 3000.0 << 2000.0;
+    QTest::addRow("equal") << 2.5 << 2.5;
+    QTest::addRow("ordinary") << 1000.0 << 2000.0;
+}
+
+void MainWindowTest::settingsShowRangesAsStored() {
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    Harness harness;
+    MainWindow& window = harness.window();
+    SettingsDialog* settings = harness.session().settings();
+    window.applySettings({rawRange(lower, upper), QCPRange(0, 1), QCPRange(0, 1)}, false);
+    button(window, "SpeedButton10")->click();
+    QCOMPARE(settings->cell(1, 1), formatNumber(lower, 4));
+    QCOMPARE(settings->cell(2, 1), formatNumber(upper, 4));
+    // The plot shows a drawable range all the same.
+    const QCPRange shown = track(window, "Chart1")->xAxis->range();
+    QVERIFY(shown.lower < shown.upper);
+    settings->hide();
+}
+
+void MainWindowTest::closingWithInterfacesAsksFirst_data() {
+    QTest::addColumn<int>("interfaces");
+    QTest::addColumn<bool>("answerQuit");
+    QTest::addColumn<bool>("closes");
+    QTest::addRow("no interface") << 0 << false << true;
+    QTest::addRow("continue") << 2 << false << false;
+    QTest::addRow("quit") << 2 << true << true;
+}
+
+void MainWindowTest::closingWithInterfacesAsksFirst() {
+    QFETCH(int, interfaces);
+    QFETCH(bool, answerQuit);
+    QFETCH(bool, closes);
+    Harness harness;
+    QVERIFY(harness.showWindow());
+    for (int k = 0; k < interfaces; ++k) harness.workspace().Interfaces.append(ReflAttr{});
+    if (interfaces > 0) harness.prompts().answerQuit(answerQuit);
+    QCOMPARE(harness.window().close(), closes);
+    QCOMPARE(harness.window().isVisible(), !closes);
+    QCOMPARE(harness.prompts().questions(),
+             interfaces > 0 ? QStringList({"Quit Brimel? Interfaces that are not exported will be lost."})
+                            : QStringList());
+    QCOMPARE(harness.workspace().Interfaces.InterfaceCount(), interfaces);
 }
 
 QTEST_MAIN(MainWindowTest)

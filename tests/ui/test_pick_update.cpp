@@ -2,6 +2,7 @@
 // follow it live, the update after the drop (grids, shading, Rpp curve and
 // intercept/gradient point), the order rule, the guard and partial results.
 #include <QCheckBox>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
@@ -69,6 +70,10 @@ private slots:
     void failedRppKeepsPartialResults_data();
     void failedRppKeepsPartialResults();
     void layerDefinitionSwitch();
+    void ctrlDragDoesNothingWhileLinesAreHidden();
+    void loadingAnotherFileClearsThePickResults();
+    void averagesShowTheirSampleCounts_data();
+    void averagesShowTheirSampleCounts();
 };
 
 void PickUpdateTest::dragOnSWaveMovesAllMarkersAndUpdates() {
@@ -272,6 +277,83 @@ void PickUpdateTest::layerDefinitionSwitch() {
     QVERIFY(!averagesBox->isEnabled()); // greyed in both directions
     QCOMPARE(window.resultGrids()->markerCell(1, 1), marker); // nothing recomputed
     QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 46);
+}
+
+void PickUpdateTest::ctrlDragDoesNothingWhileLinesAreHidden() {
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    window.findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+    DepthTrack* pTrack = track(window, "Chart1");
+    const QCPRange depths = pTrack->yAxis->range(), values = pTrack->xAxis->range();
+    const double marker = harness.workspace().PickMarker;
+    ctrlDrag(pTrack, 1030, 1070);
+    QCOMPARE(pTrack->yAxis->range(), depths); // no zoom
+    QCOMPARE(pTrack->xAxis->range(), values);
+    QCOMPARE(harness.workspace().PickMarker, marker);
+    QCOMPARE(pTrack->pickLineDepth(PickLine::Marker), marker);
+}
+
+void PickUpdateTest::loadingAnotherFileClearsThePickResults() {
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    window.updatePicks(Picks{1040, 1050, 1060});
+    ResultGrids* grids = window.resultGrids();
+    QVERIFY(!grids->averagesCell(1, 1).isEmpty());
+    QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 46);
+
+    WellFiles files;
+    QStringList rows;
+    for (int d = 0; d <= 20; ++d)
+        rows << QStringLiteral("%1 %2 %3 %4").arg(2000 + d).arg(3000 + (d % 3) * 10).arg(1500 + (d % 2) * 10).arg(2.3 + (d % 4) * 0.01);
+    harness.load(files.las("other.las", rows));
+    for (int column = 0; column < 3; ++column) QCOMPARE(grids->markerCell(column, 1), QString());
+    for (int row = 1; row <= 3; ++row) {
+        QCOMPARE(grids->averagesCell(0, row), QString());
+        for (int column = 1; column <= 3; ++column) QCOMPARE(grids->averagesCell(column, row), QString());
+    }
+    QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 0);
+    QCOMPARE(window.resultCharts()->currentPoint()->dataCount(), 0);
+    QVERIFY(!track(window, "Chart2")->shadingDepths());
+    QCOMPARE(track(window, "Chart1")->pickLineDepth(PickLine::Marker), 2010.0);
+
+    // Three curves chosen on the new file: the next update fills everything again.
+    harness.chooseCurves(1, 2, 3);
+    window.updatePicks(Picks{2005, 2010, 2015});
+    QCOMPARE(grids->markerCell(1, 1), formatNumber(2010, 4));
+    QCOMPARE(grids->averagesCell(1, 1), formatNumber(harness.workspace().CurrentLayerStats.VpUpper, 4));
+    QVERIFY(std::abs(harness.workspace().CurrentLayerStats.VpUpper - 3010) < 10);
+    QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 46);
+}
+
+void PickUpdateTest::averagesShowTheirSampleCounts_data() {
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("base");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("warning");
+    QTest::addRow("wide layers") << 1040.0 << 1060.0 << "Valid samples (Vp / Vs / Den): above 11 / 11 / 11, below 11 / 11 / 11"
+                                 << "";
+    QTest::addRow("thin upper layer") << 1047.0 << 1060.0
+                                      << "Valid samples (Vp / Vs / Den): above 4 / 4 / 4, below 11 / 11 / 11"
+                                      << "Few samples: upper Vp 4, upper Vs 4, upper density 4 (under 5)";
+}
+
+void PickUpdateTest::averagesShowTheirSampleCounts() {
+    QFETCH(double, top);
+    QFETCH(double, base);
+    QFETCH(QString, counts);
+    QFETCH(QString, warning);
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    window.updatePicks(Picks{top, 1050, base});
+    ResultGrids* grids = window.resultGrids();
+    QCOMPARE(grids->sampleCountLabel()->text(), counts);
+    QCOMPARE(grids->fewSamplesLabel()->text(), warning);
+    QCOMPARE(grids->fewSamplesLabel()->isVisible(), !warning.isEmpty());
+    QVERIFY(!grids->averagesCell(1, 1).isEmpty()); // the numbers still show
+    QVERIFY(grids->averagesGrid()->item(0, 0)->toolTip().contains(QStringLiteral("valid samples")));
 }
 
 QTEST_MAIN(PickUpdateTest)

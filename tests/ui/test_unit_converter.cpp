@@ -30,6 +30,16 @@ void answerConverter(int from, int to, bool ok) {
     });
 }
 
+// Closes any converter that opens with Cancel, counting it in `opened`.
+void cancelAnyConverter(int& opened) {
+    QTimer::singleShot(0, [&opened] {
+        if (auto* dialog = qobject_cast<UnitConverterDialog*>(QApplication::activeModalWidget())) {
+            ++opened;
+            dialog->cancelButton()->click();
+        }
+    });
+}
+
 double firstSonicSample(Harness& harness) { return harness.workspace().LogCurves[kSonic][0]; }
 
 } // namespace
@@ -44,6 +54,10 @@ private slots:
     void sonicConvertedOnceFromMainWindow_data();
     void sonicConvertedOnceFromMainWindow();
     void vsButtonNeverTouchesVp();
+    void conversionWithoutSelectionIsRefused();
+    void secondConversionIsRefusedAndTheUnitShows();
+    void converterOpensWithTheCurvesUnit_data();
+    void converterOpensWithTheCurvesUnit();
 };
 
 void UnitConverterTest::startState() {
@@ -109,7 +123,9 @@ void UnitConverterTest::sonicConvertedOnceFromMainWindow_data() {
     QTest::addRow("us/ft to ft/s") << 0 << 1 << true << 10000.0 << QStringList();
     QTest::addRow("cancel") << 0 << 0 << false << 100.0 << QStringList();
     QTest::addRow("no From unit") << -1 << 0 << true << 100.0 << QStringList({"Please Add Input Unit!"});
-    QTest::addRow("m/s to m/s") << 4 << 0 << true << 100.0 << QStringList();
+    // The file says the sonic is in us/ft: a conversion from m/s is refused.
+    QTest::addRow("m/s to m/s") << 4 << 0 << true << 100.0
+                                << QStringList({"DT is in us/ft, not in m/s. Choose \"us/ft\" as the From unit."});
 }
 
 void UnitConverterTest::sonicConvertedOnceFromMainWindow() {
@@ -147,11 +163,81 @@ void UnitConverterTest::vsButtonNeverTouchesVp() {
     harness.chooseCurve(CurveRole::Vp, kSonic);
     harness.chooseCurve(CurveRole::Vs, kVs);
     const double vs = harness.workspace().LogCurves[kVs][0];
-    answerConverter(3, 0, true); // km/s to m/s
+    answerConverter(4, 1, true); // m/s, as the file says, to ft/s
     harness.window().findChild<QToolButton*>("SpeedButton3")->click();
     QCOMPARE(firstSonicSample(harness), 100.0);
-    QCOMPARE(harness.workspace().LogCurves[kVs][0], vs * 1000);
+    QCOMPARE(harness.workspace().LogCurves[kVs][0], vs * 3.28084);
     QCOMPARE(harness.workspace().VsUnitCode, 7);
+}
+
+void UnitConverterTest::conversionWithoutSelectionIsRefused() {
+    Harness harness;
+    harness.load(fixtureWell());
+    harness.chooseCurve(CurveRole::Vp, kSonic);
+    harness.load(fixtureWell()); // the lists lose their selection; the button stays enabled
+    QToolButton* convert = harness.window().findChild<QToolButton*>("SpeedButton2");
+    QVERIFY(convert->isEnabled());
+    int opened = 0;
+    cancelAnyConverter(opened);
+    convert->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(opened, 0);
+    QCOMPARE(harness.prompts().messages(), QStringList({"Choose the Vp curve first"}));
+    QCOMPARE(harness.workspace().VpUnitCode, 7);
+    // The curve chosen next is drawn as the file gives it.
+    harness.chooseCurve(CurveRole::Vp, kSonic);
+    QCOMPARE(firstSonicSample(harness), 100.0);
+}
+
+void UnitConverterTest::secondConversionIsRefusedAndTheUnitShows() {
+    Harness harness;
+    harness.load(fixtureWell());
+    harness.chooseCurve(CurveRole::Vp, kSonic);
+    MainWindow& window = harness.window();
+    DepthTrack* pTrack = window.findChild<DepthTrack*>("Chart1");
+    QCOMPARE(pTrack->xAxis->label(), QStringLiteral("DT (us/ft)"));
+    QCOMPARE(pTrack->yAxis->label(), QStringLiteral("Depth (m)"));
+
+    answerConverter(0, 0, true);
+    window.findChild<QToolButton*>("SpeedButton2")->click();
+    QCOMPARE(firstSonicSample(harness), 3048.0);
+    answerConverter(0, 0, true); // the same pair again
+    window.findChild<QToolButton*>("SpeedButton2")->click();
+    QCOMPARE(firstSonicSample(harness), 3048.0);
+    QCOMPARE(harness.prompts().messages().size(), 1);
+    QVERIFY2(harness.prompts().messages().first().startsWith("DT is already in m/s"),
+             qPrintable(harness.prompts().messages().first()));
+
+    const QString title = QStringLiteral("DT (m/s, from us/ft)");
+    QCOMPARE(pTrack->xAxis->label(), title);
+    for (CurveRole role : {CurveRole::Vp, CurveRole::Vs, CurveRole::Den})
+        QCOMPARE(window.logPanel()->curveList(role)->itemText(kSonic), title);
+    QCOMPARE(window.logPanel()->curveList(CurveRole::Vp)->currentIndex(), int(kSonic));
+}
+
+void UnitConverterTest::converterOpensWithTheCurvesUnit_data() {
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<QString>("from");
+    QTest::addRow("US/F sonic") << int(kSonic) << "us/ft";
+    QTest::addRow("M/S velocity") << int(kVp) << "m/s";
+    QTest::addRow("G/C3 density in the Vp list") << int(kDensity) << "";
+}
+
+void UnitConverterTest::converterOpensWithTheCurvesUnit() {
+    QFETCH(int, curve);
+    QFETCH(QString, from);
+    Harness harness;
+    harness.load(fixtureWell());
+    harness.chooseCurve(CurveRole::Vp, curve);
+    QString shown = QStringLiteral("not opened");
+    QTimer::singleShot(0, [&shown] {
+        auto* dialog = qobject_cast<UnitConverterDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        shown = dialog->fromList()->currentText();
+        dialog->cancelButton()->click();
+    });
+    harness.window().findChild<QToolButton*>("SpeedButton2")->click();
+    QCOMPARE(shown, from);
 }
 
 QTEST_MAIN(UnitConverterTest)

@@ -40,6 +40,13 @@ void setChartTitle(QCustomPlot* chart, const QString& title) {
     if (QCPTextElement* element = chartTitle(chart)) element->setText(title);
 }
 
+QCPRange rawRange(double lower, double upper) {
+    QCPRange range;
+    range.lower = lower;
+    range.upper = upper;
+    return range;
+}
+
 void setAxisGrids(QCustomPlot* chart, bool visible) {
     chart->xAxis->grid()->setVisible(visible);
     chart->yAxis->grid()->setVisible(visible);

@@ -6,6 +6,7 @@
 class QCustomPlot;
 class QCPAbstractItem;
 class QCPAbstractPlottable;
+class QCPRange;
 class QCPTextElement;
 
 namespace brimel::ui {
@@ -21,6 +22,10 @@ void setChartTitle(QCustomPlot* chart, const QString& title);
 // Grid lines of the left and bottom axes.
 void setAxisGrids(QCustomPlot* chart, bool visible);
 bool axisGridsVisible(const QCustomPlot* chart);
+
+// A range with exactly these bounds, inverted or empty as they are (the
+// two-value constructor of QCPRange sorts them).
+QCPRange rawRange(double lower, double upper);
 
 // The plottable or item whose objectName is `name`, or nullptr.
 QCPAbstractPlottable* findPlottable(const QCustomPlot* chart, const QString& name);

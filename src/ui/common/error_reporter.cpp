@@ -15,11 +15,26 @@ std::function<void()>& quitAction() {
     return action;
 }
 
+std::function<bool()>& unexportedWork() {
+    static std::function<bool()> check;
+    return check;
+}
+
 void report(QWidget* parent, Prompts& prompts, const char* what) {
-    if (!prompts.errorContinue(parent, QString::fromUtf8(what))) quitAction()();
+    if (!prompts.errorContinue(parent, QString::fromUtf8(what)) && mayQuit(parent, prompts)) quitAction()();
 }
 
 } // namespace
+
+QString quitQuestion() { return QStringLiteral("Quit Brimel? Interfaces that are not exported will be lost."); }
+
+void setUnexportedWorkCheck(std::function<bool()> check) { unexportedWork() = std::move(check); }
+
+bool mayQuit(QWidget* parent, Prompts& prompts) {
+    const auto& check = unexportedWork();
+    if (!check || !check()) return true;
+    return prompts.confirmQuit(parent, quitQuestion());
+}
 
 bool guarded(QWidget* parent, Prompts& prompts, const std::function<void()>& body) {
     try {

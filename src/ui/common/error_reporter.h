@@ -1,6 +1,7 @@
 #pragma once
 // The one place where an error that ends a handler reaches the user: a box
 // with its text and the choice to continue with the current state or quit.
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -12,6 +13,17 @@ class Prompts;
 // Runs `body`; a brimel::Error or std::exception it throws is shown through
 // Prompts::errorContinue. Returns true when `body` ran to its end.
 bool guarded(QWidget* parent, Prompts& prompts, const std::function<void()>& body);
+
+// The question asked before quitting while there is work to lose.
+QString quitQuestion(); // "Quit Brimel? Interfaces that are not exported will be lost."
+
+// Whether quitting now would lose work (interfaces exist); none by default.
+// The session sets it for its lifetime.
+void setUnexportedWorkCheck(std::function<bool()> check);
+
+// Asks quitQuestion() through `prompts` when there is work to lose; true
+// when the program may end.
+bool mayQuit(QWidget* parent, Prompts& prompts);
 
 // What "Quit" does; by default it ends the application's event loop.
 // Tests replace it to observe the choice.

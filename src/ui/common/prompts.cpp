@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 
 #include "ui/common/app_config.h"
+#include "ui/common/choice_box.h"
+#include "ui/common/colour_chooser.h"
 
 namespace brimel::ui {
 
@@ -63,8 +65,9 @@ std::optional<QString> QtPrompts::text(QWidget* parent, const QString& caption, 
 }
 
 std::optional<QColor> QtPrompts::color(QWidget* parent, const QColor& initial) {
-    const QColor chosen =
-        QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
+    ColourChooser dialog(initial, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor chosen = dialog.selectedColour();
     if (!chosen.isValid()) return std::nullopt;
     return chosen;
 }
@@ -74,13 +77,13 @@ void QtPrompts::message(QWidget* parent, const QString& text) {
 }
 
 bool QtPrompts::errorContinue(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::NoButton, parent);
-    QPushButton* continueButton = box.addButton(QObject::tr("Continue"), QMessageBox::AcceptRole);
-    box.addButton(QObject::tr("Quit"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(continueButton);
-    box.setEscapeButton(continueButton);
-    box.exec();
-    return box.clickedButton() == continueButton;
+    ChoiceBox box(parent, applicationTitle(), text, QStyle::SP_MessageBoxCritical);
+    return !box.askQuit();
+}
+
+bool QtPrompts::confirmQuit(QWidget* parent, const QString& text) {
+    ChoiceBox box(parent, applicationTitle(), text, QStyle::SP_MessageBoxQuestion);
+    return box.askQuit();
 }
 
 } // namespace brimel::ui

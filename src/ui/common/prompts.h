@@ -31,6 +31,9 @@ public:
     virtual void message(QWidget* parent, const QString& text) = 0;
     // An error that ended a handler: true to continue, false to quit.
     virtual bool errorContinue(QWidget* parent, const QString& text) = 0;
+    // A question before work is lost (`text` ends with "?"): true to quit,
+    // false to continue. Continue is the default and Escape's meaning.
+    virtual bool confirmQuit(QWidget* parent, const QString& text) = 0;
 };
 
 // `path` ending in the first extension of `filter` (e.g. "PNG image (*.png)")
@@ -49,6 +52,7 @@ public:
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
     void message(QWidget* parent, const QString& text) override;
     bool errorContinue(QWidget* parent, const QString& text) override;
+    bool confirmQuit(QWidget* parent, const QString& text) override;
 };
 
 } // namespace brimel::ui

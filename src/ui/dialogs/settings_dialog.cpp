@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
 
@@ -131,7 +132,7 @@ void SettingsDialog::confirm() {
             const double lower = parseNumber(cell(1, row + 1));
             grid_->setCurrentCell(row, 1);
             const double upper = parseNumber(cell(2, row + 1));
-            ranges[row] = QCPRange(lower, upper);
+            ranges[row] = rawRange(lower, upper); // stored as typed; the plot widens what it shows
         }
     });
     if (!valid) return; // the dialog stays open with the bad cell current

@@ -57,13 +57,20 @@ UnitConverterDialog::UnitConverterDialog(Prompts& prompts, QWidget* parent) : QD
     layout->addLayout(buttons);
 }
 
+void UnitConverterDialog::presetFrom(int fromIndex) {
+    if (fromIndex >= 0 && fromIndex < from_->count()) from_->setCurrentIndex(fromIndex);
+}
+
 void UnitConverterDialog::confirm() {
     const int from = from_->currentIndex();
     if (from < 0) {
         prompts_.message(this, QStringLiteral("Please Add Input Unit!"));
     } else {
         const int code = UnitCode(from, to_->currentIndex());
-        if (code >= 0) code_ = code;
+        if (code >= 0) {
+            code_ = code;
+            pair_ = std::make_pair(from, to_->currentIndex());
+        }
     }
     accept(); // closes with OK also after the message
 }

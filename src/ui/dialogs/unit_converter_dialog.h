@@ -3,6 +3,7 @@
 // wanted. Made for each use and destroyed after; it only answers a unit code.
 #include <QDialog>
 #include <optional>
+#include <utility>
 
 class QComboBox;
 class QPushButton;
@@ -21,8 +22,13 @@ public:
     QPushButton* okButton() const { return ok_; }   // "BitBtn1"
     QPushButton* cancelButton() const { return cancel_; } // "BitBtn2"
 
+    // Selects the "From" unit the curve is known to be in.
+    void presetFrom(int fromIndex);
+
     // The code chosen with OK; nothing after Cancel or without a From unit.
     std::optional<int> unitCode() const { return code_; }
+    // The (From, To) indices behind that code.
+    std::optional<std::pair<int, int>> unitPair() const { return pair_; }
 
 private:
     void confirm();
@@ -33,6 +39,7 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     std::optional<int> code_;
+    std::optional<std::pair<int, int>> pair_;
 };
 
 } // namespace brimel::ui

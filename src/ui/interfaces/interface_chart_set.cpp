@@ -49,6 +49,14 @@ void setPointStyle(QCPGraph* graph, const QColor& colour, int size) {
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, colour, colour, size));
 }
 
+// The stored interfaces' lines and bands stand above the current pick's
+// lines and shading (layer "picks"), so a new interface's marker line shows
+// even where it coincides with the pick's.
+QCPLayer* interfaceDepthLayer(QCustomPlot* chart) {
+    QCPLayer* picks = chart->layer(QStringLiteral("picks"));
+    return layerAbove(chart, QStringLiteral("interfaces"), picks ? picks : mainLayer(chart));
+}
+
 // Creates items on `layer` without moving them afterwards (a move is a
 // linear search in the old layer).
 class CurrentLayerScope {
@@ -201,7 +209,7 @@ void InterfaceChartSet::addPicked(int k, const PickedInterface& interface) {
 void InterfaceChartSet::addDepthItems(int k, const PickedInterface& interface, Series& series) {
     for (int d = 0; d < 3; ++d) {
         QCustomPlot* chart = depth_[d];
-        CurrentLayerScope scope(chart, mainLayer(chart));
+        CurrentLayerScope scope(chart, interfaceDepthLayer(chart));
         // The band spans the layers from the value 0 to three times the
         // track's current maximum, behind the marker line.
         auto* band = new QCPItemRect(chart);

@@ -1,6 +1,7 @@
 #include "ui/interfaces/interface_controller.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QVariant>
 #include <algorithm>
@@ -72,10 +73,20 @@ InterfaceController::InterfaceController(Workspace& workspace, Prompts& prompts,
     connect(panel_.percentiles, &QAbstractButton::clicked, this, &InterfaceController::openPercentiles);
     connect(panel_.list, &QListWidget::itemChanged, this, &InterfaceController::onItemChanged);
     connect(panel_.list, &QListWidget::itemDoubleClicked, this, &InterfaceController::openProperties);
+    panel_.list->installEventFilter(this); // the Delete key
 }
 
 InterfaceController::~InterfaceController() {
     if (window_) window_->setProperty(kControllerProperty, QVariant());
+}
+
+bool InterfaceController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panel_.list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        deleteSelected(); // as "Delete selected interfaces"
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 InterfaceController* InterfaceController::of(const QWidget* window) {
@@ -127,6 +138,7 @@ void InterfaceController::addInterface() {
 // invalid answer leaves the store, the charts and the list as they were.
 void InterfaceController::addInterfaceSteps() {
     InterfaceStore& store = workspace_.Interfaces;
+    workspace_.RequireCompleteModel(); // never a record mixing two updates
     if (store.room() == 0)
         throw Error("The interface list is full: it holds at most " + std::to_string(store.capacity()) +
                     " interfaces. Delete all interfaces to make room.");

@@ -102,6 +102,9 @@ public slots:
     void openProperties(QListWidgetItem* item); // double click
     void openPercentiles();  // SpeedButton15
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void addInterfaceSteps();
     std::optional<QString> askUniqueName();

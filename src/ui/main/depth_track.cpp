@@ -111,9 +111,15 @@ void DepthTrack::setCurve(const QVector<double>& values, const QVector<double>& 
 
 void DepthTrack::clearCurve() { curve_->data()->clear(); }
 
-int DepthTrack::curvePointCount() const { return curve_->dataCount(); }
+int DepthTrack::curvePointCount() const {
+    int count = 0;
+    for (auto point = curve_->data()->constBegin(); point != curve_->data()->constEnd(); ++point)
+        if (!std::isnan(point->value)) ++count;
+    return count;
+}
 
 void DepthTrack::setFixedValueRange(const QCPRange& range) {
+    storedValueRange_ = range;
     fixedValueRange_ = displayableRange(range);
     xAxis->setRange(fixedValueRange_);
 }
@@ -154,6 +160,11 @@ void DepthTrack::setShading(double top, double base) {
     shading_->bottomRight->setCoords(1, base);
     shadingSet_ = true;
     shading_->setVisible(pickItemsVisible_);
+}
+
+void DepthTrack::clearShading() {
+    shadingSet_ = false;
+    shading_->setVisible(false);
 }
 
 std::optional<std::pair<double, double>> DepthTrack::shadingDepths() const {

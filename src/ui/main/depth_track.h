@@ -20,14 +20,19 @@ public:
     DepthTrack(int number, const QString& title, const QCPRange& startValueRange, QWidget* parent = nullptr);
 
     QCPGraph* curve() const { return curve_; }
-    // Points in sample order; the depth is the graph's key.
+    // Points in sample order; the depth is the graph's key. A NaN value
+    // breaks the line there (a missing sample).
     void setCurve(const QVector<double>& values, const QVector<double>& depths);
     void clearCurve();
+    // Points with a value, not counting the breaks.
     int curvePointCount() const;
 
-    // The fixed horizontal extent: shown now and restored by a click.
+    // The fixed horizontal extent: shown now and restored by a click. The
+    // range as set is kept (inverted or empty as it came); the shown one is
+    // widened to something the plot can draw.
     void setFixedValueRange(const QCPRange& range);
     QCPRange fixedValueRange() const { return fixedValueRange_; }
+    QCPRange storedValueRange() const { return storedValueRange_; }
     void setFullDepthRange(const QCPRange& range);
     QCPRange fullDepthRange() const { return fullDepthRange_; }
     void zoomFull();
@@ -40,6 +45,7 @@ public:
 
     QCPItemRect* shading() const { return shading_; }
     void setShading(double top, double base);
+    void clearShading(); // until the next update
     std::optional<std::pair<double, double>> shadingDepths() const;
 
     void setPickItemsVisible(bool visible);
@@ -61,6 +67,7 @@ private:
     bool pickItemsVisible_ = true;
     std::array<QCPItemStraightLine*, kPickLineCount> lines_{};
     QCPRange fixedValueRange_;
+    QCPRange storedValueRange_;
     QCPRange fullDepthRange_{0, 1};
 };
 

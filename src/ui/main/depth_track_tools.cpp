@@ -7,7 +7,10 @@ DepthTrackTools::DepthTrackTools(DepthTrack* track)
 
 bool DepthTrackTools::startCustomDrag(QMouseEvent* event) {
     const bool ctrlLeft = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier);
-    if (!ctrlLeft || !track_->pickItemsVisible()) return false;
+    if (!ctrlLeft) return false;
+    // With the pick lines hidden, Ctrl + drag has no line to move and does nothing.
+    active_ = track_->pickItemsVisible();
+    if (!active_) return true;
     dragged_ = track_->nearestPickLine(event->pos().y());
     moved_ = false;
     track_->setCursor(Qt::SizeVerCursor);
@@ -15,11 +18,13 @@ bool DepthTrackTools::startCustomDrag(QMouseEvent* event) {
 }
 
 void DepthTrackTools::customDragMove(QMouseEvent* event) {
+    if (!active_) return;
     moved_ = true;
     emit lineMoved(dragged_, track_->yAxis->pixelToCoord(event->pos().y()));
 }
 
 void DepthTrackTools::customDragEnd(QMouseEvent* event) {
+    if (!active_) return;
     track_->unsetCursor();
     if (moved_) customDragMove(event); // the line ends where the button went up
     emit lineDropped(dragged_);

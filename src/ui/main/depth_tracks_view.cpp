@@ -87,6 +87,10 @@ void DepthTracksView::setShading(double top, double base) {
     for (DepthTrack* track : tracks_) track->setShading(top, base);
 }
 
+void DepthTracksView::clearShading() {
+    for (DepthTrack* track : tracks_) track->clearShading();
+}
+
 void DepthTracksView::setPickItemsVisible(bool visible) {
     for (DepthTrack* track : tracks_) track->setPickItemsVisible(visible);
 }

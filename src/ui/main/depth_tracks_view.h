@@ -30,6 +30,7 @@ public:
     void setPicks(const Picks& picks);
     Picks linePicks() const; // the depths the lines stand at now
     void setShading(double top, double base);
+    void clearShading();
     void setPickItemsVisible(bool visible);
     void setFullDepthRange(double top, double base);
     void clearCurves();

@@ -72,8 +72,9 @@ QGroupBox* LogPanel::createDefinitionGroup() {
         grid->addWidget(label, i, 0);
         grid->addWidget(lists_[i], i, 1);
         const auto role = static_cast<CurveRole>(i);
-        connect(lists_[i], qOverload<int>(&QComboBox::currentIndexChanged), this,
-                [this, role](int index) { emit curveChosen(role, index); });
+        // Every choice counts, also of the item already selected: it draws
+        // the plain log again after the display switch.
+        connect(lists_[i], &QComboBox::activated, this, [this, role](int index) { emit curveChosen(role, index); });
     }
     for (int i = 0; i < 2; ++i) {
         convertButtons_[i] = makeSpeedButton(group, QStringLiteral("SpeedButton%1").arg(i + 2),
@@ -109,6 +110,11 @@ void LogPanel::setCurveNames(const std::vector<std::string>& names) {
         list->addItems(items);
         list->setCurrentIndex(-1);
     }
+}
+
+void LogPanel::setCurveText(int index, const QString& text) {
+    for (QComboBox* list : lists_)
+        if (index >= 0 && index < list->count()) list->setItemText(index, text);
 }
 
 } // namespace brimel::ui

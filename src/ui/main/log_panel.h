@@ -32,6 +32,8 @@ public:
     void setPath(const QString& path);
     // Fills all three lists with the same names, none selected.
     void setCurveNames(const std::vector<std::string>& names);
+    // Renames curve `index` in all three lists (a converted curve shows its unit).
+    void setCurveText(int index, const QString& text);
 
 signals:
     void loadRequested();

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -54,10 +55,27 @@ const CurvePoints& pointsOf(const Workspace& workspace, CurveRole role) {
     return workspace.DENSource;
 }
 
-// The drawn curve leaves out missing samples; the point list keeps them.
-void presentPoints(const CurvePoints& points, QVector<double>& values, QVector<double>& depths) {
+// Missing samples become NaN, where the plot breaks its line instead of
+// bridging the gap; the point list keeps them as -999.25.
+void plottedPoints(const CurvePoints& points, QVector<double>& values, QVector<double>& depths) {
     for (std::size_t i = 0; i < points.x.size() && i < points.y.size(); ++i) {
-        if (points.x[i] == kNullValue) continue;
+        values.append(points.x[i] == kNullValue ? qQNaN() : points.x[i]);
+        depths.append(points.y[i]);
+    }
+}
+
+// A display-switch track with a NaN point half way into each gap.
+void plottedTrack(const CurvePoints& points, const std::vector<std::size_t>& gapsBefore, QVector<double>& values,
+                  QVector<double>& depths) {
+    auto gap = gapsBefore.begin();
+    for (std::size_t i = 0; i < points.x.size() && i < points.y.size(); ++i) {
+        if (gap != gapsBefore.end() && *gap == i) {
+            ++gap;
+            if (i > 0) {
+                values.append(qQNaN());
+                depths.append((points.y[i - 1] + points.y[i]) / 2);
+            }
+        }
         values.append(points.x[i]);
         depths.append(points.y[i]);
     }
@@ -174,6 +192,13 @@ void MainWindow::setSettingsDialog(SettingsDialog* settings) {
 
 void MainWindow::setAboutDialog(AboutDialog* about) { about_ = about; }
 
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (mayQuit(this, prompts_))
+        event->accept();
+    else
+        event->ignore(); // Continue: the window and its interfaces stay
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == rightPanel_ && event->type() == QEvent::Resize)
         tracks_->setTrackWidth(trackWidthForPanel(rightPanel_->width()));
@@ -242,7 +267,16 @@ void MainWindow::showLoadedLog() {
     logPanel_->setPath(QFile::decodeName(QByteArray::fromStdString(workspace_.LoadedPath)));
     logPanel_->setCurveNames(workspace_.CurveNames);
     tracks_->clearCurves();
-    tracks_->setPicks({workspace_.PickUpperTop, workspace_.PickMarker, workspace_.PickLowerBase});
+    const Picks picks{workspace_.PickUpperTop, workspace_.PickMarker, workspace_.PickLowerBase};
+    tracks_->setPicks(picks);
+    // The previous file's results go; the next update on this file fills them.
+    grids_->clearResults();
+    tracks_->clearShading();
+    charts_->showCurrentRpp({});
+    charts_->showCurrentPoint(std::nullopt);
+    charts_->replot();
+    for (int i = 0; i < DepthTracksView::kTrackCount; ++i) setValueAxisTitle(i, std::string());
+    tracks_->track(0)->yAxis->setLabel(QString::fromStdString(workspace_.DepthTitle()));
     if (const auto span = depthSpan(workspace_)) tracks_->setFullDepthRange(span->lower, span->upper);
     tracks_->replotAll();
     QString status = QStringLiteral("Loaded %1: %2 curves, %3 samples")
@@ -280,25 +314,41 @@ void MainWindow::chooseCurvesByName() {
 }
 
 void MainWindow::drawChosenCurve(CurveRole role, const std::optional<std::pair<double, double>>& extent) {
-    DepthTrack* track = tracks_->track(static_cast<int>(role));
+    const int t = static_cast<int>(role);
+    DepthTrack* track = tracks_->track(t);
     QVector<double> values, depths;
-    presentPoints(pointsOf(workspace_, role), values, depths);
+    plottedPoints(pointsOf(workspace_, role), values, depths);
     track->setCurve(values, depths);
     if (extent) track->setFixedValueRange(QCPRange(extent->first, extent->second)); // all missing: range stays
+    setValueAxisTitle(t, TrackAxisTitles(workspace_, false)[t]); // the plain log, whatever the switch shows
     track->replot();
 }
 
+void MainWindow::setValueAxisTitle(int track, const std::string& title) {
+    tracks_->track(track)->xAxis->setLabel(QString::fromStdString(title));
+}
+
 void MainWindow::convertVelocity(CurveRole role) {
-    std::optional<int> code;
-    {
+    std::optional<std::pair<int, int>> units;
+    try {
+        workspace_.RequireChosenCurve(role); // no list selection: nothing to convert
         UnitConverterDialog dialog(prompts_, this); // made for this use only
+        if (const auto known = workspace_.ChosenVelocityUnit(role)) dialog.presetFrom(*known);
         if (dialog.exec() != QDialog::Accepted) return; // Cancel never converts
-        code = dialog.unitCode();
+        units = dialog.unitPair();
+        if (!units) return;
+        const auto extent = workspace_.ConvertChosenCurve(role, units->first, units->second);
+        drawChosenCurve(role, extent);
+        showCurveTexts();
+    } catch (const Error& refusal) {
+        // A refusal, not a fault: the curve is as it was.
+        prompts_.message(this, QString::fromUtf8(refusal.what()));
     }
-    if (!code) return;
-    (role == CurveRole::Vp ? workspace_.VpUnitCode : workspace_.VsUnitCode) = *code;
-    // The core converts the selected curve once and returns the code to 7.
-    if (*code != kNoConversion) chooseCurve(role, logPanel_->curveList(role)->currentIndex());
+}
+
+void MainWindow::showCurveTexts() {
+    for (int i = 0; i < static_cast<int>(workspace_.CurveNames.size()); ++i)
+        logPanel_->setCurveText(i, QString::fromStdString(workspace_.CurveListText(i)));
 }
 
 // --- Display switch and settings -------------------------------------------
@@ -311,13 +361,15 @@ void MainWindow::switchDisplay() {
     const DisplayTracks shown =
         BuildDisplayTracks(workspace_.VPSource, workspace_.VSSource, workspace_.DENSource, impedance);
     const QStringList titles = impedance ? QStringList{"AI", "SI", "Vp/Vs"} : QStringList{"P-wave", "S-wave", "Density"};
+    const auto axisTitles = TrackAxisTitles(workspace_, impedance);
     for (int i = 0; i < DepthTracksView::kTrackCount; ++i) {
         DepthTrack* track = tracks_->track(i);
-        const CurvePoints& points = shown.track[i];
-        track->setCurve(QVector<double>(points.x.begin(), points.x.end()),
-                        QVector<double>(points.y.begin(), points.y.end()));
+        QVector<double> values, depths;
+        plottedTrack(shown.track[i], shown.gapsBefore, values, depths);
+        track->setCurve(values, depths);
         if (shown.extent[i]) track->setFixedValueRange(QCPRange(shown.extent[i]->first, shown.extent[i]->second));
         setChartTitle(track, titles[i]);
+        setValueAxisTitle(i, axisTitles[i]);
         track->replot();
     }
 }
@@ -327,7 +379,7 @@ void MainWindow::openSettings() {
     const QStringList names =
         elasticMode() ? QStringList{"P-wave", "S-wave", "Density"} : QStringList{"AI", "SI", "Vp/Vs"};
     TrackRanges ranges;
-    for (int i = 0; i < DepthTracksView::kTrackCount; ++i) ranges[i] = tracks_->track(i)->fixedValueRange();
+    for (int i = 0; i < DepthTracksView::kTrackCount; ++i) ranges[i] = tracks_->track(i)->storedValueRange();
     settings_->fillRanges(names, ranges);
     settings_->show();
     settings_->raise();
@@ -354,11 +406,17 @@ void MainWindow::showAbout() {
 
 void MainWindow::updatePicks(const Picks& picks) {
     if (!tracks_->curvesReady()) return; // nothing happens before three curves are drawn
+    bool refused = true;
     guarded(this, prompts_, [&] {
-        const PickModel model = workspace_.UpdatePicks(picks);
+        const PickModel model = workspace_.UpdatePicks(picks); // throws, storing nothing, unless ready
+        refused = false;
         showPickModel(model); // partial results stay on screen
         if (model.error) throw Error(*model.error);
     });
+    if (refused) { // the lines go back to the picks the grid and the core hold
+        tracks_->setPicks({workspace_.PickUpperTop, workspace_.PickMarker, workspace_.PickLowerBase});
+        tracks_->replotPicks();
+    }
 }
 
 void MainWindow::updateAtCurrentLines() { updatePicks(tracks_->linePicks()); }
@@ -367,7 +425,8 @@ void MainWindow::showPickModel(const PickModel& model) {
     tracks_->setPicks(model.picks);
     tracks_->setShading(model.picks.UpperTop, model.picks.LowerBase);
     grids_->showPicks(model.picks);
-    if (model.statsComputed == kStatisticCount) { // the reflectivity step was reached
+    grids_->showSampleCounts(model);
+    if (model.complete()) { // the reflectivity step was reached
         grids_->showMeans(model.stats);
         grids_->showCriticalAngle(model.criticalAngle);
         charts_->showCurrentRpp(model.rpp);

@@ -66,6 +66,8 @@ signals:
     void loadStarted(); // the worker reads; the window waits for it
 
 protected:
+    // With interfaces present, asks before the window (and Brimel) closes.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -76,6 +78,8 @@ private:
     void connectHandlers();
     void showLoadedLog();
     void drawChosenCurve(CurveRole role, const std::optional<std::pair<double, double>>& extent);
+    void setValueAxisTitle(int track, const std::string& title);
+    void showCurveTexts();
     void showPickModel(const PickModel& model);
     bool elasticMode() const;
 

@@ -59,7 +59,7 @@ QCustomPlot* ResultCharts::createRppChart() {
     rppChart_ = new QCustomPlot;
     setUpChart(rppChart_, QStringLiteral("Chart4"), QStringLiteral("Rpp vs. Incident Angle"));
     rppChart_->yAxis->setLabel(QStringLiteral("Rpp"));
-    rppChart_->xAxis->setLabel(QStringLiteral("Incident Angle"));
+    rppChart_->xAxis->setLabel(QStringLiteral("Incident angle (\u00b0)"));
     rppChart_->axisRect()->setMinimumMargins(QMargins(0, 0, 20, 0));
     rppChart_->xAxis->setRange(kMinimumAngleRange);
 

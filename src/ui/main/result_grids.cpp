@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -40,13 +41,29 @@ void fitHeight(QTableWidget* grid) {
     grid->setFixedHeight(height);
 }
 
-QGroupBox* groupHolding(const QString& name, const QString& title, QWidget* content, QWidget* parent) {
+QGroupBox* groupHolding(const QString& name, const QString& title, const QList<QWidget*>& content,
+                        QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
     group->setObjectName(name);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 4, 6, 6);
-    layout->addWidget(content);
+    layout->setSpacing(2);
+    for (QWidget* widget : content) layout->addWidget(widget);
     return group;
+}
+
+QLabel* noteLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    label->setFont(small);
+    return label;
+}
+
+QString countsText(const int counts[3]) {
+    return QStringLiteral("%1 / %2 / %3").arg(counts[0]).arg(counts[1]).arg(counts[2]);
 }
 
 void setText(QTableWidget* grid, int row, int column, const QString& text) { grid->item(row, column)->setText(text); }
@@ -70,10 +87,16 @@ ResultGrids::ResultGrids(QWidget* parent) : QWidget(parent) {
     for (int row = 0; row < 3; ++row) averagesGrid_->setVerticalHeaderItem(row, new QTableWidgetItem(QString()));
     fitHeight(averagesGrid_);
 
+    counts_ = noteLabel(QStringLiteral("SampleCounts"), this);
+    fewSamples_ = noteLabel(QStringLiteral("FewSamples"), this);
+    fewSamples_->setStyleSheet(QStringLiteral("QLabel { color: #d35400; font-weight: bold; }")); // orange
+    fewSamples_->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(groupHolding(QStringLiteral("GroupBox5"), QStringLiteral("Marker"), markerGrid_, this));
-    averagesGroup_ = groupHolding(QStringLiteral("GroupBox4"), QStringLiteral("Layer Averages"), averagesGrid_, this);
+    layout->addWidget(groupHolding(QStringLiteral("GroupBox5"), QStringLiteral("Marker"), {markerGrid_}, this));
+    averagesGroup_ = groupHolding(QStringLiteral("GroupBox4"), QStringLiteral("Layer Averages"),
+                                  {averagesGrid_, counts_, fewSamples_}, this);
     layout->addWidget(averagesGroup_);
 }
 
@@ -111,6 +134,38 @@ void ResultGrids::showCriticalAngle(std::optional<double> angle) {
     }
     averagesGrid_->verticalHeaderItem(2)->setText(QStringLiteral("Crit. angle"));
     setText(averagesGrid_, 2, 0, formatNumber(*angle, kGridDigits));
+}
+
+void ResultGrids::showSampleCounts(const PickModel& model) {
+    const auto& n = model.validSamples;
+    counts_->setText(QStringLiteral("Valid samples (Vp / Vs / Den): above %1, below %2")
+                         .arg(countsText(n[0]), countsText(n[1])));
+    const char* names[3] = {"Vp", "Vs", "density"};
+    for (int row = 0; row < 2; ++row) {
+        averagesGrid_->verticalHeaderItem(row)->setToolTip(
+            QStringLiteral("Valid samples: Vp %1, Vs %2, density %3").arg(n[row][0]).arg(n[row][1]).arg(n[row][2]));
+        for (int column = 0; column < 3; ++column)
+            averagesGrid_->item(row, column)
+                ->setToolTip(QStringLiteral("%1: %2 valid samples").arg(QString::fromUtf8(names[column])).arg(n[row][column]));
+    }
+    const QString note = QString::fromStdString(FewSamplesNote(model));
+    fewSamples_->setText(note);
+    fewSamples_->setVisible(!note.isEmpty());
+}
+
+void ResultGrids::clearResults() {
+    for (int column = 0; column < 3; ++column) setText(markerGrid_, 0, column, QString());
+    for (int row = 0; row < 3; ++row) {
+        averagesGrid_->verticalHeaderItem(row)->setText(QString());
+        averagesGrid_->verticalHeaderItem(row)->setToolTip(QString());
+        for (int column = 0; column < 3; ++column) {
+            setText(averagesGrid_, row, column, QString());
+            averagesGrid_->item(row, column)->setToolTip(QString());
+        }
+    }
+    counts_->clear();
+    fewSamples_->clear();
+    fewSamples_->hide();
 }
 
 void ResultGrids::setGridsVisible(bool visible) {

@@ -7,6 +7,7 @@
 #include "core/workspace.h"
 
 class QGroupBox;
+class QLabel;
 class QTableWidget;
 
 namespace brimel::ui {
@@ -25,7 +26,15 @@ public:
     QString markerCell(int column, int row) const;
     QString averagesCell(int column, int row) const;
 
+    QLabel* sampleCountLabel() const { return counts_; }    // "SampleCounts"
+    QLabel* fewSamplesLabel() const { return fewSamples_; } // "FewSamples", orange
+
     void showPicks(const Picks& picks);
+    // How many valid samples each layer's Vp, Vs and density rest on, with
+    // the warning when some are too few (the numbers still show).
+    void showSampleCounts(const PickModel& model);
+    // Empties the pick depths, the means, the critical angle and the counts.
+    void clearResults();
     void showMeans(const LayerStats& stats);
     // Shows the angle with its label; without one only the value is emptied.
     void showCriticalAngle(std::optional<double> angle);
@@ -35,6 +44,8 @@ private:
     QTableWidget* markerGrid_ = nullptr;
     QTableWidget* averagesGrid_ = nullptr;
     QGroupBox* averagesGroup_ = nullptr;
+    QLabel* counts_ = nullptr;
+    QLabel* fewSamples_ = nullptr;
 };
 
 } // namespace brimel::ui

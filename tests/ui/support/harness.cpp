@@ -35,7 +35,10 @@ void Harness::load(const QString& path, int filterIndex) {
 }
 
 void Harness::chooseCurve(CurveRole role, int index) {
-    window().logPanel()->curveList(role)->setCurrentIndex(index);
+    // As a user does: the list takes the item and reports the choice.
+    QComboBox* list = window().logPanel()->curveList(role);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
 }
 
 void Harness::chooseCurves(int vp, int vs, int den) {

@@ -15,7 +15,7 @@ void ScriptedPrompts::answerError(bool continueRunning) { errorAnswers_.push_bac
 
 int ScriptedPrompts::unusedAnswers() const {
     return static_cast<int>(openFiles_.size() + saveFiles_.size() + texts_.size() + colors_.size() +
-                            errorAnswers_.size()) + cancels_;
+                            errorAnswers_.size() + quitAnswers_.size()) + cancels_;
 }
 
 template <typename T>
@@ -60,6 +60,19 @@ bool ScriptedPrompts::errorContinue(QWidget*, const QString& text) {
     }
     const bool answer = errorAnswers_.front();
     errorAnswers_.pop_front();
+    return answer;
+}
+
+void ScriptedPrompts::answerQuit(bool quit) { quitAnswers_.push_back(quit); }
+
+bool ScriptedPrompts::confirmQuit(QWidget*, const QString& text) {
+    questions_.append(text);
+    if (quitAnswers_.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: %1").arg(text)), __FILE__, __LINE__);
+        return false;
+    }
+    const bool answer = quitAnswers_.front();
+    quitAnswers_.pop_front();
     return answer;
 }
 

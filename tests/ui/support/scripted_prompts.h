@@ -19,9 +19,12 @@ public:
     void cancelNext(); // the next open/save/text/colour question is cancelled
     // The user's choice in the next error box: continue (true) or quit.
     void answerError(bool continueRunning);
+    // The user's choice in the next quit question: quit (true) or continue.
+    void answerQuit(bool quit);
 
     const QStringList& messages() const { return messages_; }
     const QStringList& errors() const { return errors_; }
+    const QStringList& questions() const { return questions_; }
     // Answers queued but never asked for.
     int unusedAnswers() const;
 
@@ -32,6 +35,7 @@ public:
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
     void message(QWidget* parent, const QString& text) override;
     bool errorContinue(QWidget* parent, const QString& text) override;
+    bool confirmQuit(QWidget* parent, const QString& text) override;
 
     QStringList lastFilters; // of the last file question
 
@@ -43,9 +47,11 @@ private:
     std::deque<QString> texts_;
     std::deque<QColor> colors_;
     std::deque<bool> errorAnswers_;
+    std::deque<bool> quitAnswers_;
     int cancels_ = 0;
     QStringList messages_;
     QStringList errors_;
+    QStringList questions_;
 };
 
 } // namespace brimel::ui::test

@@ -1,0 +1,48 @@
+#pragma once
+// What unit each loaded curve is in now, and the titles that show it. A LAS
+// file names units in its own spelling ("US/F", "M"); the program speaks the
+// Unit Converter's names ("us/ft", "m/s") once it recognises one.
+#include <optional>
+#include <string>
+
+namespace brimel {
+
+// The unit of one loaded curve. `current` is empty while the unit is unknown;
+// `convertedFrom` is empty until the program converts the curve.
+struct CurveUnit {
+    std::string fileText;      // as the file gives it, "" when none
+    std::string current;       // e.g. "m/s", "us/ft"; "" when unknown
+    std::string convertedFrom; // the unit before the first conversion
+};
+
+// The Unit Converter's "From" index of a LAS unit text (US/F, US/FT, USEC/FT,
+// US/M, M/S, FT/S, KM/S, any case); nothing when not recognised.
+std::optional<int> RecognisedVelocityUnit(const std::string& lasText);
+
+// The unit of a freshly loaded curve: a recognised velocity unit takes the
+// converter's name, anything else stays unknown.
+CurveUnit UnitFromFile(const std::string& lasText);
+
+// A depth unit text in plain words: M -> "m", FT/F/FEET -> "ft", .1IN -> "0.1 in";
+// other texts as given (trimmed).
+std::string DepthUnitName(const std::string& lasText);
+
+// A unit text for titles: density spellings become "g/cm3" or "kg/m3", the
+// rest stays as given (trimmed).
+std::string PlainUnitName(const std::string& lasText);
+
+// The short name of a curve: the LAS mnemonic before the '.', or the whole
+// name trimmed for other formats.
+std::string CurveMnemonic(const std::string& name);
+
+// The unit shown beside a curve's name: "m/s, from us/ft" after a conversion,
+// the known unit, the file's text, or "" when there is none.
+std::string UnitLabel(const CurveUnit& unit);
+
+// "DT (m/s, from us/ft)", "RHOB (g/cm3)", or the bare mnemonic without a unit.
+std::string CurveTitle(const std::string& name, const CurveUnit& unit);
+
+// "Depth (m)", or "Depth" when the unit is unknown.
+std::string DepthAxisTitle(const std::string& depthUnitText);
+
+} // namespace brimel

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+#include "core/curve_units.h"
+#include "core/display_switch.h"
+#include "core/error.h"
+#include "workspace_wells.h"
+
+namespace {
+
+using namespace brimel_test;
+using brimel::CurveUnit;
+using brimel::Error;
+using brimel::LogFormat;
+
+// A well whose curves carry the given LAS unit texts: depth 100 .. 103, a
+// sonic of 100 us/ft (3048 m/s) with one missing sample, a velocity and a density.
+std::string WriteUnitWell(const std::string& name, const std::string& depthUnit, const std::string& sonicUnit) {
+    const std::string path = (Temp().path / name).string();
+    std::ofstream out(path, std::ios::binary);
+    out << "~Version\n VERS. 2.0 :\n~Curve\n"
+        << " DEPT." << depthUnit << " : depth\n"
+        << " DT  ." << sonicUnit << " : sonic\n"
+        << " VS  .M/S : shear\n"
+        << " RHOB.G/C3 : density\n~A\n"
+        << "100 100 1500 2.4\n101 -999.25 1510 2.41\n102 50 1520 2.42\n103 100 1530 2.43\n";
+    return path;
+}
+
+struct UnitText {
+    const char* text;
+    std::optional<int> fromIndex;
+};
+
+class RecognisedVelocityUnitTest : public ::testing::TestWithParam<UnitText> {};
+
+TEST_P(RecognisedVelocityUnitTest, MapsLasSpellingsToTheConverterList) {
+    EXPECT_EQ(brimel::RecognisedVelocityUnit(GetParam().text), GetParam().fromIndex) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, RecognisedVelocityUnitTest,
+                         ::testing::Values(UnitText{"US/F", 0}, UnitText{"us/ft", 0}, UnitText{"USEC/FT", 0},
+                                           UnitText{" US/FT ", 0}, UnitText{"US/M", 1}, UnitText{"FT/S", 2},
+                                           UnitText{"km/s", 3}, UnitText{"M/S", 4}, UnitText{"G/C3", std::nullopt},
+                                           UnitText{"", std::nullopt}, UnitText{"US/S", std::nullopt}));
+
+TEST(CurveUnits, DepthUnitTextsInPlainWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"M", "m"}, {"m", "m"}, {"FT", "ft"}, {"F", "ft"}, {"Feet", "ft"}, {".1IN", "0.1 in"}, {"", ""}, {"KM", "KM"}};
+    for (const auto& [text, name] : cases) EXPECT_EQ(brimel::DepthUnitName(text), name) << text;
+    EXPECT_EQ(brimel::DepthAxisTitle("F"), "Depth (ft)");
+    EXPECT_EQ(brimel::DepthAxisTitle(""), "Depth");
+}
+
+TEST(CurveUnits, TitlesCarryTheUnitNowAndWhereItCameFrom) {
+    const CurveUnit converted{"US/FT", "m/s", "us/ft"};
+    EXPECT_EQ(brimel::CurveTitle(" DT  .US/FT      : sonic", converted), "DT (m/s, from us/ft)");
+    EXPECT_EQ(brimel::CurveTitle(" DT  .US/FT      : sonic", brimel::UnitFromFile("US/FT")), "DT (us/ft)");
+    EXPECT_EQ(brimel::CurveTitle(" RHOB.G/C3 : density", brimel::UnitFromFile("G/C3")), "RHOB (g/cm3)");
+    EXPECT_EQ(brimel::CurveTitle(" GR.GAPI : gamma", brimel::UnitFromFile("GAPI")), "GR (GAPI)");
+    EXPECT_EQ(brimel::CurveTitle("MD", brimel::UnitFromFile("")), "MD");
+}
+
+class UnitWell : public ::testing::Test {
+protected:
+    void Load(const std::string& sonicUnit) {
+        ws.LoadLog(WriteUnitWell("units-" + std::to_string(++count_) + ".las", "M", sonicUnit), LogFormat::Las);
+    }
+    std::string Refusal(CurveRole role, int from, int to) {
+        try {
+            ws.ConvertChosenCurve(role, from, to);
+        } catch (const Error& error) {
+            return error.what();
+        }
+        return "";
+    }
+    Workspace ws;
+    int count_ = 0;
+};
+
+TEST_F(UnitWell, ConversionWithoutAChosenCurveIsRefusedAndLeavesNoCode) {
+    Load("US/F");
+    EXPECT_EQ(Refusal(CurveRole::Vp, 0, 0), "Choose the Vp curve first");
+    EXPECT_EQ(Refusal(CurveRole::Vs, 3, 0), "Choose the Vs curve first");
+    EXPECT_EQ(ws.VpUnitCode, 7);
+    EXPECT_EQ(ws.VsUnitCode, 7);
+    // The next choice draws the curve as the file gives it.
+    ws.ChooseCurve(CurveRole::Vp, 1);
+    EXPECT_EQ(ws.LogCurves[1], (TVector{100, M, 50, 100}));
+
+    // After another load the lists have no selection again.
+    ws.ConvertChosenCurve(CurveRole::Vp, 0, 0);
+    Load("US/F");
+    EXPECT_EQ(Refusal(CurveRole::Vp, 0, 0), "Choose the Vp curve first");
+    ws.ChooseCurve(CurveRole::Vp, 1);
+    EXPECT_EQ(ws.LogCurves[1], (TVector{100, M, 50, 100}));
+}
+
+TEST_F(UnitWell, SecondConversionFromTheOldUnitIsRefused) {
+    Load("US/F");
+    ws.ChooseCurve(CurveRole::Vp, 1);
+    ws.ConvertChosenCurve(CurveRole::Vp, 0, 0); // us/ft to m/s
+    EXPECT_EQ(ws.LogCurves[1], (TVector{3048, M, 6096, 3048}));
+    const std::string refusal = Refusal(CurveRole::Vp, 0, 0);
+    EXPECT_NE(refusal.find("DT is already in m/s"), std::string::npos) << refusal;
+    EXPECT_EQ(ws.LogCurves[1], (TVector{3048, M, 6096, 3048}));
+    EXPECT_EQ(ws.VpUnitCode, 7);
+    EXPECT_EQ(ws.CurveTitleOf(1), "DT (m/s, from us/ft)");
+    EXPECT_EQ(ws.CurveListText(1), "DT (m/s, from us/ft)");
+
+    // From the unit it is in now, a further conversion goes through.
+    ws.ConvertChosenCurve(CurveRole::Vp, 4, 1); // m/s to ft/s
+    EXPECT_NEAR(ws.LogCurves[1][0], 3048 * 3.28084, 1e-9);
+    EXPECT_EQ(ws.CurveTitleOf(1), "DT (ft/s, from us/ft)");
+}
+
+TEST_F(UnitWell, ACurveChosenInBothListsIsConvertedOnce) {
+    Load("US/F");
+    ws.ChooseCurve(CurveRole::Vp, 1);
+    ws.ChooseCurve(CurveRole::Vs, 1);
+    ws.ConvertChosenCurve(CurveRole::Vp, 0, 0);
+    EXPECT_NE(Refusal(CurveRole::Vs, 0, 0).find("already in m/s"), std::string::npos);
+    EXPECT_EQ(ws.LogCurves[1][0], 3048);
+}
+
+TEST_F(UnitWell, TheFileUnitDecidesWhereAConversionMayStart) {
+    Load("US/F");
+    ws.ChooseCurve(CurveRole::Vp, 1);
+    EXPECT_EQ(ws.ChosenVelocityUnit(CurveRole::Vp), 0); // us/ft
+    const std::string refusal = Refusal(CurveRole::Vp, 4, 1); // "m/s" to ft/s
+    EXPECT_NE(refusal.find("DT is in us/ft"), std::string::npos) << refusal;
+    EXPECT_EQ(ws.LogCurves[1][0], 100);
+    ws.ConvertChosenCurve(CurveRole::Vp, 0, 0);
+    EXPECT_EQ(ws.ChosenVelocityUnit(CurveRole::Vp), 4); // m/s
+}
+
+TEST_F(UnitWell, AnUnknownUnitTakesTheUsersWord) {
+    Load("XYZ");
+    ws.ChooseCurve(CurveRole::Vp, 1);
+    EXPECT_EQ(ws.ChosenVelocityUnit(CurveRole::Vp), std::nullopt);
+    EXPECT_EQ(ws.CurveTitleOf(1), "DT (XYZ)");
+    ws.ConvertChosenCurve(CurveRole::Vp, 2, 0); // ft/s to m/s
+    EXPECT_EQ(ws.LogCurves[1][0], 100 * 0.3048);
+    EXPECT_EQ(ws.CurveTitleOf(1), "DT (m/s, from ft/s)");
+
+    // "m/s" to "m/s" changes no value but records the unit.
+    Load("");
+    ws.ChooseCurve(CurveRole::Vp, 1);
+    ws.ConvertChosenCurve(CurveRole::Vp, 4, 0);
+    EXPECT_EQ(ws.LogCurves[1][0], 100);
+    EXPECT_EQ(ws.CurveTitleOf(1), "DT (m/s)");
+    EXPECT_NE(Refusal(CurveRole::Vp, 0, 0).find("DT is in m/s"), std::string::npos);
+}
+
+TEST_F(UnitWell, AxisTitlesFollowTheDisplayMode) {
+    Load("US/F");
+    ws.ChooseCurve(CurveRole::Vp, 1);
+    ws.ChooseCurve(CurveRole::Vs, 2);
+    ws.ChooseCurve(CurveRole::Den, 3);
+    ws.ConvertChosenCurve(CurveRole::Vp, 0, 0);
+    EXPECT_EQ(ws.DepthTitle(), "Depth (m)");
+    const auto plain = brimel::TrackAxisTitles(ws, false);
+    EXPECT_EQ(plain[0], "DT (m/s, from us/ft)");
+    EXPECT_EQ(plain[1], "VS (m/s)");
+    EXPECT_EQ(plain[2], "RHOB (g/cm3)");
+    const auto impedance = brimel::TrackAxisTitles(ws, true);
+    EXPECT_EQ(impedance[0], "AI (m/s\u00b7g/cm3)");
+    EXPECT_EQ(impedance[1], "SI (m/s\u00b7g/cm3)");
+    EXPECT_EQ(impedance[2], "Vp/Vs");
+}
+
+} // namespace
