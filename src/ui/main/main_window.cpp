@@ -308,6 +308,7 @@ void MainWindow::chooseCurvesByName() {
             drawChosenCurve(choice.role, CurveExtent(workspace_.LogCurves[choice.index]));
             if (QToolButton* convert = logPanel_->convertButton(choice.role)) convert->setEnabled(true);
         }
+        showCurveTexts(); // the lists and axis titles carry each converted curve's new unit
         if (workspace_.AllChosen()) toolButtons_->displaySwitch()->setEnabled(true);
         statusLine_->showNote(QString::fromStdString(DescribeCurvePick(pick)));
     });
