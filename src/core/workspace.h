@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "approximations.h"
 #include "interface_store.h"
 #include "log_file.h"
 #include "pdf2d.h"
 #include "reflectivity.h"
+#include "result_store.h"
 
 namespace brimel {
 
@@ -83,6 +85,8 @@ public:
     std::optional<PickModel> CurrentModel;
 
     InterfaceStore Interfaces;
+    ResultStore Results; // percentile curves taken over interfaces
+    ApproximationOverlays Overlays; // drawn over the current pick's Rpp curve
     PdfGrid2D Pdf;
 
     // Reads the file; only a complete result replaces curves, names and picks
