@@ -35,6 +35,8 @@ struct LayerStats {
 // The result of one pick update. A step that fails leaves `error` set and the
 // later results absent; `statsComputed` counts the 18 statistics done, in the
 // order means (upper Vp, Vs, Den, lower Vp, Vs, Den), deviations, correlations.
+constexpr int kPickStatisticCount = 18;
+
 struct PickModel {
     Picks picks;
     int iTop = 0, iMarker = 0, iBase = 0;
@@ -110,6 +112,11 @@ public:
     // CurrentLayerStats; the failure is reported in the returned model.
     // Throws Error (changing nothing) unless ReadyForUpdate().
     PickModel UpdatePicks(Picks picks);
+
+    // The approximations chosen in Overlays for the current pick's layer
+    // means, in the order of AllApproximations(); empty before a pick reached
+    // the reflectivity step. An approximation that fails is left out.
+    std::vector<std::pair<Approximation, OptionalCurve>> CurrentOverlayCurves() const;
 
     // Record of the current pick, ready to be named and appended.
     ReflAttr CurrentInterface(const std::string& name) const;
