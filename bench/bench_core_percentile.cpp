@@ -42,11 +42,8 @@ void BM_PercentilesOfRealizationCurves(benchmark::State& state) {
     const brimel::SimulationResult& result = FiftyThousand().result;
     if (result.added() != 50000) state.SkipWithError("a realization failed");
     for (auto _ : state) {
-        brimel::InterfaceSamples samples;
-        samples.reserve(result.added());
-        for (int i = 0; i < result.added(); ++i)
-            samples.add(result.rpp[i], result.interceptGradient[i][0], result.interceptGradient[i][1]);
-        const std::vector<brimel::PercentileCurve> curves = brimel::PercentileCurves(samples, kLevels);
+        const std::vector<brimel::PercentileCurve> curves =
+            brimel::PercentileCurves(result.rpp, result.interceptGradient, kLevels);
         benchmark::DoNotOptimize(curves.data());
     }
 }
@@ -58,7 +55,7 @@ void BM_PercentilesOfStoredInterfaces(benchmark::State& state) {
     for (int k = 0; k < realizations.store->InterfaceCount(); ++k)
         layers.push_back(realizations.store->record(k).means());
     for (auto _ : state) {
-        brimel::InterfaceSamples samples = brimel::SampleInterfaces(layers);
+        const brimel::InterfaceSamples samples = brimel::SampleInterfaces(layers);
         const std::vector<brimel::PercentileCurve> curves = brimel::PercentileCurves(samples, kLevels);
         benchmark::DoNotOptimize(curves.data());
     }

@@ -114,11 +114,7 @@ std::vector<double> PercentileLevelsFromArgs(const ParsedArgs& args) {
 }
 
 std::vector<PercentileCurve> PercentilesOf(const SimulationResult& result, const std::vector<double>& levels) {
-    InterfaceSamples samples;
-    samples.reserve(result.added());
-    for (int i = 0; i < result.added(); ++i)
-        samples.add(result.rpp[i], result.interceptGradient[i][0], result.interceptGradient[i][1]);
-    return PercentileCurves(samples, levels);
+    return PercentileCurves(result.rpp, result.interceptGradient, levels);
 }
 
 void WritePercentiles(JsonWriter& json, const std::vector<PercentileCurve>& curves) {

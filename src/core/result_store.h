@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "percentile.h"
+#include "percentile_curve.h"
 
 namespace brimel {
 

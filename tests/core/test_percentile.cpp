@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -65,6 +67,48 @@ TEST(Percentiles, SeveralLevelsAtOnceEqualEachAlone) {
     ASSERT_EQ(together.size(), levels.size());
     for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(together[i], Percentile(values, levels[i])) << levels[i];
 }
+
+// Large inputs take a faster route; it must give exactly the same order
+// statistics as sorting, whatever the order of the values and however many ties.
+struct LargeInput {
+    const char* what;
+    std::vector<double> values;
+};
+
+void PrintTo(const LargeInput& c, std::ostream* os) { *os << c.what; }
+
+std::vector<double> Generated(int n, double (*value)(int)) {
+    std::vector<double> values;
+    for (int i = 0; i < n; ++i) values.push_back(value(i));
+    return values;
+}
+
+class LargePercentiles : public ::testing::TestWithParam<LargeInput> {};
+
+TEST_P(LargePercentiles, EqualTheSortedDefinition) {
+    std::vector<double> sorted = GetParam().values;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t n = sorted.size();
+    const std::vector<double> levels = {0, 0.01, 2.5, 10, 33.3, 50, 90, 99.99, 100};
+    std::vector<double> values = GetParam().values;
+    const std::vector<double> results = Percentiles(values, levels);
+    for (std::size_t j = 0; j < levels.size(); ++j) {
+        const double h = levels[j] / 100 * static_cast<double>(n - 1);
+        const std::size_t below = static_cast<std::size_t>(std::floor(h));
+        const double above = below + 1 < n ? sorted[below + 1] : sorted[below];
+        EXPECT_NEAR(results[j], sorted[below] + (h - below) * (above - sorted[below]), 1e-12) << levels[j];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, LargePercentiles,
+    ::testing::Values(LargeInput{"scrambled", Generated(50000, [](int i) { return std::sin(i * 12.9898) * 437.5; })},
+                      LargeInput{"ascending", Generated(30001, [](int i) { return i * 0.001; })},
+                      LargeInput{"descending", Generated(20000, [](int i) { return -i * 1.5; })},
+                      LargeInput{"many ties", Generated(40000, [](int i) { return double((i * 7919) % 13); })},
+                      LargeInput{"all equal", Generated(10000, [](int) { return 0.25; })},
+                      LargeInput{"a run of one value in a scramble",
+                                 Generated(25000, [](int i) { return i % 3 ? 1.0 : std::cos(i * 0.37); })}));
 
 TEST(Percentiles, RejectEmptyInputAndLevelsOutside0To100) {
     std::vector<double> none;
@@ -156,18 +200,46 @@ INSTANTIATE_TEST_SUITE_P(Requests, PercentileRefusals,
                                            BadRequest{"P not a number", 3, std::numeric_limits<double>::quiet_NaN(),
                                                       "greater than 0"}));
 
+TEST(PercentileCurves, OfWholeCurvesEqualTheSameCurvesAddedOneByOne) {
+    std::vector<RppCurve> curves(300);
+    std::vector<std::array<double, 2>> pairs(300);
+    InterfaceSamples samples;
+    for (int i = 0; i < 300; ++i) {
+        for (int a = 0; a < kAngleCount; ++a) curves[i][a] = std::sin(i * 1.7 + a) * 0.1 - a * 0.001;
+        pairs[i] = {std::cos(i * 0.9) * 0.05, std::sin(i * 2.1) * 0.3};
+        samples.add(curves[i].data(), kAngleCount, pairs[i][0], pairs[i][1]);
+    }
+    const std::vector<PercentileCurve> whole = PercentileCurves(curves, pairs, {10, 90});
+    const std::vector<PercentileCurve> added = PercentileCurves(samples, {10, 90});
+    for (int j = 0; j < 2; ++j) {
+        for (int a = 0; a < kAngleCount; ++a) {
+            std::vector<double> column;
+            for (const RppCurve& curve : curves) column.push_back(curve[a]);
+            EXPECT_EQ(whole[j].rpp[a], Percentile(column, whole[j].level)) << a;
+            EXPECT_EQ(added[j].rpp[a], whole[j].rpp[a]) << a;
+        }
+        EXPECT_EQ(added[j].intercept, whole[j].intercept);
+        EXPECT_EQ(added[j].gradient, whole[j].gradient);
+    }
+    EXPECT_THROW(PercentileCurves(curves, {}, {50}), Error);
+}
+
 TEST(SampleInterfaces, ACurvePastTheCriticalAngleStopsThere) {
     const ElasticPair shaleOverGas{2438, 1006, 2.25, 2600, 1700, 2.05};
     const ElasticPair critical38{2500, 1200, 2.3, 4000, 2200, 2.6}; // Rpp defined up to 38 degrees
     const InterfaceSamples samples = SampleInterfaces({shaleOverGas, critical38});
-    EXPECT_EQ(samples.count, 2);
-    EXPECT_EQ(samples.rppByAngle[38].size(), 2u);
-    EXPECT_EQ(samples.rppByAngle[39].size(), 1u);
-    EXPECT_EQ(samples.rppByAngle[0][1], ZoeppritzRpp(0, critical38));
+    ASSERT_EQ(samples.count(), 2);
+    EXPECT_EQ(samples.angles[0], kAngleCount);
+    EXPECT_EQ(samples.angles[1], 39); // 0 .. 38
+    EXPECT_EQ(samples.rpp[1][38], ZoeppritzRpp(38, critical38));
     double intercept = 0, gradient = 0;
     InterceptGradient(critical38, intercept, gradient);
-    EXPECT_EQ(samples.intercept[1], intercept);
-    EXPECT_EQ(samples.gradient[1], gradient);
+    EXPECT_EQ(samples.interceptGradient[1][0], intercept);
+    EXPECT_EQ(samples.interceptGradient[1][1], gradient);
+    // Angle 39 then has one value and is left out; angle 38 has both.
+    const PercentileCurve p50 = PercentileCurves(samples, {50}).front();
+    EXPECT_TRUE(p50.rpp[38]);
+    EXPECT_FALSE(p50.rpp[39]);
 }
 
 TEST(SampleInterfaces, AZeroMeanNamesTheInterface) {

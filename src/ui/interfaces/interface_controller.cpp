@@ -360,7 +360,7 @@ void InterfaceController::calculatePercentileSteps(const PercentileRequest& requ
     std::vector<ElasticPair> layers;
     layers.reserve(records.size());
     for (int k : records) layers.push_back(workspace_.Interfaces.record(k).means());
-    InterfaceSamples samples = SampleInterfaces(layers);
+    const InterfaceSamples samples = SampleInterfaces(layers);
     const std::vector<PercentileCurve> curves = PercentileCurves(samples, {level});
 
     PercentileResult result;
