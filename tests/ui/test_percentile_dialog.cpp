@@ -303,7 +303,7 @@ void PercentileDialogTest::calculateDrawsAndListsTheResult() {
 
 void PercentileDialogTest::badRequestChangesNothing_data() {
     QTest::addColumn<QString>("level");
-    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("messagePart");
     const QStringList all{"A", "B", "C"};
     QTest::addRow("P 0") << "0" << all << "greater than 0 and less than 100";
@@ -317,13 +317,13 @@ void PercentileDialogTest::badRequestChangesNothing_data() {
 
 void PercentileDialogTest::badRequestChangesNothing() {
     QFETCH(QString, level);
-    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, names);
     QFETCH(QString, messagePart);
     InterfaceFixture f;
     prepareModels(f, {"A", "B", "C"});
     select(chosen(f), QStringList{"A", "B", "C"});
     control<QToolButton>(f, "SpeedButton2")->click(); // everything back to the available list
-    select(available(f), chosen);
+    select(available(f), names);
     control<QToolButton>(f, "SpeedButton1")->click();
     const int graphsBefore = f.chart(4)->graphCount();
 
