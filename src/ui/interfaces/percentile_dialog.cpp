@@ -131,7 +131,7 @@ QWidget* PercentileDialog::buildSettings(Prompts& prompts) {
     auto* visualsLayout = new QGridLayout(visuals);
     name_ = new QLineEdit(visuals);
     name_->setObjectName(QStringLiteral("LabeledEdit1"));
-    name_->setPlaceholderText(QStringLiteral("default: P<level> of <count>"));
+    name_->setPlaceholderText(QStringLiteral("P<level> of <count>"));
     width_ = new QSpinBox(visuals);
     width_->setObjectName(QStringLiteral("SpinEdit1"));
     width_->setRange(1, 10);
