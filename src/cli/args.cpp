@@ -22,6 +22,8 @@ const OptionSpec* FindSpec(const std::vector<OptionSpec>& specs, const std::stri
     return nullptr;
 }
 
+} // namespace
+
 std::vector<std::string> SplitAtCommas(const std::string& text) {
     std::vector<std::string> parts;
     std::string::size_type start = 0;
@@ -32,8 +34,6 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
         start = comma + 1;
     }
 }
-
-} // namespace
 
 std::optional<std::string> ParsedArgs::get(const std::string& option) const {
     const auto it = values_.find(option);
@@ -114,6 +114,14 @@ std::array<double, 3> ParseTripleArg(const std::string& what, const std::string&
     for (std::size_t k = 0; k < 3; ++k) {
         numbers[k] = ParseNumberArg(what + " (item " + std::to_string(k + 1) + ")", parts[k]);
     }
+    return numbers;
+}
+
+std::vector<double> ParseNumberListArg(const std::string& what, const std::string& text) {
+    std::vector<double> numbers;
+    const std::vector<std::string> parts = SplitAtCommas(text);
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        numbers.push_back(ParseNumberArg(what + " (item " + std::to_string(k + 1) + ")", parts[k]));
     return numbers;
 }
 

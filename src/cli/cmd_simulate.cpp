@@ -2,12 +2,15 @@
 // seed reported so that any run can be repeated.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/simulate_exports.h"
 #include "core/error.h"
+#include "core/percentile.h"
 #include "core/simulation.h"
 #include "core/stats_module.h"
 
@@ -17,7 +20,7 @@ const char* const kSimulateUsage =
     "Usage: brimel-cli simulate --upper VP,VS,RHO --upper-std S1,S2,S3 --upper-corr VPVS,VPDEN,VSDEN\n"
     "                           --lower VP,VS,RHO --lower-std S1,S2,S3 --lower-corr VPVS,VPDEN,VSDEN\n"
     "                           [-n 500] [--seed S] [--prefix Prob_] [--depths TOP,MARKER,BASE]\n"
-    "                           [--values] [--table FILE]\n"
+    "                           [--values] [--table FILE] [--percentiles P,...]\n"
     "                           [--pdf FILE --pdf-type rpp|ig [--x-min X --x-max X [--x-bins N]]\n"
     "                            --y-min Y --y-max Y [--y-bins N]]\n"
     "\n"
@@ -27,6 +30,11 @@ const char* const kSimulateUsage =
     "the clock; the printed seed repeats the run. A realization whose Rpp fails\n"
     "stops the run: the ones before it are printed with \"error\", exit code 1.\n"
     "\n"
+    "  --percentiles P,...  adds \"percentiles\": [{\"p\", \"rpp\": [46 values, null where\n"
+    "                 fewer than 2 realizations reach the angle], \"intercept\",\n"
+    "                 \"gradient\"}, ...] over the realizations, each 0 < P < 100; the\n"
+    "                 value below which P % of the values lie, interpolated linearly\n"
+    "                 between the two closest ranks\n"
     "  --table FILE   the interface table of all realizations (widths 30 and 20,\n"
     "                 8 significant digits)\n"
     "  --pdf FILE     the 2D PDF of all realizations in the RokDoc text layout;\n"
@@ -71,7 +79,7 @@ SimulationInput InputFromArgs(const ParsedArgs& args) {
 std::vector<OptionSpec> SimulateOptionSpecs() {
     std::vector<OptionSpec> specs = {{"--upper"}, {"--upper-std"}, {"--upper-corr"}, {"--lower"},
                                      {"--lower-std"}, {"--lower-corr"}, {"-n"}, {"--seed"},
-                                     {"--prefix"}, {"--depths"}, {"--values", false}};
+                                     {"--prefix"}, {"--depths"}, {"--values", false}, {"--percentiles"}};
     for (const OptionSpec& spec : ExportOptionSpecs()) specs.push_back(spec);
     return specs;
 }
@@ -91,6 +99,39 @@ void WriteValues(JsonWriter& json, const InterfaceStore& store, const std::vecto
     json.endArray();
 }
 
+std::vector<double> PercentileLevelsFromArgs(const ParsedArgs& args) {
+    const auto text = args.get("--percentiles");
+    if (!text) return {};
+    const std::vector<double> levels = ParseNumberListArg("--percentiles", *text);
+    for (double level : levels) {
+        try {
+            CheckPercentileLevel(level);
+        } catch (const Error& e) {
+            throw InputError(std::string("--percentiles: ") + e.what());
+        }
+    }
+    return levels;
+}
+
+std::vector<PercentileCurve> PercentilesOf(const SimulationResult& result, const std::vector<double>& levels) {
+    return PercentileCurves(result.rpp, result.interceptGradient, levels);
+}
+
+void WritePercentiles(JsonWriter& json, const std::vector<PercentileCurve>& curves) {
+    json.key("percentiles").beginArray();
+    for (const PercentileCurve& curve : curves) {
+        json.beginObject();
+        json.member("p", curve.level);
+        json.key("rpp").beginArray();
+        for (const std::optional<double>& value : curve.rpp) json.value(value);
+        json.endArray();
+        json.member("intercept", curve.intercept);
+        json.member("gradient", curve.gradient);
+        json.endObject();
+    }
+    json.endArray();
+}
+
 } // namespace
 
 int RunSimulate(const std::vector<std::string>& args) {
@@ -101,6 +142,7 @@ int RunSimulate(const std::vector<std::string>& args) {
     }
     const SimulateExports exports = ParseExportOptions(parsed);
     const SimulationInput input = InputFromArgs(parsed);
+    const std::vector<double> levels = PercentileLevelsFromArgs(parsed);
     const auto seedText = parsed.get("--seed");
     const std::uint32_t seed = seedText ? ParseSeedArg("--seed", *seedText) : ClockSeed();
 
@@ -112,9 +154,11 @@ int RunSimulate(const std::vector<std::string>& args) {
     }
     const std::vector<int> records = RealizationRecords(result);
     std::optional<std::string> error = result.error;
+    std::optional<std::vector<PercentileCurve>> percentiles;
     if (!error) {
         try {
             WriteExports(store, records, exports);
+            if (!levels.empty()) percentiles = PercentilesOf(result, levels);
         } catch (const Error& e) {
             error = e.what();
         }
@@ -125,6 +169,7 @@ int RunSimulate(const std::vector<std::string>& args) {
     json.member("seed", static_cast<std::int64_t>(result.seed));
     json.member("realizations", result.added());
     if (parsed.has("--values")) WriteValues(json, store, records);
+    if (percentiles) WritePercentiles(json, *percentiles);
     if (error) json.member("error", *error);
     json.endObject();
     PrintJson(json);

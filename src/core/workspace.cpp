@@ -375,4 +375,18 @@ ReflAttr Workspace::CurrentInterface(const std::string& name) const {
     return record;
 }
 
+std::vector<std::pair<Approximation, OptionalCurve>> Workspace::CurrentOverlayCurves() const {
+    std::vector<std::pair<Approximation, OptionalCurve>> curves;
+    if (!CurrentModel || CurrentModel->statsComputed < kPickStatisticCount) return curves;
+    for (Approximation kind : AllApproximations()) {
+        if (!Overlays.isShown(kind)) continue;
+        try {
+            curves.emplace_back(kind, ApproximationCurve(kind, CurrentModel->stats.means()));
+        } catch (const Error&) {
+            // The exact curve's own failure is what the user is told about.
+        }
+    }
+    return curves;
+}
+
 } // namespace brimel

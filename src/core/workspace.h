@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "curve_units.h"
+#include "approximations.h"
 #include "interface_store.h"
 #include "log_file.h"
 #include "pdf2d.h"
 #include "reflectivity.h"
+#include "result_store.h"
 
 namespace brimel {
 
@@ -39,6 +41,8 @@ struct LayerStats {
 // The result of one pick update. A step that fails leaves `error` set and the
 // later results absent; `statsComputed` counts the 18 statistics done, in the
 // order means (upper Vp, Vs, Den, lower Vp, Vs, Den), deviations, correlations.
+constexpr int kPickStatisticCount = 18;
+
 struct PickModel {
     Picks picks;
     int iTop = 0, iMarker = 0, iBase = 0;
@@ -102,6 +106,8 @@ public:
     std::optional<PickModel> CurrentModel;
 
     InterfaceStore Interfaces;
+    ResultStore Results; // percentile curves taken over interfaces
+    ApproximationOverlays Overlays; // drawn over the current pick's Rpp curve
     PdfGrid2D Pdf;
 
     // Reads the file; only a complete result replaces curves, names and picks
@@ -144,6 +150,11 @@ public:
     // CurrentLayerStats; the failure is reported in the returned model.
     // Throws Error (changing nothing) unless ReadyForUpdate().
     PickModel UpdatePicks(Picks picks);
+
+    // The approximations chosen in Overlays for the current pick's layer
+    // means, in the order of AllApproximations(); empty before a pick reached
+    // the reflectivity step. An approximation that fails is left out.
+    std::vector<std::pair<Approximation, OptionalCurve>> CurrentOverlayCurves() const;
 
     // True when the current statistics, picks and curve all come from one
     // update that computed every statistic, on the loaded file.

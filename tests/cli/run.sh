@@ -185,6 +185,28 @@ expect_out '"error":"Intercept and gradient: division by zero'
 expect_err "brimel-cli: Intercept and gradient: division by zero (the mean Vs of the two layers is 0)"
 expect_err "brimel-cli: Rpp at 0 degrees: division by zero (the upper Vs is 0)"
 
+run "rpp with the three approximations" rpp 2438 1006 2.25 2600 1700 2.05 --approx aki-richards,shuey2,shuey3
+expect_exit 0
+for name in aki-richards shuey2 shuey3; do
+    expect_equal "$(json_array_length "$name")" 46 "number of $name values"
+    # At normal incidence every approximation is the intercept A.
+    expect_equal "$(round6 "$(json_array_item "$name" 1)")" "-0.014356" "$name at 0 degrees"
+done
+# Worked by hand at 30 degrees (sin² = 1/4, tan² = 1/3): A + B/4 and A + B/4 + C/12.
+expect_equal "$(round6 "$(json_array_item shuey2 31)")" "-0.140878" "shuey2 at 30 degrees"
+expect_equal "$(round6 "$(json_array_item shuey3 31)")" "-0.138198" "shuey3 at 30 degrees"
+expect_equal "$(round6 "$(json_array_item aki-richards 31)")" "-0.146295" "aki-richards at 30 degrees"
+run "rpp asks only the approximations named" rpp 2438 1006 2.25 2600 1700 2.05 --approx shuey2
+expect_exit 0; expect_out '"approx":{"shuey2":['; expect_no_out '"shuey3"'; expect_no_out '"aki-richards"'
+run "rpp without --approx prints no approximations" rpp 2438 1006 2.25 2600 1700 2.05; expect_no_out '"approx"'
+run "rpp Aki-Richards past the critical angle" rpp 2500 1200 2.3 4000 2200 2.6 --approx aki-richards,shuey3
+expect_exit 1
+[ "$(json_array_item aki-richards 39)" != "null" ] || fail "aki-richards has a value at 38 degrees"
+expect_equal "$(json_array_item aki-richards 40)" "null" "aki-richards at 39 degrees"
+expect_equal "$(json_array_item aki-richards 46)" "null" "aki-richards at 45 degrees"
+[ "$(json_array_item shuey3 46)" != "null" ] || fail "shuey3 needs no critical angle"
+run "rpp unknown approximation" rpp 2438 1006 2.25 2600 1700 2.05 --approx aki-richards,shuey
+expect_exit 2; expect_err 'unknown approximation "shuey"'
 run "rpp no critical angle" rpp 2600 1700 2.05 2438 1006 2.25; expect_exit 0; expect_out '"critical_angle":null'
 run "rpp bad number" rpp 2438 abc 2.25 2600 1700 2.05; expect_exit 1; expect_err 'VS1: "abc" is an invalid float'
 run "rpp too few numbers" rpp 2438 1006 2.25; expect_exit 2; expect_err "Usage: brimel-cli rpp"
@@ -223,6 +245,37 @@ run "simulate realization past the critical angle" simulate --upper 2500,1200,2.
     --table "$TMP/never.txt"
 expect_exit 1; expect_out '"realizations":0,"error":"'
 [ ! -e "$TMP/never.txt" ] || fail "a failed run wrote the table"
+
+# The percentiles of three realizations, checked against the intercepts that
+# rpp gives for the same realizations' values (P50 is the middle one, P10 at
+# rank 0.2 lies a fifth of the way from the smallest to the middle one).
+run "simulate percentiles" simulate "${UPPER[@]}" "${LOWER[@]}" -n 3 --seed 5489 --values --percentiles 10,50
+expect_exit 0
+expect_out '"percentiles":[{"p":10,"rpp":['
+expect_out '{"p":50,"rpp":['
+cp "$TMP/out" "$TMP/percentiles"
+p10_intercept=$(grep -o '"intercept":[^,}]*' "$TMP/percentiles" | sed -n 1p | sed 's/.*://')
+p50_intercept=$(grep -o '"intercept":[^,}]*' "$TMP/percentiles" | sed -n 2p | sed 's/.*://')
+intercepts=""
+for row in 1 2 3; do
+    layers=$(sed 's/.*"values":\[\[//; s/\]\].*//; s/\],\[/\n/g' "$TMP/percentiles" | sed -n "${row}p" | tr ',' ' ')
+    # shellcheck disable=SC2086
+    run "rpp of realization $row" rpp $layers
+    intercepts="$intercepts $(json_number intercept)"
+done
+sorted=$(echo $intercepts | tr ' ' '\n' | sort -g | tr '\n' ' ')
+expect_equal "$(round6 "$p50_intercept")" "$(round6 "$(echo $sorted | awk '{print $2}')")" "P50 intercept"
+expect_equal "$(round6 "$p10_intercept")" "$(echo $sorted | awk '{printf "%.6f", $1 + 0.2 * ($2 - $1)}')" "P10 intercept"
+CHECK="simulate percentiles rpp"
+[ "$(grep -o '"rpp":\[[^]]*\]' "$TMP/percentiles" | head -n 1 | tr ',' '\n' | wc -l)" -eq 46 ] ||
+    fail "a percentile curve should have 46 values"
+
+run "simulate percentile of 0" simulate "${UPPER[@]}" "${LOWER[@]}" -n 3 --percentiles 0,50
+expect_exit 1; expect_err "--percentiles"; expect_err "greater than 0 and less than 100"
+run "simulate percentile not a number" simulate "${UPPER[@]}" "${LOWER[@]}" -n 3 --percentiles 10,x
+expect_exit 1; expect_err '"x" is an invalid float'
+run "simulate percentiles of one realization" simulate "${UPPER[@]}" "${LOWER[@]}" -n 1 --percentiles 50
+expect_exit 1; expect_out '"error":"'; expect_err "at least 2"
 
 run "simulate bad number" simulate --upper 2438,x,2.25 --upper-std 100,50,0.05 --upper-corr 0.8,0.7,0.7 "${LOWER[@]}"
 expect_exit 1; expect_err '"x" is an invalid float'

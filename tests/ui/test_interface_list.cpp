@@ -102,7 +102,7 @@ void InterfaceListTest::addedInterfacesOwnEightNamedSeries() {
     QCOMPARE(band->bottomRight->coords().y(), 1060.0);
     QVERIFY(f.button("SpeedButton14")->isEnabled());
     QVERIFY(f.button("SpeedButton15")->isEnabled());
-    QVERIFY(!f.button("SpeedButton15")->isVisibleTo(&f.window()));
+    QVERIFY(f.button("SpeedButton15")->isVisibleTo(&f.window()));
 }
 
 void InterfaceListTest::deletingKeepsRecordsAndIndices() {

@@ -100,7 +100,7 @@ void MainWindowTest::startState() {
     QVERIFY(!button(window, "SpeedButton3")->isEnabled());
     QVERIFY(!button(window, "SpeedButton14")->isEnabled());
     QVERIFY(!button(window, "SpeedButton15")->isEnabled());
-    QVERIFY(button(window, "SpeedButton15")->isHidden());
+    QVERIFY(!button(window, "SpeedButton15")->isHidden()); // next to the 2D PDF button
     QVERIFY(button(window, "SpeedButton13")->isHidden());
     QVERIFY(window.findChild<QCheckBox*>("CheckBox2")->isChecked());
     QVERIFY(window.findChild<QListWidget*>("ListBox1")->isHidden());

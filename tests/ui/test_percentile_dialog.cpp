@@ -1,5 +1,7 @@
-// P10P50P90 (Form9): opened from the hidden SpeedButton15, the two name
-// lists with their moves and select-all toggles; Calculate and Cancel do nothing.
+// P10P50P90 (Form9): opened from SpeedButton15, the two name lists with their
+// moves and select-all toggles, Calculate (a percentile result listed and
+// drawn, kept in the workspace) and Cancel.
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -7,11 +9,24 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "support/interface_fixture.h"
-#include "ui/interfaces/color_button.h"
-#include "ui/interfaces/percentile_dialog.h"
-#include "ui/main/main_window.h"
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <qcustomplot.h>
+#include <vector>
 
+#include "core/reflectivity.h"
+#include "support/interface_fixture.h"
+#include "ui/export/interface_table_export.h"
+#include "ui/interfaces/color_button.h"
+#include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_properties_dialog.h"
+#include "ui/interfaces/percentile_dialog.h"
+#include "ui/interfaces/percentile_series.h"
+#include "ui/main/main_window.h"
+#include "ui/pdf/pdf_sources.h"
+
+using namespace brimel;
 using namespace brimel::ui;
 using namespace brimel::ui::test;
 
@@ -45,6 +60,60 @@ void prepare(InterfaceFixture& f) {
     open(f);
 }
 
+// Four interfaces with distinct layer values; none reaches a critical angle before 45°.
+const std::array<ElasticPair, 4> kLayers = {ElasticPair{2438, 1006, 2.25, 2600, 1700, 2.05},
+                                            ElasticPair{2500, 1200, 2.30, 2700, 1500, 2.20},
+                                            ElasticPair{2300, 900, 2.20, 2450, 1300, 2.10},
+                                            ElasticPair{2600, 1300, 2.35, 2500, 1250, 2.25}};
+
+// Interfaces named `names` with the layer values of kLayers in turn, the
+// window opened and every interface moved to "Selected interfaces".
+void prepareModels(InterfaceFixture& f, const QStringList& names) {
+    for (int k = 0; k < names.size(); ++k) {
+        f.addInterface(names[k]);
+        InterfaceEdit edit;
+        edit.name = names[k];
+        edit.look = {Qt::red, 1};
+        edit.means = kLayers[k];
+        f.controller().applyEdit(k, edit);
+    }
+    open(f);
+    available(f)->selectAll();
+    control<QToolButton>(f, "SpeedButton1")->click();
+}
+
+void calculate(InterfaceFixture& f, const QString& level, const QString& name = QString()) {
+    control<QLineEdit>(f, "LabeledEdit2")->setText(level);
+    control<QLineEdit>(f, "LabeledEdit1")->setText(name);
+    control<QPushButton>(f, "Button1")->click();
+}
+
+// The linear percentile of three values, worked out directly: h = 2 P / 100
+// between the sorted values.
+double percentileOfThree(std::array<double, 3> v, double level) {
+    std::sort(v.begin(), v.end());
+    const double h = 2 * level / 100;
+    const int below = h >= 1 ? 1 : 0;
+    return v[below] + (h - below) * (v[below + 1] - v[below]);
+}
+
+std::array<double, 3> rppOfFirstThree(int angle) {
+    return {ZoeppritzRpp(angle, kLayers[0]), ZoeppritzRpp(angle, kLayers[1]), ZoeppritzRpp(angle, kLayers[2])};
+}
+
+std::array<double, 3> interceptGradientOfFirstThree(bool gradient) {
+    std::array<double, 3> values{};
+    for (int k = 0; k < 3; ++k) {
+        double i = 0, g = 0;
+        InterceptGradient(kLayers[k], i, g);
+        values[k] = gradient ? g : i;
+    }
+    return values;
+}
+
+QCPGraph* resultCurve(InterfaceFixture& f, int id) { return f.controller().percentileSeries().rppGraph(id); }
+QCPGraph* resultPoint(InterfaceFixture& f, int id) { return f.controller().percentileSeries().pointGraph(id); }
+
 } // namespace
 
 class PercentileDialogTest : public QObject {
@@ -57,7 +126,16 @@ private slots:
     void selectAllToggles_data();
     void selectAllToggles();
     void deletedInterfaceStaysChosen();
-    void calculateAndCancelDoNothing();
+    void conventionIsStatedUnderP();
+    void calculateDrawsAndListsTheResult_data();
+    void calculateDrawsAndListsTheResult();
+    void badRequestChangesNothing_data();
+    void badRequestChangesNothing();
+    void deletedNamesAreSkippedInOneMessage();
+    void resultIsNoLayerModel();
+    void resultsAreShownHiddenAndDeleted_data();
+    void resultsAreShownHiddenAndDeleted();
+    void cancelCloses();
 };
 
 void PercentileDialogTest::startState() {
@@ -161,16 +239,190 @@ void PercentileDialogTest::deletedInterfaceStaysChosen() {
     QCOMPARE(texts(chosen(f)), QStringList({"A"}));
 }
 
-void PercentileDialogTest::calculateAndCancelDoNothing() {
+void PercentileDialogTest::conventionIsStatedUnderP() {
+    InterfaceFixture f;
+    QCOMPARE(control<QLabel>(f, "Label5")->text(), QStringLiteral("P10: 10 % of the curves lie below"));
+}
+
+void PercentileDialogTest::calculateDrawsAndListsTheResult_data() {
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("listed");
+    QTest::addRow("P50, default name") << "50" << "" << "P50 of 3";
+    QTest::addRow("P10, own name") << "10" << "Low case" << "Low case";
+    QTest::addRow("P90, default name") << "90" << "" << "P90 of 3";
+    QTest::addRow("P2.5, fraction in the name") << "2.5" << "" << "P2.5 of 3";
+}
+
+void PercentileDialogTest::calculateDrawsAndListsTheResult() {
+    QFETCH(QString, level);
+    QFETCH(QString, name);
+    QFETCH(QString, listed);
+    InterfaceFixture f;
+    prepareModels(f, {"A", "B", "C"});
+    control<ColorButton>(f, "ColorButton1")->setColour(Qt::magenta);
+    control<QSpinBox>(f, "SpinEdit1")->setValue(3);
+    calculate(f, level, name);
+    QVERIFY(f.prompts().errors().isEmpty());
+    QVERIFY(f.prompts().messages().isEmpty());
+
+    const std::vector<PercentileResult>& results = f.workspace().Results.all();
+    QCOMPARE(results.size(), std::size_t(1));
+    const PercentileResult& result = results.front();
+    QCOMPARE(QString::fromStdString(result.name), listed);
+    QCOMPARE(result.colour, std::uint32_t(0xff00ff));
+    QCOMPARE(result.width, 3);
+    QVERIFY(result.shown);
+    QCOMPARE(result.interfaceCount, 3);
+
+    QCOMPARE(f.list()->count(), 4);
+    QListWidgetItem* item = f.list()->item(3);
+    QCOMPARE(item->text(), listed);
+    QCOMPARE(item->checkState(), Qt::Checked);
+    QCOMPARE(InterfaceController::resultOf(item), result.id);
+    QCOMPARE(InterfaceController::recordOf(item), -1);
+
+    const double p = level.toDouble();
+    QCPGraph* curve = resultCurve(f, result.id);
+    QVERIFY(curve);
+    QCOMPARE(curve->parentPlot(), f.chart(4));
+    QCOMPARE(curve->dataCount(), kAngleCount);
+    for (int angle : {0, 10, 30, 45}) {
+        QCOMPARE(curve->data()->at(angle)->key, double(angle));
+        QVERIFY(qAbs(curve->data()->at(angle)->value - percentileOfThree(rppOfFirstThree(angle), p)) < 1e-12);
+    }
+    QCOMPARE(curve->pen().color(), QColor(Qt::magenta));
+    QCOMPARE(curve->pen().widthF(), 3.0);
+    QCPGraph* point = resultPoint(f, result.id);
+    QCOMPARE(point->parentPlot(), f.chart(5));
+    QCOMPARE(point->dataCount(), 1);
+    QVERIFY(qAbs(point->data()->at(0)->key - percentileOfThree(interceptGradientOfFirstThree(false), p)) < 1e-12);
+    QVERIFY(qAbs(point->data()->at(0)->value - percentileOfThree(interceptGradientOfFirstThree(true), p)) < 1e-12);
+    QVERIFY(curve->visible() && point->visible());
+}
+
+void PercentileDialogTest::badRequestChangesNothing_data() {
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("messagePart");
+    const QStringList all{"A", "B", "C"};
+    QTest::addRow("P 0") << "0" << all << "greater than 0 and less than 100";
+    QTest::addRow("P 100") << "100" << all << "greater than 0 and less than 100";
+    QTest::addRow("P negative") << "-5" << all << "greater than 0 and less than 100";
+    QTest::addRow("P not a number") << "ten" << all << "P: ";
+    QTest::addRow("P empty") << "" << all << "P: ";
+    QTest::addRow("one interface") << "50" << QStringList{"B"} << "at least 2 interfaces";
+    QTest::addRow("no interface") << "50" << QStringList{} << "at least 2 interfaces";
+}
+
+void PercentileDialogTest::badRequestChangesNothing() {
+    QFETCH(QString, level);
+    QFETCH(QStringList, names);
+    QFETCH(QString, messagePart);
+    InterfaceFixture f;
+    prepareModels(f, {"A", "B", "C"});
+    select(chosen(f), QStringList{"A", "B", "C"});
+    control<QToolButton>(f, "SpeedButton2")->click(); // everything back to the available list
+    select(available(f), names);
+    control<QToolButton>(f, "SpeedButton1")->click();
+    const int graphsBefore = f.chart(4)->graphCount();
+
+    f.prompts().answerError(true);
+    calculate(f, level);
+    QCOMPARE(f.prompts().errors().size(), 1);
+    QVERIFY2(f.prompts().errors().front().contains(messagePart), qPrintable(f.prompts().errors().front()));
+    QVERIFY(f.workspace().Results.empty());
+    QCOMPARE(f.list()->count(), 3);
+    QCOMPARE(f.chart(4)->graphCount(), graphsBefore);
+    QVERIFY(f.percentiles().isVisible());
+}
+
+void PercentileDialogTest::deletedNamesAreSkippedInOneMessage() {
+    InterfaceFixture f;
+    prepareModels(f, {"A", "B", "C", "D"});
+    select(f.list(), {"B", "C"});
+    f.button("SpeedButton5")->click();
+
+    calculate(f, "50");
+    QVERIFY(f.prompts().errors().isEmpty());
+    QCOMPARE(f.prompts().messages().size(), 1);
+    QVERIFY2(f.prompts().messages().front().contains("B, C"), qPrintable(f.prompts().messages().front()));
+    QCOMPARE(f.workspace().Results.all().size(), std::size_t(1));
+    const PercentileResult& result = f.workspace().Results.all().front();
+    QCOMPARE(result.name, std::string("P50 of 2"));
+    // The mean of the two live interfaces A and D at each angle.
+    const double expected = (ZoeppritzRpp(20, kLayers[0]) + ZoeppritzRpp(20, kLayers[3])) / 2;
+    QVERIFY(qAbs(*result.curve.rpp[20] - expected) < 1e-12);
+}
+
+void PercentileDialogTest::resultIsNoLayerModel() {
+    InterfaceFixture f;
+    prepareModels(f, {"A", "B", "C"});
+    calculate(f, "50");
+    QListWidgetItem* resultItem = f.list()->item(3);
+
+    emit f.list()->itemDoubleClicked(resultItem); // Interface Properties
+    QVERIFY(!f.properties().isVisible());
+    QCOMPARE(f.listedNames(), QStringList({"A", "B", "C"}));
+    QCOMPARE(listedRecords(*f.list()->model()), std::vector<int>({0, 1, 2})); // the table export
+    QCOMPARE(listedInterfaceNames(*f.list()->model()), QStringList({"A", "B", "C"})); // the 2D PDF lists
+    chosen(f)->selectAll();
+    control<QToolButton>(f, "SpeedButton2")->click();
+    f.percentiles().close();
+    open(f);
+    QCOMPARE(texts(available(f)), QStringList({"A", "B", "C"})); // the window does not offer it either
+}
+
+void PercentileDialogTest::resultsAreShownHiddenAndDeleted_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addRow("uncheck") << "uncheck";
+    QTest::addRow("delete selected") << "delete selected";
+    QTest::addRow("delete all") << "delete all";
+}
+
+void PercentileDialogTest::resultsAreShownHiddenAndDeleted() {
+    QFETCH(QString, action);
+    InterfaceFixture f;
+    prepareModels(f, {"A", "B", "C"});
+    calculate(f, "10");
+    calculate(f, "90");
+    const int first = f.workspace().Results.all()[0].id, second = f.workspace().Results.all()[1].id;
+    QListWidgetItem* firstItem = f.list()->item(3);
+
+    if (action == "uncheck") {
+        firstItem->setCheckState(Qt::Unchecked);
+        QVERIFY(!f.workspace().Results.find(first)->shown);
+        QVERIFY(!resultCurve(f, first)->visible());
+        QVERIFY(!resultPoint(f, first)->visible());
+        QVERIFY(resultCurve(f, second)->visible());
+        firstItem->setCheckState(Qt::Checked);
+        QVERIFY(f.workspace().Results.find(first)->shown);
+        QVERIFY(resultCurve(f, first)->visible());
+    } else if (action == "delete selected") {
+        select(f.list(), {"P10 of 3", "B"});
+        f.button("SpeedButton5")->click();
+        QVERIFY(!f.workspace().Results.contains(first));
+        QVERIFY(f.workspace().Results.contains(second));
+        QVERIFY(!resultCurve(f, first));
+        QVERIFY(!f.chart(4)->findChild<QCPGraph*>(QStringLiteral("P%1").arg(first)));
+        QVERIFY(resultCurve(f, second));
+        QCOMPARE(f.listedNames(), QStringList({"A", "C"}));
+        QCOMPARE(f.list()->count(), 3);
+    } else {
+        f.button("SpeedButton8")->click();
+        QVERIFY(f.workspace().Results.empty());
+        QVERIFY(!resultCurve(f, first) && !resultCurve(f, second));
+        QVERIFY(!resultPoint(f, second));
+        QCOMPARE(f.list()->count(), 0);
+    }
+}
+
+void PercentileDialogTest::cancelCloses() {
     InterfaceFixture f;
     prepare(f);
-    select(available(f), {"C"});
-    control<QPushButton>(f, "Button1")->click();
     control<QPushButton>(f, "Button2")->click();
-    QVERIFY(f.percentiles().isVisible());
-    QCOMPARE(texts(available(f)), QStringList({"A", "B", "C"}));
-    QVERIFY(texts(chosen(f)).isEmpty());
-    QCOMPARE(f.prompts().messages().size(), 0);
+    QVERIFY(!f.percentiles().isVisible());
+    QVERIFY(f.workspace().Results.empty());
 }
 
 QTEST_MAIN(PercentileDialogTest)

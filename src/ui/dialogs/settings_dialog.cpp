@@ -32,7 +32,7 @@ QGroupBox* group(const QString& name, const QString& title, QWidget* parent) {
 SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Settings"));
-    setFixedSize(342, 376);
+    setFixedSize(342, 436);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("BitBtn1"));
@@ -49,6 +49,7 @@ SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(pare
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createRangeGroup());
     layout->addWidget(createChartGroup());
+    layout->addWidget(createApproximationGroup());
     layout->addWidget(createExportGroup());
     layout->addStretch(1);
     layout->addLayout(buttons);
@@ -83,6 +84,29 @@ QWidget* SettingsDialog::createChartGroup() {
     layout->addWidget(gridOn_);
     layout->addWidget(legendOn_);
     return box;
+}
+
+QWidget* SettingsDialog::createApproximationGroup() {
+    QGroupBox* box = group(QStringLiteral("GroupBoxApproximations"),
+                           QStringLiteral("Approximations over the current Rpp (dashed)"), this);
+    auto* layout = new QHBoxLayout(box);
+    for (Approximation kind : AllApproximations()) {
+        auto* tick = new QCheckBox(QString::fromUtf8(ApproximationTitle(kind)), box);
+        tick->setObjectName(QStringLiteral("CheckBoxApprox_%1").arg(QString::fromUtf8(ApproximationKey(kind))));
+        approximations_[static_cast<int>(kind)] = tick;
+        layout->addWidget(tick);
+    }
+    return box;
+}
+
+void SettingsDialog::fillApproximations(const ApproximationOverlays& overlays) {
+    for (Approximation kind : AllApproximations()) approximationSwitch(kind)->setChecked(overlays.isShown(kind));
+}
+
+ApproximationOverlays SettingsDialog::approximations() const {
+    ApproximationOverlays overlays;
+    for (Approximation kind : AllApproximations()) overlays.setShown(kind, approximationSwitch(kind)->isChecked());
+    return overlays;
 }
 
 QWidget* SettingsDialog::createExportGroup() {

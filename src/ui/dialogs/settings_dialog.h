@@ -1,10 +1,13 @@
 #pragma once
 // The Settings window ("Form3"): the value range of each depth track, the
-// chart grids, and the four numbers of the interface table export. One
+// chart grids, the approximations drawn over the current Rpp curve, and the
+// four numbers of the interface table export. One
 // instance lives for the whole run; it is shown and hidden, never modal.
 #include <QDialog>
 #include <array>
 #include <qcustomplot.h>
+
+#include "core/approximations.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -25,6 +28,8 @@ public:
     QTableWidget* rangeGrid() const { return grid_; }     // "StringGrid1"
     QCheckBox* gridSwitch() const { return gridOn_; }     // "CheckBox1"
     QCheckBox* legendSwitch() const { return legendOn_; } // "CheckBox2", read by nothing
+    // The tick of one approximation drawn over the current pick's Rpp curve.
+    QCheckBox* approximationSwitch(Approximation kind) const { return approximations_[static_cast<int>(kind)]; }
     QPushButton* okButton() const { return ok_; }         // "BitBtn1"
     QPushButton* cancelButton() const { return cancel_; } // "BitBtn2"
 
@@ -42,6 +47,9 @@ public:
 
     // Writes the track names and their current ranges (4 significant digits).
     void fillRanges(const QStringList& trackNames, const TrackRanges& ranges);
+    // Ticks the approximations as the workspace has them; OK reads them back.
+    void fillApproximations(const ApproximationOverlays& overlays);
+    ApproximationOverlays approximations() const;
 
 signals:
     // OK with every cell a number: the ranges, and whether grids are shown.
@@ -51,6 +59,7 @@ private:
     QWidget* createRangeGroup();
     QWidget* createChartGroup();
     QWidget* createExportGroup();
+    QWidget* createApproximationGroup();
     void confirm();
 
     Prompts& prompts_;
@@ -58,6 +67,7 @@ private:
     QCheckBox* gridOn_ = nullptr;
     QCheckBox* legendOn_ = nullptr;
     std::array<QLineEdit*, 4> exportEdits_{};
+    std::array<QCheckBox*, kApproximationCount> approximations_{};
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };

@@ -361,6 +361,11 @@ void InterfaceChartSet::markDirty(QCustomPlot* chart) {
     if (std::find(dirty_.begin(), dirty_.end(), chart) == dirty_.end()) dirty_.push_back(chart);
 }
 
+void InterfaceChartSet::markResultChartsChanged() {
+    markDirty(rppChart_);
+    markDirty(igChart_);
+}
+
 void InterfaceChartSet::replot() {
     const bool rppChanged = std::find(dirty_.begin(), dirty_.end(), rppChart_) != dirty_.end();
     if (rppChanged && fitRppChart_) fitRppChart_();

@@ -98,6 +98,10 @@ public:
     void remove(std::vector<int> ks);
     void removeAll();
 
+    // The Rpp and intercept/gradient charts changed outside this set (the
+    // percentile results): replot them with the next replot().
+    void markResultChartsChanged();
+
     // Replots the charts changed since the last call; a hidden chart is
     // replotted when it is next shown.
     void replot();

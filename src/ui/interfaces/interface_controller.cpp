@@ -2,19 +2,24 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QFont>
 #include <QListWidget>
 #include <QVariant>
 #include <algorithm>
+#include <cstdint>
 
 #include "core/error.h"
 #include "core/interface_rules.h"
 #include "core/numbers.h"
+#include "core/percentile.h"
 #include "core/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/progress_strip.h"
+#include "ui/common/locale_format.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/percentile_dialog.h"
+#include "ui/interfaces/percentile_series.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
 
 namespace brimel::ui {
@@ -34,6 +39,19 @@ QListWidgetItem* newItem(const QString& name, int k) {
     item->setData(kRecordRole, k);
     return item;
 }
+
+QListWidgetItem* newResultItem(const PercentileResult& result) {
+    auto* item = new QListWidgetItem(QString::fromStdString(result.name));
+    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setCheckState(result.shown ? Qt::Checked : Qt::Unchecked);
+    item->setData(kResultRole, result.id);
+    QFont font = item->font();
+    font.setItalic(true); // a result, not a layer model
+    item->setFont(font);
+    return item;
+}
+
+std::uint32_t rgbOf(const QColor& colour) { return static_cast<std::uint32_t>(colour.rgb()) & 0xffffffu; }
 
 // Removes the given rows (ascending) in runs, last run first, so that a
 // large selection costs a few model operations rather than one per row.
@@ -63,7 +81,8 @@ const std::vector<QColor>& interfacePalette() {
 InterfaceController::InterfaceController(Workspace& workspace, Prompts& prompts, const InterfaceCharts& charts,
                                          const InterfacePanel& panel, QWidget* window)
     : workspace_(workspace), prompts_(prompts), panel_(panel), window_(window),
-      charts_(std::make_unique<InterfaceChartSet>(charts)) {
+      charts_(std::make_unique<InterfaceChartSet>(charts)),
+      percentileSeries_(std::make_unique<PercentileSeries>(charts.rpp, charts.interceptGradient)) {
     panel_.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     panel_.list->setUniformItemSizes(true); // keeps layout linear with thousands of items
     window_->setProperty(kControllerProperty, QVariant::fromValue<QObject*>(this));
@@ -98,6 +117,8 @@ void InterfaceController::attachDialogs(InterfacePropertiesDialog* properties,
                                         ProbabilisticModelDialog* probabilistic, PercentileDialog* percentiles) {
     properties_ = properties;
     percentiles_ = percentiles;
+    if (percentiles_)
+        percentiles_->setCalculator([this](const PercentileRequest& request) { calculatePercentile(request); });
     if (properties_) properties_->setProbabilisticDialog(probabilistic);
     if (probabilistic) probabilistic->setPropertiesDialog(properties_);
 }
@@ -109,17 +130,28 @@ int InterfaceController::recordOf(const QListWidgetItem* item) {
     return ok ? k : -1;
 }
 
+int InterfaceController::resultOf(const QListWidgetItem* item) {
+    if (!item) return -1;
+    bool ok = false;
+    const int id = item->data(kResultRole).toInt(&ok);
+    return ok ? id : -1;
+}
+
 std::vector<int> InterfaceController::listedRecords() const {
     std::vector<int> records;
     records.reserve(panel_.list->count());
-    for (int row = 0; row < panel_.list->count(); ++row) records.push_back(recordOf(panel_.list->item(row)));
+    for (int row = 0; row < panel_.list->count(); ++row) {
+        const int k = recordOf(panel_.list->item(row));
+        if (k >= 0) records.push_back(k);
+    }
     return records;
 }
 
 QStringList InterfaceController::listedNames() const {
     QStringList names;
     names.reserve(panel_.list->count());
-    for (int row = 0; row < panel_.list->count(); ++row) names.append(panel_.list->item(row)->text());
+    for (int row = 0; row < panel_.list->count(); ++row)
+        if (recordOf(panel_.list->item(row)) >= 0) names.append(panel_.list->item(row)->text());
     return names;
 }
 
@@ -202,10 +234,18 @@ void InterfaceController::deleteSelected() {
         if (rows.empty()) return;
         std::sort(rows.begin(), rows.end());
 
-        std::vector<int> records;
+        std::vector<int> records, results;
         records.reserve(rows.size());
-        for (int row : rows) records.push_back(recordOf(list->item(row)));
+        for (int row : rows) {
+            const QListWidgetItem* item = list->item(row);
+            if (recordOf(item) >= 0) records.push_back(recordOf(item));
+            if (resultOf(item) >= 0) results.push_back(resultOf(item));
+        }
         charts_->remove(records);
+        if (!results.empty()) {
+            workspace_.Results.remove(results);
+            showResults();
+        }
         list->selectionModel()->clear();
         removeRows(list, rows);
         charts_->replot();
@@ -218,11 +258,14 @@ void InterfaceController::deleteAll() {
         charts_->removeAll();
         panel_.list->clear();
         workspace_.Interfaces.clear();
+        workspace_.Results.clear();
+        showResults();
         charts_->replot();
     });
 }
 
 void InterfaceController::onItemChanged(QListWidgetItem* item) {
+    if (onResultItemChanged(item)) return;
     const int k = recordOf(item);
     const bool checked = item->checkState() == Qt::Checked;
     if (!charts_->exists(k) || charts_->shown(k) == checked) return; // a rename, not a check
@@ -294,6 +337,81 @@ void InterfaceController::dropRealizations(int firstIndex, int drawn, int stored
     for (int i = 0; i < drawn; ++i) ks[static_cast<std::size_t>(i)] = firstIndex + i;
     charts_->remove(std::move(ks));
     for (int i = 0; i < stored; ++i) workspace_.Interfaces.dropLast();
+    charts_->replot();
+}
+
+// --- Percentile results ----------------------------------------------------
+
+bool InterfaceController::onResultItemChanged(QListWidgetItem* item) {
+    const int id = resultOf(item);
+    if (id < 0) return false;
+    const PercentileResult* result = workspace_.Results.find(id);
+    const bool checked = item->checkState() == Qt::Checked;
+    if (result && result->shown != checked) {
+        workspace_.Results.setShown(id, checked);
+        showResults();
+        charts_->replot();
+    }
+    return true;
+}
+
+void InterfaceController::showResults() {
+    percentileSeries_->sync(workspace_.Results);
+    charts_->markResultChartsChanged();
+}
+
+std::vector<int> InterfaceController::liveRecordsNamed(const QStringList& names, QStringList& missing) const {
+    std::vector<int> records;
+    for (const QString& name : names) {
+        bool live = false;
+        for (int k : workspace_.Interfaces.indicesOf(name.toStdString())) {
+            if (!charts_->exists(k)) continue; // deleted: its record stays, its series went
+            records.push_back(k);
+            live = true;
+        }
+        if (!live) missing.append(name);
+    }
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    return records;
+}
+
+void InterfaceController::calculatePercentile(const PercentileRequest& request) {
+    guarded(window_, prompts_, [&] { calculatePercentileSteps(request); });
+}
+
+// Everything is computed before the result is stored, so a bad P, too few
+// interfaces or a failing interface leave the list and the charts as they were.
+void InterfaceController::calculatePercentileSteps(const PercentileRequest& request) {
+    double level = 0;
+    try {
+        level = parseNumber(request.level);
+    } catch (const Error& e) {
+        throw Error(std::string("P: ") + e.what());
+    }
+    CheckPercentileLevel(level);
+
+    QStringList missing;
+    const std::vector<int> records = liveRecordsNamed(request.names, missing);
+    if (!missing.isEmpty())
+        prompts_.message(window_, QStringLiteral("These interfaces no longer exist and are left out: %1")
+                                      .arg(missing.join(QStringLiteral(", "))));
+    std::vector<ElasticPair> layers;
+    layers.reserve(records.size());
+    for (int k : records) layers.push_back(workspace_.Interfaces.record(k).means());
+    const InterfaceSamples samples = SampleInterfaces(layers);
+    const std::vector<PercentileCurve> curves = PercentileCurves(samples, {level});
+
+    PercentileResult result;
+    const int count = static_cast<int>(records.size());
+    result.name = request.name.isEmpty() ? DefaultPercentileName(level, count) : request.name.toStdString();
+    result.colour = rgbOf(request.colour);
+    result.width = request.width;
+    result.interfaceCount = count;
+    result.curve = curves.front();
+    const int id = workspace_.Results.add(result);
+    panel_.list->addItem(newResultItem(*workspace_.Results.find(id)));
+    showResults();
     charts_->replot();
 }
 

@@ -31,6 +31,8 @@ class ProbabilisticModelDialog;
 class PercentileDialog;
 class ProgressScope;
 class ProgressStrip;
+class PercentileSeries;
+struct PercentileRequest;
 
 // The widgets of the "Interface List" box the controller drives.
 struct InterfacePanel {
@@ -44,6 +46,8 @@ struct InterfacePanel {
 
 // The role of a list item that holds its record index.
 constexpr int kRecordRole = Qt::UserRole;
+// The role of a list item that stands for a percentile result: its id.
+constexpr int kResultRole = Qt::UserRole + 1;
 
 // What the Interface Properties dialog writes back to its record.
 struct InterfaceEdit {
@@ -76,7 +80,9 @@ public:
 
     // The record behind a list item, -1 for none.
     static int recordOf(const QListWidgetItem* item);
-    // Record indices and names of the listed interfaces, in list order.
+    // The percentile result behind a list item, -1 for none.
+    static int resultOf(const QListWidgetItem* item);
+    // Record indices and names of the listed interfaces (not the results), in list order.
     std::vector<int> listedRecords() const;
     QStringList listedNames() const;
 
@@ -94,6 +100,11 @@ public:
     // While long work runs the list refuses every change of its own.
     void setBusy(bool busy) { busy_ = busy; }
     bool busy() const { return busy_; }
+    // "Calculate" of the P10P50P90 window: the percentile over the live
+    // interfaces named, stored, listed and drawn; a failure is reported and
+    // changes nothing.
+    void calculatePercentile(const PercentileRequest& request);
+    PercentileSeries& percentileSeries() { return *percentileSeries_; }
 
 public slots:
     void addInterface();     // SpeedButton4
@@ -114,12 +125,15 @@ private:
     void onItemChanged(QListWidgetItem* item);
     QListWidgetItem* itemOf(int k) const;
     void dropRealizations(int firstIndex, int drawn, int stored);
+    void showResults();
+    bool onResultItemChanged(QListWidgetItem* item);
 
     Workspace& workspace_;
     Prompts& prompts_;
     InterfacePanel panel_;
     QPointer<QWidget> window_;
     std::unique_ptr<InterfaceChartSet> charts_;
+    std::unique_ptr<PercentileSeries> percentileSeries_;
     InterfacePropertiesDialog* properties_ = nullptr;
     PercentileDialog* percentiles_ = nullptr;
     int nextPaletteColour_ = 0;

@@ -19,7 +19,7 @@ namespace brimel::ui {
 
 namespace {
 
-constexpr int kBottomPanelHeight = 198;
+constexpr int kBottomPanelHeight = 222;
 
 QListWidget* nameList(QWidget* parent, const QString& objectName) {
     auto* list = new QListWidget(parent);
@@ -113,36 +113,44 @@ QWidget* PercentileDialog::buildSettings(Prompts& prompts) {
 
     auto* probability = new QGroupBox(QStringLiteral("Set probability"), panel);
     probability->setObjectName(QStringLiteral("GroupBox2"));
-    auto* probabilityLayout = new QHBoxLayout(probability);
-    auto* level = new QLineEdit(QStringLiteral("10"), probability);
-    level->setObjectName(QStringLiteral("LabeledEdit2"));
-    level->setAlignment(Qt::AlignRight);
+    auto* probabilityLayout = new QGridLayout(probability);
+    level_ = new QLineEdit(QStringLiteral("10"), probability);
+    level_->setObjectName(QStringLiteral("LabeledEdit2"));
+    level_->setAlignment(Qt::AlignRight);
     auto* levelLabel = new QLabel(QStringLiteral("P"), probability);
-    levelLabel->setBuddy(level);
-    probabilityLayout->addWidget(levelLabel);
-    probabilityLayout->addWidget(level, 1);
+    levelLabel->setBuddy(level_);
+    auto* convention = new QLabel(kPercentileConvention, probability);
+    convention->setObjectName(QStringLiteral("Label5"));
+    probabilityLayout->addWidget(levelLabel, 0, 0);
+    probabilityLayout->addWidget(level_, 0, 1);
+    probabilityLayout->addWidget(convention, 1, 1);
+    probabilityLayout->setColumnStretch(1, 1);
 
     auto* visuals = new QGroupBox(QStringLiteral("Visuals"), panel);
     visuals->setObjectName(QStringLiteral("GroupBox1"));
     auto* visualsLayout = new QGridLayout(visuals);
-    auto* name = new QLineEdit(visuals);
-    name->setObjectName(QStringLiteral("LabeledEdit1"));
-    auto* width = new QSpinBox(visuals);
-    width->setObjectName(QStringLiteral("SpinEdit1"));
-    width->setRange(1, 10);
-    width->setValue(1);
-    auto* colour = new ColorButton(prompts, Qt::cyan, visuals); // aqua
-    colour->setObjectName(QStringLiteral("ColorButton1"));
-    visualsLayout->addWidget(labelled(visuals, QString(), QStringLiteral("Name"), name), 0, 0);
-    visualsLayout->addWidget(labelled(visuals, QStringLiteral("Label3"), QStringLiteral("Width"), width), 0, 1);
-    visualsLayout->addWidget(labelled(visuals, QStringLiteral("Label4"), QStringLiteral("Colour"), colour), 0, 2);
+    name_ = new QLineEdit(visuals);
+    name_->setObjectName(QStringLiteral("LabeledEdit1"));
+    name_->setPlaceholderText(QStringLiteral("P<level> of <count>"));
+    width_ = new QSpinBox(visuals);
+    width_->setObjectName(QStringLiteral("SpinEdit1"));
+    width_->setRange(1, 10);
+    width_->setValue(1);
+    colour_ = new ColorButton(prompts, Qt::cyan, visuals); // aqua
+    colour_->setObjectName(QStringLiteral("ColorButton1"));
+    visualsLayout->addWidget(labelled(visuals, QString(), QStringLiteral("Name"), name_), 0, 0);
+    visualsLayout->addWidget(labelled(visuals, QStringLiteral("Label3"), QStringLiteral("Width"), width_), 0, 1);
+    visualsLayout->addWidget(labelled(visuals, QStringLiteral("Label4"), QStringLiteral("Colour"), colour_), 0, 2);
     visualsLayout->setColumnStretch(0, 1);
 
-    // Neither button has an action: the percentile calculation is not defined.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(pushButton(panel, QStringLiteral("Button1"), QStringLiteral("Calculate")));
-    buttons->addWidget(pushButton(panel, QStringLiteral("Button2"), QStringLiteral("Cancel")));
+    auto* calculate = pushButton(panel, QStringLiteral("Button1"), QStringLiteral("Calculate"));
+    auto* cancel = pushButton(panel, QStringLiteral("Button2"), QStringLiteral("Cancel"));
+    buttons->addWidget(calculate);
+    buttons->addWidget(cancel);
+    connect(calculate, &QPushButton::clicked, this, &PercentileDialog::calculate);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
 
     layout->addWidget(probability);
     layout->addWidget(visuals);
@@ -155,6 +163,20 @@ void PercentileDialog::openWith(const QStringList& listed) {
     show();
     raise();
     setListTexts(*available_, namesNotIn(listed, listTexts(*selected_)));
+}
+
+PercentileRequest PercentileDialog::request() const {
+    PercentileRequest request;
+    request.names = listTexts(*selected_);
+    request.level = level_->text();
+    request.name = name_->text().trimmed();
+    request.colour = colour_->colour();
+    request.width = width_->value();
+    return request;
+}
+
+void PercentileDialog::calculate() {
+    if (calculator_) calculator_(request());
 }
 
 void PercentileDialog::moveToSelected() { moveSelectedNames(*available_, *selected_); }

@@ -1,15 +1,34 @@
 #pragma once
-// "P10P50P90" (Form9): chooses interfaces and the look of a percentile
-// curve. The calculation itself is not part of Brimel yet, so "Calculate"
-// and "Cancel" do nothing; the window is closed by its frame.
+// "P10P50P90" (Form9): chooses interfaces, the level P and the look of a
+// percentile curve. "Calculate" hands them to the calculator the interface
+// list sets; "Cancel" closes the window.
+#include <QColor>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
+class QLineEdit;
 class QListWidget;
+class QSpinBox;
 
 namespace brimel::ui {
 
+class ColorButton;
 class Prompts;
+
+// What "Calculate" asks for, as the window holds it.
+struct PercentileRequest {
+    QStringList names; // "Selected interfaces", in order
+    QString level;     // the P field as typed
+    QString name;      // empty: the default name
+    QColor colour;
+    int width = 1;
+};
+
+using PercentileCalculator = std::function<void(const PercentileRequest&)>;
+
+// Under the P field.
+inline const QString kPercentileConvention = QStringLiteral("P10: 10 % of the curves lie below");
 
 class PercentileDialog : public QWidget {
     Q_OBJECT
@@ -19,12 +38,15 @@ public:
     // Shows the window and rebuilds the available list from `listed` (the
     // names of the interface list), leaving out the names already chosen.
     void openWith(const QStringList& listed);
+    void setCalculator(PercentileCalculator calculator) { calculator_ = std::move(calculator); }
+    PercentileRequest request() const;
 
 public slots:
     void moveToSelected();   // SpeedButton1
     void moveToAvailable();  // SpeedButton2
     void toggleAvailable();  // Button3 "Sellect all"
     void toggleSelected();   // Button4 "Select all"
+    void calculate();        // Button1 "Calculate"
 
 private:
     QWidget* buildLists();
@@ -32,6 +54,11 @@ private:
 
     QListWidget* available_ = nullptr; // ListBox1
     QListWidget* selected_ = nullptr;  // ListBox2
+    QLineEdit* level_ = nullptr;       // LabeledEdit2
+    QLineEdit* name_ = nullptr;        // LabeledEdit1
+    QSpinBox* width_ = nullptr;        // SpinEdit1
+    ColorButton* colour_ = nullptr;    // ColorButton1
+    PercentileCalculator calculator_;
 };
 
 } // namespace brimel::ui

@@ -34,7 +34,6 @@ InterfaceListPanel::InterfaceListPanel(QWidget* parent) : QGroupBox(QStringLiter
                                   QStringLiteral("Calculate P10, P50, P90 cases\nusing selected interfaces"),
                                   icons::percentiles(), kPanelButtonSize);
     percentile_->setEnabled(false);
-    percentile_->setVisible(false);
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("ChartListbox1"));

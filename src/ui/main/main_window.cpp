@@ -382,6 +382,7 @@ void MainWindow::openSettings() {
     TrackRanges ranges;
     for (int i = 0; i < DepthTracksView::kTrackCount; ++i) ranges[i] = tracks_->track(i)->storedValueRange();
     settings_->fillRanges(names, ranges);
+    settings_->fillApproximations(workspace_.Overlays);
     settings_->show();
     settings_->raise();
     settings_->activateWindow();
@@ -392,6 +393,8 @@ void MainWindow::applySettings(const TrackRanges& ranges, bool gridsVisible) {
     for (int i = 0; i < DepthTracksView::kTrackCount; ++i) setAxisGrids(tracks_->track(i), gridsVisible);
     setAxisGrids(charts_->rppChart(), gridsVisible);
     setAxisGrids(charts_->gradientChart(), gridsVisible);
+    workspace_.Overlays = settings_->approximations();
+    charts_->showApproximations(workspace_.CurrentOverlayCurves());
     tracks_->replotAll();
     charts_->replot();
 }
@@ -431,6 +434,7 @@ void MainWindow::showPickModel(const PickModel& model) {
         grids_->showMeans(model.stats);
         grids_->showCriticalAngle(model.criticalAngle);
         charts_->showCurrentRpp(model.rpp);
+        charts_->showApproximations(workspace_.CurrentOverlayCurves());
         charts_->showCurrentPoint(model.interceptGradient);
     }
     tracks_->replotPicks();

@@ -67,6 +67,14 @@ QCustomPlot* ResultCharts::createRppChart() {
     currentRpp_->setObjectName(QStringLiteral("Chart4LineSeries1"));
     currentRpp_->setName(QStringLiteral("Rpp (Zoeppritz)"));
     currentRpp_->setPen(QPen(Qt::blue, 3));
+    const Qt::PenStyle dashes[kApproximationCount] = {Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    for (Approximation kind : AllApproximations()) {
+        QCPGraph* graph = rppChart_->addGraph();
+        graph->setObjectName(QStringLiteral("Chart4Approx_%1").arg(QString::fromUtf8(ApproximationKey(kind))));
+        graph->setName(QString::fromUtf8(ApproximationTitle(kind)));
+        graph->setPen(QPen(currentRpp_->pen().color(), 2, dashes[static_cast<int>(kind)]));
+        approximations_[static_cast<int>(kind)] = graph;
+    }
     new ChartMouseTools(rppChart_, rppChart_->yAxis, [this] { zoomFullRppChart(); });
     return rppChart_;
 }
@@ -104,8 +112,23 @@ void ResultCharts::showCurrentPoint(const std::optional<std::pair<double, double
     if (interceptGradient) currentPoint_->addData(interceptGradient->first, interceptGradient->second);
 }
 
+void ResultCharts::showApproximations(const std::vector<std::pair<Approximation, OptionalCurve>>& curves) {
+    for (QCPGraph* graph : approximations_) graph->data()->clear();
+    for (const auto& [kind, curve] : curves) {
+        QVector<double> angles, values;
+        for (int angle = 0; angle < kAngleCount; ++angle) {
+            if (!curve[angle]) continue;
+            angles.append(angle);
+            values.append(*curve[angle]);
+        }
+        approximationGraph(kind)->setData(angles, values, true);
+    }
+    rescaleRppChart();
+}
+
 void ResultCharts::setCurrentVisible(bool visible) {
     currentRpp_->setVisible(visible);
+    for (QCPGraph* graph : approximations_) graph->setVisible(visible);
     currentPoint_->setVisible(visible);
     rescaleRppChart();
 }

@@ -3,9 +3,12 @@
 // intercept/gradient cross-plot (Chart5) on two tabs, with the current pick's
 // curve and point. Interface models add their own series to these charts.
 #include <QFrame>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "core/approximations.h"
 
 class QCustomPlot;
 class QCPGraph;
@@ -29,6 +32,10 @@ public:
     // The intercept/gradient point, or none (the chart shows no point).
     void showCurrentPoint(const std::optional<std::pair<double, double>>& interceptGradient);
     void setCurrentVisible(bool visible);
+    // Dashed curves in the current curve's colour, one per approximation
+    // given; the others are emptied. They follow the current curve's visibility.
+    void showApproximations(const std::vector<std::pair<Approximation, OptionalCurve>>& curves);
+    QCPGraph* approximationGraph(Approximation kind) const { return approximations_[static_cast<int>(kind)]; }
 
     // Chart4's angle axis covers at least 0 .. 1 and every visible curve;
     // its Rpp axis the visible curves. Chart5 keeps -1 .. 1.
@@ -46,6 +53,7 @@ private:
     QCustomPlot* gradientChart_ = nullptr;
     QCPGraph* currentRpp_ = nullptr;
     QCPGraph* currentPoint_ = nullptr;
+    std::array<QCPGraph*, kApproximationCount> approximations_{};
 };
 
 } // namespace brimel::ui

@@ -20,7 +20,7 @@ namespace {
 
 std::function<QStringList()> interfaceNamesOf(MainWindow& main) {
     QListWidget* list = main.interfaceListPanel()->interfaceList();
-    return [list] { return itemTexts(*list->model()); };
+    return [list] { return listedInterfaceNames(*list->model()); };
 }
 
 TableSettingsText exportSettingsOf(const SettingsDialog& settings) {

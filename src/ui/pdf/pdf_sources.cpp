@@ -10,10 +10,15 @@ ChartRange visibleRange(const QCustomPlot& chart) {
     return {x.lower, x.upper, y.lower, y.upper};
 }
 
-QStringList itemTexts(const QAbstractItemModel& list) {
+QStringList listedInterfaceNames(const QAbstractItemModel& list) {
     QStringList texts;
     texts.reserve(list.rowCount());
-    for (int row = 0; row < list.rowCount(); ++row) texts << list.index(row, 0).data(Qt::DisplayRole).toString();
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const QModelIndex index = list.index(row, 0);
+        bool isRecord = false;
+        index.data(Qt::UserRole).toInt(&isRecord);
+        if (isRecord) texts << index.data(Qt::DisplayRole).toString();
+    }
     return texts;
 }
 

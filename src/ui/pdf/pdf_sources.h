@@ -24,6 +24,8 @@ struct PdfSources {
 
 // Helpers for the main window's side of the wiring.
 ChartRange visibleRange(const QCustomPlot& chart);
-QStringList itemTexts(const QAbstractItemModel& list);
+// The texts of the items that stand for a stored interface (a record index in
+// Qt::UserRole); results such as percentile curves are left out.
+QStringList listedInterfaceNames(const QAbstractItemModel& list);
 
 } // namespace brimel::ui

@@ -1,0 +1,129 @@
+// The approximations drawn over the current pick's Rpp curve: chosen in
+// Settings, kept in the workspace, drawn dashed in the current curve's colour.
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <qcustomplot.h>
+
+#include "core/approximations.h"
+#include "support/interface_fixture.h"
+#include "ui/dialogs/settings_dialog.h"
+#include "ui/main/interface_list_panel.h"
+#include "ui/main/main_window.h"
+#include "ui/main/result_charts.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+using namespace brimel::ui::test;
+
+namespace {
+
+SettingsDialog* openSettings(InterfaceFixture& f) {
+    f.window().findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->click();
+    auto* settings = f.window().findChild<SettingsDialog*>();
+    if (!settings) qFatal("no settings window");
+    return settings;
+}
+
+QCPGraph* overlay(InterfaceFixture& f, Approximation kind) {
+    return f.window().resultCharts()->approximationGraph(kind);
+}
+
+} // namespace
+
+class ApproximationOverlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void noneByDefault();
+    void okDrawsTheTickedOnes_data();
+    void okDrawsTheTickedOnes();
+    void cancelKeepsTheWorkspaceChoice();
+    void theyFollowTheNextPickAndTheLayerSwitch();
+};
+
+void ApproximationOverlayTest::noneByDefault() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    QVERIFY(!f.workspace().Overlays.any());
+    SettingsDialog* settings = openSettings(f);
+    for (Approximation kind : AllApproximations()) {
+        QVERIFY(!settings->approximationSwitch(kind)->isChecked());
+        QVERIFY(settings->approximationSwitch(kind)->isVisible());
+        QCOMPARE(overlay(f, kind)->dataCount(), 0);
+    }
+}
+
+void ApproximationOverlayTest::okDrawsTheTickedOnes_data() {
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addRow("Aki-Richards") << QList<int>{0};
+    QTest::addRow("both Shuey forms") << QList<int>{1, 2};
+    QTest::addRow("all three") << QList<int>{0, 1, 2};
+}
+
+void ApproximationOverlayTest::okDrawsTheTickedOnes() {
+    QFETCH(QList<int>, ticked);
+    InterfaceFixture f;
+    f.loadAndPick();
+    SettingsDialog* settings = openSettings(f);
+    for (int kind : ticked) settings->approximationSwitch(static_cast<Approximation>(kind))->setChecked(true);
+    settings->okButton()->click();
+
+    const ElasticPair means = f.workspace().CurrentModel->stats.means();
+    const QCPGraph* current = f.window().resultCharts()->currentRpp();
+    for (Approximation kind : AllApproximations()) {
+        const bool wanted = ticked.contains(static_cast<int>(kind));
+        QCOMPARE(f.workspace().Overlays.isShown(kind), wanted);
+        QCPGraph* graph = overlay(f, kind);
+        if (!wanted) {
+            QCOMPARE(graph->dataCount(), 0);
+            continue;
+        }
+        QCOMPARE(graph->dataCount(), kAngleCount); // this interface has no critical angle before 45°
+        for (int angle : {0, 17, 45}) {
+            QCOMPARE(graph->data()->at(angle)->key, double(angle));
+            QCOMPARE(graph->data()->at(angle)->value, *ApproximateRpp(kind, angle, means));
+        }
+        QCOMPARE(graph->pen().color(), current->pen().color());
+        QVERIFY(graph->pen().style() != Qt::SolidLine);
+        QVERIFY(graph->visible());
+    }
+}
+
+void ApproximationOverlayTest::cancelKeepsTheWorkspaceChoice() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.workspace().Overlays.setShown(Approximation::ShueyThreeTerm, true);
+    SettingsDialog* settings = openSettings(f);
+    QVERIFY(settings->approximationSwitch(Approximation::ShueyThreeTerm)->isChecked()); // read from the workspace
+    settings->approximationSwitch(Approximation::AkiRichards)->setChecked(true);
+    settings->cancelButton()->click();
+    QVERIFY(!f.workspace().Overlays.isShown(Approximation::AkiRichards));
+    QVERIFY(f.workspace().Overlays.isShown(Approximation::ShueyThreeTerm));
+
+    settings = openSettings(f);
+    QVERIFY(!settings->approximationSwitch(Approximation::AkiRichards)->isChecked());
+}
+
+void ApproximationOverlayTest::theyFollowTheNextPickAndTheLayerSwitch() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    SettingsDialog* settings = openSettings(f);
+    settings->approximationSwitch(Approximation::ShueyTwoTerm)->setChecked(true);
+    settings->okButton()->click();
+    const double before = overlay(f, Approximation::ShueyTwoTerm)->data()->at(30)->value;
+
+    f.window().updatePicks(Picks{1020, 1045, 1080});
+    const ElasticPair means = f.workspace().CurrentModel->stats.means();
+    const double after = overlay(f, Approximation::ShueyTwoTerm)->data()->at(30)->value;
+    QCOMPARE(after, *ApproximateRpp(Approximation::ShueyTwoTerm, 30, means));
+    QVERIFY(after != before);
+
+    f.window().interfaceListPanel()->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(false);
+    QVERIFY(!overlay(f, Approximation::ShueyTwoTerm)->visible());
+    QVERIFY(!f.window().resultCharts()->currentRpp()->visible());
+}
+
+QTEST_MAIN(ApproximationOverlayTest)
+#include "test_approximation_overlays.moc"
