@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart_view.h"
 #include "interface_store.h"
 #include "log_file.h"
 #include "pdf2d.h"
@@ -84,6 +85,7 @@ public:
 
     InterfaceStore Interfaces;
     PdfGrid2D Pdf;
+    ChartSettings Charts;
 
     // Reads the file; only a complete result replaces curves, names and picks
     // (then ResetAfterLoad). Throws Error and changes nothing otherwise.
