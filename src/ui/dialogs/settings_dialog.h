@@ -25,6 +25,8 @@ public:
     QTableWidget* rangeGrid() const { return grid_; }     // "StringGrid1"
     QCheckBox* gridSwitch() const { return gridOn_; }     // "CheckBox1"
     QCheckBox* legendSwitch() const { return legendOn_; } // "CheckBox2", read by nothing
+    QCheckBox* avoClassesSwitch() const { return avoClassesOn_; }
+    QLineEdit* trendSlopeEdit() const { return trendSlope_; }
     QPushButton* okButton() const { return ok_; }         // "BitBtn1"
     QPushButton* cancelButton() const { return cancel_; } // "BitBtn2"
 
@@ -42,21 +44,28 @@ public:
 
     // Writes the track names and their current ranges (4 significant digits).
     void fillRanges(const QStringList& trackNames, const TrackRanges& ranges);
+    // The AVO class background as the workspace holds it.
+    void fillAvoClasses(bool shown, double trendSlope);
 
 signals:
     // OK with every cell a number: the ranges, and whether grids are shown.
     void applied(const brimel::ui::TrackRanges& ranges, bool gridsVisible);
+    // Sent with `applied`, once every field is read: the class background.
+    void avoClassesApplied(bool shown, double trendSlope);
 
 private:
     QWidget* createRangeGroup();
     QWidget* createChartGroup();
     QWidget* createExportGroup();
+    QWidget* createAvoClassGroup();
     void confirm();
 
     Prompts& prompts_;
     QTableWidget* grid_ = nullptr;
     QCheckBox* gridOn_ = nullptr;
     QCheckBox* legendOn_ = nullptr;
+    QCheckBox* avoClassesOn_ = nullptr;
+    QLineEdit* trendSlope_ = nullptr;
     std::array<QLineEdit*, 4> exportEdits_{};
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;

@@ -120,7 +120,7 @@ QWidget* MainWindow::createRightPanel() {
     rightPanel_->setPalette(white);
 
     tracks_ = new DepthTracksView(rightPanel_);
-    charts_ = new ResultCharts(rightPanel_);
+    charts_ = new ResultCharts(workspace_.Charts, rightPanel_);
     auto* splitter = new QSplitter(Qt::Vertical, rightPanel_);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setHandleWidth(6);
@@ -147,11 +147,13 @@ void MainWindow::connectHandlers() {
     connect(toolButtons_->aboutButton(), &QToolButton::clicked, this, &MainWindow::showAbout);
     connect(tracks_, &DepthTracksView::picksDropped, this, &MainWindow::updatePicks);
     connect(interfaceList_->layerDefinitionSwitch(), &QCheckBox::toggled, this, &MainWindow::showLayerDefinition);
+    connect(charts_, &ResultCharts::legendSwitched, this, &MainWindow::showRppLegend);
 }
 
 void MainWindow::setSettingsDialog(SettingsDialog* settings) {
     settings_ = settings;
     connect(settings_, &SettingsDialog::applied, this, &MainWindow::applySettings);
+    connect(settings_, &SettingsDialog::avoClassesApplied, this, &MainWindow::applyAvoClassSettings);
 }
 
 void MainWindow::setAboutDialog(AboutDialog* about) { about_ = about; }
@@ -261,6 +263,7 @@ void MainWindow::openSettings() {
     TrackRanges ranges;
     for (int i = 0; i < DepthTracksView::kTrackCount; ++i) ranges[i] = tracks_->track(i)->fixedValueRange();
     settings_->fillRanges(names, ranges);
+    settings_->fillAvoClasses(workspace_.Charts.AvoClassesShown, workspace_.Charts.AvoTrendSlope);
     settings_->show();
     settings_->raise();
     settings_->activateWindow();
@@ -273,6 +276,19 @@ void MainWindow::applySettings(const TrackRanges& ranges, bool gridsVisible) {
     setAxisGrids(charts_->gradientChart(), gridsVisible);
     tracks_->replotAll();
     charts_->replot();
+}
+
+void MainWindow::applyAvoClassSettings(bool shown, double trendSlope) {
+    workspace_.Charts.AvoClassesShown = shown;
+    workspace_.Charts.AvoTrendSlope = trendSlope;
+    charts_->refreshAvoClasses();
+    charts_->gradientChart()->replot();
+}
+
+void MainWindow::showRppLegend(bool shown) {
+    workspace_.Charts.RppLegendShown = shown;
+    charts_->refreshLegend();
+    charts_->rppChart()->replot();
 }
 
 void MainWindow::showAbout() {
@@ -302,11 +318,12 @@ void MainWindow::showPickModel(const PickModel& model) {
     if (model.statsComputed == kStatisticCount) { // the reflectivity step was reached
         grids_->showMeans(model.stats);
         grids_->showCriticalAngle(model.criticalAngle);
+        grids_->showReadout(model);
         charts_->showCurrentRpp(model.rpp);
         charts_->showCurrentPoint(model.interceptGradient);
     }
     tracks_->replotPicks();
-    charts_->replot();
+    charts_->replotCurrent();
 }
 
 void MainWindow::showLayerDefinition(bool visible) {

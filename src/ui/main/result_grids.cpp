@@ -2,9 +2,11 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/chart_view.h"
 #include "ui/common/locale_format.h"
 
 namespace brimel::ui {
@@ -74,6 +76,10 @@ ResultGrids::ResultGrids(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(groupHolding(QStringLiteral("GroupBox5"), QStringLiteral("Marker"), markerGrid_, this));
     averagesGroup_ = groupHolding(QStringLiteral("GroupBox4"), QStringLiteral("Layer Averages"), averagesGrid_, this);
+    readout_ = new QLabel(averagesGroup_);
+    readout_->setObjectName(QStringLiteral("PickReadout"));
+    readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    averagesGroup_->layout()->addWidget(readout_);
     layout->addWidget(averagesGroup_);
 }
 
@@ -113,9 +119,12 @@ void ResultGrids::showCriticalAngle(std::optional<double> angle) {
     setText(averagesGrid_, 2, 0, formatNumber(*angle, kGridDigits));
 }
 
+void ResultGrids::showReadout(const PickModel& model) { readout_->setText(QString::fromStdString(PickReadout(model))); }
+
 void ResultGrids::setGridsVisible(bool visible) {
     markerGrid_->setVisible(visible);
     averagesGrid_->setVisible(visible);
+    readout_->setVisible(visible);
 }
 
 } // namespace brimel::ui
