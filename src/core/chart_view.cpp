@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -67,6 +68,30 @@ PlanePoint centroidOfVertices(const std::vector<PlanePoint>& polygon) {
     return {sum.x / n, sum.y / n};
 }
 
+// The lowest and highest y of a convex polygon on the vertical line at x.
+std::pair<double, double> verticalChord(const std::vector<PlanePoint>& polygon, double x) {
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const PlanePoint& p = polygon[i];
+        const PlanePoint& q = polygon[(i + 1) % polygon.size()];
+        if ((x < std::min(p.x, q.x)) || (x > std::max(p.x, q.x))) continue;
+        const double y = p.x == q.x ? p.y : p.y + (x - p.x) / (q.x - p.x) * (q.y - p.y);
+        low = std::min({low, y, p.x == q.x ? q.y : y});
+        high = std::max({high, y, p.x == q.x ? q.y : y});
+    }
+    return {low, high};
+}
+
+// Near the area's outer edge, away from the trend where the points gather:
+// the bottom for classes I to III, the top for class IV.
+PlanePoint labelPoint(AvoClass avoClass, const std::vector<PlanePoint>& polygon) {
+    const double x = centroidOfVertices(polygon).x;
+    const auto [low, high] = verticalChord(polygon, x);
+    constexpr double kInset = 0.12;
+    const double y = avoClass == AvoClass::IV ? high - kInset * (high - low) : low + kInset * (high - low);
+    return {x, y};
+}
+
 // Fixed decimals with a point whatever the user's locale, and a true minus sign.
 std::string withUnicodeMinus(double value, int decimals) {
     std::ostringstream out;
@@ -127,7 +152,7 @@ std::vector<AvoClassArea> AvoClassAreas(double slope, AxisRange x, AxisRange y) 
         AvoClassArea area;
         area.avoClass = avoClass;
         if (polygon.size() >= 3) {
-            area.labelAt = centroidOfVertices(polygon);
+            area.labelAt = labelPoint(avoClass, polygon);
             area.polygon = std::move(polygon);
         }
         areas.push_back(std::move(area));

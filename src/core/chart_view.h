@@ -48,7 +48,8 @@ struct PlanePoint {
 };
 
 // One class's area inside a view rectangle: a convex polygon (no points when
-// the class is out of view) and a point inside it for the class's label.
+// the class is out of view) and a point inside it for the class's label, near
+// the area's outer edge (the bottom, for class IV the top).
 struct AvoClassArea {
     AvoClass avoClass = AvoClass::I;
     std::vector<PlanePoint> polygon;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kAreaAlpha = 28; // faint: the points above must stay readable
 const QColor kAreaColours[4] = {QColor(0x4c, 0x72, 0xb0), QColor(0x55, 0xa8, 0x68), QColor(0xdd, 0x84, 0x52),
-                                QColor(0xc4, 0x4e, 0x52)};
+                                QColor(0x81, 0x72, 0xb2)};
 const QColor kLabelColour(0x70, 0x70, 0x70);
 const QColor kTrendColour(0x90, 0x90, 0x90);
 
