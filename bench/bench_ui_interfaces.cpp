@@ -101,6 +101,13 @@ public:
     ~Study() { own_.reset(); }
 
     QListWidget* list() const { return session_->mainWindow()->interfaceListPanel()->interfaceList(); }
+    QCustomPlot* rppChart() const { return session_->mainWindow()->resultCharts()->rppChart(); }
+    // Adds a picked interface (after the realizations) and returns its list item.
+    QListWidgetItem* addPicked(const QString& name) {
+        prompts_->texts = {name, QStringLiteral("1")};
+        session_->mainWindow()->interfaceListPanel()->addButton()->click();
+        return list()->item(list()->count() - 1);
+    }
     QCustomPlot* gradientChart() const { return session_->mainWindow()->resultCharts()->gradientChart(); }
     void run() const { probabilistic_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }
     void deleteAll() const { session_->mainWindow()->interfaceListPanel()->deleteAllButton()->click(); }
@@ -185,6 +192,49 @@ void BM_ShowHideOneOf10000BothCharts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowHideOneOf10000BothCharts)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The figures below include painting the window (processEvents), which a
+// layer-wise redraw leaves to the next paint event.
+
+// One check-box click on a picked interface among 10,000 realizations: only
+// the picked interfaces' layer is redrawn.
+void BM_ShowHidePickedAmong10000Painted(benchmark::State& state) {
+    Study study;
+    study.run();
+    QListWidgetItem* item = study.addPicked(QStringLiteral("Picked"));
+    QApplication::processEvents();
+    for (auto _ : state) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowHidePickedAmong10000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One check-box click on a realization: the realizations' layer is redrawn.
+void BM_ShowHideOneOf10000Painted(benchmark::State& state) {
+    Study study;
+    study.run();
+    QListWidgetItem* item = study.list()->item(kRealizations / 2);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowHideOneOf10000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// For comparison: the Rpp chart replotted whole with 10,000 realizations,
+// which every show/hide did before the layers were cached.
+void BM_RppWholeReplotWith10000Painted(benchmark::State& state) {
+    Study study;
+    study.run();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        study.rppChart()->replot();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RppWholeReplotWith10000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

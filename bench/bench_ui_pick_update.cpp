@@ -7,11 +7,14 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
+#include "core/simulation.h"
 #include "core/velocity.h"
+#include "ui/interfaces/interface_controller.h"
 #include "ui/common/prompts.h"
 #include "ui/main/depth_tracks_view.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
+#include "ui/main/result_charts.h"
 #include "ui/session.h"
 
 namespace {
@@ -86,6 +89,58 @@ void BM_PickLineDragMove(benchmark::State& state) {
     sendMouse(track, QEvent::MouseButtonRelease, {x, y});
 }
 BENCHMARK(BM_PickLineDragMove)->Unit(benchmark::kMillisecond);
+
+// 10,000 realizations of the picked interface drawn on both result charts,
+// the intercept/gradient tab shown as well so that both are redrawn.
+bool drawRealizations(brimel::ui::MainWindow& window) {
+    window.updatePicks({2240, 2250, 2260});
+    auto* interfaces = brimel::ui::InterfaceController::of(&window);
+    if (!interfaces) return false;
+    const brimel::LayerStats& stats = window.workspace().CurrentLayerStats;
+    brimel::SimulationInput input;
+    input.upper = {{stats.VpUpper, stats.VsUpper, stats.DenUpper}, {100, 60, 0.05}, 0.7, 0.5, 0.5};
+    input.lower = {{stats.VpLower, stats.VsLower, stats.DenLower}, {100, 60, 0.05}, 0.7, 0.5, 0.5};
+    input.count = 10000;
+    const brimel::SimulationResult result = brimel::RunSimulation(window.workspace().Interfaces, input, 5489u);
+    if (result.added() != input.count) return false;
+    interfaces->addRealizations(result, Qt::gray);
+    window.resultCharts()->gradientChart()->replot();
+    QApplication::processEvents();
+    return true;
+}
+
+// A drop with 10,000 realizations drawn: the current pick's curve and point
+// move, the realizations stay as they are.
+void BM_PickUpdateWith10000Drawn(benchmark::State& state) {
+    brimel::ui::Session session(std::make_unique<SilentPrompts>());
+    if (!prepare(session)) return state.SkipWithError("the example well is not ready");
+    brimel::ui::MainWindow& window = *session.mainWindow();
+    if (!drawRealizations(window)) return state.SkipWithError("the realizations were not drawn");
+    const brimel::Picks picks[2] = {{2240, 2250, 2260}, {2238, 2252, 2266}};
+    int turn = 0;
+    for (auto _ : state) {
+        window.updatePicks(picks[turn ^= 1]);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PickUpdateWith10000Drawn)->Unit(benchmark::kMillisecond);
+
+// For comparison: the same with both result charts replotted whole, as every
+// pick update did before the current pick had a cached layer of its own.
+void BM_PickUpdateWith10000DrawnWholeReplot(benchmark::State& state) {
+    brimel::ui::Session session(std::make_unique<SilentPrompts>());
+    if (!prepare(session)) return state.SkipWithError("the example well is not ready");
+    brimel::ui::MainWindow& window = *session.mainWindow();
+    if (!drawRealizations(window)) return state.SkipWithError("the realizations were not drawn");
+    const brimel::Picks picks[2] = {{2240, 2250, 2260}, {2238, 2252, 2266}};
+    int turn = 0;
+    for (auto _ : state) {
+        window.updatePicks(picks[turn ^= 1]);
+        window.resultCharts()->replot();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PickUpdateWith10000DrawnWholeReplot)->Unit(benchmark::kMillisecond);
 
 // For comparison: redrawing the three tracks whole, curves included.
 void BM_DepthTracksFullReplot(benchmark::State& state) {

@@ -3,13 +3,17 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "core/log_file.h"
+#include "core/simulation.h"
 #include "core/velocity.h"
 #include "ui/common/app_config.h"
+#include "ui/interfaces/interface_controller.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
+#include "ui/main/result_charts.h"
 #include "ui/session.h"
 
 namespace {
@@ -40,9 +44,30 @@ void chooseDemoCurves(brimel::ui::MainWindow& window) {
     window.updateAtCurrentLines();
 }
 
+// BRIMEL_DEMO_RUN="N" then draws N realizations of the pick (means of the
+// layers, a few per cent spread, a fixed seed), shows the intercept/gradient
+// tab fitted to them and turns the Rpp legend on.
+void runDemoSimulation(brimel::ui::MainWindow& window) {
+    bool ok = false;
+    const int count = qEnvironmentVariable("BRIMEL_DEMO_RUN").toInt(&ok);
+    auto* interfaces = brimel::ui::InterfaceController::of(&window);
+    if (!ok || count <= 0 || !interfaces || !window.workspace().CurrentModel) return;
+    const brimel::LayerStats& s = window.workspace().CurrentLayerStats;
+    brimel::SimulationInput input;
+    input.upper = {{s.VpUpper, s.VsUpper, s.DenUpper}, {0.04 * s.VpUpper, 0.05 * s.VsUpper, 0.02 * s.DenUpper}, 0.8, 0.6, 0.5};
+    input.lower = {{s.VpLower, s.VsLower, s.DenLower}, {0.04 * s.VpLower, 0.05 * s.VsLower, 0.02 * s.DenLower}, 0.8, 0.6, 0.5};
+    input.count = count;
+    const brimel::SimulationResult result = brimel::RunSimulation(window.workspace().Interfaces, input, 7u);
+    interfaces->addRealizations(result, QColor(0x9a, 0x9a, 0x9a));
+    window.showRppLegend(true);
+    window.resultCharts()->pageControl()->setCurrentIndex(1);
+    window.resultCharts()->fitGradientChart();
+}
+
 void openAtStart(brimel::ui::MainWindow& window, const QString& path) {
     const bool loaded = window.loadLogFile(path, brimel::FormatForPath(QFile::encodeName(path).toStdString()));
     if (loaded && qEnvironmentVariableIsSet("BRIMEL_DEMO_CURVES")) chooseDemoCurves(window);
+    if (loaded && qEnvironmentVariableIsSet("BRIMEL_DEMO_RUN")) runDemoSimulation(window);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "curve_units.h"
 #include "approximations.h"
+#include "chart_view.h"
 #include "interface_store.h"
 #include "log_file.h"
 #include "pdf2d.h"
@@ -109,6 +110,7 @@ public:
     ResultStore Results; // percentile curves taken over interfaces
     ApproximationOverlays Overlays; // drawn over the current pick's Rpp curve
     PdfGrid2D Pdf;
+    ChartSettings Charts;
 
     // Reads the file; only a complete result replaces curves, names and picks
     // (then ResetAfterLoad). Throws Error and changes nothing otherwise.

@@ -149,8 +149,28 @@ private slots:
         runPdf(PdfType::InterceptGradient);
         QCOMPARE(overlays(), 1);
         QCOMPARE(overlay(0)->data()->size(), 46);
+        QVERIFY(!overlay(0)->visible()); // a curve means nothing on an intercept/gradient map
         pressOk(); // redrawn in the form of the new run
         QCOMPARE(overlay(0)->data()->size(), 1);
+        QVERIFY(overlay(0)->visible());
+        runPdf(PdfType::RppAngle);
+        QVERIFY(!overlay(0)->visible()); // nor a point on an Rpp map
+    }
+
+    void overlaysTakeTheirInterfacesColour() {
+        viewer->useInterfaceColours([](int k) { return k == 0 ? QColor(Qt::red) : k == 2 ? QColor(Qt::blue) : QColor(); });
+        runPdf(PdfType::RppAngle);
+        openSelect();
+        check({"Gas", "Brine", "Stiff"});
+        pressOk();
+        QCOMPARE(overlays(), 3);
+        QCOMPARE(overlay(0)->pen().color(), QColor(Qt::red));
+        QCOMPARE(overlay(1)->pen().color(), QColor(Qt::black)); // no colour known: black
+        QCOMPARE(overlay(2)->pen().color(), QColor(Qt::blue));
+        runPdf(PdfType::InterceptGradient);
+        pressOk();
+        QCOMPARE(overlay(0)->scatterStyle().pen().color(), QColor(Qt::red));
+        QCOMPARE(overlay(2)->scatterStyle().pen().color(), QColor(Qt::blue));
     }
 
     void checkMarksStayWhileOverlaysAreDrawn() {

@@ -50,7 +50,7 @@ void SettingsDialogTest::startState() {
     auto* settings = qobject_cast<SettingsDialog*>(harness.session().window("Form3"));
     QVERIFY(settings);
     QCOMPARE(settings->windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(settings->size(), QSize(342, 436));
+    QCOMPARE(settings->size(), QSize(342, 500));
     QVERIFY(settings->isHidden());
     QVERIFY(!settings->isModal());
     QCOMPARE(settings->cell(1, 0), QStringLiteral("Min"));

@@ -35,6 +35,11 @@ ChartMouseTools::ChartMouseTools(QCustomPlot* chart, QCPAxis* oneAxis, std::func
     connect(chart, &QCustomPlot::mouseMove, this, &ChartMouseTools::move);
     connect(chart, &QCustomPlot::mouseRelease, this, &ChartMouseTools::release);
     connect(chart, &QCustomPlot::mouseWheel, this, &ChartMouseTools::wheel);
+    // A double click belongs to the chart's owner: its last release is no click.
+    connect(chart, &QCustomPlot::mouseDoubleClick, this, [this] {
+        mode_ = Mode::None;
+        hideFrame();
+    });
 }
 
 void ChartMouseTools::press(QMouseEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // Mouse tools of a chart: a left drag zooms to the dragged rectangle, a left
 // click restores the full extent, Shift + left drag zooms one axis only (red
-// frame), a right drag pans, the wheel zooms one axis about the cursor.
+// frame), a right drag pans, the wheel zooms one axis about the cursor. A
+// double click is left to the chart's owner.
 // Subclasses may claim a press for a drag of their own (see startCustomDrag).
 #include <QObject>
 #include <QPoint>

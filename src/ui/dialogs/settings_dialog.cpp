@@ -5,12 +5,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "ui/common/chart_setup.h"
+#include "core/chart_view.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
 
@@ -32,7 +34,7 @@ QGroupBox* group(const QString& name, const QString& title, QWidget* parent) {
 SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Settings"));
-    setFixedSize(342, 436);
+    setFixedSize(342, 500);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("BitBtn1"));
@@ -50,9 +52,12 @@ SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(pare
     layout->addWidget(createRangeGroup());
     layout->addWidget(createChartGroup());
     layout->addWidget(createApproximationGroup());
+    layout->addWidget(createAvoClassGroup());
     layout->addWidget(createExportGroup());
     layout->addStretch(1);
     layout->addLayout(buttons);
+    const ChartSettings defaults;
+    fillAvoClasses(defaults.AvoClassesShown, defaults.AvoTrendSlope);
 }
 
 QWidget* SettingsDialog::createRangeGroup() {
@@ -109,6 +114,22 @@ ApproximationOverlays SettingsDialog::approximations() const {
     return overlays;
 }
 
+QWidget* SettingsDialog::createAvoClassGroup() {
+    QGroupBox* box = group(QStringLiteral("AvoClassGroup"), QStringLiteral("Intercept vs. Gradient"), this);
+    avoClassesOn_ = new QCheckBox(QStringLiteral("AVO classes"), box);
+    avoClassesOn_->setObjectName(QStringLiteral("AvoClassesSwitch"));
+    trendSlope_ = new QLineEdit(box);
+    trendSlope_->setObjectName(QStringLiteral("TrendSlopeEdit"));
+    trendSlope_->setToolTip(QStringLiteral("Gradient per unit intercept of the background trend through the origin"));
+    auto* layout = new QHBoxLayout(box);
+    layout->addWidget(avoClassesOn_);
+    layout->addStretch(1);
+    layout->addWidget(new QLabel(QStringLiteral("Trend slope"), box));
+    layout->addWidget(trendSlope_);
+    trendSlope_->setFixedWidth(70);
+    return box;
+}
+
 QWidget* SettingsDialog::createExportGroup() {
     QGroupBox* box = group(QStringLiteral("GroupBox3"), QStringLiteral("Export Settings"), this);
     auto* form = new QFormLayout(box);
@@ -147,8 +168,14 @@ void SettingsDialog::fillRanges(const QStringList& trackNames, const TrackRanges
     }
 }
 
+void SettingsDialog::fillAvoClasses(bool shown, double trendSlope) {
+    avoClassesOn_->setChecked(shown);
+    trendSlope_->setText(formatNumber(trendSlope, kRangeDigits));
+}
+
 void SettingsDialog::confirm() {
     TrackRanges ranges;
+    double trendSlope = 0;
     // Every cell is read before anything is applied, so a bad one changes nothing.
     const bool valid = guarded(this, prompts_, [&] {
         for (int row = 0; row < kTrackRows; ++row) {
@@ -158,8 +185,11 @@ void SettingsDialog::confirm() {
             const double upper = parseNumber(cell(2, row + 1));
             ranges[row] = rawRange(lower, upper); // stored as typed; the plot widens what it shows
         }
+        trendSlope_->setFocus();
+        trendSlope = ValidTrendSlope(parseNumber(trendSlope_->text()));
     });
     if (!valid) return; // the dialog stays open with the bad cell current
+    emit avoClassesApplied(avoClassesOn_->isChecked(), trendSlope);
     emit applied(ranges, gridOn_->isChecked());
     hide();
 }

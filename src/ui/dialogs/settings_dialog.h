@@ -30,6 +30,8 @@ public:
     QCheckBox* legendSwitch() const { return legendOn_; } // "CheckBox2", read by nothing
     // The tick of one approximation drawn over the current pick's Rpp curve.
     QCheckBox* approximationSwitch(Approximation kind) const { return approximations_[static_cast<int>(kind)]; }
+    QCheckBox* avoClassesSwitch() const { return avoClassesOn_; }
+    QLineEdit* trendSlopeEdit() const { return trendSlope_; }
     QPushButton* okButton() const { return ok_; }         // "BitBtn1"
     QPushButton* cancelButton() const { return cancel_; } // "BitBtn2"
 
@@ -50,22 +52,29 @@ public:
     // Ticks the approximations as the workspace has them; OK reads them back.
     void fillApproximations(const ApproximationOverlays& overlays);
     ApproximationOverlays approximations() const;
+    // The AVO class background as the workspace holds it.
+    void fillAvoClasses(bool shown, double trendSlope);
 
 signals:
     // OK with every cell a number: the ranges, and whether grids are shown.
     void applied(const brimel::ui::TrackRanges& ranges, bool gridsVisible);
+    // Sent with `applied`, once every field is read: the class background.
+    void avoClassesApplied(bool shown, double trendSlope);
 
 private:
     QWidget* createRangeGroup();
     QWidget* createChartGroup();
     QWidget* createExportGroup();
     QWidget* createApproximationGroup();
+    QWidget* createAvoClassGroup();
     void confirm();
 
     Prompts& prompts_;
     QTableWidget* grid_ = nullptr;
     QCheckBox* gridOn_ = nullptr;
     QCheckBox* legendOn_ = nullptr;
+    QCheckBox* avoClassesOn_ = nullptr;
+    QLineEdit* trendSlope_ = nullptr;
     std::array<QLineEdit*, 4> exportEdits_{};
     std::array<QCheckBox*, kApproximationCount> approximations_{};
     QPushButton* ok_ = nullptr;

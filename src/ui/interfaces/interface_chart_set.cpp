@@ -26,6 +26,24 @@ QCPLayer* layerAbove(QCustomPlot* chart, const QString& name, QCPLayer* below) {
     return chart->layer(name);
 }
 
+QCPLayer* cachedLayerAbove(QCustomPlot* chart, const QString& name, QCPLayer* below) {
+    QCPLayer* layer = layerAbove(chart, name, below);
+    layer->setMode(QCPLayer::lmBuffered);
+    return layer;
+}
+
+struct AxisRanges {
+    QCPRange x, y;
+    bool operator==(const AxisRanges& other) const { return x == other.x && y == other.y; }
+};
+
+AxisRanges rangesOf(const QCustomPlot* chart) { return {chart->xAxis->range(), chart->yAxis->range()}; }
+
+template <typename T>
+bool contains(const std::vector<T>& list, const T& element) {
+    return std::find(list.begin(), list.end(), element) != list.end();
+}
+
 QCPLayer* mainLayer(QCustomPlot* chart) {
     QCPLayer* main = chart->layer(QStringLiteral("main"));
     return main ? main : chart->currentLayer();
@@ -83,16 +101,19 @@ QString layerBandName(int track, int k) { return QStringLiteral("A%1_%2").arg(tr
 InterfaceChartSet::InterfaceChartSet(const InterfaceCharts& charts, QObject* parent)
     : QObject(parent), rppChart_(charts.rpp), igChart_(charts.interceptGradient), fitRppChart_(charts.fitRppChart) {
     for (int d = 0; d < 3; ++d) depth_[d] = charts.depth[d];
-    realizationRppLayer_ = layerAbove(rppChart_, QStringLiteral("realizations"), mainLayer(rppChart_));
-    pickedRppLayer_ = layerAbove(rppChart_, QStringLiteral("interfaces"), realizationRppLayer_);
-    realizationIgLayer_ = layerAbove(igChart_, QStringLiteral("realizations"), mainLayer(igChart_));
-    pickedIgLayer_ = layerAbove(igChart_, QStringLiteral("interfaces"), realizationIgLayer_);
+    realizationRppLayer_ = cachedLayerAbove(rppChart_, QStringLiteral("realizations"), mainLayer(rppChart_));
+    pickedRppLayer_ = cachedLayerAbove(rppChart_, QStringLiteral("interfaces"), realizationRppLayer_);
+    realizationIgLayer_ = cachedLayerAbove(igChart_, QStringLiteral("realizations"), mainLayer(igChart_));
+    pickedIgLayer_ = cachedLayerAbove(igChart_, QStringLiteral("interfaces"), realizationIgLayer_);
     for (QCustomPlot* chart : allCharts()) {
         chart->setAutoAddPlottableToLegend(false);
         chart->installEventFilter(this);
         // Whoever replots a chart (a resize, the main window) brings it up to date.
         connect(chart, &QCustomPlot::afterReplot, this, [this, chart] {
             dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), chart), dirty_.end());
+            dirtyLayers_.erase(std::remove_if(dirtyLayers_.begin(), dirtyLayers_.end(),
+                                              [chart](QCPLayer* layer) { return layer->parentPlot() == chart; }),
+                               dirtyLayers_.end());
         });
     }
 }
@@ -203,7 +224,9 @@ void InterfaceChartSet::addPicked(int k, const PickedInterface& interface) {
     setPointStyle(series.pg, interface.look.colour, kPickedPointSize);
     if (interface.interceptGradient)
         series.pg->addData(interface.interceptGradient->first, interface.interceptGradient->second);
-    for (QCustomPlot* chart : allCharts()) markDirty(chart);
+    for (QCustomPlot* chart : depth_) markDirty(chart);
+    markDirty(pickedRppLayer_);
+    markDirty(pickedIgLayer_);
 }
 
 void InterfaceChartSet::addDepthItems(int k, const PickedInterface& interface, Series& series) {
@@ -265,8 +288,8 @@ void InterfaceChartSet::addRealizations(const RealizationBatch& batch) {
             series_[k].pg = graph;
         }
     }
-    markDirty(rppChart_);
-    markDirty(igChart_);
+    markDirty(realizationRppLayer_);
+    markDirty(realizationIgLayer_);
 }
 
 bool InterfaceChartSet::shown(int k) const {
@@ -279,8 +302,8 @@ void InterfaceChartSet::setShown(int k, bool shown) {
     if (!s || s->rpp->visible() == shown) return;
     s->rpp->setVisible(shown);
     s->pg->setVisible(shown);
-    markDirty(rppChart_);
-    markDirty(igChart_);
+    markDirty(s->rpp->layer());
+    markDirty(s->pg->layer());
 }
 
 SeriesLook InterfaceChartSet::look(int k) const {
@@ -303,8 +326,8 @@ void InterfaceChartSet::setLook(int k, const SeriesLook& look) {
     style.setBrush(look.colour);
     s->pg->setScatterStyle(style);
     s->pg->setPen(QPen(look.colour, s->pg->pen().width()));
-    markDirty(rppChart_);
-    markDirty(igChart_);
+    markDirty(s->rpp->layer());
+    markDirty(s->pg->layer());
 }
 
 void InterfaceChartSet::setName(int k, const QString& name) {
@@ -320,7 +343,7 @@ void InterfaceChartSet::setRpp(int k, const RppCurve& rpp) {
     QVector<double> angles(kAngleCount);
     for (int a = 0; a < kAngleCount; ++a) angles[a] = a;
     s->rpp->setData(angles, QVector<double>(rpp.begin(), rpp.end()), true);
-    markDirty(rppChart_);
+    markDirty(s->rpp->layer());
 }
 
 void InterfaceChartSet::setInterceptGradient(int k, double intercept, double gradient) {
@@ -328,7 +351,7 @@ void InterfaceChartSet::setInterceptGradient(int k, double intercept, double gra
     if (!s) return;
     s->pg->data()->clear();
     s->pg->addData(intercept, gradient);
-    markDirty(igChart_);
+    markDirty(s->pg->layer());
 }
 
 void InterfaceChartSet::remove(std::vector<int> ks) {
@@ -338,6 +361,8 @@ void InterfaceChartSet::remove(std::vector<int> ks) {
     for (int k : ks) {
         if (!seriesOf(k)) continue;
         Series& s = series_[k];
+        markDirty(s.rpp->layer());
+        markDirty(s.pg->layer());
         curves.push_back(s.rpp);
         points.push_back(s.pg);
         for (int d = 0; d < 3; ++d) {
@@ -351,8 +376,6 @@ void InterfaceChartSet::remove(std::vector<int> ks) {
     removeGraphs(rppChart_, curves);
     removeGraphs(igChart_, points);
     while (!series_.empty() && !series_.back().rpp) series_.pop_back();
-    markDirty(rppChart_);
-    markDirty(igChart_);
 }
 
 void InterfaceChartSet::removeAll() { remove(indices()); }
@@ -366,15 +389,49 @@ void InterfaceChartSet::markResultChartsChanged() {
     markDirty(igChart_);
 }
 
+void InterfaceChartSet::markDirty(QCPLayer* layer) {
+    if (layer && !contains(dirtyLayers_, layer)) dirtyLayers_.push_back(layer);
+}
+
 void InterfaceChartSet::replot() {
-    const bool rppChanged = std::find(dirty_.begin(), dirty_.end(), rppChart_) != dirty_.end();
-    if (rppChanged && fitRppChart_) fitRppChart_();
+    const bool rppChanged = contains(dirty_, static_cast<QCustomPlot*>(rppChart_)) ||
+                            std::any_of(dirtyLayers_.begin(), dirtyLayers_.end(),
+                                        [this](QCPLayer* layer) { return layer->parentPlot() == rppChart_; });
+    if (rppChanged) {
+        const AxisRanges before = rangesOf(rppChart_);
+        if (fitRppChart_) fitRppChart_();
+        if (!(rangesOf(rppChart_) == before)) markDirty(rppChart_);
+        if (rppChart_->legend->visible()) markDirty(rppChart_->legend->layer());
+    }
     const std::vector<QCustomPlot*> changed = std::exchange(dirty_, {});
+    const std::vector<QCPLayer*> changedLayers = std::exchange(dirtyLayers_, {});
+    std::vector<QCustomPlot*> replotted;
     for (QCustomPlot* chart : changed) {
-        if (chart->isVisible())
-            chart->replot();
-        else
+        if (!chart->isVisible()) {
             dirty_.push_back(chart);
+            continue;
+        }
+        chart->replot();
+        replotted.push_back(chart);
+    }
+    replotLayers(changedLayers, replotted);
+}
+
+// A layer of a chart replotted whole is done; a hidden chart is replotted
+// whole when shown; a layer that shares its cache is redrawn with its chart.
+void InterfaceChartSet::replotLayers(const std::vector<QCPLayer*>& layers, const std::vector<QCustomPlot*>& replotted) {
+    std::vector<QCustomPlot*> done = replotted;
+    for (QCPLayer* layer : layers) {
+        QCustomPlot* chart = layer->parentPlot();
+        if (contains(done, chart) || contains(dirty_, chart)) continue;
+        if (!chart->isVisible()) {
+            dirty_.push_back(chart);
+        } else if (layer->mode() == QCPLayer::lmBuffered) {
+            layer->replot();
+        } else {
+            chart->replot();
+            done.push_back(chart);
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 // Thousands of realizations live here, so every operation is by index (a
 // vector indexed by k is the name-to-series table), removal is batched, and
 // charts are replotted once per user action, and only while they are visible.
+// Realizations and picked interfaces draw on cached layers of their own: a
+// change to one kind redraws that layer alone while the axes keep their ranges.
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -122,6 +124,9 @@ private:
     static QCPGraph* newGraph(GraphBatch& batch, const QString& componentName, const QString& name);
     void addDepthItems(int k, const PickedInterface& interface, Series& series);
     void markDirty(QCustomPlot* chart);
+    // Only what `layer` draws changed; a cached layer is then redrawn alone.
+    void markDirty(QCPLayer* layer);
+    void replotLayers(const std::vector<QCPLayer*>& layers, const std::vector<QCustomPlot*>& replotted);
     std::vector<QCustomPlot*> allCharts() const;
 
     std::array<QPointer<QCustomPlot>, 3> depth_;
@@ -132,7 +137,8 @@ private:
     QCPLayer* pickedIgLayer_ = nullptr;        // the chart's own series
     QCPLayer* realizationIgLayer_ = nullptr;
     std::vector<Series> series_; // indexed by record index k
-    std::vector<QCustomPlot*> dirty_;
+    std::vector<QCustomPlot*> dirty_;     // to be replotted whole
+    std::vector<QCPLayer*> dirtyLayers_;  // to be redrawn alone where they are cached
 };
 
 // The eight component names of interface k.

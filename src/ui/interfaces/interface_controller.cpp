@@ -18,6 +18,7 @@
 #include "ui/common/locale_format.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_properties_dialog.h"
+#include "ui/interfaces/interface_swatch_delegate.h"
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/percentile_series.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
@@ -85,6 +86,8 @@ InterfaceController::InterfaceController(Workspace& workspace, Prompts& prompts,
       percentileSeries_(std::make_unique<PercentileSeries>(charts.rpp, charts.interceptGradient)) {
     panel_.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     panel_.list->setUniformItemSizes(true); // keeps layout linear with thousands of items
+    panel_.list->setItemDelegate(new InterfaceSwatchDelegate(
+        [this](int k) { return charts_->exists(k) ? charts_->look(k).colour : QColor(); }, panel_.list));
     window_->setProperty(kControllerProperty, QVariant::fromValue<QObject*>(this));
     connect(panel_.add, &QAbstractButton::clicked, this, &InterfaceController::addInterface);
     connect(panel_.deleteSelected, &QAbstractButton::clicked, this, &InterfaceController::deleteSelected);
@@ -297,6 +300,7 @@ void InterfaceController::applyEdit(int k, const InterfaceEdit& edit) {
     charts_->setRpp(k, curve);
     charts_->setInterceptGradient(k, intercept, gradient);
     if (QListWidgetItem* item = itemOf(k)) item->setText(edit.name);
+    panel_.list->viewport()->update(); // the swatch shows the new colour
     charts_->replot();
 }
 

@@ -15,7 +15,10 @@ std::unique_ptr<InterfaceController> createInterfaceController(MainWindow& main)
     const InterfaceCharts charts{{tracks->track(0), tracks->track(1), tracks->track(2)},
                                  results->rppChart(),
                                  results->gradientChart(),
-                                 [results] { results->rescaleRppChart(); }};
+                                 [results] {
+                                     results->rescaleRppChart();
+                                     results->refreshLegend();
+                                 }};
     const InterfacePanel widgets{panel->interfaceList(),   panel->addButton(), panel->deleteSelectedButton(),
                                  panel->deleteAllButton(), panel->pdfButton(), panel->percentileButton()};
     auto controller = std::make_unique<InterfaceController>(main.workspace(), main.prompts(), charts, widgets, &main);

@@ -155,7 +155,7 @@ QWidget* MainWindow::createRightPanel() {
     rightPanel_->setPalette(white);
 
     tracks_ = new DepthTracksView(rightPanel_);
-    charts_ = new ResultCharts(rightPanel_);
+    charts_ = new ResultCharts(workspace_.Charts, rightPanel_);
     auto* splitter = new QSplitter(Qt::Vertical, rightPanel_);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setHandleWidth(6);
@@ -183,11 +183,13 @@ void MainWindow::connectHandlers() {
     connect(toolButtons_->aboutButton(), &QToolButton::clicked, this, &MainWindow::showAbout);
     connect(tracks_, &DepthTracksView::picksDropped, this, &MainWindow::updatePicks);
     connect(interfaceList_->layerDefinitionSwitch(), &QCheckBox::toggled, this, &MainWindow::showLayerDefinition);
+    connect(charts_, &ResultCharts::legendSwitched, this, &MainWindow::showRppLegend);
 }
 
 void MainWindow::setSettingsDialog(SettingsDialog* settings) {
     settings_ = settings;
     connect(settings_, &SettingsDialog::applied, this, &MainWindow::applySettings);
+    connect(settings_, &SettingsDialog::avoClassesApplied, this, &MainWindow::applyAvoClassSettings);
 }
 
 void MainWindow::setAboutDialog(AboutDialog* about) { about_ = about; }
@@ -383,6 +385,7 @@ void MainWindow::openSettings() {
     for (int i = 0; i < DepthTracksView::kTrackCount; ++i) ranges[i] = tracks_->track(i)->storedValueRange();
     settings_->fillRanges(names, ranges);
     settings_->fillApproximations(workspace_.Overlays);
+    settings_->fillAvoClasses(workspace_.Charts.AvoClassesShown, workspace_.Charts.AvoTrendSlope);
     settings_->show();
     settings_->raise();
     settings_->activateWindow();
@@ -397,6 +400,19 @@ void MainWindow::applySettings(const TrackRanges& ranges, bool gridsVisible) {
     charts_->showApproximations(workspace_.CurrentOverlayCurves());
     tracks_->replotAll();
     charts_->replot();
+}
+
+void MainWindow::applyAvoClassSettings(bool shown, double trendSlope) {
+    workspace_.Charts.AvoClassesShown = shown;
+    workspace_.Charts.AvoTrendSlope = trendSlope;
+    charts_->refreshAvoClasses();
+    charts_->gradientChart()->replot();
+}
+
+void MainWindow::showRppLegend(bool shown) {
+    workspace_.Charts.RppLegendShown = shown;
+    charts_->refreshLegend();
+    charts_->rppChart()->replot();
 }
 
 void MainWindow::showAbout() {
@@ -433,12 +449,13 @@ void MainWindow::showPickModel(const PickModel& model) {
     if (model.complete()) { // the reflectivity step was reached
         grids_->showMeans(model.stats);
         grids_->showCriticalAngle(model.criticalAngle);
+        grids_->showReadout(model);
         charts_->showCurrentRpp(model.rpp);
         charts_->showApproximations(workspace_.CurrentOverlayCurves());
         charts_->showCurrentPoint(model.interceptGradient);
     }
     tracks_->replotPicks();
-    charts_->replot();
+    charts_->replotCurrent();
 }
 
 void MainWindow::showLayerDefinition(bool visible) {

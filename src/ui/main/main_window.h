@@ -56,6 +56,8 @@ public slots:
     void switchDisplay();
     void openSettings();
     void applySettings(const brimel::ui::TrackRanges& ranges, bool gridsVisible);
+    void applyAvoClassSettings(bool shown, double trendSlope);
+    void showRppLegend(bool shown);
     void showAbout();
     // The update after a pick line is dropped; `picks` are the lines' depths.
     void updatePicks(const brimel::Picks& picks);

@@ -1,12 +1,19 @@
 #include "ui/main/result_charts.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
+#include "core/chart_view.h"
 #include "ui/common/chart_mouse_tools.h"
 #include "ui/common/chart_setup.h"
+#include "ui/main/avo_class_background.h"
+#include "ui/main/rpp_legend.h"
 
 namespace brimel::ui {
 
@@ -15,13 +22,41 @@ namespace {
 const QCPRange kMinimumAngleRange(0, 1);
 const QCPRange kGradientChartRange(-1, 1);
 
-QWidget* pageHolding(QWidget* chart, const QString& name) {
+const char* const kCurrentLayer = "current";
+
+// A chart with a row of controls under it.
+QWidget* pageHolding(QWidget* chart, const QString& name, QWidget* control) {
     auto* page = new QWidget;
     page->setObjectName(name);
+    auto* controls = new QHBoxLayout;
+    controls->setContentsMargins(6, 0, 6, 2);
+    controls->addWidget(control);
+    controls->addStretch(1);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(chart);
+    layout->setSpacing(0);
+    layout->addWidget(chart, 1);
+    layout->addLayout(controls);
     return page;
+}
+
+// The current pick draws on a cached layer of its own above everything the
+// interfaces add, so that moving it redraws that layer only.
+QCPLayer* currentLayer(QCustomPlot* chart) {
+    chart->addLayer(kCurrentLayer, chart->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    QCPLayer* layer = chart->layer(kCurrentLayer);
+    layer->setMode(QCPLayer::lmBuffered);
+    return layer;
+}
+
+std::vector<double> shownPointCoordinates(const QCustomPlot& chart, bool keys) {
+    std::vector<double> values;
+    for (int i = 0; i < chart.graphCount(); ++i) {
+        const QCPGraph* graph = chart.graph(i);
+        if (!graph->visible()) continue;
+        for (const QCPGraphData& point : *graph->data()) values.push_back(keys ? point.key : point.value);
+    }
+    return values;
 }
 
 QCPItemStraightLine* zeroLine(QCustomPlot* chart, const QString& name, bool horizontal) {
@@ -35,7 +70,7 @@ QCPItemStraightLine* zeroLine(QCustomPlot* chart, const QString& name, bool hori
 
 } // namespace
 
-ResultCharts::ResultCharts(QWidget* parent) : QFrame(parent) {
+ResultCharts::ResultCharts(const ChartSettings& settings, QWidget* parent) : QFrame(parent), settings_(settings) {
     setObjectName(QStringLiteral("Panel3"));
     setFrameShape(QFrame::NoFrame);
     pages_ = new QTabWidget(this);
@@ -46,13 +81,32 @@ ResultCharts::ResultCharts(QWidget* parent) : QFrame(parent) {
     tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
     pages_->tabBar()->setFont(tabFont);
     pages_->tabBar()->setElideMode(Qt::ElideNone);
-    pages_->addTab(pageHolding(createRppChart(), QStringLiteral("TabSheet1")), QStringLiteral("Rpp vs. Inc. angle"));
-    pages_->addTab(pageHolding(createGradientChart(), QStringLiteral("TabSheet2")),
-                   QStringLiteral("Intercept vs. Gradient"));
+    pages_->addTab(rppPage(), QStringLiteral("Rpp vs. Inc. angle"));
+    pages_->addTab(gradientPage(), QStringLiteral("Intercept vs. Gradient"));
     pages_->setCurrentIndex(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
+    for (QCustomPlot* chart : {rppChart_, gradientChart_})
+        connect(chart, &QCustomPlot::afterReplot, this, [this, chart] { rememberRanges(chart); });
+}
+
+QWidget* ResultCharts::rppPage() {
+    legendSwitch_ = new QCheckBox(QStringLiteral("Legend"));
+    legendSwitch_->setObjectName(QStringLiteral("RppLegendSwitch"));
+    legendSwitch_->setChecked(settings_.RppLegendShown);
+    connect(legendSwitch_, &QCheckBox::toggled, this, &ResultCharts::legendSwitched);
+    return pageHolding(createRppChart(), QStringLiteral("TabSheet1"), legendSwitch_);
+}
+
+QWidget* ResultCharts::gradientPage() {
+    fitButton_ = new QToolButton;
+    fitButton_->setObjectName(QStringLiteral("FitToDataButton"));
+    fitButton_->setText(QStringLiteral("Fit to data"));
+    fitButton_->setToolTip(QStringLiteral("Fit the axes to the shown points (or double-click the chart)"));
+    fitButton_->setAutoRaise(false);
+    connect(fitButton_, &QToolButton::clicked, this, &ResultCharts::fitGradientChart);
+    return pageHolding(createGradientChart(), QStringLiteral("TabSheet2"), fitButton_);
 }
 
 QCustomPlot* ResultCharts::createRppChart() {
@@ -63,7 +117,14 @@ QCustomPlot* ResultCharts::createRppChart() {
     rppChart_->axisRect()->setMinimumMargins(QMargins(0, 0, 20, 0));
     rppChart_->xAxis->setRange(kMinimumAngleRange);
 
+    rppChart_->legend->setFont(QFont(rppChart_->font().family(), 7));
+    rppChart_->legend->setRowSpacing(0);
+    rppChart_->legend->setBrush(QColor(255, 255, 255, 220));
+    rppChart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    rppChart_->legend->layer()->setMode(QCPLayer::lmBuffered); // refilled without redrawing the curves
+    rppChart_->setCurrentLayer(currentLayer(rppChart_));
     currentRpp_ = rppChart_->addGraph();
+    rppChart_->setCurrentLayer(QStringLiteral("main"));
     currentRpp_->setObjectName(QStringLiteral("Chart4LineSeries1"));
     currentRpp_->setName(QStringLiteral("Rpp (Zoeppritz)"));
     currentRpp_->setPen(QPen(Qt::blue, 3));
@@ -89,11 +150,17 @@ QCustomPlot* ResultCharts::createGradientChart() {
     zeroLine(gradientChart_, QStringLiteral("Chart5ConstantLine1"), true);
     zeroLine(gradientChart_, QStringLiteral("Chart5ConstantLine2"), false);
 
+    avoClasses_ = new AvoClassBackground(gradientChart_, settings_);
+    gradientChart_->setCurrentLayer(currentLayer(gradientChart_));
     currentPoint_ = gradientChart_->addGraph();
+    gradientChart_->setCurrentLayer(QStringLiteral("main"));
     currentPoint_->setObjectName(QStringLiteral("Chart5LineSeries1"));
     currentPoint_->setLineStyle(QCPGraph::lsNone);
     currentPoint_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, Qt::blue, Qt::blue, 6));
     new ChartMouseTools(gradientChart_, gradientChart_->yAxis, [this] { zoomFullGradientChart(); });
+    connect(gradientChart_, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent* event) {
+        if (event->button() == Qt::LeftButton) fitGradientChart();
+    });
     return gradientChart_;
 }
 
@@ -161,9 +228,54 @@ void ResultCharts::zoomFullGradientChart() {
     gradientChart_->yAxis->setRange(kGradientChartRange);
 }
 
+void ResultCharts::fitGradientChart() {
+    const std::optional<AxisRange> intercepts = ReadableFit(shownPointCoordinates(*gradientChart_, true));
+    const std::optional<AxisRange> gradients = ReadableFit(shownPointCoordinates(*gradientChart_, false));
+    if (!intercepts || !gradients) return; // nothing shown: the ranges stay
+    gradientChart_->xAxis->setRange(intercepts->lower, intercepts->upper);
+    gradientChart_->yAxis->setRange(gradients->lower, gradients->upper);
+    gradientChart_->replot();
+}
+
+void ResultCharts::refreshLegend() {
+    {
+        const QSignalBlocker quiet(legendSwitch_);
+        legendSwitch_->setChecked(settings_.RppLegendShown);
+    }
+    rppChart_->legend->setVisible(settings_.RppLegendShown);
+    if (settings_.RppLegendShown)
+        fillRppLegend(*rppChart_, currentRpp_);
+    else
+        rppChart_->legend->clearItems();
+}
+
+void ResultCharts::refreshAvoClasses() { avoClasses_->refresh(); }
+
 void ResultCharts::replot() {
     rppChart_->replot();
     gradientChart_->replot();
+}
+
+void ResultCharts::rememberRanges(QCustomPlot* chart) {
+    replotRanges_[chart] = {{chart->xAxis->range().lower, chart->xAxis->range().upper},
+                            {chart->yAxis->range().lower, chart->yAxis->range().upper}};
+}
+
+bool ResultCharts::rangesKept(QCustomPlot* chart) const {
+    const auto found = replotRanges_.find(chart);
+    if (found == replotRanges_.end()) return false;
+    const auto& [x, y] = found->second;
+    return x.first == chart->xAxis->range().lower && x.second == chart->xAxis->range().upper &&
+           y.first == chart->yAxis->range().lower && y.second == chart->yAxis->range().upper;
+}
+
+void ResultCharts::replotCurrent() {
+    for (QCustomPlot* chart : {rppChart_, gradientChart_}) {
+        if (rangesKept(chart))
+            chart->layer(kCurrentLayer)->replot();
+        else
+            chart->replot();
+    }
 }
 
 } // namespace brimel::ui

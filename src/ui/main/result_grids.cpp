@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/chart_view.h"
 #include "ui/common/locale_format.h"
 
 namespace brimel::ui {
@@ -97,6 +98,10 @@ ResultGrids::ResultGrids(QWidget* parent) : QWidget(parent) {
     layout->addWidget(groupHolding(QStringLiteral("GroupBox5"), QStringLiteral("Marker"), {markerGrid_}, this));
     averagesGroup_ = groupHolding(QStringLiteral("GroupBox4"), QStringLiteral("Layer Averages"),
                                   {averagesGrid_, counts_, fewSamples_}, this);
+    readout_ = new QLabel(averagesGroup_);
+    readout_->setObjectName(QStringLiteral("PickReadout"));
+    readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    averagesGroup_->layout()->addWidget(readout_);
     layout->addWidget(averagesGroup_);
 }
 
@@ -165,12 +170,16 @@ void ResultGrids::clearResults() {
     }
     counts_->clear();
     fewSamples_->clear();
+    readout_->clear();
     fewSamples_->hide();
 }
+
+void ResultGrids::showReadout(const PickModel& model) { readout_->setText(QString::fromStdString(PickReadout(model))); }
 
 void ResultGrids::setGridsVisible(bool visible) {
     markerGrid_->setVisible(visible);
     averagesGrid_->setVisible(visible);
+    readout_->setVisible(visible);
 }
 
 } // namespace brimel::ui

@@ -20,6 +20,7 @@ public:
     QTableWidget* markerGrid() const { return markerGrid_; }          // "StringGrid2"
     QTableWidget* averagesGrid() const { return averagesGrid_; }      // "StringGrid1"
     QGroupBox* averagesGroup() const { return averagesGroup_; }       // "GroupBox4"
+    QLabel* pickReadout() const { return readout_; }                  // under the averages grid
 
     // Cells addressed (column, row) with the titles in row 0 and, for the
     // averages grid, the row labels in column 0.
@@ -38,6 +39,8 @@ public:
     void showMeans(const LayerStats& stats);
     // Shows the angle with its label; without one only the value is emptied.
     void showCriticalAngle(std::optional<double> angle);
+    // The intercept, gradient and critical angle of the current pick.
+    void showReadout(const PickModel& model);
     void setGridsVisible(bool visible);
 
 private:
@@ -46,6 +49,7 @@ private:
     QGroupBox* averagesGroup_ = nullptr;
     QLabel* counts_ = nullptr;
     QLabel* fewSamples_ = nullptr;
+    QLabel* readout_ = nullptr;
 };
 
 } // namespace brimel::ui

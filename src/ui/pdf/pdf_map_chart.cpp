@@ -59,6 +59,7 @@ void PdfMapChart::showGrid(const PdfGrid2D& grid) {
     const bool zeroLinesShown = grid.type == PdfType::InterceptGradient;
     for (QCPItemStraightLine* line : zeroLines_) line->setVisible(zeroLinesShown);
     fillCells(grid);
+    showMatchingReferences();
     if (!grid.empty()) {
         xAxis->setRange(grid.PdfXMin, grid.PdfXMax);
         yAxis->setRange(grid.PdfYMin, grid.PdfYMax);
@@ -83,18 +84,25 @@ void PdfMapChart::fillCells(const PdfGrid2D& grid) {
 
 void PdfMapChart::clearReferences() { clearGraphs(); }
 
-QCPGraph* PdfMapChart::addReference(const QString& name, bool asCurve) {
+void PdfMapChart::showMatchingReferences() {
+    const bool curves = showsRppAgainstAngle();
+    for (int i = 0; i < graphCount(); ++i) graph(i)->setVisible(isCurve(*graph(i)) == curves);
+}
+
+bool PdfMapChart::isCurve(const QCPGraph& overlay) { return overlay.lineStyle() != QCPGraph::lsNone; }
+
+QCPGraph* PdfMapChart::addReference(const QString& name, bool asCurve, const QColor& colour) {
     QCPGraph* overlay = addGraph();
     overlay->setName(name);
     overlay->setLayer(kOverlayLayer);
     overlay->setSelectable(QCP::stNone);
-    overlay->setPen(QPen(Qt::black, kReferencePenWidth));
+    overlay->setPen(QPen(colour, kReferencePenWidth));
     if (asCurve) {
         overlay->setLineStyle(QCPGraph::lsLine);
         overlay->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     } else {
         overlay->setLineStyle(QCPGraph::lsNone);
-        overlay->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, kReferencePenWidth),
+        overlay->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(colour, kReferencePenWidth),
                                                  Qt::NoBrush, kReferenceCircleSize));
     }
     return overlay;

@@ -5,6 +5,7 @@
 
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/export/interface_table_export.h"
+#include "ui/interfaces/interface_controller.h"
 #include "ui/images/window_image.h"
 #include "ui/main/interface_list_panel.h"
 #include "ui/main/main_window.h"
@@ -41,6 +42,11 @@ PdfGenerationDialog* createPdfGenerationDialog(MainWindow& main) {
 
 PdfViewer* createPdfViewer(MainWindow& main, PdfGenerationDialog& dialog) {
     auto* viewer = new PdfViewer(main.workspace(), main.prompts(), interfaceNamesOf(main), &main);
+    MainWindow* window = &main;
+    viewer->useInterfaceColours([window](int k) {
+        InterfaceController* interfaces = InterfaceController::of(window);
+        return interfaces && interfaces->charts().exists(k) ? interfaces->charts().look(k).colour : QColor();
+    });
     QObject::connect(&dialog, &PdfGenerationDialog::pdfCreated, viewer, &PdfViewer::showPdf);
     return viewer;
 }

@@ -122,7 +122,7 @@ void PdfViewer::openReferenceSelect() {
 void PdfViewer::drawReferenceInterfaces() {
     if (!referenceSelect_) return;
     const QStringList checked = referenceSelect_->checkedNames();
-    guarded(this, prompts_, [&] { ui::drawReferenceInterfaces(*map_, workspace_.Interfaces, checked); });
+    guarded(this, prompts_, [&] { ui::drawReferenceInterfaces(*map_, workspace_.Interfaces, checked, colourOf_); });
     map_->replot();
 }
 

@@ -2,6 +2,7 @@
 // The 2D PDF viewer (Form7): the workspace's grid as a colour map with its
 // colour scale, reference overlays from the Select window, and a bottom bar
 // that exports the grid for RokDoc and saves or copies the picture.
+#include <QColor>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -28,6 +29,8 @@ public:
 
     // The Select window whose "OK" draws the overlays (created after the viewer).
     void useReferenceSelect(ReferenceSelectDialog* dialog);
+    // Where the overlays take their interfaces' colours: record k's colour.
+    void useInterfaceColours(std::function<QColor(int)> colourOf) { colourOf_ = std::move(colourOf); }
 
     PdfMapChart* mapChart() const { return map_; }
     PdfColorScale* colorScale() const { return scale_; }
@@ -50,6 +53,7 @@ private:
     Workspace& workspace_;
     Prompts& prompts_;
     std::function<QStringList()> interfaceNames_;
+    std::function<QColor(int)> colourOf_;
     PdfMapChart* map_ = nullptr;      // Chart1
     PdfColorScale* scale_ = nullptr;  // Chart2
     QFrame* buttonBar_ = nullptr;     // Panel1

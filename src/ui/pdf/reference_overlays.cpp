@@ -21,12 +21,14 @@ void addInterceptGradient(QCPGraph& overlay, const ElasticPair& means) {
 
 } // namespace
 
-void drawReferenceInterfaces(PdfMapChart& chart, const InterfaceStore& store, const QStringList& checkedNames) {
+void drawReferenceInterfaces(PdfMapChart& chart, const InterfaceStore& store, const QStringList& checkedNames,
+                             const std::function<QColor(int)>& colourOf) {
     chart.clearReferences();
     const bool curves = chart.showsRppAgainstAngle();
     for (const QString& name : checkedNames) {
         for (int k : store.indicesOf(name.toStdString())) {
-            QCPGraph* overlay = chart.addReference(name, curves);
+            const QColor colour = colourOf ? colourOf(k) : QColor();
+            QCPGraph* overlay = chart.addReference(name, curves, colour.isValid() ? colour : QColor(Qt::black));
             const ElasticPair means = store.record(k).means();
             try {
                 if (curves)

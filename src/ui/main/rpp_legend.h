@@ -1,0 +1,29 @@
+#pragma once
+// The legend of the Rpp chart: the first shown interface curves in list
+// order, then one line "and N more" for the rest.
+#include <QString>
+#include <qcustomplot.h>
+
+namespace brimel::ui {
+
+// A legend line of text only, for the entries left out.
+class LegendTextItem : public QCPAbstractLegendItem {
+public:
+    LegendTextItem(QCPLegend* legend, const QString& text);
+    QString text() const { return text_; }
+
+protected:
+    void draw(QCPPainter* painter) override;
+    QSize minimumOuterSizeHint() const override;
+
+private:
+    QString text_;
+};
+
+constexpr int kLegendEntries = 20;
+
+// Refills the legend of `chart` from its shown graphs other than `own`
+// (the current pick's curve) and lays it out again.
+void fillRppLegend(QCustomPlot& chart, const QCPGraph* own, int limit = kLegendEntries);
+
+} // namespace brimel::ui
