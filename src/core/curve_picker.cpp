@@ -28,6 +28,14 @@ std::string Upper(std::string text) {
     return text;
 }
 
+// The mnemonic of a header line: " DTCO .US/F  : ..." -> "DTCO" (upper case).
+std::string MnemonicKey(const std::string& name) {
+    const size_t first = name.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const size_t end = name.find_first_of(". \t", first);
+    return Upper(name.substr(first, end == std::string::npos ? std::string::npos : end - first));
+}
+
 // Index into FromUnitNames() ("us/ft", "us/m", "ft/s", "km/s", "m/s") of a
 // LAS unit text; nothing when the text is not a velocity or slowness unit.
 std::optional<int> VelocityUnitIndex(const std::string& unit) {
@@ -58,14 +66,6 @@ std::optional<CurveChoice> FindRole(const RoleNames& role, const std::vector<std
         }
     }
     return std::nullopt;
-}
-
-// The mnemonic of a header line: " DTCO .US/F  : ..." -> "DTCO" (upper case).
-std::string MnemonicKey(const std::string& name) {
-    const size_t first = name.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const size_t end = name.find_first_of(". \t", first);
-    return Upper(name.substr(first, end == std::string::npos ? std::string::npos : end - first));
 }
 
 // The conversion to m/s from the unit the curve is in now; none when it is

@@ -125,6 +125,8 @@ private:
     void onItemChanged(QListWidgetItem* item);
     QListWidgetItem* itemOf(int k) const;
     void dropRealizations(int firstIndex, int drawn, int stored);
+    void calculatePercentileSteps(const PercentileRequest& request);
+    std::vector<int> liveRecordsNamed(const QStringList& names, QStringList& missing) const;
     void showResults();
     bool onResultItemChanged(QListWidgetItem* item);
 
