@@ -6,8 +6,8 @@
 #  cmake --build BUILD_DIR --target fuzz_las_reader fuzz_opendtect_reader)
 set -euo pipefail
 reader=$2 seconds=$3
-shift 3
 build=$(cd "$1" && pwd)
+shift 3
 src=$(cd "$(dirname "$0")/../.." && pwd)
 corpus=$build/fuzz-corpus-$reader
 mkdir -p "$corpus"
