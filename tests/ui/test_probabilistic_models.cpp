@@ -365,7 +365,8 @@ void ProbabilisticModelsTest::longRunShowsItsProgressAndEndsHidden() {
     connect(strip, &ProgressStrip::stageStarted, strip, [&](const QString& text) {
         stages << text;
         // Looked at once the window handles its events again, inside the run.
-        QMetaObject::invokeMethod(strip, [&, strip] { shownAtStage << strip->isVisible(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            strip, [&, strip] { shownAtStage << strip->isVisibleTo(strip->parentWidget()); }, Qt::QueuedConnection);
     });
     openModels(f, 0);
     edit(f, 13)->setText(QStringLiteral("4500"));
@@ -389,8 +390,9 @@ void ProbabilisticModelsTest::shortRunShowsNoProgress() {
     strip->setShowAfter(3600 * 1000); // no run of this test takes an hour
     bool everShown = false;
     connect(strip, &ProgressStrip::stageStarted, strip, [&] {
-        QMetaObject::invokeMethod(strip, [&, strip] { everShown = everShown || strip->isVisible(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            strip, [&, strip] { everShown = everShown || strip->isVisibleTo(strip->parentWidget()); },
+            Qt::QueuedConnection);
     });
     openModels(f, 0);
     edit(f, 13)->setText(QStringLiteral("20"));
@@ -402,7 +404,7 @@ void ProbabilisticModelsTest::shortRunShowsNoProgress() {
 void ProbabilisticModelsTest::cancelLeavesTheInterfacesAsTheyWere_data() {
     QTest::addColumn<QString>("stage"); // the stage in which Cancel is pressed
     QTest::addColumn<int>("count");
-    QTest::addRow("while simulating") << "Simulating realizations" << 49999;
+    QTest::addRow("while simulating") << "Simulating realizations" << 49998; // as many as fit
     QTest::addRow("while drawing") << "Drawing realizations" << 5000;
 }
 
@@ -416,9 +418,10 @@ void ProbabilisticModelsTest::cancelLeavesTheInterfacesAsTheyWere() {
     ProgressStrip* strip = f.window().progressStrip();
     strip->setShowAfter(0);
     auto* cancel = strip->findChild<QPushButton*>(QStringLiteral("ProgressCancel"));
-    connect(strip, &ProgressStrip::stageStarted, strip, [&](const QString& text) {
-        if (text == stage) QMetaObject::invokeMethod(cancel, &QPushButton::click, Qt::QueuedConnection);
-    });
+    const QMetaObject::Connection pressCancel =
+        connect(strip, &ProgressStrip::stageStarted, strip, [&](const QString& text) {
+            if (text == stage) QMetaObject::invokeMethod(cancel, &QPushButton::click, Qt::QueuedConnection);
+        });
     const int graphsBefore = f.chart(4)->graphCount();
     openModels(f, 0);
     edit(f, 13)->setText(QString::number(count));
@@ -435,6 +438,7 @@ void ProbabilisticModelsTest::cancelLeavesTheInterfacesAsTheyWere() {
     QVERIFY(f.probabilistic().isVisible() && f.probabilistic().isEnabled());
     QVERIFY(!f.controller().busy());
     // The list takes changes again, and a new run adds after the old records.
+    disconnect(pressCancel);
     edit(f, 13)->setText(QStringLiteral("2"));
     strip->setShowAfter(3600 * 1000);
     start(f);
