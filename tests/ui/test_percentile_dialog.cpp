@@ -56,6 +56,7 @@ void open(InterfaceFixture& f) { f.button("SpeedButton15")->click(); }
 
 // Interfaces A, B, C and the window opened once.
 void prepare(InterfaceFixture& f) {
+    f.loadAndPick(); // Add stores only a computed model
     for (const char* name : {"A", "B", "C"}) f.addInterface(name);
     open(f);
 }

@@ -11,7 +11,7 @@ namespace brimel::ui {
 namespace {
 
 constexpr int kBoxWidth = 440;
-constexpr int kTextHeight = 160; // longer texts scroll
+constexpr int kTextHeight = 120; // longer texts scroll
 constexpr int kButtonWidth = 90;
 constexpr int kIconSize = 32;
 
@@ -39,7 +39,7 @@ ChoiceBox::ChoiceBox(QWidget* parent, const QString& title, const QString& text,
     scroll->setWidget(text_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded); // a word longer than a line
     scroll->setFixedHeight(kTextHeight);
 
     continue_ = fixedButton(tr("Continue"), this);
