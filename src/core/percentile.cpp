@@ -81,53 +81,46 @@ constexpr std::size_t kSampleSize = 2048;
 // of a sample quantile, so that a bracket seldom misses.
 constexpr std::ptrdiff_t kBracketMargin = 80;
 
-struct Bracket {
-    double lo = 0, hi = 0;
-    std::size_t below = 0;      // values < lo
-    std::vector<double> inside; // values in [lo, hi]
-};
-
-// One pass without branches on the data (they would mispredict about half the time).
-void Fill(Bracket& bracket, const std::vector<double>& values, double* scratch) {
-    const double lo = bracket.lo, hi = bracket.hi;
-    std::size_t below = 0, count = 0;
-    for (double x : values) {
-        below += x < lo;
-        scratch[count] = x;
-        count += (x >= lo) & (x <= hi);
-    }
-    bracket.below = below;
-    bracket.inside.assign(scratch, scratch + count);
-}
-
 // For large inputs: a sorted sample of the values gives, around each rank, a
-// bracket [lo, hi] that holds it; one pass counts the values below the
-// bracket and keeps those inside, and only those few are selected. Nothing
+// bracket [lo, hi] that holds it; one pass counts the values below each
+// bracket and keeps those inside (without branches on the data, which would
+// mispredict about half the time), and only those few are selected. Nothing
 // when a bracket missed its ranks (the caller then selects exactly).
 std::optional<std::vector<RankPair>> RankPairsBySample(const std::vector<double>& values,
                                                        const std::vector<std::size_t>& ranks) {
-    const std::size_t n = values.size();
+    const std::size_t n = values.size(), targets = ranks.size();
     std::vector<double> sample(kSampleSize);
     for (std::size_t i = 0; i < kSampleSize; ++i) sample[i] = values[i * n / kSampleSize];
     std::sort(sample.begin(), sample.end());
 
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    const std::unique_ptr<double[]> scratch(new double[n]);
-    std::vector<RankPair> pairs;
-    for (std::size_t k : ranks) {
-        Bracket bracket;
-        const auto at = static_cast<std::ptrdiff_t>(k * kSampleSize / n);
+    std::vector<double> lo(targets), hi(targets);
+    for (std::size_t j = 0; j < targets; ++j) {
+        const auto at = static_cast<std::ptrdiff_t>(ranks[j] * kSampleSize / n);
         const std::ptrdiff_t first = at - kBracketMargin, last = at + 1 + kBracketMargin;
-        bracket.lo = first < 0 ? -kInfinity : sample[first];
-        bracket.hi = last >= static_cast<std::ptrdiff_t>(kSampleSize) ? kInfinity : sample[last];
-        Fill(bracket, values, scratch.get());
+        lo[j] = first < 0 ? -kInfinity : sample[first];
+        hi[j] = last >= static_cast<std::ptrdiff_t>(kSampleSize) ? kInfinity : sample[last];
+    }
+    const std::unique_ptr<double[]> scratch(new double[n * targets]);
+    std::vector<std::size_t> below(targets, 0), inside(targets, 0);
+    for (double x : values) {
+        for (std::size_t j = 0; j < targets; ++j) {
+            below[j] += x < lo[j];
+            scratch[j * n + inside[j]] = x;
+            inside[j] += (x >= lo[j]) & (x <= hi[j]);
+        }
+    }
 
+    std::vector<RankPair> pairs;
+    for (std::size_t j = 0; j < targets; ++j) {
+        const std::size_t k = ranks[j];
         const std::size_t needed = k + 1 < n ? k + 2 : k + 1; // ranks k and k + 1 inside
-        std::vector<double>& inside = bracket.inside;
-        if (bracket.below > k || bracket.below + inside.size() < needed) return std::nullopt;
-        const auto nth = inside.begin() + static_cast<std::ptrdiff_t>(k - bracket.below);
-        std::nth_element(inside.begin(), nth, inside.end());
-        const double next = nth + 1 != inside.end() ? *std::min_element(nth + 1, inside.end()) : *nth;
+        if (below[j] > k || below[j] + inside[j] < needed) return std::nullopt;
+        double* first = scratch.get() + j * n;
+        double* last = first + inside[j];
+        double* nth = first + (k - below[j]);
+        std::nth_element(first, nth, last);
+        const double next = nth + 1 != last ? *std::min_element(nth + 1, last) : *nth;
         pairs.push_back({*nth, next});
     }
     return pairs;
