@@ -46,7 +46,7 @@ void chooseDemoCurves(brimel::ui::MainWindow& window) {
 
 // BRIMEL_DEMO_RUN="N" then draws N realizations of the pick (means of the
 // layers, a few per cent spread, a fixed seed), shows the intercept/gradient
-// tab fitted to them and turns the Rpp legend on.
+// tab fitted to them (BRIMEL_DEMO_TAB=0: the Rpp tab) and turns the Rpp legend on.
 void runDemoSimulation(brimel::ui::MainWindow& window) {
     bool ok = false;
     const int count = qEnvironmentVariable("BRIMEL_DEMO_RUN").toInt(&ok);
@@ -60,7 +60,7 @@ void runDemoSimulation(brimel::ui::MainWindow& window) {
     const brimel::SimulationResult result = brimel::RunSimulation(window.workspace().Interfaces, input, 7u);
     interfaces->addRealizations(result, QColor(0x9a, 0x9a, 0x9a));
     window.showRppLegend(true);
-    window.resultCharts()->pageControl()->setCurrentIndex(1);
+    window.resultCharts()->pageControl()->setCurrentIndex(qEnvironmentVariable("BRIMEL_DEMO_TAB") == "0" ? 0 : 1);
     window.resultCharts()->fitGradientChart();
 }
 

@@ -1,5 +1,6 @@
 // The series store of the interfaces: batched creation and removal keep
 // QCustomPlot's lists whole, and series are found by their component names.
+#include <QImage>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -197,7 +198,12 @@ void InterfaceSeriesTest::hiddenChartIsReplottedWhenShown() {
     QCOMPARE(igReplots.count(), 1);
     set.setShown(1, false); // now the other way round
     set.replot();
-    QCOMPARE(igReplots.count(), 2);
+    // The shown chart kept its ranges: only its realizations' cached layer is
+    // redrawn, and the picture is the one a whole replot gives.
+    QCOMPARE(igReplots.count(), 1);
+    const QImage layerWise = igChart->grab().toImage();
+    igChart->replot();
+    QCOMPARE(igChart->grab().toImage(), layerWise);
     QCOMPARE(rppReplots.count(), 1);
     tabs.setCurrentIndex(0);
     QCOMPARE(rppReplots.count(), 2);

@@ -119,6 +119,7 @@ QCustomPlot* ResultCharts::createRppChart() {
 
     rppChart_->legend->setFont(QFont(rppChart_->font().family(), 7));
     rppChart_->legend->setRowSpacing(0);
+    rppChart_->legend->setIconSize(18, 8);
     rppChart_->legend->setBrush(QColor(255, 255, 255, 220));
     rppChart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
     rppChart_->legend->layer()->setMode(QCPLayer::lmBuffered); // refilled without redrawing the curves
