@@ -9,6 +9,7 @@
 
 #include "core/simulation.h"
 #include "core/velocity.h"
+#include "ui/common/progress_strip.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/common/prompts.h"
 #include "ui/main/depth_tracks_view.h"
@@ -103,7 +104,8 @@ bool drawRealizations(brimel::ui::MainWindow& window) {
     input.count = 10000;
     const brimel::SimulationResult result = brimel::RunSimulation(window.workspace().Interfaces, input, 5489u);
     if (result.added() != input.count) return false;
-    interfaces->addRealizations(result, Qt::gray);
+    brimel::ui::ProgressScope noProgress(nullptr, QString(), 0);
+    interfaces->addRealizations(result, Qt::gray, noProgress);
     window.resultCharts()->gradientChart()->replot();
     QApplication::processEvents();
     return true;

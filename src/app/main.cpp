@@ -9,6 +9,7 @@
 #include "core/log_file.h"
 #include "core/simulation.h"
 #include "core/velocity.h"
+#include "ui/common/progress_strip.h"
 #include "ui/common/app_config.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/main/log_panel.h"
@@ -58,7 +59,8 @@ void runDemoSimulation(brimel::ui::MainWindow& window) {
     input.lower = {{s.VpLower, s.VsLower, s.DenLower}, {0.04 * s.VpLower, 0.05 * s.VsLower, 0.02 * s.DenLower}, 0.8, 0.6, 0.5};
     input.count = count;
     const brimel::SimulationResult result = brimel::RunSimulation(window.workspace().Interfaces, input, 7u);
-    interfaces->addRealizations(result, QColor(0x9a, 0x9a, 0x9a));
+    brimel::ui::ProgressScope noProgress(nullptr, QString(), 0);
+    interfaces->addRealizations(result, QColor(0x9a, 0x9a, 0x9a), noProgress);
     window.showRppLegend(true);
     window.resultCharts()->pageControl()->setCurrentIndex(qEnvironmentVariable("BRIMEL_DEMO_TAB") == "0" ? 0 : 1);
     window.resultCharts()->fitGradientChart();

@@ -87,7 +87,12 @@ InterfaceController::InterfaceController(Workspace& workspace, Prompts& prompts,
     panel_.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     panel_.list->setUniformItemSizes(true); // keeps layout linear with thousands of items
     panel_.list->setItemDelegate(new InterfaceSwatchDelegate(
-        [this](int k) { return charts_->exists(k) ? charts_->look(k).colour : QColor(); }, panel_.list));
+        [this](int k) { return charts_->exists(k) ? charts_->look(k).colour : QColor(); },
+        [this](int id) {
+            const PercentileResult* result = workspace_.Results.find(id);
+            return result ? QColor(QRgb(result->colour)) : QColor();
+        },
+        panel_.list));
     window_->setProperty(kControllerProperty, QVariant::fromValue<QObject*>(this));
     connect(panel_.add, &QAbstractButton::clicked, this, &InterfaceController::addInterface);
     connect(panel_.deleteSelected, &QAbstractButton::clicked, this, &InterfaceController::deleteSelected);

@@ -29,8 +29,9 @@ QIcon swatchOfColour(const QColor& colour) {
 
 } // namespace
 
-InterfaceSwatchDelegate::InterfaceSwatchDelegate(std::function<QColor(int)> colourOf, QObject* parent)
-    : QStyledItemDelegate(parent), colourOf_(std::move(colourOf)) {}
+InterfaceSwatchDelegate::InterfaceSwatchDelegate(std::function<QColor(int)> colourOf,
+                                                 std::function<QColor(int)> resultColourOf, QObject* parent)
+    : QStyledItemDelegate(parent), colourOf_(std::move(colourOf)), resultColourOf_(std::move(resultColourOf)) {}
 
 QIcon InterfaceSwatchDelegate::swatchFor(int k) const {
     const QColor colour = colourOf_(k);
@@ -41,8 +42,13 @@ void InterfaceSwatchDelegate::initStyleOption(QStyleOptionViewItem* option, cons
     QStyledItemDelegate::initStyleOption(option, index);
     bool ok = false;
     const int k = index.data(kRecordRole).toInt(&ok);
-    if (!ok) return;
-    const QIcon swatch = swatchFor(k);
+    QIcon swatch;
+    if (ok) {
+        swatch = swatchFor(k);
+    } else if (const int id = index.data(kResultRole).toInt(&ok); ok) {
+        const QColor colour = resultColourOf_(id);
+        if (colour.isValid()) swatch = swatchOfColour(colour);
+    }
     if (swatch.isNull()) return;
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->icon = swatch;

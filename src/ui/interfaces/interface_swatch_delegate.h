@@ -11,8 +11,10 @@ namespace brimel::ui {
 class InterfaceSwatchDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // `colourOf(k)` gives the colour of record k (invalid for none).
-    InterfaceSwatchDelegate(std::function<QColor(int)> colourOf, QObject* parent = nullptr);
+    // `colourOf(k)` gives the colour of record k, `resultColourOf(id)` that of
+    // a percentile result (invalid for none).
+    InterfaceSwatchDelegate(std::function<QColor(int)> colourOf, std::function<QColor(int)> resultColourOf,
+                            QObject* parent = nullptr);
 
     // The swatch an item of record k shows; null for a record without colour.
     QIcon swatchFor(int k) const;
@@ -22,6 +24,7 @@ protected:
 
 private:
     std::function<QColor(int)> colourOf_;
+    std::function<QColor(int)> resultColourOf_;
 };
 
 } // namespace brimel::ui
