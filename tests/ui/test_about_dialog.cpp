@@ -2,6 +2,7 @@
 // Help/About button however often it is pressed.
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -9,6 +10,7 @@
 #include "ui/common/app_config.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/main/main_window.h"
+#include "version/version.h"
 
 using namespace brimel::ui;
 using namespace brimel::ui::test;
@@ -36,6 +38,9 @@ void AboutDialogTest::contents() {
     QVERIFY(link->openExternalLinks());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(about.findChild<QPushButton*>("BitBtn1")->text(), QStringLiteral("Cancel"));
+    const QString version = about.findChild<QLabel*>("VersionLabel")->text();
+    QCOMPARE(version, QStringLiteral("Brimel %1, GPL-3.0-or-later").arg(QString::fromUtf8(brimel::Version())));
+    QVERIFY(QString::fromUtf8(brimel::Version()).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
 }
 
 void AboutDialogTest::shownOnceAndHiddenByCancel() {
