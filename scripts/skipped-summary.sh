@@ -11,7 +11,8 @@ while [ $# -ge 2 ]; do
   # "  5 - Name (Skipped)" in CTest's list of tests that did not run
   mapfile -t names < <(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$output")
   [ ${#names[@]} -gt 0 ] || continue
-  parts+=("$(basename "$build"): ${names[*]}")
+  joined=$(printf '%s, ' "${names[@]}")
+  parts+=("${#names[@]} in $(basename "$build") (${joined%, })")
   log="$build/Testing/Temporary/LastTest.log"
   [ -f "$log" ] || continue
   # GoogleTest prints the reason on the line after "file:line: Skipped"; Qt Test on "SKIP   : ..." lines.

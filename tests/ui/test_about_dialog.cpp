@@ -19,6 +19,7 @@ class AboutDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void contents();
+    void versionFitsBesideTheButton();
     void shownOnceAndHiddenByCancel();
 };
 
@@ -38,9 +39,20 @@ void AboutDialogTest::contents() {
     QVERIFY(link->openExternalLinks());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(about.findChild<QPushButton*>("BitBtn1")->text(), QStringLiteral("Cancel"));
-    const QString version = about.findChild<QLabel*>("VersionLabel")->text();
-    QCOMPARE(version, QStringLiteral("Brimel %1, GPL-3.0-or-later").arg(QString::fromUtf8(brimel::Version())));
+    QLabel* version = about.findChild<QLabel*>("VersionLabel");
+    QCOMPARE(version->text(), QStringLiteral("Brimel %1, GPL-3.0-or-later").arg(QString::fromUtf8(brimel::Version())));
     QVERIFY(QString::fromUtf8(brimel::Version()).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
+}
+
+void AboutDialogTest::versionFitsBesideTheButton() {
+    AboutDialog about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QRect version = about.version()->geometry();
+    QVERIFY(version.width() >= about.version()->sizeHint().width()); // not cut off
+    QVERIFY(!version.intersects(about.closeButton()->geometry()));
+    QVERIFY(!version.intersects(about.link()->geometry()));
+    QVERIFY(about.rect().contains(version));
 }
 
 void AboutDialogTest::shownOnceAndHiddenByCancel() {
