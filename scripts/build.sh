@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds Brimel into build/ (release with debug info).
+# Configures and builds Brimel into build/ (the `dev` preset: release with
+# debug info, warnings are errors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake --preset dev "${launcher[@]}" >/dev/null
+cmake --build --preset dev -j"$(nproc)"

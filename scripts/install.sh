@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package Brimel needs to build, test and run.
 # Idempotent: quiet and quick when everything is already present.
+# Usage: scripts/install.sh [--format]
+#   --format also installs clang-format, which only scripts/format.sh needs.
 set -euo pipefail
 
 packages=(
@@ -9,7 +11,10 @@ packages=(
   libqcustomplot-dev libqcustomplot2.1-qt6
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core
+  # packaging: .deb dependencies, desktop entry and AppStream checks, icon sizes
+  dpkg-dev file desktop-file-utils appstream librsvg2-bin
 )
+[ "${1:-}" = "--format" ] && packages+=(clang-format)
 
 missing=()
 for p in "${packages[@]}"; do

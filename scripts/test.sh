@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs every test: core, batch program and
-# windows (offscreen), then the core tests once more under ASan and UBSan.
+# windows (offscreen) in the `dev` build, checks the Debian package made from
+# it, then runs them all once more under ASan and UBSan (the `asan` build).
+# Warnings are errors in both builds. Ends with a line naming what was skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-(cd build && ctest --output-on-failure -j"$(nproc)")
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+ctest --preset dev -j"$(nproc)" | tee "$logs/dev.txt"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRIMEL_CORE_ONLY=ON \
-      -DBRIMEL_BENCH=OFF -DBRIMEL_SANITIZE=ON >/dev/null
-cmake --build build-sanitize -j"$(nproc)" --target core_tests brimel-cli
-(cd build-sanitize && ctest --output-on-failure -j"$(nproc)")
+bash scripts/check-package.sh build >"$logs/package.txt" || { cat "$logs/package.txt"; exit 1; }
+tail -n 1 "$logs/package.txt"
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake --preset asan "${launcher[@]}" >/dev/null
+cmake --build --preset asan -j"$(nproc)"
+ctest --preset asan -j"$(nproc)" | tee "$logs/asan.txt"
+
 echo "All tests passed."
+bash scripts/skipped-summary.sh "$logs/dev.txt" build "$logs/asan.txt" build-asan

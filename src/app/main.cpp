@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 
 #include "core/log_file.h"
 #include "core/simulation.h"
@@ -16,6 +18,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/result_charts.h"
 #include "ui/session.h"
+#include "version/version.h"
 
 namespace {
 
@@ -75,6 +78,11 @@ void openAtStart(brimel::ui::MainWindow& window, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before Qt starts, so that it works without a display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("brimel %s\n", brimel::Version());
+        return 0;
+    }
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv); // takes Qt's own options (e.g. -geometry) out of argv
     QApplication::setApplicationName(QString::fromUtf8(brimel::ui::config::kApplicationTitle));

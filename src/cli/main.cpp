@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "core/error.h"
+#include "version/version.h"
 
 namespace brimel::cli {
 
@@ -28,7 +29,8 @@ const char* const kGeneralUsage =
     "  rpp        Rpp against angle, intercept and gradient of two layers\n"
     "  simulate   draw Monte-Carlo realizations of a two-layer model\n"
     "\n"
-    "Run 'brimel-cli COMMAND --help' for the arguments of a command.\n"
+    "Run 'brimel-cli COMMAND --help' for the arguments of a command,\n"
+    "'brimel-cli --version' for the version.\n"
     "Exit codes: 0 done, 1 bad input, 2 wrong usage.\n";
 
 const Command* FindCommand(const std::string& name) {
@@ -82,6 +84,10 @@ int main(int argc, char** argv) {
     if (words.empty()) return UsageFailure("no command given", kGeneralUsage);
     if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
         std::cout << kGeneralUsage;
+        return 0;
+    }
+    if (words[0] == "--version") {
+        std::cout << "brimel-cli " << brimel::Version() << "\n";
         return 0;
     }
     const Command* command = FindCommand(words[0]);

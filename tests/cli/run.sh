@@ -62,6 +62,10 @@ round6() {
 run "no command"; expect_exit 2; expect_err "Usage: brimel-cli COMMAND"
 run "unknown command" frobnicate; expect_exit 2; expect_err 'unknown command "frobnicate"'
 run "general help" --help; expect_exit 0; expect_out "Usage: brimel-cli COMMAND"
+# The version is the one set in project(VERSION ...) of the top CMakeLists.txt.
+VERSION=$(sed -n 's/^project(Brimel VERSION \([0-9.]*\).*/\1/p' "$SRC/CMakeLists.txt")
+run "version" --version; expect_exit 0
+expect_equal "$(cat "$TMP/out")" "brimel-cli $VERSION" "the --version line"
 for command in curves model rpp simulate; do
     run "$command --help" "$command" --help
     expect_exit 0

@@ -2,6 +2,7 @@
 // Help/About button however often it is pressed.
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -9,6 +10,7 @@
 #include "ui/common/app_config.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/main/main_window.h"
+#include "version/version.h"
 
 using namespace brimel::ui;
 using namespace brimel::ui::test;
@@ -17,6 +19,7 @@ class AboutDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void contents();
+    void versionFitsBesideTheButton();
     void shownOnceAndHiddenByCancel();
 };
 
@@ -36,6 +39,20 @@ void AboutDialogTest::contents() {
     QVERIFY(link->openExternalLinks());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(about.findChild<QPushButton*>("BitBtn1")->text(), QStringLiteral("Cancel"));
+    QLabel* version = about.findChild<QLabel*>("VersionLabel");
+    QCOMPARE(version->text(), QStringLiteral("Brimel %1, GPL-3.0-or-later").arg(QString::fromUtf8(brimel::Version())));
+    QVERIFY(QString::fromUtf8(brimel::Version()).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
+}
+
+void AboutDialogTest::versionFitsBesideTheButton() {
+    AboutDialog about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QRect version = about.version()->geometry();
+    QVERIFY(version.width() >= about.version()->sizeHint().width()); // not cut off
+    QVERIFY(!version.intersects(about.closeButton()->geometry()));
+    QVERIFY(!version.intersects(about.link()->geometry()));
+    QVERIFY(about.rect().contains(version));
 }
 
 void AboutDialogTest::shownOnceAndHiddenByCancel() {

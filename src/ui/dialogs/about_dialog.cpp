@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/app_config.h"
+#include "version/version.h"
 
 namespace brimel::ui {
 
@@ -28,6 +29,11 @@ QStringList AboutDialog::textLines() {
             QStringLiteral("from double-clicking on a name in the interface list"),
             QString(),
             QString::fromUtf8(config::kAuthorLine)};
+}
+
+QString AboutDialog::versionLine() {
+    return QStringLiteral("%1 %2, %3")
+        .arg(QString::fromUtf8(config::kApplicationTitle), QString::fromUtf8(Version()), QString::fromUtf8(kLicense));
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
@@ -60,7 +66,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     close_->setObjectName(QStringLiteral("BitBtn1"));
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);
 
+    version_ = new QLabel(versionLine(), this); // beside the button, where the fixed height has room
+    version_->setObjectName(QStringLiteral("VersionLabel"));
+    version_->setFont(small);
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(version_);
     buttons->addStretch(1);
     buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
