@@ -11,6 +11,9 @@
 #include "core/error.h"
 #include "core/log_file.h"
 
+// Table rows leave the optional trailing fields (names, note) out.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace {
 
 using brimel::LogData;
@@ -70,9 +73,14 @@ TEST_P(LasRule, Loads) {
     ASSERT_LT(c.curve, data.curves.size());
     EXPECT_EQ(data.curves[c.curve], c.values);
     for (const TVector& curve : data.curves) EXPECT_EQ(curve.size(), data.curves[0].size());
-    if (!c.names.empty()) EXPECT_EQ(data.names, c.names);
-    if (c.note.empty()) EXPECT_TRUE(data.notes.empty()) << data.notes.front();
-    else ASSERT_EQ(data.notes, std::vector<std::string>{c.note});
+    if (!c.names.empty()) {
+        EXPECT_EQ(data.names, c.names);
+    }
+    if (c.note.empty()) {
+        EXPECT_TRUE(data.notes.empty()) << data.notes.front();
+    } else {
+        ASSERT_EQ(data.notes, std::vector<std::string>{c.note});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
