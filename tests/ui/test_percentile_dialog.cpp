@@ -70,6 +70,7 @@ const std::array<ElasticPair, 4> kLayers = {ElasticPair{2438, 1006, 2.25, 2600, 
 // Interfaces named `names` with the layer values of kLayers in turn, the
 // window opened and every interface moved to "Selected interfaces".
 void prepareModels(InterfaceFixture& f, const QStringList& names) {
+    f.loadAndPick(); // Add stores only a computed model
     for (int k = 0; k < names.size(); ++k) {
         f.addInterface(names[k]);
         InterfaceEdit edit;

@@ -244,10 +244,14 @@ void ResultCharts::refreshLegend() {
         legendSwitch_->setChecked(settings_.RppLegendShown);
     }
     rppChart_->legend->setVisible(settings_.RppLegendShown);
-    if (settings_.RppLegendShown)
-        fillRppLegend(*rppChart_, currentRpp_);
-    else
+    if (!settings_.RppLegendShown) {
         rppChart_->legend->clearItems();
+        return;
+    }
+    // The pick's own curve and its approximations are not interfaces.
+    std::vector<const QCPGraph*> own{currentRpp_};
+    own.insert(own.end(), approximations_.begin(), approximations_.end());
+    fillRppLegend(*rppChart_, own);
 }
 
 void ResultCharts::refreshAvoClasses() { avoClasses_->refresh(); }

@@ -2,6 +2,7 @@
 // The legend of the Rpp chart: the first shown interface curves in list
 // order, then one line "and N more" for the rest.
 #include <QString>
+#include <vector>
 #include <qcustomplot.h>
 
 namespace brimel::ui {
@@ -23,7 +24,7 @@ private:
 constexpr int kLegendEntries = 20;
 
 // Refills the legend of `chart` from its shown graphs other than `own`
-// (the current pick's curve) and lays it out again.
-void fillRppLegend(QCustomPlot& chart, const QCPGraph* own, int limit = kLegendEntries);
+// (the current pick's curve and its approximations) and lays it out again.
+void fillRppLegend(QCustomPlot& chart, const std::vector<const QCPGraph*>& own, int limit = kLegendEntries);
 
 } // namespace brimel::ui
