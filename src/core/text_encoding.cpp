@@ -4,16 +4,11 @@
 #include <cstdint>
 
 #include "error.h"
+#include "windows1252.h"
 
 namespace brimel {
 
 namespace {
-
-// Windows-1252 0x80..0x9F; 0 marks the five bytes the code page leaves out.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
@@ -121,7 +116,7 @@ std::string ToUtf8(std::string_view text, TextEncoding encoding) {
         if (byte < 0x80) {
             out += c;
         } else if (byte < 0xA0) {
-            const char16_t code = kHighControls[byte - 0x80];
+            const char32_t code = Windows1252HighCharacter(byte);
             AppendUtf8(out, code ? code : 0xFFFD);
         } else {
             AppendUtf8(out, byte); // 0xA0..0xFF are the Latin-1 characters

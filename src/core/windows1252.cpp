@@ -74,6 +74,8 @@ template <typename Keep> std::size_t Walk(const std::string& text, Decoded& fail
 
 } // namespace
 
+char32_t Windows1252HighCharacter(unsigned char byte) { return kHighControls[byte - 0x80]; }
+
 std::optional<std::string> FirstCharacterOutsideWindows1252(const std::string& text) {
     Decoded failed;
     const std::size_t at = Walk(text, failed, [](char) {});

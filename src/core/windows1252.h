@@ -6,6 +6,11 @@
 
 namespace brimel {
 
+// The character a Windows-1252 byte 0x80 .. 0x9F stands for (the bytes above
+// are the Latin-1 characters of the same value); 0 for the five bytes the
+// code page leaves undefined.
+char32_t Windows1252HighCharacter(unsigned char byte);
+
 // The first character of the UTF-8 `text` that Windows-1252 cannot hold
 // (as its UTF-8 bytes), or nothing when every character fits. A byte that is
 // not valid UTF-8 counts as such a character.
