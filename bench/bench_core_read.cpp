@@ -41,8 +41,9 @@ std::string WrappedFile() {
 
 // Version 3.0: comma delimited, a text column, and a core data set left out.
 std::string Version3File() {
-    std::string text = "~Version\n VERS. 3.0 :\n WRAP. NO :\n DLM. COMMA :\n~Well\n NULL. -999.25 :\n~Log_Definition\n" +
-                       CurveLines() + " ZONE. : {S}\n~Core_Definition\n TOP.M :\n~Core_Data\n1\n~Log_Data\n";
+    std::string text =
+        "~Version\n VERS. 3.0 :\n WRAP. NO :\n DLM. COMMA :\n~Well\n NULL. -999.25 :\n~Log_Definition\n" +
+        CurveLines() + " ZONE. : {S}\n~Core_Definition\n TOP.M :\n~Core_Data\n1\n~Log_Data\n";
     for (int row = 0; text.size() < kTargetBytes; ++row) {
         text += Value(row, 0);
         for (int k = 1; k < kCurves; ++k) text += "," + Value(row, k);
@@ -86,10 +87,14 @@ void BM_LoadLasFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLasFile)->Unit(benchmark::kMillisecond);
 
-void BM_ReadWrappedLas2MB(benchmark::State& state) { ReadText(state, WrappedFile()); }
+void BM_ReadWrappedLas2MB(benchmark::State& state) {
+    ReadText(state, WrappedFile());
+}
 BENCHMARK(BM_ReadWrappedLas2MB)->Unit(benchmark::kMillisecond);
 
-void BM_ReadLas30_2MB(benchmark::State& state) { ReadText(state, Version3File()); }
+void BM_ReadLas30_2MB(benchmark::State& state) {
+    ReadText(state, Version3File());
+}
 BENCHMARK(BM_ReadLas30_2MB)->Unit(benchmark::kMillisecond);
 
 // 80,000 "~C" lines: one pass, whatever their number.

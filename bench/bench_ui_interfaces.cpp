@@ -3,6 +3,7 @@
 // Delete All of them, and showing or hiding one interface.
 #include <benchmark/benchmark.h>
 
+#include <qcustomplot.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,7 +12,6 @@
 #include <QWindow>
 #include <deque>
 #include <memory>
-#include <qcustomplot.h>
 
 #include "core/workspace.h"
 #include "ui/common/prompts.h"

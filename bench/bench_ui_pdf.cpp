@@ -1,11 +1,11 @@
 // The 2D PDF windows under load: creating an Rpp-against-angle PDF from
 // 50,000 stored realizations and showing the viewer, and redrawing the
 // viewer at its default size. Runs offscreen.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
-#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -44,7 +44,8 @@ void storeRealizations(Workspace& workspace, int count) {
         ReflAttr record;
         record.Name = "Prob_" + std::to_string(k);
         record.setMeans({2438 + 60 * spread(generator), 1006 + 40 * spread(generator), 2.25 + 0.03 * spread(generator),
-                         2200 + 60 * spread(generator), 1400 + 40 * spread(generator), 2.05 + 0.03 * spread(generator)});
+                         2200 + 60 * spread(generator), 1400 + 40 * spread(generator),
+                         2.05 + 0.03 * spread(generator)});
         workspace.Interfaces.append(record);
     }
 }
@@ -59,8 +60,13 @@ struct PdfWindows {
     PdfWindows() {
         storeRealizations(workspace, kRealizations);
         for (int k = 0; k < kRealizations; ++k) names << QStringLiteral("Prob_%1").arg(k);
-        PdfSources sources{[this] { return names; }, [] { return ChartRange{0, 45, -0.3, 0.1}; },
-                           [] { return ChartRange{-1, 1, -1, 1}; }};
+        PdfSources sources{[this] { return names; },
+                           [] {
+                               return ChartRange{0, 45, -0.3, 0.1};
+                           },
+                           [] {
+                               return ChartRange{-1, 1, -1, 1};
+                           }};
         dialog = std::make_unique<PdfGenerationDialog>(workspace, prompts, sources);
         viewer = std::make_unique<PdfViewer>(workspace, prompts, [this] { return names; });
         QObject::connect(dialog.get(), &PdfGenerationDialog::pdfCreated, viewer.get(), &PdfViewer::showPdf);

@@ -1,17 +1,17 @@
 // The update after a pick line is dropped, as the main window runs it: layer
 // statistics, both grids, shading, the Rpp curve and intercept/gradient
 // point, and the redraw, on the example well with its three curves chosen.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
-#include <benchmark/benchmark.h>
 #include <cstdlib>
 
 #include "core/simulation.h"
 #include "core/velocity.h"
 #include "ui/common/progress_strip.h"
-#include "ui/interfaces/interface_controller.h"
 #include "ui/common/prompts.h"
+#include "ui/interfaces/interface_controller.h"
 #include "ui/main/depth_tracks_view.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"

@@ -11,8 +11,8 @@
 #include "core/log_file.h"
 #include "core/simulation.h"
 #include "core/velocity.h"
-#include "ui/common/progress_strip.h"
 #include "ui/common/app_config.h"
+#include "ui/common/progress_strip.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
@@ -33,7 +33,8 @@ void chooseDemoCurve(brimel::ui::MainWindow& window, brimel::CurveRole role, con
         const auto& units = brimel::FromUnitNames();
         const auto unit = std::find(units.begin(), units.end(), parts[1].trimmed().toStdString());
         const int code = brimel::UnitCode(static_cast<int>(unit - units.begin()), 0);
-        if (code >= 0) (role == brimel::CurveRole::Vp ? window.workspace().VpUnitCode : window.workspace().VsUnitCode) = code;
+        if (code >= 0)
+            (role == brimel::CurveRole::Vp ? window.workspace().VpUnitCode : window.workspace().VsUnitCode) = code;
     }
     window.logPanel()->curveList(role)->setCurrentIndex(index);
 }
@@ -58,8 +59,10 @@ void runDemoSimulation(brimel::ui::MainWindow& window) {
     if (!ok || count <= 0 || !interfaces || !window.workspace().CurrentModel) return;
     const brimel::LayerStats& s = window.workspace().CurrentLayerStats;
     brimel::SimulationInput input;
-    input.upper = {{s.VpUpper, s.VsUpper, s.DenUpper}, {0.04 * s.VpUpper, 0.05 * s.VsUpper, 0.02 * s.DenUpper}, 0.8, 0.6, 0.5};
-    input.lower = {{s.VpLower, s.VsLower, s.DenLower}, {0.04 * s.VpLower, 0.05 * s.VsLower, 0.02 * s.DenLower}, 0.8, 0.6, 0.5};
+    input.upper = {
+        {s.VpUpper, s.VsUpper, s.DenUpper}, {0.04 * s.VpUpper, 0.05 * s.VsUpper, 0.02 * s.DenUpper}, 0.8, 0.6, 0.5};
+    input.lower = {
+        {s.VpLower, s.VsLower, s.DenLower}, {0.04 * s.VpLower, 0.05 * s.VsLower, 0.02 * s.DenLower}, 0.8, 0.6, 0.5};
     input.count = count;
     const brimel::SimulationResult result = brimel::RunSimulation(window.workspace().Interfaces, input, 7u);
     brimel::ui::ProgressScope noProgress(nullptr, QString(), 0);

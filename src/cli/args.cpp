@@ -11,8 +11,7 @@ namespace brimel::cli {
 namespace {
 
 bool LooksLikeNumber(const std::string& word) {
-    return word.size() > 1 && word[0] == '-' &&
-           (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
+    return word.size() > 1 && word[0] == '-' && (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
 }
 
 const OptionSpec* FindSpec(const std::vector<OptionSpec>& specs, const std::string& name) {
@@ -48,8 +47,7 @@ std::string ParsedArgs::require(const std::string& option) const {
 }
 
 bool WantsHelp(const std::vector<std::string>& args) {
-    return std::any_of(args.begin(), args.end(),
-                       [](const std::string& a) { return a == "--help" || a == "-h"; });
+    return std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
 }
 
 ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs) {
@@ -96,9 +94,9 @@ int ParseIntegerArg(const std::string& what, const std::string& text) {
 }
 
 std::uint32_t ParseSeedArg(const std::string& what, const std::string& text) {
-    const bool digitsOnly = !text.empty() && text.size() <= 10 &&
-                            std::all_of(text.begin(), text.end(),
-                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    const bool digitsOnly = !text.empty() && text.size() <= 10 && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+    });
     if (!digitsOnly || std::stoull(text) > 0xFFFFFFFFull) {
         throw InputError(what + ": \"" + text + "\" is not a whole number from 0 to 4294967295");
     }

@@ -129,8 +129,15 @@ void WriteModel(JsonWriter& json, const PickModel& m) {
 } // namespace
 
 int RunModel(const std::vector<std::string>& args) {
-    const ParsedArgs parsed = ParseArgs(args, {{"--vp"}, {"--vs"}, {"--den"}, {"--top"}, {"--marker"},
-                                               {"--base"}, {"--format"}, {"--vp-unit"}, {"--vs-unit"}});
+    const ParsedArgs parsed = ParseArgs(args, {{"--vp"},
+                                               {"--vs"},
+                                               {"--den"},
+                                               {"--top"},
+                                               {"--marker"},
+                                               {"--base"},
+                                               {"--format"},
+                                               {"--vp-unit"},
+                                               {"--vs-unit"}});
     if (parsed.positional.size() != 1) throw UsageError("model takes exactly one FILE");
     for (const char* option : {"--vp", "--vs", "--den", "--top", "--marker", "--base"}) parsed.require(option);
     const std::string& path = parsed.positional[0];

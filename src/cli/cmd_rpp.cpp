@@ -15,26 +15,25 @@
 
 namespace brimel::cli {
 
-const char* const kRppUsage =
-    "Usage: brimel-cli rpp VP1 VS1 RHO1 VP2 VS2 RHO2 [--approx NAME,...]\n"
-    "\n"
-    "Upper layer (1) over lower layer (2); velocities in one unit, densities in\n"
-    "one unit. Prints {\"rpp\": [Rpp at 0..45 degrees], \"intercept\", \"gradient\",\n"
-    "\"critical_angle\"} (critical_angle null when VP2 <= VP1). Past the critical\n"
-    "angle the Rpp values computed so far are printed with \"error\" (the first\n"
-    "failure) and \"errors\" (every failure), exit code 1.\n"
-    "\n"
-    "  --approx NAMES  adds \"approx\": {NAME: [46 values for 0..45 degrees]} for each\n"
-    "                  of aki-richards, shuey2 (Shuey two-term), shuey3 (Shuey\n"
-    "                  three-term) named; null where a value is undefined (Aki-Richards\n"
-    "                  past the critical angle)\n";
+const char* const kRppUsage = "Usage: brimel-cli rpp VP1 VS1 RHO1 VP2 VS2 RHO2 [--approx NAME,...]\n"
+                              "\n"
+                              "Upper layer (1) over lower layer (2); velocities in one unit, densities in\n"
+                              "one unit. Prints {\"rpp\": [Rpp at 0..45 degrees], \"intercept\", \"gradient\",\n"
+                              "\"critical_angle\"} (critical_angle null when VP2 <= VP1). Past the critical\n"
+                              "angle the Rpp values computed so far are printed with \"error\" (the first\n"
+                              "failure) and \"errors\" (every failure), exit code 1.\n"
+                              "\n"
+                              "  --approx NAMES  adds \"approx\": {NAME: [46 values for 0..45 degrees]} for each\n"
+                              "                  of aki-richards, shuey2 (Shuey two-term), shuey3 (Shuey\n"
+                              "                  three-term) named; null where a value is undefined (Aki-Richards\n"
+                              "                  past the critical angle)\n";
 
 namespace {
 
 struct RppResult {
     std::vector<double> rpp; // angle k at index k, up to the first failure
     std::optional<double> intercept, gradient, criticalAngle;
-    std::vector<std::string> errors; // every failure, in the order computed
+    std::vector<std::string> errors;                                           // every failure, in the order computed
     std::vector<std::pair<Approximation, std::vector<double>>> approximations; // NaN: undefined
 };
 
@@ -43,7 +42,8 @@ std::vector<Approximation> ApproximationsFromArg(const std::optional<std::string
     if (!text) return kinds;
     for (const std::string& key : SplitAtCommas(*text)) {
         const std::optional<Approximation> kind = ApproximationFromKey(key);
-        if (!kind) throw UsageError("--approx: unknown approximation \"" + key + "\" (use aki-richards, shuey2, shuey3)");
+        if (!kind)
+            throw UsageError("--approx: unknown approximation \"" + key + "\" (use aki-richards, shuey2, shuey3)");
         if (std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) kinds.push_back(*kind);
     }
     return kinds;
@@ -111,8 +111,10 @@ int RunRpp(const std::vector<std::string>& args) {
         json.key("approx").beginObject();
         for (const auto& [kind, values] : result.approximations) {
             json.key(ApproximationKey(kind));
-            if (values.empty()) json.null();
-            else json.numberArray(values);
+            if (values.empty())
+                json.null();
+            else
+                json.numberArray(values);
         }
         json.endObject();
     }

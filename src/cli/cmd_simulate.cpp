@@ -77,9 +77,9 @@ SimulationInput InputFromArgs(const ParsedArgs& args) {
 }
 
 std::vector<OptionSpec> SimulateOptionSpecs() {
-    std::vector<OptionSpec> specs = {{"--upper"}, {"--upper-std"}, {"--upper-corr"}, {"--lower"},
-                                     {"--lower-std"}, {"--lower-corr"}, {"-n"}, {"--seed"},
-                                     {"--prefix"}, {"--depths"}, {"--values", false}, {"--percentiles"}};
+    std::vector<OptionSpec> specs = {
+        {"--upper"}, {"--upper-std"}, {"--upper-corr"}, {"--lower"},  {"--lower-std"},     {"--lower-corr"},
+        {"-n"},      {"--seed"},      {"--prefix"},     {"--depths"}, {"--values", false}, {"--percentiles"}};
     for (const OptionSpec& spec : ExportOptionSpecs()) specs.push_back(spec);
     return specs;
 }

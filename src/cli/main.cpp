@@ -18,20 +18,19 @@ namespace {
 constexpr int kExitBadInput = 1;
 constexpr int kExitUsage = 2;
 
-const char* const kGeneralUsage =
-    "Usage: brimel-cli COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Runs Brimel's AVO computations and prints one JSON object on standard output.\n"
-    "\n"
-    "Commands:\n"
-    "  curves     list the curves of a well-log file with their ranges\n"
-    "  model      model the interface picked at three depths of a log\n"
-    "  rpp        Rpp against angle, intercept and gradient of two layers\n"
-    "  simulate   draw Monte-Carlo realizations of a two-layer model\n"
-    "\n"
-    "Run 'brimel-cli COMMAND --help' for the arguments of a command,\n"
-    "'brimel-cli --version' for the version.\n"
-    "Exit codes: 0 done, 1 bad input, 2 wrong usage.\n";
+const char* const kGeneralUsage = "Usage: brimel-cli COMMAND [ARGUMENTS]\n"
+                                  "\n"
+                                  "Runs Brimel's AVO computations and prints one JSON object on standard output.\n"
+                                  "\n"
+                                  "Commands:\n"
+                                  "  curves     list the curves of a well-log file with their ranges\n"
+                                  "  model      model the interface picked at three depths of a log\n"
+                                  "  rpp        Rpp against angle, intercept and gradient of two layers\n"
+                                  "  simulate   draw Monte-Carlo realizations of a two-layer model\n"
+                                  "\n"
+                                  "Run 'brimel-cli COMMAND --help' for the arguments of a command,\n"
+                                  "'brimel-cli --version' for the version.\n"
+                                  "Exit codes: 0 done, 1 bad input, 2 wrong usage.\n";
 
 const Command* FindCommand(const std::string& name) {
     for (const Command& command : Commands()) {

@@ -1,13 +1,13 @@
 #include "atomic_write.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "error.h"
 
@@ -81,7 +81,9 @@ int TemporaryFile::close() {
 
 // Nobody may write it: no write bit at all. Checked on the bits rather than
 // with access(), which says yes to the superuser whatever the bits are.
-bool IsReadOnly(const struct stat& status) { return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+bool IsReadOnly(const struct stat& status) {
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
 
 } // namespace
 

@@ -116,9 +116,7 @@ std::optional<AxisRange> ReadableFit(const std::vector<double>& values) {
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
     double lower = *lowest, upper = *highest;
     const double span = upper - lower;
-    const double margin = span > 0 ? kFitMargin * span
-                          : lower != 0 ? kFitMargin * std::fabs(lower)
-                                       : kZeroFitMargin;
+    const double margin = span > 0 ? kFitMargin * span : lower != 0 ? kFitMargin * std::fabs(lower) : kZeroFitMargin;
     lower -= margin;
     upper += margin;
     const int power = static_cast<int>(std::floor(std::log10(upper - lower))) - 1;
@@ -147,7 +145,8 @@ std::string AvoClassName(AvoClass avoClass) {
 std::vector<AvoClassArea> AvoClassAreas(double slope, AxisRange x, AxisRange y) {
     std::vector<AvoClassArea> areas;
     for (AvoClass avoClass : {AvoClass::I, AvoClass::II, AvoClass::III, AvoClass::IV}) {
-        std::vector<PlanePoint> polygon = {{x.lower, y.lower}, {x.upper, y.lower}, {x.upper, y.upper}, {x.lower, y.upper}};
+        std::vector<PlanePoint> polygon = {
+            {x.lower, y.lower}, {x.upper, y.lower}, {x.upper, y.upper}, {x.lower, y.upper}};
         for (const HalfPlane& bound : boundsOf(avoClass, slope)) polygon = clip(polygon, bound);
         AvoClassArea area;
         area.avoClass = avoClass;

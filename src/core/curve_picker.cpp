@@ -88,8 +88,10 @@ const char* LabelOf(CurveRole role) {
 CurvePick FindCurvesByName(const std::vector<std::string>& names, const std::vector<std::string>& units) {
     CurvePick pick;
     for (const RoleNames& role : Roles()) {
-        if (auto choice = FindRole(role, names, units)) pick.chosen.push_back(std::move(*choice));
-        else pick.missing.push_back(role.role);
+        if (auto choice = FindRole(role, names, units))
+            pick.chosen.push_back(std::move(*choice));
+        else
+            pick.missing.push_back(role.role);
     }
     return pick;
 }

@@ -12,9 +12,9 @@ namespace brimel {
 
 struct CurveChoice {
     CurveRole role;
-    int index = -1;              // the curve in the lists
-    std::string mnemonic;        // "DTCO"
-    std::string unit;            // the unit as written, "US/F"
+    int index = -1;               // the curve in the lists
+    std::string mnemonic;         // "DTCO"
+    std::string unit;             // the unit as written, "US/F"
     int unitCode = kNoConversion; // the conversion to m/s (kNoConversion when none)
 };
 

@@ -40,8 +40,13 @@ std::string WithUnit(const std::string& title, const std::string& unit) {
 } // namespace
 
 std::optional<int> RecognisedVelocityUnit(const std::string& lasText) {
-    const auto name = Lookup(lasText, {{"US/F", "us/ft"}, {"US/FT", "us/ft"}, {"USEC/FT", "us/ft"},
-                                       {"US/M", "us/m"}, {"M/S", "m/s"}, {"FT/S", "ft/s"}, {"KM/S", "km/s"}});
+    const auto name = Lookup(lasText, {{"US/F", "us/ft"},
+                                       {"US/FT", "us/ft"},
+                                       {"USEC/FT", "us/ft"},
+                                       {"US/M", "us/m"},
+                                       {"M/S", "m/s"},
+                                       {"FT/S", "ft/s"},
+                                       {"KM/S", "km/s"}});
     if (!name) return std::nullopt;
     const auto& names = FromUnitNames();
     return static_cast<int>(std::find(names.begin(), names.end(), *name) - names.begin());
@@ -61,8 +66,8 @@ std::string DepthUnitName(const std::string& lasText) {
 }
 
 std::string PlainUnitName(const std::string& lasText) {
-    if (const auto name = Lookup(lasText, {{"G/C3", "g/cm3"}, {"G/CC", "g/cm3"}, {"G/CM3", "g/cm3"},
-                                           {"KG/M3", "kg/m3"}}))
+    if (const auto name =
+            Lookup(lasText, {{"G/C3", "g/cm3"}, {"G/CC", "g/cm3"}, {"G/CM3", "g/cm3"}, {"KG/M3", "kg/m3"}}))
         return *name;
     if (const auto velocity = RecognisedVelocityUnit(lasText)) return FromUnitNames()[*velocity];
     return Trimmed(lasText);

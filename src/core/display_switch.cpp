@@ -44,8 +44,7 @@ std::array<std::string, 3> TrackAxisTitles(const Workspace& workspace, bool impe
     return titles;
 }
 
-DisplayTracks BuildDisplayTracks(const CurvePoints& vp, const CurvePoints& vs, const CurvePoints& den,
-                                 bool impedance) {
+DisplayTracks BuildDisplayTracks(const CurvePoints& vp, const CurvePoints& vs, const CurvePoints& den, bool impedance) {
     DisplayTracks tracks;
     const size_t count = CommonLength(vp, vs, den);
     bool skipped = false;
@@ -55,8 +54,7 @@ DisplayTracks BuildDisplayTracks(const CurvePoints& vp, const CurvePoints& vs, c
             skipped = true;
             continue;
         }
-        if (skipped && !tracks.track[0].x.empty())
-            tracks.gapsBefore.push_back(tracks.track[0].x.size());
+        if (skipped && !tracks.track[0].x.empty()) tracks.gapsBefore.push_back(tracks.track[0].x.size());
         skipped = false;
         if (impedance) {
             AddPoint(tracks, 0, p * d, vp.y[i]);

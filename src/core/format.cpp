@@ -1,7 +1,7 @@
 #include "format.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace brimel {
@@ -15,8 +15,8 @@ constexpr int kMaxDigits = 17;
 void RoundToDigits(double magnitude, int digits, std::string& mantissa, int& exponent) {
     // to_chars, unlike printf, ignores the process locale that Qt installs.
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                   std::chars_format::scientific, digits - 1).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, digits - 1).ptr;
     *end = '\0';
     // buffer holds d.ddddde[+-]xx
     const char* e = buffer;
@@ -74,8 +74,7 @@ std::string FormatGeneral(double value, int digits, char decimalSeparator) {
     RoundToDigits(std::fabs(value), digits, mantissa, exponent);
 
     const std::string sign = value < 0 ? "-" : "";
-    if (exponent >= -5 && exponent < digits)
-        return sign + PlainNotation(mantissa, exponent, decimalSeparator);
+    if (exponent >= -5 && exponent < digits) return sign + PlainNotation(mantissa, exponent, decimalSeparator);
     return sign + ScientificNotation(mantissa, exponent, decimalSeparator);
 }
 

@@ -9,8 +9,8 @@ namespace brimel {
 namespace {
 
 [[noreturn]] void FailWidth(const std::string& text) {
-    throw Error("Line width: \"" + text + "\" is not a whole number from " + std::to_string(kMinLineWidth) +
-                " to " + std::to_string(kMaxLineWidth));
+    throw Error("Line width: \"" + text + "\" is not a whole number from " + std::to_string(kMinLineWidth) + " to " +
+                std::to_string(kMaxLineWidth));
 }
 
 } // namespace
@@ -30,6 +30,8 @@ void RequireLineWidth(int width) {
     if (width < kMinLineWidth || width > kMaxLineWidth) FailWidth(std::to_string(width));
 }
 
-void RequireInterfaceName(const std::string& name) { RequireWindows1252Name(name); }
+void RequireInterfaceName(const std::string& name) {
+    RequireWindows1252Name(name);
+}
 
 } // namespace brimel

@@ -65,7 +65,9 @@ void InterfaceStore::dropLast() {
     count_ = k;
 }
 
-bool InterfaceStore::nameTaken(const std::string& name) const { return byName_.count(name) != 0; }
+bool InterfaceStore::nameTaken(const std::string& name) const {
+    return byName_.count(name) != 0;
+}
 
 const std::vector<int>& InterfaceStore::indicesOf(const std::string& name) const {
     static const std::vector<int> none;

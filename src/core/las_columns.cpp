@@ -10,7 +10,7 @@
 namespace brimel {
 
 bool IsNullMarker(std::string_view field) {
-    static const char* const kMarkers[] = {"NaN", "nan", "-nan", "(null)", "-",      "--",
+    static const char* const kMarkers[] = {"NaN", "nan", "-nan", "(null)",  "-",     "--",
                                            "ERR", "INF", "-INF", "-1.#IND", "1.#INF"};
     for (const char* marker : kMarkers)
         if (field == marker) return true;
@@ -19,8 +19,12 @@ bool IsNullMarker(std::string_view field) {
 
 LasColumns::LasColumns(const std::vector<std::string>& names, const std::string& fileName, FieldDelimiter delimiter,
                        std::optional<double> declaredNull)
-    : names_(names), fileName_(fileName), commaMayBeDecimal_(delimiter != FieldDelimiter::Comma),
-      declaredNull_(declaredNull), kinds_(names.size(), Kind::Unknown), values_(names.size()) {}
+    : names_(names),
+      fileName_(fileName),
+      commaMayBeDecimal_(delimiter != FieldDelimiter::Comma),
+      declaredNull_(declaredNull),
+      kinds_(names.size(), Kind::Unknown),
+      values_(names.size()) {}
 
 std::string LasColumns::place(size_t column, size_t lineNumber) const {
     return FieldPlace(fileName_, lineNumber, column + 1, names_[column]);
@@ -40,8 +44,8 @@ FieldNumber LasColumns::convert(size_t column, std::string_view field, size_t li
     } else if (decimalMark_ != mark) {
         const char* used = mark == ',' ? "a comma" : "a point";
         const char* before = decimalMark_ == ',' ? "a comma" : "a point";
-        throw Error(place(column, lineNumber) + ": \"" + QuotableText(field) + "\" writes the decimal mark as " +
-                    used + ", but line " + std::to_string(decimalMarkLine_) + " writes it as " + before +
+        throw Error(place(column, lineNumber) + ": \"" + QuotableText(field) + "\" writes the decimal mark as " + used +
+                    ", but line " + std::to_string(decimalMarkLine_) + " writes it as " + before +
                     "; Brimel reads a file only when one decimal mark runs through it");
     }
     return result;

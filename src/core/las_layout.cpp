@@ -100,9 +100,12 @@ void ReadHeaderLine(std::string_view line, char section, size_t index, const std
         if (item->mnemonic == "NULL") scan.declaredNull = ReadNullValue(item->value);
         return;
     }
-    if (item->mnemonic == "VERS") scan.version3 = BeginsWith(item->value, "3");
-    else if (item->mnemonic == "WRAP") scan.wrapped = BeginsWith(Upper(item->value), "YES");
-    else if (item->mnemonic == "DLM") scan.delimiter = ReadDelimiter(item->value, index, fileName);
+    if (item->mnemonic == "VERS")
+        scan.version3 = BeginsWith(item->value, "3");
+    else if (item->mnemonic == "WRAP")
+        scan.wrapped = BeginsWith(Upper(item->value), "YES");
+    else if (item->mnemonic == "DLM")
+        scan.delimiter = ReadDelimiter(item->value, index, fileName);
 }
 
 void NoteLegacyMarker(std::string_view line, size_t index, size_t bodyOffset, Scan& scan) {
@@ -158,14 +161,12 @@ Scan ScanLines(std::string_view text, const std::string& fileName) {
 
 // Up to version 2.0: the lines after the last "~C" line up to the next
 // closing line; the first of them is always a curve unless it is a comment.
-std::vector<std::string_view> ReadLegacyCurves(std::string_view text, const Scan& scan,
-                                               const std::string& fileName) {
+std::vector<std::string_view> ReadLegacyCurves(std::string_view text, const Scan& scan, const std::string& fileName) {
     if (scan.firstUnclosedCurve != kNone)
         throw Error(fileName + ": the curve section that begins on line " +
                     std::to_string(scan.firstUnclosedCurve + 1) +
                     " is not closed: no line beginning with \"~A\", \"~P\" or \"~O\" follows it");
-    if (scan.lastCurveMarker.index == kNone)
-        throw Error(fileName + ": no curve section: no line begins with \"~C\"");
+    if (scan.lastCurveMarker.index == kNone) throw Error(fileName + ": no curve section: no line begins with \"~C\"");
     std::vector<std::string_view> curves;
     LineCursor cursor(text, scan.lastCurveMarker.bodyOffset, scan.lastCurveMarker.index + 1);
     std::string_view line;
@@ -184,8 +185,7 @@ std::vector<std::string_view> ReadLegacyCurves(std::string_view text, const Scan
 }
 
 // Version 3.0: the non-blank, non-comment lines of the log definition.
-std::vector<std::string_view> ReadVersion3Curves(std::string_view text, const Scan& scan,
-                                                 const std::string& fileName) {
+std::vector<std::string_view> ReadVersion3Curves(std::string_view text, const Scan& scan, const std::string& fileName) {
     if (scan.definition.index == kNone)
         throw Error(fileName + ": no log definition: no section \"~Log_Definition\" or \"~Curve\"");
     std::vector<std::string_view> curves;
@@ -207,8 +207,7 @@ LasLayout ScanLasLayout(std::string_view text, const std::string& fileName) {
     layout.declaredNull = scan.declaredNull;
     if (scan.version3) {
         layout.curveLines = ReadVersion3Curves(text, scan, fileName);
-        if (scan.data.index == kNone)
-            throw Error(fileName + ": no log data: no section \"~Log_Data\" or \"~Ascii\"");
+        if (scan.data.index == kNone) throw Error(fileName + ": no log data: no section \"~Log_Data\" or \"~Ascii\"");
         layout.dataOffset = scan.data.bodyOffset;
         layout.dataMarkerIndex = scan.data.index;
         layout.dataEndsAtSection = true;

@@ -18,7 +18,7 @@ struct LasLayout {
     bool quotedFields = false;                // LAS 3.0: "..." holds a field with delimiters in it
     bool wrapped = false;                     // WRAP YES
     FieldDelimiter delimiter = FieldDelimiter::Blank;
-    std::optional<double> declaredNull;       // NULL of the well section
+    std::optional<double> declaredNull;            // NULL of the well section
     std::vector<std::string_view> leftOutDataSets; // LAS 3.0 data sections other than the log data
 };
 

@@ -28,7 +28,9 @@ struct DataPass {
     LoadControl* control;
 };
 
-bool IsSkippedDataLine(std::string_view line) { return BeginsWith(line, "#") || IsBlankLine(line); }
+bool IsSkippedDataLine(std::string_view line) {
+    return BeginsWith(line, "#") || IsBlankLine(line);
+}
 
 // Calls `row(line, lineNumber)` for every data line that is not blank or a
 // comment, and returns how many there were.
@@ -79,8 +81,7 @@ size_t ReadWrappedSteps(const DataPass& pass, LasColumns& columns) {
         while (fields.next(field)) {
             if (filled == count)
                 throw Error(pass.fileName + ", line " + std::to_string(lineNumber) + ": " + stepName() +
-                            " holds more values than the " + std::to_string(count) +
-                            " curves of the curve section");
+                            " holds more values than the " + std::to_string(count) + " curves of the curve section");
             if (filled == 0) {
                 stepLine = lineNumber;
                 depth.assign(field.substr(0, 64));
@@ -127,8 +128,7 @@ void KeepNumberCurves(LasColumns& columns, const std::vector<std::string>& names
     }
     if (data.curves.empty())
         throw Error(fileName + ": every column of the data section holds text; no number curve to read");
-    if (!textColumns.empty())
-        data.notes.push_back("Text columns left out: " + ListOf(textColumns));
+    if (!textColumns.empty()) data.notes.push_back("Text columns left out: " + ListOf(textColumns));
     data.depthUnit = data.units[0];
 }
 

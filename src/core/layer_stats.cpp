@@ -58,8 +58,7 @@ double LayerStdDev(const TVector& curve, int from, int to, double mean) {
         sum += d;
         ++count;
     }
-    if (count == 0)
-        throw Error(RangeText("standard deviation", from, to) + ": every sample is missing");
+    if (count == 0) throw Error(RangeText("standard deviation", from, to) + ": every sample is missing");
     if (count == 1)
         throw Error(RangeText("standard deviation", from, to) +
                     ": only one sample is present, at least two are needed");
@@ -84,8 +83,7 @@ double LayerCorrelation(int from, int to, const TVector& x, const TVector& y, do
         sumY += y[i];
     }
     const int count = (to - from + 1) - excluded;
-    if (count == 0)
-        throw Error(RangeText("correlation", from, to) + ": no sample has both values present");
+    if (count == 0) throw Error(RangeText("correlation", from, to) + ": no sample has both values present");
     RequireFinite(sumX, "correlation", from, to, "sum of the first curve");
     RequireFinite(sumY, "correlation", from, to, "sum of the second curve");
     const double meanX = sumX / count, meanY = sumY / count;
@@ -102,8 +100,8 @@ double LayerCorrelation(int from, int to, const TVector& x, const TVector& y, do
     RequireFinite(sxy, "correlation", from, to, "sum of the products of the deviations");
     if (sxx == 0 || syy == 0) {
         const char* which = sxx == 0 && syy == 0 ? "both curves are"
-                            : sxx == 0          ? "the first curve is"
-                                                : "the second curve is";
+                            : sxx == 0           ? "the first curve is"
+                                                 : "the second curve is";
         throw Error(RangeText("correlation", from, to) + ": " + which + " constant there");
     }
     return CheckedDivide(sxy, std::sqrt(syy * sxx), "a correlation");
@@ -115,8 +113,10 @@ int SampleIndexForDepth(const TVector& depth, double z) {
     int found = -1;
     for (int i = 0; i + 1 < count; ++i) {
         const double upper = depth[i], lower = depth[i + 1];
-        if (upper <= z && z < lower) found = i;          // increasing depths
-        else if (lower <= z && z < upper) found = i + 1; // decreasing: the shallower sample
+        if (upper <= z && z < lower)
+            found = i; // increasing depths
+        else if (lower <= z && z < upper)
+            found = i + 1; // decreasing: the shallower sample
     }
     if (found >= 0) return found;
     const double toFirst = std::fabs(z - depth[0]);

@@ -9,8 +9,7 @@ namespace brimel {
 LogFormat FormatForPath(const std::string& path) {
     const size_t dot = path.find_last_of('.');
     const size_t slash = path.find_last_of("/\\");
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return LogFormat::OpendTect;
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return LogFormat::OpendTect;
     std::string extension = path.substr(dot);
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return extension == ".las" ? LogFormat::Las : LogFormat::OpendTect;

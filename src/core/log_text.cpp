@@ -60,8 +60,7 @@ void AppendHexByte(std::string& out, unsigned char c) {
 std::string ReadWholeFile(const std::string& path) {
     CheckReadableFile(path);
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        throw Error("Cannot open \"" + path + "\": " + std::strerror(errno));
+    if (!file) throw Error("Cannot open \"" + path + "\": " + std::strerror(errno));
     // One allocation of the file's size, then one read; the loop only runs
     // again for a file that grows while it is read, and stops at the limit.
     std::string text;
@@ -143,12 +142,12 @@ std::string QuotableText(std::string_view text, size_t limit) {
 }
 
 std::string FieldPlace(const std::string& fileName, size_t lineNumber, size_t field, std::string_view curveName) {
-    return fileName + ", line " + std::to_string(lineNumber) + ", field " + std::to_string(field) +
-           " (curve \"" + QuotableText(TrimmedForMessage(curveName), kQuotedNameLength) + "\")";
+    return fileName + ", line " + std::to_string(lineNumber) + ", field " + std::to_string(field) + " (curve \"" +
+           QuotableText(TrimmedForMessage(curveName), kQuotedNameLength) + "\")";
 }
 
-std::string InvalidFieldMessage(const std::string& fileName, int lineNumber, int field,
-                                std::string_view curveName, std::string_view fieldText) {
+std::string InvalidFieldMessage(const std::string& fileName, int lineNumber, int field, std::string_view curveName,
+                                std::string_view fieldText) {
     return FieldPlace(fileName, static_cast<size_t>(lineNumber), static_cast<size_t>(field), curveName) + ": \"" +
            QuotableText(fieldText) + "\" is an invalid float";
 }

@@ -36,7 +36,9 @@ inline bool BeginsWith(std::string_view line, std::string_view prefix) {
     return line.substr(0, prefix.size()) == prefix;
 }
 
-inline bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
+inline bool IsBlankChar(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Nothing but blanks and tabs.
 bool IsBlankLine(std::string_view line);
@@ -57,8 +59,8 @@ std::string QuotableText(std::string_view text, size_t limit = kQuotedFieldLengt
 std::string FieldPlace(const std::string& fileName, size_t lineNumber, size_t field, std::string_view curveName);
 
 // "<file>, line <n>, field <k> (curve "<name>"): "<field>" is an invalid float"
-std::string InvalidFieldMessage(const std::string& fileName, int lineNumber, int field,
-                                std::string_view curveName, std::string_view fieldText);
+std::string InvalidFieldMessage(const std::string& fileName, int lineNumber, int field, std::string_view curveName,
+                                std::string_view fieldText);
 
 // The same place, saying that the number does not fit a double ("1e400").
 std::string OutOfRangeFieldMessage(const std::string& fileName, size_t lineNumber, size_t field,

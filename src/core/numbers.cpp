@@ -9,8 +9,12 @@ namespace brimel {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Leaves [first, last) without the blanks around it.
 void TrimBlanks(const char*& first, const char*& last) {
@@ -23,17 +27,26 @@ void TrimBlanks(const char*& first, const char*& last) {
 bool HasNumberShape(const char* p, const char* last, char separator) {
     if (p < last && (*p == '+' || *p == '-')) ++p;
     int mantissaDigits = 0;
-    while (p < last && IsDigit(*p)) { ++p; ++mantissaDigits; }
+    while (p < last && IsDigit(*p)) {
+        ++p;
+        ++mantissaDigits;
+    }
     if (p < last && *p == separator) {
         ++p;
-        while (p < last && IsDigit(*p)) { ++p; ++mantissaDigits; }
+        while (p < last && IsDigit(*p)) {
+            ++p;
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0) return false;
     if (p < last && (*p == 'e' || *p == 'E')) {
         ++p;
         if (p < last && (*p == '+' || *p == '-')) ++p;
         int exponentDigits = 0;
-        while (p < last && IsDigit(*p)) { ++p; ++exponentDigits; }
+        while (p < last && IsDigit(*p)) {
+            ++p;
+            ++exponentDigits;
+        }
         if (exponentDigits == 0) return false;
     }
     return p == last;
@@ -73,8 +86,7 @@ bool TryParseFloat(const std::string& text, double& value, char decimalSeparator
 
 double ParseFloat(const std::string& text, char decimalSeparator) {
     double value = 0;
-    if (!TryParseFloat(text, value, decimalSeparator))
-        throw Error("\"" + text + "\" is an invalid float");
+    if (!TryParseFloat(text, value, decimalSeparator)) throw Error("\"" + text + "\" is an invalid float");
     return value;
 }
 

@@ -77,8 +77,8 @@ std::string UnitOfName(const std::string& name) {
     return first > last || first >= close ? std::string() : name.substr(first, last - first + 1);
 }
 
-void ReadRow(std::string_view row, int lineNumber, const std::vector<std::string>& names,
-             const std::string& fileName, std::vector<TVector>& curves) {
+void ReadRow(std::string_view row, int lineNumber, const std::vector<std::string>& names, const std::string& fileName,
+             std::vector<TVector>& curves) {
     const char* p = row.data();
     const char* end = p + row.size();
     for (size_t field = 0; field < curves.size(); ++field) {
@@ -91,12 +91,11 @@ void ReadRow(std::string_view row, int lineNumber, const std::vector<std::string
             throw Error(OutOfRangeFieldMessage(fileName, static_cast<size_t>(lineNumber), field + 1, names[field],
                                                std::string_view(first, static_cast<size_t>(p - first))));
         if (result != FieldNumber::Valid) {
-            std::string message =
-                InvalidFieldMessage(fileName, lineNumber, static_cast<int>(field + 1), names[field],
-                                    std::string_view(first, static_cast<size_t>(p - first)));
+            std::string message = InvalidFieldMessage(fileName, lineNumber, static_cast<int>(field + 1), names[field],
+                                                      std::string_view(first, static_cast<size_t>(p - first)));
             if (first == p)
-                message += ": the row holds " + std::to_string(field) + " of the " +
-                           std::to_string(names.size()) + " numbers of the header";
+                message += ": the row holds " + std::to_string(field) + " of the " + std::to_string(names.size()) +
+                           " numbers of the header";
             throw Error(message);
         }
         curves[field].push_back(value);
@@ -110,8 +109,7 @@ LogData ParseOpendTectText(std::string bytes, const std::string& fileName, LoadC
     const std::string& text = decoded.text;
     LineCursor cursor(text);
     std::string_view line;
-    if (!cursor.next(line) || line.empty())
-        throw Error(fileName + ": no curve: the first line holds no curve names");
+    if (!cursor.next(line) || line.empty()) throw Error(fileName + ": no curve: the first line holds no curve names");
 
     LogData data;
     data.names = SplitHeader(line);

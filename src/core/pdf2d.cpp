@@ -87,8 +87,12 @@ double BinWidth(PdfType type, Field minField, Field maxField, double min, double
     return width;
 }
 
-double XWidth(const PdfRequest& r) { return BinWidth(r.type, XMin, XMax, r.xMin, r.xMax, r.xBins); }
-double YWidth(const PdfRequest& r) { return BinWidth(r.type, YMin, YMax, r.yMin, r.yMax, r.yBins); }
+double XWidth(const PdfRequest& r) {
+    return BinWidth(r.type, XMin, XMax, r.xMin, r.xMax, r.xBins);
+}
+double YWidth(const PdfRequest& r) {
+    return BinWidth(r.type, YMin, YMax, r.yMin, r.yMax, r.yBins);
+}
 
 void CheckRequest(const PdfRequest& r, char separator) {
     CheckFinite(r, separator);
@@ -171,8 +175,12 @@ double Pdf2DMemoryBytes(int xBins, int yBins) {
     return grid + text;
 }
 
-const char* PdfXTitle(PdfType type) { return type == PdfType::RppAngle ? "Incident Angle" : "Intercept"; }
-const char* PdfYTitle(PdfType type) { return type == PdfType::RppAngle ? "Rpp" : "Gradient"; }
+const char* PdfXTitle(PdfType type) {
+    return type == PdfType::RppAngle ? "Incident Angle" : "Intercept";
+}
+const char* PdfYTitle(PdfType type) {
+    return type == PdfType::RppAngle ? "Rpp" : "Gradient";
+}
 
 PdfRequest ParsePdfRequest(PdfType type, const PdfRequestText& text, char decimalSeparator) {
     PdfRequest request;

@@ -48,8 +48,7 @@ inline const char* kPdfEmptySelectionMessage = "Please Add interfaces!";
 // Checks every input first, then bins into a fresh grid; only a complete grid
 // replaces `out`. Throws Error (and leaves `out` untouched) on any fault;
 // numbers quoted in a message use `decimalSeparator`.
-void Calc2DPDF(const InterfaceStore& store, const PdfRequest& request, PdfGrid2D& out,
-               char decimalSeparator = '.');
+void Calc2DPDF(const InterfaceStore& store, const PdfRequest& request, PdfGrid2D& out, char decimalSeparator = '.');
 
 // The axis titles of a type.
 const char* PdfXTitle(PdfType type);

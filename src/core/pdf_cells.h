@@ -8,7 +8,8 @@
 namespace brimel {
 
 // One column of the grid (one x bin), its cells indexed by y bin.
-template <typename Cell> class PdfColumn {
+template <typename Cell>
+class PdfColumn {
 public:
     PdfColumn(Cell* first, std::size_t rows) : first_(first), rows_(rows) {}
     // A writable column reads as a read-only one.
@@ -30,7 +31,8 @@ public:
     PdfCells(std::size_t columns, std::size_t rows) : rows_(rows), values_(columns * rows, 0.0) {}
     // Columns of equal length (throws Error otherwise), as tests write grids.
     PdfCells(const std::vector<std::vector<double>>& columns);
-    PdfCells(std::initializer_list<std::vector<double>> columns) : PdfCells(std::vector<std::vector<double>>(columns)) {}
+    PdfCells(std::initializer_list<std::vector<double>> columns)
+        : PdfCells(std::vector<std::vector<double>>(columns)) {}
 
     std::size_t size() const { return rows_ == 0 ? 0 : values_.size() / rows_; } // columns
     std::size_t rows() const { return rows_; }
@@ -48,7 +50,8 @@ public:
     bool operator!=(const PdfCells& other) const { return !(*this == other); }
 
     // Walks the columns in order, for range-for loops.
-    template <typename Grid, typename Cell> class ColumnIterator {
+    template <typename Grid, typename Cell>
+    class ColumnIterator {
     public:
         ColumnIterator(Grid* grid, std::size_t column) : grid_(grid), column_(column) {}
         PdfColumn<Cell> operator*() const { return (*grid_)[column_]; }

@@ -37,8 +37,7 @@ double Interpolate(double a, double b, double t) {
 // ranks in [rankFirst, rankLast), all lying in [first, last): the middle
 // rank first, then each side on its own part, so that every selection runs
 // on a part as small as possible.
-void SelectRanks(double* base, double* first, double* last, const std::size_t* rankFirst,
-                 const std::size_t* rankLast) {
+void SelectRanks(double* base, double* first, double* last, const std::size_t* rankFirst, const std::size_t* rankLast) {
     if (rankFirst == rankLast) return;
     const std::size_t* middle = rankFirst + (rankLast - rankFirst) / 2;
     double* nth = base + *middle;
@@ -153,7 +152,9 @@ std::vector<double> Percentiles(std::vector<double>& values, const std::vector<d
     return result;
 }
 
-double Percentile(std::vector<double> values, double level) { return Percentiles(values, {level}).front(); }
+double Percentile(std::vector<double> values, double level) {
+    return Percentiles(values, {level}).front();
+}
 
 void InterfaceSamples::reserve(int interfaces) {
     rpp.reserve(interfaces);
@@ -237,7 +238,8 @@ std::vector<PercentileCurve> CurvesOf(const RppCurve* rpp, const int* angles,
         column.clear();
         for (std::size_t i = 0; i < count; ++i) column.push_back(interceptGradient[i][which]);
         const std::vector<double> values = Percentiles(column, levels);
-        for (std::size_t j = 0; j < levels.size(); ++j) (which == 0 ? curves[j].intercept : curves[j].gradient) = values[j];
+        for (std::size_t j = 0; j < levels.size(); ++j)
+            (which == 0 ? curves[j].intercept : curves[j].gradient) = values[j];
     }
     return curves;
 }
@@ -245,8 +247,8 @@ std::vector<PercentileCurve> CurvesOf(const RppCurve* rpp, const int* angles,
 } // namespace
 
 std::vector<PercentileCurve> PercentileCurves(const InterfaceSamples& samples, const std::vector<double>& levels) {
-    return CurvesOf(samples.rpp.data(), samples.angles.data(), samples.interceptGradient.data(),
-                    samples.rpp.size(), levels);
+    return CurvesOf(samples.rpp.data(), samples.angles.data(), samples.interceptGradient.data(), samples.rpp.size(),
+                    levels);
 }
 
 std::vector<PercentileCurve> PercentileCurves(const std::vector<RppCurve>& rpp,

@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double DegreesOf(double radians) { return radians * 180.0 / kPi; }
+double DegreesOf(double radians) {
+    return radians * 180.0 / kPi;
+}
 
 // Independent of the process locale, which a GUI may have set to the user's.
 std::string TwoDecimals(double value) {

@@ -17,13 +17,12 @@ struct ElasticPair {
 using RppCurve = std::array<double, kAngleCount>;
 
 // Throws Error past the critical angle (naming the angle) and on a zero divisor.
-double ZoeppritzRpp(int angle, double VpUpper, double VsUpper, double DenUpper,
-                    double VpLower, double VsLower, double DenLower);
+double ZoeppritzRpp(int angle, double VpUpper, double VsUpper, double DenUpper, double VpLower, double VsLower,
+                    double DenLower);
 double ZoeppritzRpp(int angle, const ElasticPair& layers);
 
 // Throws Error when a layer-mean sum is zero.
-void InterceptGradient(double VpUpper, double VsUpper, double DenUpper,
-                       double VpLower, double VsLower, double DenLower,
+void InterceptGradient(double VpUpper, double VsUpper, double DenUpper, double VpLower, double VsLower, double DenLower,
                        double& intercept, double& gradient);
 void InterceptGradient(const ElasticPair& layers, double& intercept, double& gradient);
 

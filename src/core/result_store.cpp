@@ -18,7 +18,9 @@ const PercentileResult* ResultStore::find(int id) const {
     return found != results_.end() && found->id == id ? &*found : nullptr;
 }
 
-PercentileResult* ResultStore::findMutable(int id) { return const_cast<PercentileResult*>(find(id)); }
+PercentileResult* ResultStore::findMutable(int id) {
+    return const_cast<PercentileResult*>(find(id));
+}
 
 void ResultStore::remove(const std::vector<int>& ids) {
     results_.erase(std::remove_if(results_.begin(), results_.end(),

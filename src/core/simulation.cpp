@@ -31,7 +31,9 @@ void FillLayer(const LayerDistribution& layer, TVector& M, TMatrix& C) {
 
 const char* const kPropertyNames[kProperties] = {"Vp", "Vs", "density"};
 
-std::string LayerName(bool upper) { return upper ? "upper" : "lower"; }
+std::string LayerName(bool upper) {
+    return upper ? "upper" : "lower";
+}
 
 std::string StdDevField(bool upper, int property) {
     return std::string(upper ? "Upper " : "Lower ") + kPropertyNames[property] + " st. dev.";
@@ -42,8 +44,7 @@ std::string StdDevField(bool upper, int property) {
 std::optional<std::string> NegativeStdDev(const LayerDistribution& layer, bool upper, char separator) {
     for (int i = 0; i < kProperties; ++i)
         if (!(layer.stdDev[i] >= 0))
-            return StdDevField(upper, i) + ": " + FormatGeneral(layer.stdDev[i], 15, separator) +
-                   " must be 0 or more";
+            return StdDevField(upper, i) + ": " + FormatGeneral(layer.stdDev[i], 15, separator) + " must be 0 or more";
     return std::nullopt;
 }
 
@@ -72,7 +73,9 @@ std::string NotPositiveDefiniteReason(const LayerDistribution& layer, bool upper
            ") do not form a valid correlation matrix; the variance-covariance matrix is not positive definite.";
 }
 
-ElasticPair PairOf(const TVector& X1, const TVector& X2) { return {X1[1], X1[2], X1[3], X2[1], X2[2], X2[3]}; }
+ElasticPair PairOf(const TVector& X1, const TVector& X2) {
+    return {X1[1], X1[2], X1[3], X2[1], X2[2], X2[3]};
+}
 
 ReflAttr RealizationRecord(const SimulationInput& input, const std::string& name, const ElasticPair& means) {
     ReflAttr record; // standard deviations and correlations stay 0
@@ -103,7 +106,8 @@ SimulationRun::SimulationRun(const InterfaceStore& store, const SimulationInput&
         CholeskyFactor(1, kProperties, upper ? C1 : C2, upper ? L1 : L2);
         if (StatsStatus == NotPositiveDefinite) {
             result_.notPositiveDefinite = true;
-            result_.refusal = NotPositiveDefiniteReason(upper ? input.upper : input.lower, upper, input.decimalSeparator);
+            result_.refusal =
+                NotPositiveDefiniteReason(upper ? input.upper : input.lower, upper, input.decimalSeparator);
             return;
         }
     }

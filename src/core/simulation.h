@@ -12,7 +12,7 @@
 namespace brimel {
 
 struct LayerDistribution {
-    std::array<double, 3> mean{};  // Vp, Vs, density
+    std::array<double, 3> mean{}; // Vp, Vs, density
     std::array<double, 3> stdDev{};
     double corrVpVs = 0, corrVpDen = 0, corrVsDen = 0;
 };
@@ -31,10 +31,10 @@ struct SimulationResult {
     // deviation, a matrix that is not positive definite); the input can be mended.
     std::optional<std::string> refusal;
     std::uint32_t seed = 0;
-    int firstIndex = 0;               // record index of the first realization
-    std::vector<RppCurve> rpp;        // one per kept realization, in order
+    int firstIndex = 0;                                   // record index of the first realization
+    std::vector<RppCurve> rpp;                            // one per kept realization, in order
     std::vector<std::array<double, 2>> interceptGradient; // (intercept, gradient)
-    std::optional<std::string> error; // set when a realization failed; the ones before it are kept
+    std::optional<std::string> error;                     // set when a realization failed; the ones before it are kept
     int added() const { return static_cast<int>(rpp.size()); }
 };
 

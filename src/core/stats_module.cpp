@@ -59,7 +59,9 @@ void SeedGenerator(std::uint32_t seed) {
     normalCached = false;
 }
 
-std::uint32_t NextRandom32() { return static_cast<std::uint32_t>(generator()); }
+std::uint32_t NextRandom32() {
+    return static_cast<std::uint32_t>(generator());
+}
 
 double UniformRandom() {
     const auto signedOutput = static_cast<std::int32_t>(NextRandom32()); // two's complement

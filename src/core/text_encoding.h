@@ -10,8 +10,8 @@ namespace brimel {
 enum class TextEncoding { Utf8, Windows1252 };
 
 struct DecodedText {
-    std::string text;       // UTF-8 for UTF-16 input, otherwise the bytes as read (without a UTF-8 BOM)
-    TextEncoding encoding;  // how to read the non-ASCII bytes of `text`
+    std::string text;      // UTF-8 for UTF-16 input, otherwise the bytes as read (without a UTF-8 BOM)
+    TextEncoding encoding; // how to read the non-ASCII bytes of `text`
 };
 
 // UTF-8 with or without byte-order mark, UTF-16 LE/BE with byte-order mark

@@ -16,14 +16,12 @@ constexpr double kMicro = 1000000;
 
 // Rows: From "us/ft", "us/m", "ft/s", "km/s", "m/s"; columns: To "m/s", "ft/s".
 constexpr int kCodeTable[5][2] = {
-    {0, 1},
-    {2, 8},
-    {5, 7},
-    {3, 4},
-    {7, 6},
+    {0, 1}, {2, 8}, {5, 7}, {3, 4}, {7, 6},
 };
 
-bool IsSlownessCode(int code) { return code == 0 || code == 1 || code == 2 || code == 8; }
+bool IsSlownessCode(int code) {
+    return code == 0 || code == 1 || code == 2 || code == 8;
+}
 
 } // namespace
 

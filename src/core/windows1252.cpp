@@ -10,10 +10,10 @@ namespace brimel {
 namespace {
 
 // Bytes 0x80 .. 0x9F of Windows-1252; 0 where the code page defines nothing.
-constexpr char32_t kHighControls[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char32_t kHighControls[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // One decoded character: its code point and how many bytes it took;
 // length 0 when the bytes at `at` are not valid UTF-8.
@@ -58,7 +58,8 @@ std::string CharacterText(const std::string& text, std::size_t at, const Decoded
 
 // Walks `text`; calls `keep(byte)` per character and returns the position of
 // the first one that does not fit, or npos.
-template <typename Keep> std::size_t Walk(const std::string& text, Decoded& failed, Keep keep) {
+template <typename Keep>
+std::size_t Walk(const std::string& text, Decoded& failed, Keep keep) {
     for (std::size_t at = 0; at < text.size();) {
         const Decoded decoded = DecodeAt(text, at);
         const int byte = decoded.length ? ByteOf(decoded.code) : -1;
@@ -74,7 +75,9 @@ template <typename Keep> std::size_t Walk(const std::string& text, Decoded& fail
 
 } // namespace
 
-char32_t Windows1252HighCharacter(unsigned char byte) { return kHighControls[byte - 0x80]; }
+char32_t Windows1252HighCharacter(unsigned char byte) {
+    return kHighControls[byte - 0x80];
+}
 
 std::optional<std::string> FirstCharacterOutsideWindows1252(const std::string& text) {
     Decoded failed;
@@ -89,8 +92,7 @@ std::string EncodeWindows1252(const std::string& text, const std::string& what) 
     Decoded failed;
     const std::size_t at = Walk(text, failed, [&](char byte) { encoded += byte; });
     if (at != std::string::npos)
-        throw Error(what + ": the character " + CharacterText(text, at, failed) +
-                    " cannot be written in Windows-1252");
+        throw Error(what + ": the character " + CharacterText(text, at, failed) + " cannot be written in Windows-1252");
     return encoded;
 }
 

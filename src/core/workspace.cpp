@@ -22,7 +22,7 @@ struct StatisticDef {
     double LayerStats::*field;
     StatKind kind;
     bool upper;
-    CurveRole x, y;          // y only for correlations
+    CurveRole x, y;           // y only for correlations
     double LayerStats::*mean; // only for standard deviations
     const char* label;
 };
@@ -57,7 +57,9 @@ struct SampleRange {
 };
 
 // Inclusive range between two sample indices, whichever way the depths run.
-SampleRange Between(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
+SampleRange Between(int a, int b) {
+    return {std::min(a, b), std::max(a, b)};
+}
 
 bool HasTwoPresentSamples(const TVector& curve) {
     int present = 0;
@@ -66,8 +68,12 @@ bool HasTwoPresentSamples(const TVector& curve) {
     return false;
 }
 
-const std::string& FromName(int index) { return FromUnitNames().at(index); }
-const std::string& ToName(int index) { return ToUnitNames().at(index); }
+const std::string& FromName(int index) {
+    return FromUnitNames().at(index);
+}
+const std::string& ToName(int index) {
+    return ToUnitNames().at(index);
+}
 
 // A conversion must start from the unit the curve is known to be in, so a
 // curve is never converted twice by the same pair.
@@ -77,8 +83,8 @@ void RequireUnit(const std::string& curveName, const CurveUnit& unit, std::pair<
     const std::string curve = CurveMnemonic(curveName);
     if (!unit.convertedFrom.empty())
         throw Error(curve + " is already in " + unit.current + " (converted from " + unit.convertedFrom +
-                    "): converting it from " + from + " would change its values again. Choose \"" +
-                    unit.current + "\" as the From unit.");
+                    "): converting it from " + from + " would change its values again. Choose \"" + unit.current +
+                    "\" as the From unit.");
     throw Error(curve + " is in " + unit.current + ", not in " + from + ". Choose \"" + unit.current +
                 "\" as the From unit.");
 }
@@ -108,7 +114,9 @@ constexpr int kStatisticCount = 18;
 
 } // namespace
 
-bool PickModel::complete() const { return statsComputed == kStatisticCount; }
+bool PickModel::complete() const {
+    return statsComputed == kStatisticCount;
+}
 
 std::string FewSamplesNote(const PickModel& model) {
     const char* layers[2] = {"upper", "lower"};
@@ -135,8 +143,9 @@ Picks StartPicks(const std::vector<double>& depth) {
     const double first = depth.front(), last = depth.back();
     const double mid = first + (last - first) / 2;
     if (!std::isfinite(mid) || !std::isfinite(mid - kPickOffset) || !std::isfinite(mid + kPickOffset))
-        throw Error("The middle depth of the well overflows: its depths run from " + FormatGeneral(first, 15) +
-                    " to " + FormatGeneral(last, 15) + ", and the distance between them is beyond the range of a "
+        throw Error("The middle depth of the well overflows: its depths run from " + FormatGeneral(first, 15) + " to " +
+                    FormatGeneral(last, 15) +
+                    ", and the distance between them is beyond the range of a "
                     "double.");
     return {mid - kPickOffset, mid, mid + kPickOffset};
 }

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "curve_units.h"
 #include "approximations.h"
 #include "chart_view.h"
+#include "curve_units.h"
 #include "interface_store.h"
 #include "log_file.h"
 #include "pdf2d.h"
@@ -83,9 +83,9 @@ public:
 
     // Log data
     std::vector<std::string> CurveNames;
-    std::vector<std::string> CurveUnits; // unit text of each curve as the file gives it, "" when none
-    std::string DepthUnit;               // the index curve's unit as the file gives it, "" when unknown
-    std::vector<std::string> LoadNotes;  // what the last load left out (text columns, LAS 3.0 data sets)
+    std::vector<std::string> CurveUnits;    // unit text of each curve as the file gives it, "" when none
+    std::string DepthUnit;                  // the index curve's unit as the file gives it, "" when unknown
+    std::vector<std::string> LoadNotes;     // what the last load left out (text columns, LAS 3.0 data sets)
     std::vector<CurveUnit> CurveUnitStates; // each curve's unit now, after the conversions made
     std::vector<TVector> LogCurves;
     int SampleCount = 0;
@@ -107,7 +107,7 @@ public:
     std::optional<PickModel> CurrentModel;
 
     InterfaceStore Interfaces;
-    ResultStore Results; // percentile curves taken over interfaces
+    ResultStore Results;            // percentile curves taken over interfaces
     ApproximationOverlays Overlays; // drawn over the current pick's Rpp curve
     PdfGrid2D Pdf;
     ChartSettings Charts;

@@ -26,7 +26,9 @@ Session::Session(std::unique_ptr<Prompts> prompts)
     setUnexportedWorkCheck([this] { return workspace_.Interfaces.InterfaceCount() > 0; });
 }
 
-Session::~Session() { setUnexportedWorkCheck(nullptr); }
+Session::~Session() {
+    setUnexportedWorkCheck(nullptr);
+}
 
 void Session::createWindows() {
     mainWindow_ = std::make_unique<MainWindow>(workspace_, *prompts_);

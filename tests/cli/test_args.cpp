@@ -41,22 +41,22 @@ TEST_P(ParseArgsSplit, SplitsOptionsAndPositionalArguments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseArgsSplit,
-    testing::Values(
-        SplitCase{"Empty", {}, {}, {}, {"--vp", "-n", "--values"}},
-        SplitCase{"SeparateValue", {"--vp", "2438"}, {}, {{"--vp", "2438"}}, {"-n"}},
-        SplitCase{"ValueAfterEquals", {"--vp=2438"}, {}, {{"--vp", "2438"}}, {}},
-        SplitCase{"EmptyValueAfterEquals", {"--vp="}, {}, {{"--vp", ""}}, {}},
-        SplitCase{"EqualsInsideValue", {"--vp=a=b"}, {}, {{"--vp", "a=b"}}, {}},
-        SplitCase{"ValueMayLookLikeAnOption", {"--vp", "--values"}, {}, {{"--vp", "--values"}}, {"--values"}},
-        SplitCase{"NegativeValue", {"-n", "-5"}, {}, {{"-n", "-5"}}, {}},
-        SplitCase{"Flag", {"--values"}, {}, {{"--values", ""}}, {"--vp"}},
-        SplitCase{"NegativeNumbersArePositional", {"-0.4", "-.5", "-3"}, {"-0.4", "-.5", "-3"}, {}, {}},
-        SplitCase{"LoneDashIsPositional", {"-"}, {"-"}, {}, {}},
-        SplitCase{"Mixed",
-                  {"well.las", "--vp", "1", "x", "--values", "-n=7"},
-                  {"well.las", "x"},
-                  {{"--vp", "1"}, {"--values", ""}, {"-n", "7"}},
-                  {}}),
+    testing::Values(SplitCase{"Empty", {}, {}, {}, {"--vp", "-n", "--values"}},
+                    SplitCase{"SeparateValue", {"--vp", "2438"}, {}, {{"--vp", "2438"}}, {"-n"}},
+                    SplitCase{"ValueAfterEquals", {"--vp=2438"}, {}, {{"--vp", "2438"}}, {}},
+                    SplitCase{"EmptyValueAfterEquals", {"--vp="}, {}, {{"--vp", ""}}, {}},
+                    SplitCase{"EqualsInsideValue", {"--vp=a=b"}, {}, {{"--vp", "a=b"}}, {}},
+                    SplitCase{
+                        "ValueMayLookLikeAnOption", {"--vp", "--values"}, {}, {{"--vp", "--values"}}, {"--values"}},
+                    SplitCase{"NegativeValue", {"-n", "-5"}, {}, {{"-n", "-5"}}, {}},
+                    SplitCase{"Flag", {"--values"}, {}, {{"--values", ""}}, {"--vp"}},
+                    SplitCase{"NegativeNumbersArePositional", {"-0.4", "-.5", "-3"}, {"-0.4", "-.5", "-3"}, {}, {}},
+                    SplitCase{"LoneDashIsPositional", {"-"}, {"-"}, {}, {}},
+                    SplitCase{"Mixed",
+                              {"well.las", "--vp", "1", "x", "--values", "-n=7"},
+                              {"well.las", "x"},
+                              {{"--vp", "1"}, {"--values", ""}, {"-n", "7"}},
+                              {}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 struct UsageCase {

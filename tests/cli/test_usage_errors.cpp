@@ -15,8 +15,8 @@ namespace {
 using Run = int (*)(const std::vector<std::string>&);
 using Words = std::vector<std::string>;
 
-const Words kModelBase = {"well.las", "--vp", "1", "--vs", "2", "--den", "3", "--top", "1", "--marker", "2",
-                          "--base", "3"};
+const Words kModelBase = {"well.las", "--vp", "1",        "--vs", "2",      "--den", "3",
+                          "--top",    "1",    "--marker", "2",    "--base", "3"};
 const Words kLayers = {"--upper", "2686,1189,2.341", "--upper-std", "60,40,0.03", "--upper-corr", "0.8,0.7,0.7",
                        "--lower", "2490,1485,2.053", "--lower-std", "60,40,0.03", "--lower-corr", "0.8,0.7,0.7"};
 
@@ -49,10 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UsageCase{"NoFile", RunCurves, {}, "curves takes exactly one FILE"},
                     UsageCase{"TwoFiles", RunCurves, {"a.las", "b.las"}, "curves takes exactly one FILE"},
                     UsageCase{"UnknownOption", RunCurves, {"a.las", "--vp", "1"}, "unknown option --vp"},
-                    UsageCase{"BadFormat", RunCurves, {"a.las", "--format", "csv"},
+                    UsageCase{"BadFormat",
+                              RunCurves,
+                              {"a.las", "--format", "csv"},
                               "--format must be las or opendtect, not \"csv\""},
-                    UsageCase{"FormatWithoutValue", RunCurves, {"a.las", "--format"},
-                              "option --format needs a value"}),
+                    UsageCase{"FormatWithoutValue", RunCurves, {"a.las", "--format"}, "option --format needs a value"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,8 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UsageCase{"NoFile", RunModel, Words(kModelBase.begin() + 1, kModelBase.end()), "model takes exactly one FILE"},
         UsageCase{"TwoFiles", RunModel, Join(kModelBase, {"b.las"}), "model takes exactly one FILE"},
-        UsageCase{"MissingVp", RunModel, {"well.las", "--vs", "2", "--den", "3", "--top", "1", "--marker", "2",
-                                          "--base", "3"}, "missing option --vp"},
+        UsageCase{"MissingVp",
+                  RunModel,
+                  {"well.las", "--vs", "2", "--den", "3", "--top", "1", "--marker", "2", "--base", "3"},
+                  "missing option --vp"},
         UsageCase{"MissingBase", RunModel, Words(kModelBase.begin(), kModelBase.end() - 2), "missing option --base"},
         UsageCase{"RepeatedTop", RunModel, Join(kModelBase, {"--top", "5"}), "option --top given twice"},
         UsageCase{"BadFormat", RunModel, Join(kModelBase, {"--format=dat"}),
@@ -76,11 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Rpp, CommandUsageError,
-    testing::Values(UsageCase{"FiveNumbers", RunRpp, {"1", "2", "3", "4", "5"}, "rpp takes exactly six numbers"},
-                    UsageCase{"SevenNumbers", RunRpp, {"1", "2", "3", "4", "5", "6", "7"},
-                              "rpp takes exactly six numbers"},
-                    UsageCase{"UnknownOption", RunRpp, {"1", "2", "3", "4", "5", "6", "--angle", "30"},
-                              "unknown option --angle"}),
+    testing::Values(
+        UsageCase{"FiveNumbers", RunRpp, {"1", "2", "3", "4", "5"}, "rpp takes exactly six numbers"},
+        UsageCase{"SevenNumbers", RunRpp, {"1", "2", "3", "4", "5", "6", "7"}, "rpp takes exactly six numbers"},
+        UsageCase{"UnknownOption", RunRpp, {"1", "2", "3", "4", "5", "6", "--angle", "30"}, "unknown option --angle"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"Positional", RunSimulate, Join(kLayers, {"extra"}), "unexpected argument \"extra\""},
         UsageCase{"MissingLowerCorr", RunSimulate, Words(kLayers.begin(), kLayers.end() - 2),
                   "missing option --lower-corr"},
-        UsageCase{"ValuesTakesNoValue", RunSimulate, Join(kLayers, {"--values=1"}),
-                  "option --values takes no value"},
+        UsageCase{"ValuesTakesNoValue", RunSimulate, Join(kLayers, {"--values=1"}), "option --values takes no value"},
         UsageCase{"PdfTypeWithoutPdf", RunSimulate, Join(kLayers, {"--pdf-type", "rpp"}),
                   "--pdf-type needs --pdf FILE"},
         UsageCase{"RangeWithoutPdf", RunSimulate, Join(kLayers, {"--y-min", "0"}), "--y-min needs --pdf FILE"},

@@ -57,14 +57,13 @@ TEST_P(ApproximationTable, HandWorkedValues) {
     EXPECT_NEAR(*value, c.expected, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShaleOverGas, ApproximationTable,
-    ::testing::Values(ApproximationCase{Approximation::AkiRichards, 0, kA},
-                      ApproximationCase{Approximation::ShueyTwoTerm, 0, kA},
-                      ApproximationCase{Approximation::ShueyThreeTerm, 0, kA},
-                      ApproximationCase{Approximation::ShueyTwoTerm, 30, kA + kB / 4},
-                      ApproximationCase{Approximation::ShueyThreeTerm, 30, kA + kB / 4 + kC / 12},
-                      ApproximationCase{Approximation::AkiRichards, 30, -0.14629451736565602}));
+INSTANTIATE_TEST_SUITE_P(ShaleOverGas, ApproximationTable,
+                         ::testing::Values(ApproximationCase{Approximation::AkiRichards, 0, kA},
+                                           ApproximationCase{Approximation::ShueyTwoTerm, 0, kA},
+                                           ApproximationCase{Approximation::ShueyThreeTerm, 0, kA},
+                                           ApproximationCase{Approximation::ShueyTwoTerm, 30, kA + kB / 4},
+                                           ApproximationCase{Approximation::ShueyThreeTerm, 30, kA + kB / 4 + kC / 12},
+                                           ApproximationCase{Approximation::AkiRichards, 30, -0.14629451736565602}));
 
 // At normal incidence all three reduce to the intercept, whatever the layers.
 class AtNormalIncidence : public ::testing::TestWithParam<ElasticPair> {};

@@ -1,10 +1,10 @@
 // What a replaced file keeps: its read-only state, its links and its permissions.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 
 #include "core/atomic_write.h"
 #include "core/error.h"
@@ -18,9 +18,8 @@ class FileKeepsWhatTheUserSet : public ::testing::Test {
 protected:
     fs::path dir;
     FileKeepsWhatTheUserSet() {
-        dir = fs::temp_directory_path() /
-              ("brimel-keep-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("brimel-keep-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

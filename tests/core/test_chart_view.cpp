@@ -27,19 +27,18 @@ TEST_P(ReadableFitTest, WidensByATenthAndRoundsOutward) {
     EXPECT_DOUBLE_EQ(range->upper, c.upper);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadableFitTest,
-    ::testing::Values(
-        // -0.1194 .. 0.0654 after the margin, span 0.18: hundredths.
-        FitCase{"SmallIntercepts", {0.05, -0.104, 0.0}, -0.12, 0.07},
-        FitCase{"UnitSpan", {0, 1}, -0.1, 1.1},
-        FitCase{"LargeValues", {480, 120, 300}, 80, 520},
-        FitCase{"AllNegative", {-1, -3}, -3.2, -0.8},
-        FitCase{"OneValue", {0.5, 0.5}, 0.45, 0.55},
-        FitCase{"OnlyZero", {0}, -0.01, 0.01}),
-    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReadableFitTest,
+                         ::testing::Values(
+                             // -0.1194 .. 0.0654 after the margin, span 0.18: hundredths.
+                             FitCase{"SmallIntercepts", {0.05, -0.104, 0.0}, -0.12, 0.07},
+                             FitCase{"UnitSpan", {0, 1}, -0.1, 1.1}, FitCase{"LargeValues", {480, 120, 300}, 80, 520},
+                             FitCase{"AllNegative", {-1, -3}, -3.2, -0.8}, FitCase{"OneValue", {0.5, 0.5}, 0.45, 0.55},
+                             FitCase{"OnlyZero", {0}, -0.01, 0.01}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
-TEST(ReadableFitTest, GivesNothingWithoutValues) { EXPECT_FALSE(ReadableFit({}).has_value()); }
+TEST(ReadableFitTest, GivesNothingWithoutValues) {
+    EXPECT_FALSE(ReadableFit({}).has_value());
+}
 
 struct ClassCase {
     const char* name;
@@ -54,18 +53,17 @@ TEST_P(ClassifyAvoTest, PlacesATopBelowTheTrend) {
     EXPECT_EQ(ClassifyAvo(c.intercept, c.gradient, c.slope), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClassifyAvoTest,
-    ::testing::Values(ClassCase{"HardTop", 0.1, -0.3, -1, AvoClass::I},
-                      ClassCase{"NearZeroIntercept", 0.0, -0.2, -1, AvoClass::II},
-                      ClassCase{"EdgeOfClassTwo", 0.019, -0.5, -1, AvoClass::II},
-                      ClassCase{"SoftTopFallingGradient", -0.1, -0.2, -1, AvoClass::III},
-                      ClassCase{"SoftTopZeroGradient", -0.1, 0.0, -1, AvoClass::IV},
-                      ClassCase{"SoftTopRisingGradient", -0.1, 0.05, -1, AvoClass::IV},
-                      ClassCase{"SteeperTrend", -0.1, 0.15, -2, AvoClass::IV},
-                      ClassCase{"AboveTrendRight", 0.1, 0.0, -1, std::nullopt},
-                      ClassCase{"AboveTrendLeft", -0.1, 0.2, -1, std::nullopt}),
-    [](const ::testing::TestParamInfo<ClassCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ClassifyAvoTest,
+                         ::testing::Values(ClassCase{"HardTop", 0.1, -0.3, -1, AvoClass::I},
+                                           ClassCase{"NearZeroIntercept", 0.0, -0.2, -1, AvoClass::II},
+                                           ClassCase{"EdgeOfClassTwo", 0.019, -0.5, -1, AvoClass::II},
+                                           ClassCase{"SoftTopFallingGradient", -0.1, -0.2, -1, AvoClass::III},
+                                           ClassCase{"SoftTopZeroGradient", -0.1, 0.0, -1, AvoClass::IV},
+                                           ClassCase{"SoftTopRisingGradient", -0.1, 0.05, -1, AvoClass::IV},
+                                           ClassCase{"SteeperTrend", -0.1, 0.15, -2, AvoClass::IV},
+                                           ClassCase{"AboveTrendRight", 0.1, 0.0, -1, std::nullopt},
+                                           ClassCase{"AboveTrendLeft", -0.1, 0.2, -1, std::nullopt}),
+                         [](const ::testing::TestParamInfo<ClassCase>& info) { return std::string(info.param.name); });
 
 double areaOf(const std::vector<PlanePoint>& polygon) {
     double twice = 0;
@@ -132,16 +130,19 @@ TEST_P(PickReadoutTest, WritesTheNumbersOfThePick) {
     EXPECT_EQ(PickReadout(model), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PickReadoutTest,
-    ::testing::Values(
-        ReadoutCase{"WithCriticalAngle", std::make_pair(-0.1044, -0.2099), 70.63,
-                    "I = \u22120.104  G = \u22120.210  crit. angle 70.6\u00b0"},
-        ReadoutCase{"PositiveValues", std::make_pair(0.05, 0.1234), 33.0, "I = 0.050  G = 0.123  crit. angle 33.0\u00b0"},
-        ReadoutCase{"NoCriticalAngle", std::make_pair(0.02, -0.5), std::nullopt, "I = 0.020  G = \u22120.500  no crit. angle"},
-        ReadoutCase{"NegativeZeroHasNoSign", std::make_pair(-0.0001, 0.0), 45.0, "I = 0.000  G = 0.000  crit. angle 45.0\u00b0"},
-        ReadoutCase{"NoPointYet", std::nullopt, 45.0, ""}),
-    [](const ::testing::TestParamInfo<ReadoutCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PickReadoutTest,
+                         ::testing::Values(ReadoutCase{"WithCriticalAngle", std::make_pair(-0.1044, -0.2099), 70.63,
+                                                       "I = \u22120.104  G = \u22120.210  crit. angle 70.6\u00b0"},
+                                           ReadoutCase{"PositiveValues", std::make_pair(0.05, 0.1234), 33.0,
+                                                       "I = 0.050  G = 0.123  crit. angle 33.0\u00b0"},
+                                           ReadoutCase{"NoCriticalAngle", std::make_pair(0.02, -0.5), std::nullopt,
+                                                       "I = 0.020  G = \u22120.500  no crit. angle"},
+                                           ReadoutCase{"NegativeZeroHasNoSign", std::make_pair(-0.0001, 0.0), 45.0,
+                                                       "I = 0.000  G = 0.000  crit. angle 45.0\u00b0"},
+                                           ReadoutCase{"NoPointYet", std::nullopt, 45.0, ""}),
+                         [](const ::testing::TestParamInfo<ReadoutCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ChartSettingsTest, StartWithTheLegendOffAndTheClassesOn) {
     const Workspace workspace;

@@ -15,11 +15,13 @@ struct PickCase {
     const char* name;
     std::vector<std::string> names;
     std::vector<std::string> units;
-    std::vector<int> indices;   // chosen curve per role, -1 when not found (Vp, Vs, density)
-    std::vector<int> codes;     // unit code per role (7 when none or not found)
+    std::vector<int> indices; // chosen curve per role, -1 when not found (Vp, Vs, density)
+    std::vector<int> codes;   // unit code per role (7 when none or not found)
 };
 
-void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CurvesByName : public ::testing::TestWithParam<PickCase> {};
 
@@ -40,16 +42,26 @@ INSTANTIATE_TEST_SUITE_P(
     Headers, CurvesByName,
     ::testing::Values(
         PickCase{"SlownessesInMicrosecondsPerFoot",
-                 {" DEPT.M :", " DT.US/F :", " DTS .US/FT :", " RHOB.G/CC :"}, {"M", "US/F", "US/FT", "G/CC"},
-                 {1, 2, 3}, {0, 0, 7}},
+                 {" DEPT.M :", " DT.US/F :", " DTS .US/FT :", " RHOB.G/CC :"},
+                 {"M", "US/F", "US/FT", "G/CC"},
+                 {1, 2, 3},
+                 {0, 0, 7}},
         PickCase{"OrderOfMnemonicsNotOfFile",
-                 {"DEPT.M", "DTCO.US/M", "DT.US/M", "ZDEN.G/C3", "RHOZ.G/C3"}, {"M", "US/M", "US/M", "G/C3", "G/C3"},
-                 {2, -1, 4}, {2, 7, 7}},
+                 {"DEPT.M", "DTCO.US/M", "DT.US/M", "ZDEN.G/C3", "RHOZ.G/C3"},
+                 {"M", "US/M", "US/M", "G/C3", "G/C3"},
+                 {2, -1, 4},
+                 {2, 7, 7}},
         PickCase{"VelocitiesInOtherUnits",
-                 {"D.FT", "VP.FT/S", "VS.KM/S", "DEN.K/M3"}, {"FT", "FT/S", "KM/S", "K/M3"}, {1, 2, 3}, {5, 3, 7}},
-        PickCase{"MetricVelocityIsNotConverted", {"D.M", "vp.m/s", "vs.M/S"}, {"M", "m/s", "M/S"}, {1, 2, -1},
-                 {7, 7, 7}},
-        PickCase{"UnknownUnitIsPassedOver", {"D.M", "DT.XYZ", "AC.USEC/FT"}, {"M", "XYZ", "USEC/FT"}, {2, -1, -1},
+                 {"D.FT", "VP.FT/S", "VS.KM/S", "DEN.K/M3"},
+                 {"FT", "FT/S", "KM/S", "K/M3"},
+                 {1, 2, 3},
+                 {5, 3, 7}},
+        PickCase{
+            "MetricVelocityIsNotConverted", {"D.M", "vp.m/s", "vs.M/S"}, {"M", "m/s", "M/S"}, {1, 2, -1}, {7, 7, 7}},
+        PickCase{"UnknownUnitIsPassedOver",
+                 {"D.M", "DT.XYZ", "AC.USEC/FT"},
+                 {"M", "XYZ", "USEC/FT"},
+                 {2, -1, -1},
                  {0, 7, 7}},
         PickCase{"DepthIsNeverChosen", {"DT.US/F", "RHOB.G/CC"}, {"US/F", "G/CC"}, {-1, -1, 1}, {7, 7, 7}},
         PickCase{"NothingKnown", {"DEPT.M", "GR.API"}, {"M", "API"}, {-1, -1, -1}, {7, 7, 7}}),
@@ -83,9 +95,9 @@ TEST(ChooseCurvesByName, ConvertsEachVelocityCurveOnce) {
 }
 
 TEST(ChooseCurvesByName, ReportSaysWhatWasChosenAndWhatNot) {
-    EXPECT_EQ(brimel::DescribeCurvePick(brimel::FindCurvesByName({"D.M", "DT.US/F", "RHOB.G/CC"},
-                                                                 {"M", "US/F", "G/CC"})),
-              "Chosen by name: Vp DT (US/F, converted to m/s), density RHOB; not found: Vs (DTS, DTSM, DTSH, VS)");
+    EXPECT_EQ(
+        brimel::DescribeCurvePick(brimel::FindCurvesByName({"D.M", "DT.US/F", "RHOB.G/CC"}, {"M", "US/F", "G/CC"})),
+        "Chosen by name: Vp DT (US/F, converted to m/s), density RHOB; not found: Vs (DTS, DTSM, DTSH, VS)");
     EXPECT_EQ(brimel::DescribeCurvePick(brimel::FindCurvesByName({"D.M", "VP.M/S"}, {"M", "M/S"})),
               "Chosen by name: Vp VP (M/S, in m/s); not found: Vs (DTS, DTSM, DTSH, VS), density (RHOB, RHOZ, DEN, "
               "ZDEN)");

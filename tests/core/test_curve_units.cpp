@@ -128,7 +128,7 @@ TEST_F(UnitWell, ACurveChosenInBothListsIsConvertedOnce) {
 TEST_F(UnitWell, TheFileUnitDecidesWhereAConversionMayStart) {
     Load("US/F");
     ws.ChooseCurve(CurveRole::Vp, 1);
-    EXPECT_EQ(ws.ChosenVelocityUnit(CurveRole::Vp), 0); // us/ft
+    EXPECT_EQ(ws.ChosenVelocityUnit(CurveRole::Vp), 0);       // us/ft
     const std::string refusal = Refusal(CurveRole::Vp, 4, 1); // "m/s" to ft/s
     EXPECT_NE(refusal.find("DT is in us/ft"), std::string::npos) << refusal;
     EXPECT_EQ(ws.LogCurves[1][0], 100);

@@ -14,7 +14,9 @@ struct WidthCase {
     int width; // 0: refused
 };
 
-void PrintTo(const WidthCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const WidthCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class LineWidthText : public ::testing::TestWithParam<WidthCase> {};
 
@@ -28,7 +30,8 @@ TEST_P(LineWidthText, IsAWholeNumberFromOneToFifty) {
         ParseLineWidth(c.text);
         FAIL() << "accepted";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("Line width: \"") + c.text + "\" is not a whole number from 1 to 50");
+        EXPECT_EQ(std::string(e.what()),
+                  std::string("Line width: \"") + c.text + "\" is not a whole number from 1 to 50");
     }
 }
 

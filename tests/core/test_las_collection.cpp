@@ -17,12 +17,12 @@ const std::string kCollection = std::string(BRIMEL_SHARED_DATA) + "/las-collecti
 struct Expected {
     int samples;
     size_t curves;
-    const char* firstName;   // the start of the first curve's name
-    size_t curve;            // a curve and row whose value is checked
+    const char* firstName; // the start of the first curve's name
+    size_t curve;          // a curve and row whose value is checked
     size_t row;
     double value;
-    const char* note;        // a part of the notes, "" for none
-    const char* refusal;     // a part of the message when the file is refused
+    const char* note;    // a part of the notes, "" for none
+    const char* refusal; // a part of the message when the file is refused
 };
 
 // What a careful reader takes from each file.
@@ -62,8 +62,10 @@ void CheckLoaded(const std::string& file, const Expected& expected, const brimel
     EXPECT_DOUBLE_EQ(data.curves[expected.curve][expected.row], expected.value) << file;
     std::string notes;
     for (const std::string& note : data.notes) notes += note + "\n";
-    if (*expected.note) EXPECT_NE(notes.find(expected.note), std::string::npos) << file << ": " << notes;
-    else EXPECT_TRUE(notes.empty()) << file << ": " << notes;
+    if (*expected.note)
+        EXPECT_NE(notes.find(expected.note), std::string::npos) << file << ": " << notes;
+    else
+        EXPECT_TRUE(notes.empty()) << file << ": " << notes;
 }
 
 TEST_F(LasCollection, EveryFileLoadsOrIsRefusedClearly) {

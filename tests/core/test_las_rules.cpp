@@ -57,13 +57,15 @@ const std::string kTwoCurves = "~V\n VERS. 2.0 :\n~C\n DEPT.M :\n DT  .US/F :\n~
 struct LoadedCase {
     const char* name;
     std::string text;
-    size_t curve;                // the curve whose values are checked
-    TVector values;              // its values
+    size_t curve;                   // the curve whose values are checked
+    TVector values;                 // its values
     std::vector<std::string> names; // all names, when given
-    std::string note;            // a note expected, when given
+    std::string note;               // a note expected, when given
 };
 
-void PrintTo(const LoadedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LasRule : public ::testing::TestWithParam<LoadedCase> {};
 
@@ -87,52 +89,87 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LasRule,
     ::testing::Values(
         LoadedCase{"WrappedSteps",
-                   "~V\n WRAP. YES : many lines\n~C\n D.M\n A\n B\n C\n~A\n10\n 1 2\n 3\n20\n4 5\n\n6\n", 3, {3, 6}},
-        LoadedCase{"WrappedDepthIndex",
-                   "~V\n WRAP.  YES:\n~C\n D.M\n A\n B\n~A\n10.5\n 1 2\n11.5\n 3 4\n", 0, {10.5, 11.5}},
+                   "~V\n WRAP. YES : many lines\n~C\n D.M\n A\n B\n C\n~A\n10\n 1 2\n 3\n20\n4 5\n\n6\n",
+                   3,
+                   {3, 6}},
+        LoadedCase{
+            "WrappedDepthIndex", "~V\n WRAP.  YES:\n~C\n D.M\n A\n B\n~A\n10.5\n 1 2\n11.5\n 3 4\n", 0, {10.5, 11.5}},
         LoadedCase{"Las30CommaWithOtherDataSets",
                    "~Version\n VERS. 3.0 :\n DLM . COMMA :\n~Log_Definition\n DEPT.M :\n DT.US/F :\n"
                    "~Log_Data | Log_Definition\n1, 2\n3,4\n~Core_Definition\n TOP.M :\n"
                    "~Core_Data[1] | Core_Definition\n5\n~Tops_Data\nx\n",
-                   1, {2, 4}, {" DEPT.M :", " DT.US/F :"}, "LAS 3.0 data sets left out: Core_Data[1], Tops_Data"},
+                   1,
+                   {2, 4},
+                   {" DEPT.M :", " DT.US/F :"},
+                   "LAS 3.0 data sets left out: Core_Data[1], Tops_Data"},
         LoadedCase{"Las30QuotedTextColumnLeftOut",
                    "~Version\n VERS. 3.0 :\n DLM. SPACE :\n~Log_Definition\n# comment\n\n DEPT.M :\n ZONE. : {S}\n"
                    " GR.API :\n~Log_Data\n1 \"upper sand\" 50\n2 \"lower, shale\" 60\n~Parameter\n X. 1 :\n",
-                   1, {50, 60}, {" DEPT.M :", " GR.API :"}, "Text columns left out: \"ZONE\""},
+                   1,
+                   {50, 60},
+                   {" DEPT.M :", " GR.API :"},
+                   "Text columns left out: \"ZONE\""},
         LoadedCase{"Las30OtherDefinitionsFirst",
                    "~Version\n VERS. 3.0 :\n~Core_Definition\n TOP.M :\n BASE.M :\n~Core_Data\n1 2\n"
                    "~Log_Definition\n DEPT.M :\n~Log_Data\n7\n8\n",
-                   0, {7, 8}, {" DEPT.M :"}, "LAS 3.0 data sets left out: Core_Data"},
+                   0,
+                   {7, 8},
+                   {" DEPT.M :"},
+                   "LAS 3.0 data sets left out: Core_Data"},
         LoadedCase{"Las30CurveAndAsciiSections",
-                   "~Version\n VERS. 3.0 :\n~Curve\n DEPT.M :\n X. :\n~Ascii\n1 2\n3 4\n~Other\n", 1, {2, 4}},
+                   "~Version\n VERS. 3.0 :\n~Curve\n DEPT.M :\n X. :\n~Ascii\n1 2\n3 4\n~Other\n",
+                   1,
+                   {2, 4}},
         LoadedCase{"Las30TabDelimiterKeepsBlanksInText",
-                   "~V\n VERS. 3.0 :\n DLM. TAB :\n~C\n D.M :\n Z. :\n X. :\n~A\n1\ta b\t2\n2\tc d\t3\n", 1,
-                   {2, 3}, {}, "Text columns left out: \"Z\""},
+                   "~V\n VERS. 3.0 :\n DLM. TAB :\n~C\n D.M :\n Z. :\n X. :\n~A\n1\ta b\t2\n2\tc d\t3\n",
+                   1,
+                   {2, 3},
+                   {},
+                   "Text columns left out: \"Z\""},
         LoadedCase{"TabDelimiterInVersion20",
-                   "~V\n VERS. 2.0 :\n DLM. TAB :\n~C\n D.M :\n X. :\n~A\n1\t2\n\t3 \t 4\t\n", 1, {2, 4}},
+                   "~V\n VERS. 2.0 :\n DLM. TAB :\n~C\n D.M :\n X. :\n~A\n1\t2\n\t3 \t 4\t\n",
+                   1,
+                   {2, 4}},
         LoadedCase{"TabsAroundFields", kTwoCurves + "\t1\t2\t\n3 \t 4\n", 1, {2, 4}},
         LoadedCase{"Utf8ByteOrderMark", "\xEF\xBB\xBF" + kTwoCurves + "1 2\n", 1, {2}},
-        LoadedCase{"Utf16LittleEndian", Utf16(kTwoCurves + "1 2\r\n3 4\r\n", false), 1, {2, 4},
-                   {" DEPT.M :", " DT  .US/F :"}},
+        LoadedCase{
+            "Utf16LittleEndian", Utf16(kTwoCurves + "1 2\r\n3 4\r\n", false), 1, {2, 4}, {" DEPT.M :", " DT  .US/F :"}},
         LoadedCase{"Utf16BigEndian", Utf16(kTwoCurves + "1 2\n", true), 1, {2}, {" DEPT.M :", " DT  .US/F :"}},
-        LoadedCase{"Windows1252Name", "~V\n~C\n D.M :\n RHO\xB5.G/C3 : d\xE9nsit\xE9\n~A\n1 2\n", 1, {2},
+        LoadedCase{"Windows1252Name",
+                   "~V\n~C\n D.M :\n RHO\xB5.G/C3 : d\xE9nsit\xE9\n~A\n1 2\n",
+                   1,
+                   {2},
                    {" D.M :", " RHO\xC2\xB5.G/C3 : d\xC3\xA9nsit\xC3\xA9"}},
         LoadedCase{"Utf8NameKept", "~V\n~C\n D.M :\n RHO\xC2\xB5. :\n~A\n1 2\n", 1, {2}, {" D.M :", " RHO\xC2\xB5. :"}},
-        LoadedCase{"DeclaredNull", "~V\n~W\n NULL.  -9999.0 : null\n~C\n D.M\n X\n~A\n1 -9999\n2 -999.25\n3 9999\n",
-                   1, {-999.25, -999.25, 9999}},
-        LoadedCase{"DeclaredNullWithDecimals", "~V\n~Well\n NULL .   9999.25: \n~C\n D.M\n X\n~A\n1 9999.25\n2 5\n",
-                   1, {-999.25, 5}},
+        LoadedCase{"DeclaredNull",
+                   "~V\n~W\n NULL.  -9999.0 : null\n~C\n D.M\n X\n~A\n1 -9999\n2 -999.25\n3 9999\n",
+                   1,
+                   {-999.25, -999.25, 9999}},
+        LoadedCase{"DeclaredNullWithDecimals",
+                   "~V\n~Well\n NULL .   9999.25: \n~C\n D.M\n X\n~A\n1 9999.25\n2 5\n",
+                   1,
+                   {-999.25, 5}},
         LoadedCase{"TimeAndDateColumnsLeftOut",
                    "~V\n~C\nTIME\t.HHMMSS :\nDATE .D :\nDEPT .M :\nGR .API :\n~A T D DEPT GR\n"
                    "00:00:00 01-Jan-20 1500.5 126.5\n00:00:01 01-Jan-20 1500.75 -999.25\n",
-                   0, {1500.5, 1500.75}, {"DEPT .M :", "GR .API :"}, "Text columns left out: \"TIME\", \"DATE\""},
-        LoadedCase{"TextColumnStartingWithNullMarkers", kTwoCurves + "1 -\n2 ERR\n3 zone\n4 7\n", 0, {1, 2, 3, 4},
-                   {" DEPT.M :"}, "Text columns left out: \"DT\""},
+                   0,
+                   {1500.5, 1500.75},
+                   {"DEPT .M :", "GR .API :"},
+                   "Text columns left out: \"TIME\", \"DATE\""},
+        LoadedCase{"TextColumnStartingWithNullMarkers",
+                   kTwoCurves + "1 -\n2 ERR\n3 zone\n4 7\n",
+                   0,
+                   {1, 2, 3, 4},
+                   {" DEPT.M :"},
+                   "Text columns left out: \"DT\""},
         LoadedCase{"CommaDecimalMark", kTwoCurves + "1670,5 123,25\n1670 124\n1669,5 1,5e2\n", 1, {123.25, 124, 150}},
-        LoadedCase{"DuplicateMnemonics", "~V\n~C\n D.M :\n X.A : one\n X.A : two\n~A\n1 2 3\n", 2, {3},
+        LoadedCase{"DuplicateMnemonics",
+                   "~V\n~C\n D.M :\n X.A : one\n X.A : two\n~A\n1 2 3\n",
+                   2,
+                   {3},
                    {" D.M :", " X.A : one", " X.A : two"}},
-        LoadedCase{"RepeatedCurveMarkersLastCounts", "~V\n~C\n A\n~C\n~C\n D.M\n X\n~A\n1 2\n", 1, {2},
-                   {" D.M", " X"}}),
+        LoadedCase{
+            "RepeatedCurveMarkersLastCounts", "~V\n~C\n A\n~C\n~C\n D.M\n X\n~A\n1 2\n", 1, {2}, {" D.M", " X"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LasNullMarker : public ::testing::TestWithParam<const char*> {};
@@ -143,8 +180,8 @@ TEST_P(LasNullMarker, IsAMissingSample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Markers, LasNullMarker,
-                         ::testing::Values("NaN", "nan", "-nan", "(null)", "-", "--", "ERR", "INF", "-INF",
-                                           "-1.#IND", "1.#INF", "*", "*****"));
+                         ::testing::Values("NaN", "nan", "-nan", "(null)", "-", "--", "ERR", "INF", "-INF", "-1.#IND",
+                                           "1.#INF", "*", "*****"));
 
 TEST(LasDepthUnit, IsTheIndexCurvesUnitAsWritten) {
     for (const char* unit : {"M", "FT", "F", "FEET", ".1IN", "ft", "m"}) {
@@ -172,15 +209,19 @@ struct RefusedCase {
     bool part = false;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LasRuleRefused : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(LasRuleRefused, SaysWhatItSaw) {
     const RefusedCase& c = GetParam();
     const std::string message = ErrorOf(c.text);
-    if (c.part) EXPECT_NE(message.find(c.expected), std::string::npos) << message;
-    else EXPECT_EQ(message, c.expected);
+    if (c.part)
+        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+    else
+        EXPECT_EQ(message, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,13 +248,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"~A\" follows right after it"},
         RefusedCase{"StrayTextInANumberCurve", kTwoCurves + "1 2\n2 abc\n",
                     "t.las, line 8, field 2 (curve \"DT  .US/F :\"): \"abc\" is an invalid float"},
-        RefusedCase{"LongFieldIsCut", kTwoCurves + "1 2\n2 " + std::string(5000, 'x') + "\n",
-                    "t.las, line 8, field 2 (curve \"DT  .US/F :\"): \"" + std::string(40, 'x') +
-                        "…\" is an invalid float"},
+        RefusedCase{
+            "LongFieldIsCut", kTwoCurves + "1 2\n2 " + std::string(5000, 'x') + "\n",
+            "t.las, line 8, field 2 (curve \"DT  .US/F :\"): \"" + std::string(40, 'x') + "…\" is an invalid float"},
         RefusedCase{"ControlBytesShown", kTwoCurves + "1 2\n2 a" + std::string(1, '\0') + "\x01\n",
                     "\"a\\x00\\x01\" is an invalid float", true},
-        RefusedCase{"EveryColumnText", kTwoCurves + "a b\n", "t.las: every column of the data section holds text; "
-                                                             "no number curve to read"},
+        RefusedCase{"EveryColumnText", kTwoCurves + "a b\n",
+                    "t.las: every column of the data section holds text; "
+                    "no number curve to read"},
         RefusedCase{"Las30WithoutDefinition", "~V\n VERS. 3.0 :\n~Log_Data\n1\n",
                     "t.las: no log definition: no section \"~Log_Definition\" or \"~Curve\""},
         RefusedCase{"Las30WithoutData", "~V\n VERS. 3.0 :\n~Log_Definition\n D.M\n~Parameter\n",
@@ -242,7 +284,8 @@ TEST(LogFilePath, FileOverTwoGigabytesIsRefused) {
     if (error) GTEST_SKIP() << "cannot make a sparse file: " << error.message();
     const std::string message = ErrorOfFile(path);
     std::filesystem::remove(path);
-    EXPECT_EQ(message, "Cannot read \"" + path + "\": the file holds 2147483649 bytes, more than the 2 GB Brimel reads");
+    EXPECT_EQ(message,
+              "Cannot read \"" + path + "\": the file holds 2147483649 bytes, more than the 2 GB Brimel reads");
 }
 
 } // namespace

@@ -59,10 +59,8 @@ TEST(LayerStatistics, FaultsNameTheStatisticAndTheRange) {
     EXPECT_EQ(ErrorOf([&] { LayerStdDev(one, 0, 2, 5); }),
               "standard deviation over samples 0..2: only one sample is present, at least two are needed");
     const TVector curve = {1, 2, 3};
-    EXPECT_EQ(ErrorOf([&] { LayerMean(curve, 2, 1); }),
-              "mean over samples 2..1: the range is not within samples 0..2");
-    EXPECT_EQ(ErrorOf([&] { LayerMean(curve, 0, 3); }),
-              "mean over samples 0..3: the range is not within samples 0..2");
+    EXPECT_EQ(ErrorOf([&] { LayerMean(curve, 2, 1); }), "mean over samples 2..1: the range is not within samples 0..2");
+    EXPECT_EQ(ErrorOf([&] { LayerMean(curve, 0, 3); }), "mean over samples 0..3: the range is not within samples 0..2");
     EXPECT_THROW(LayerMean(curve, -1, 1), brimel::Error);
 }
 
@@ -72,11 +70,15 @@ struct OverflowCase {
     const char* message;
 };
 
-void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const OverflowCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class LayerOverflow : public ::testing::TestWithParam<OverflowCase> {};
 
-TEST_P(LayerOverflow, IsAnErrorNamingTheSum) { EXPECT_EQ(ErrorOf(GetParam().compute), GetParam().message); }
+TEST_P(LayerOverflow, IsAnErrorNamingTheSum) {
+    EXPECT_EQ(ErrorOf(GetParam().compute), GetParam().message);
+}
 
 const TVector kHuge = {1.5e308, 1.6e308, 1.7e308};
 const TVector kSpread = {-1e308, 1e308, -1e308, 1e308};
@@ -118,13 +120,21 @@ TEST(LayerCorrelation, PerfectAndOppositeLines) {
 
 TEST(LayerCorrelation, FaultsSayWhatIsMissingOrConstant) {
     const TVector x = {1, 2, 3};
-    EXPECT_EQ(ErrorOf([&] { LayerCorrelation(0, 2, x, TVector{4, 4, 4}, M); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  LayerCorrelation(0, 2, x, TVector{4, 4, 4}, M);
+              }),
               "correlation over samples 0..2: the second curve is constant there");
-    EXPECT_EQ(ErrorOf([&] { LayerCorrelation(0, 2, TVector{4, 4, 4}, x, M); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  LayerCorrelation(0, 2, TVector{4, 4, 4}, x, M);
+              }),
               "correlation over samples 0..2: the first curve is constant there");
-    EXPECT_EQ(ErrorOf([&] { LayerCorrelation(0, 2, x, TVector{M, 1, M}, M); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  LayerCorrelation(0, 2, x, TVector{M, 1, M}, M);
+              }),
               "correlation over samples 0..2: both curves are constant there");
-    EXPECT_EQ(ErrorOf([&] { LayerCorrelation(0, 2, TVector{M, 1, 2}, TVector{1, M, M}, M); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  LayerCorrelation(0, 2, TVector{M, 1, 2}, TVector{1, M, M}, M);
+              }),
               "correlation over samples 0..2: no sample has both values present");
 }
 
@@ -149,7 +159,9 @@ struct OutsideCase {
     int increasing, decreasing;
 };
 
-void PrintTo(const OutsideCase& c, std::ostream* os) { *os << "pick " << c.z; }
+void PrintTo(const OutsideCase& c, std::ostream* os) {
+    *os << "pick " << c.z;
+}
 
 class SampleIndexOutside : public ::testing::TestWithParam<OutsideCase> {};
 

@@ -55,8 +55,8 @@ class LasLineEnds : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LasLineEnds, GiveTheSameLines) {
     const std::string end = GetParam();
-    const std::string text = "~V" + end + "~C" + end + " DEPT.M" + end + " DT.US/M" + end + "~A" + end +
-                             "1 2" + end + "3 4" + end;
+    const std::string text =
+        "~V" + end + "~C" + end + " DEPT.M" + end + " DT.US/M" + end + "~A" + end + "1 2" + end + "3 4" + end;
     const LogData data = ParseLasText(text, "t.las");
     EXPECT_EQ(data.names, (std::vector<std::string>{" DEPT.M", " DT.US/M"}));
     EXPECT_EQ(data.curves[0], (brimel::TVector{1, 3}));
@@ -121,7 +121,9 @@ struct RefusedLas {
     const char* expected;
 };
 
-void PrintTo(const RefusedLas& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedLas& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LasRefused : public ::testing::TestWithParam<RefusedLas> {};
 
@@ -217,7 +219,9 @@ struct RefusedDat {
     const char* expected;
 };
 
-void PrintTo(const RefusedDat& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedDat& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OpendTectRefused : public ::testing::TestWithParam<RefusedDat> {};
 

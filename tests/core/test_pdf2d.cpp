@@ -201,7 +201,9 @@ struct InvalidCase {
     const char* message;
 };
 
-void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const InvalidCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class PdfInvalidInput : public PdfTest, public ::testing::WithParamInterface<InvalidCase> {};
 
@@ -252,7 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"8000 x 8000", [](PdfRequest& r) { r.xBins = r.yBins = 8000; },
                     "A 2D PDF of 8000 x 8000 bins would need 1710 MB for its grid and its export text; at most 512 "
                     "MB are allowed. Use fewer bins."},
-        InvalidCase{"50000000 x 2", [](PdfRequest& r) { r.xBins = 50000000; r.yBins = 2; },
+        InvalidCase{"50000000 x 2",
+                    [](PdfRequest& r) {
+                        r.xBins = 50000000;
+                        r.yBins = 2;
+                    },
                     "A 2D PDF of 50000000 x 2 bins would need 4006 MB for its grid and its export text; at most 512 "
                     "MB are allowed. Use fewer bins."},
         InvalidCase{"largest int bins", [](PdfRequest& r) { r.xBins = r.yBins = 2147483647; },
@@ -290,7 +296,9 @@ struct ParseCase {
     const char* message;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.message; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.message;
+}
 
 class ParsePdfRequestErrors : public ::testing::TestWithParam<ParseCase> {};
 

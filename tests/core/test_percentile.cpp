@@ -27,7 +27,9 @@ struct PercentileCase {
     double expected;
 };
 
-void PrintTo(const PercentileCase& c, std::ostream* os) { *os << c.what << ", P" << c.level; }
+void PrintTo(const PercentileCase& c, std::ostream* os) {
+    *os << c.what << ", P" << c.level;
+}
 
 class PercentileTable : public ::testing::TestWithParam<PercentileCase> {};
 
@@ -41,22 +43,20 @@ const std::vector<double> kEight = {3, 1, 4, 1, 5, 9, 2, 6};
 // Sorted: -0.2 -0.15 0.05 0.1 0.3 (n = 5, h = 0.04 P).
 const std::vector<double> kFive = {0.1, -0.2, 0.05, 0.3, -0.15};
 
-INSTANTIATE_TEST_SUITE_P(
-    HandWorked, PercentileTable,
-    ::testing::Values(
-        PercentileCase{"eight, h 0.7 between the two 1s", kEight, 10, 1.0},
-        PercentileCase{"eight, h 1.75: 1 + 0.75 (2 - 1)", kEight, 25, 1.75},
-        PercentileCase{"eight, h 3.5: 3 + 0.5 (4 - 3)", kEight, 50, 3.5},
-        PercentileCase{"eight, h 6.3: 6 + 0.3 (9 - 6)", kEight, 90, 6.9},
-        PercentileCase{"eight, smallest", kEight, 0, 1.0},
-        PercentileCase{"eight, largest", kEight, 100, 9.0},
-        PercentileCase{"five, h 0.4: -0.2 + 0.4 (0.05)", kFive, 10, -0.18},
-        PercentileCase{"five, h 1.32: -0.15 + 0.32 (0.2)", kFive, 33, -0.086},
-        PercentileCase{"five, h 2 exactly", kFive, 50, 0.05},
-        PercentileCase{"five, h 3.6: 0.1 + 0.6 (0.2)", kFive, 90, 0.22},
-        PercentileCase{"two, h 0.1: 2 + 0.1 (2)", {4, 2}, 10, 2.2},
-        PercentileCase{"two, h 0.75: 2 + 0.75 (2)", {4, 2}, 75, 3.5},
-        PercentileCase{"one value is every percentile", {-7.5}, 37, -7.5}));
+INSTANTIATE_TEST_SUITE_P(HandWorked, PercentileTable,
+                         ::testing::Values(PercentileCase{"eight, h 0.7 between the two 1s", kEight, 10, 1.0},
+                                           PercentileCase{"eight, h 1.75: 1 + 0.75 (2 - 1)", kEight, 25, 1.75},
+                                           PercentileCase{"eight, h 3.5: 3 + 0.5 (4 - 3)", kEight, 50, 3.5},
+                                           PercentileCase{"eight, h 6.3: 6 + 0.3 (9 - 6)", kEight, 90, 6.9},
+                                           PercentileCase{"eight, smallest", kEight, 0, 1.0},
+                                           PercentileCase{"eight, largest", kEight, 100, 9.0},
+                                           PercentileCase{"five, h 0.4: -0.2 + 0.4 (0.05)", kFive, 10, -0.18},
+                                           PercentileCase{"five, h 1.32: -0.15 + 0.32 (0.2)", kFive, 33, -0.086},
+                                           PercentileCase{"five, h 2 exactly", kFive, 50, 0.05},
+                                           PercentileCase{"five, h 3.6: 0.1 + 0.6 (0.2)", kFive, 90, 0.22},
+                                           PercentileCase{"two, h 0.1: 2 + 0.1 (2)", {4, 2}, 10, 2.2},
+                                           PercentileCase{"two, h 0.75: 2 + 0.75 (2)", {4, 2}, 75, 3.5},
+                                           PercentileCase{"one value is every percentile", {-7.5}, 37, -7.5}));
 
 TEST(Percentiles, SeveralLevelsAtOnceEqualEachAlone) {
     std::vector<double> values;
@@ -75,7 +75,9 @@ struct LargeInput {
     std::vector<double> values;
 };
 
-void PrintTo(const LargeInput& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const LargeInput& c, std::ostream* os) {
+    *os << c.what;
+}
 
 std::vector<double> Generated(int n, double (*value)(int)) {
     std::vector<double> values;
@@ -174,7 +176,9 @@ struct BadRequest {
     const char* messagePart;
 };
 
-void PrintTo(const BadRequest& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BadRequest& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class PercentileRefusals : public ::testing::TestWithParam<BadRequest> {};
 

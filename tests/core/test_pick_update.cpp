@@ -274,8 +274,7 @@ TEST(ExampleWell, BothFormatsHoldTheSameSamples) {
     EXPECT_EQ(las.LogCurves[0].front(), 2000);
     EXPECT_EQ(las.LogCurves[0].back(), 2499.872);
     int missing = 0;
-    for (const TVector& curve : las.LogCurves)
-        missing += static_cast<int>(std::count(curve.begin(), curve.end(), M));
+    for (const TVector& curve : las.LogCurves) missing += static_cast<int>(std::count(curve.begin(), curve.end(), M));
     EXPECT_GT(missing, 0);
     EXPECT_NE(las.LogCurves[1].front(), M);
     EXPECT_NE(las.LogCurves[1].back(), M);
@@ -292,9 +291,9 @@ TEST(ExampleWell, PickAroundTheMiddleIsShaleOverGasSand) {
     EXPECT_NEAR(s.DenUpper, 2.35, 0.05);
     EXPECT_LT(s.VpLower * s.DenLower, s.VpUpper * s.DenUpper); // softer sand
     ASSERT_TRUE(model.interceptGradient);
-    EXPECT_LT(model.interceptGradient->first, 0); // class III: negative intercept ...
+    EXPECT_LT(model.interceptGradient->first, 0);  // class III: negative intercept ...
     EXPECT_LT(model.interceptGradient->second, 0); // ... and negative gradient
-    EXPECT_LT(model.rpp[45], model.rpp[0]); // brightening with angle
+    EXPECT_LT(model.rpp[45], model.rpp[0]);        // brightening with angle
 }
 
 TEST(ExampleWell, BrineSandPickIsFinite) {

@@ -36,7 +36,9 @@ struct RppCase {
 };
 
 // Readable test names in CTest's listing.
-void PrintTo(const RppCase& c, std::ostream* os) { *os << c.angle << " degrees, Vp " << c.layers.VpUpper << " over " << c.layers.VpLower; }
+void PrintTo(const RppCase& c, std::ostream* os) {
+    *os << c.angle << " degrees, Vp " << c.layers.VpUpper << " over " << c.layers.VpLower;
+}
 
 class ZoeppritzTable : public ::testing::TestWithParam<RppCase> {};
 
@@ -105,11 +107,15 @@ struct FaultCase {
     const char* message;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.message; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.message;
+}
 
 class ZoeppritzFaults : public ::testing::TestWithParam<FaultCase> {};
 
-TEST_P(ZoeppritzFaults, AreErrorsNotSpecialValues) { EXPECT_EQ(MessageOf(10, GetParam().layers), GetParam().message); }
+TEST_P(ZoeppritzFaults, AreErrorsNotSpecialValues) {
+    EXPECT_EQ(MessageOf(10, GetParam().layers), GetParam().message);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ZeroAndInvalidInputs, ZoeppritzFaults,

@@ -113,7 +113,9 @@ struct RefusedInput {
     const char* message;
 };
 
-void PrintTo(const RefusedInput& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const RefusedInput& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class RefusedBeforeAnyDraw : public SimulationTest, public ::testing::WithParamInterface<RefusedInput> {};
 
@@ -167,7 +169,8 @@ struct BadCorrelation {
 };
 
 void PrintTo(const BadCorrelation& c, std::ostream* os) {
-    *os << (c.lower ? "lower" : "upper") << " r " << c.vpVs << " " << c.vpDen << " " << c.vsDen << ", Vs std " << c.vsStd;
+    *os << (c.lower ? "lower" : "upper") << " r " << c.vpVs << " " << c.vpDen << " " << c.vsDen << ", Vs std "
+        << c.vsStd;
 }
 
 class NotPositiveDefiniteRun : public SimulationTest, public ::testing::WithParamInterface<BadCorrelation> {};

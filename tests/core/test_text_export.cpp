@@ -102,7 +102,8 @@ TEST(BuildPdfText, RefusesAMissingOrMisshapenGrid) {
 
 TEST(BuildPdfText, TheDateIsWrittenInWindows1252) {
     const std::vector<std::string> lines = Lines(BuildPdfText(ThreeByTwo(), "14.d\u00E9c.2026,09:15:42", '.'));
-    EXPECT_EQ(lines[0], "Probability Density Function 2D output by brimel on 14.d\xE9""c.2026,09:15:42");
+    EXPECT_EQ(lines[0], "Probability Density Function 2D output by brimel on 14.d\xE9"
+                        "c.2026,09:15:42");
     EXPECT_THROW(BuildPdfText(ThreeByTwo(), "\u0661\u0664.12.2026,09:15:42", '.'), Error);
 }
 
@@ -161,7 +162,9 @@ TEST_F(TableTest, RowsFollowTheListedOrderAndRoundToTheDigitCount) {
     EXPECT_EQ(Cell(lines[2], 30, 20, 2), "          0.66666667");
 }
 
-TEST_F(TableTest, NoInterfacesGiveTheHeaderOnly) { EXPECT_EQ(table({}).size(), 1u); }
+TEST_F(TableTest, NoInterfacesGiveTheHeaderOnly) {
+    EXPECT_EQ(table({}).size(), 1u);
+}
 
 TEST_F(TableTest, AnOverlongNameShiftsItsLineAndIsNotCut) {
     const std::string name(35, 'n');
@@ -176,7 +179,9 @@ struct NameBytesCase {
     const char* windows1252;
 };
 
-void PrintTo(const NameBytesCase& c, std::ostream* os) { *os << c.utf8; }
+void PrintTo(const NameBytesCase& c, std::ostream* os) {
+    *os << c.utf8;
+}
 
 class TableNameBytes : public TableTest, public ::testing::WithParamInterface<NameBytesCase> {};
 
@@ -191,7 +196,8 @@ TEST_P(TableNameBytes, NamesAreWindows1252AndPaddedByCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TableNameBytes,
-                         ::testing::Values(NameBytesCase{"Shale", "Shale"}, NameBytesCase{"Grès à gaz", "Gr\xE8s \xE0 gaz"},
+                         ::testing::Values(NameBytesCase{"Shale", "Shale"},
+                                           NameBytesCase{"Grès à gaz", "Gr\xE8s \xE0 gaz"},
                                            NameBytesCase{"Top \u20AC \u2013 base", "Top \x80 \x96 base"},
                                            NameBytesCase{"\u00C5sgard \u00FF", "\xC5sgard \xFF"}));
 
@@ -211,7 +217,9 @@ struct DigitCase {
     const char* vpUpper;
 };
 
-void PrintTo(const DigitCase& c, std::ostream* os) { *os << c.digitCount << " digits"; }
+void PrintTo(const DigitCase& c, std::ostream* os) {
+    *os << c.digitCount << " digits";
+}
 
 class TableDigits : public TableTest, public ::testing::WithParamInterface<DigitCase> {};
 

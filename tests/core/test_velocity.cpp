@@ -14,7 +14,9 @@ struct ConverterCase {
     double sample, expected;
 };
 
-void PrintTo(const ConverterCase& c, std::ostream* os) { *os << "from " << c.from << " to " << c.to; }
+void PrintTo(const ConverterCase& c, std::ostream* os) {
+    *os << "from " << c.from << " to " << c.to;
+}
 
 class UnitConverterTable : public ::testing::TestWithParam<ConverterCase> {};
 

@@ -61,12 +61,15 @@ struct MiddleCase {
     double first, last, marker;
 };
 
-void PrintTo(const MiddleCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const MiddleCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class StartPicksOfAWell : public ::testing::TestWithParam<MiddleCase> {};
 
 TEST_P(StartPicksOfAWell, SitAroundTheMiddleDepth) {
-    const brimel::Picks picks = brimel::StartPicks({GetParam().first, 0.5 * (GetParam().first + GetParam().last), GetParam().last});
+    const brimel::Picks picks =
+        brimel::StartPicks({GetParam().first, 0.5 * (GetParam().first + GetParam().last), GetParam().last});
     EXPECT_EQ(picks.Marker, GetParam().marker);
     EXPECT_EQ(picks.UpperTop, GetParam().marker - 10);
     EXPECT_EQ(picks.LowerBase, GetParam().marker + 10);
@@ -197,7 +200,9 @@ struct ExtentCase {
     double lo, hi;
 };
 
-void PrintTo(const ExtentCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.curve); }
+void PrintTo(const ExtentCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.curve);
+}
 
 class CurveExtentTest : public ::testing::TestWithParam<ExtentCase> {};
 
@@ -212,8 +217,8 @@ TEST_P(CurveExtentTest, StartsAtTenToTheTenAndZero) {
 INSTANTIATE_TEST_SUITE_P(Curves, CurveExtentTest,
                          ::testing::Values(ExtentCase{{2.2, M, 2.4}, true, 2.2, 2.4},
                                            ExtentCase{{-5, -2, M}, true, -5, 0},
-                                           ExtentCase{{2e10, 3e10}, true, 1e10, 3e10},
-                                           ExtentCase{{M, M}, false, 0, 0}, ExtentCase{{}, false, 0, 0}));
+                                           ExtentCase{{2e10, 3e10}, true, 1e10, 3e10}, ExtentCase{{M, M}, false, 0, 0},
+                                           ExtentCase{{}, false, 0, 0}));
 
 struct OrderCase {
     Picks in, out;
@@ -232,15 +237,14 @@ TEST_P(OrderPicksTest, KeepsTopAboveMarkerAboveBase) {
     EXPECT_EQ(p.LowerBase, GetParam().out.LowerBase);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drops, OrderPicksTest,
-    ::testing::Values(OrderCase{{90, 100, 110}, {90, 100, 110}},      // in order: untouched
-                      OrderCase{{99.99, 100, 100.01}, {99.99, 100, 100.01}}, // however close
-                      OrderCase{{100, 100, 110}, {90, 100, 110}},     // top at the marker
-                      OrderCase{{105, 100, 110}, {90, 100, 110}},     // top below the marker
-                      OrderCase{{90, 100, 100}, {90, 100, 110}},      // base at the marker
-                      OrderCase{{90, 120, 110}, {90, 120, 130}},      // marker below the base
-                      OrderCase{{90, 80, 110}, {70, 80, 110}},        // marker above the top
-                      OrderCase{{120, 100, 80}, {90, 100, 110}}));    // both wrong
+INSTANTIATE_TEST_SUITE_P(Drops, OrderPicksTest,
+                         ::testing::Values(OrderCase{{90, 100, 110}, {90, 100, 110}},             // in order: untouched
+                                           OrderCase{{99.99, 100, 100.01}, {99.99, 100, 100.01}}, // however close
+                                           OrderCase{{100, 100, 110}, {90, 100, 110}},            // top at the marker
+                                           OrderCase{{105, 100, 110}, {90, 100, 110}},  // top below the marker
+                                           OrderCase{{90, 100, 100}, {90, 100, 110}},   // base at the marker
+                                           OrderCase{{90, 120, 110}, {90, 120, 130}},   // marker below the base
+                                           OrderCase{{90, 80, 110}, {70, 80, 110}},     // marker above the top
+                                           OrderCase{{120, 100, 80}, {90, 100, 110}})); // both wrong
 
 } // namespace

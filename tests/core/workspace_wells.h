@@ -28,8 +28,8 @@ inline const std::string kData = BRIMEL_TEST_DATA;
 // A temporary folder of this test process (tests run in parallel, also from
 // several build folders), removed when the process ends.
 struct TempFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("brimel-core-tests-" + std::to_string(::getpid()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("brimel-core-tests-" + std::to_string(::getpid()));
     TempFolder() { std::filesystem::create_directories(path); }
     ~TempFolder() {
         std::error_code ignored;

@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             brimel::ParseOpendTectText(std::string(reinterpret_cast<const char*>(data), size), "f.dat");
         for (const auto& curve : log.curves)
             if (curve.size() != log.curves[0].size()) __builtin_trap();
-    } catch (const brimel::Error&) {
-    }
+    } catch (const brimel::Error&) {}
     return 0;
 }

@@ -1,11 +1,11 @@
 // The approximations drawn over the current pick's Rpp curve: chosen in
 // Settings, kept in the workspace, drawn dashed in the current curve's colour.
+#include <qcustomplot.h>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <qcustomplot.h>
 
 #include "core/approximations.h"
 #include "support/interface_fixture.h"

@@ -19,7 +19,9 @@ QPoint pixelAt(DepthTrack* track, double value, double depth) {
     return pixel;
 }
 
-bool near(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; }
+bool near(double a, double b, double tolerance) {
+    return std::abs(a - b) <= tolerance;
+}
 
 } // namespace
 
@@ -46,7 +48,9 @@ void DepthTracksTest::init() {
     QVERIFY(harness_->showWindow());
 }
 
-void DepthTracksTest::cleanup() { harness_.reset(); }
+void DepthTracksTest::cleanup() {
+    harness_.reset();
+}
 
 void DepthTracksTest::leftDragZoomsRectangleOnItsTrackAndDepthOnAll() {
     DepthTrack* density = track(2);
@@ -87,7 +91,8 @@ void DepthTracksTest::shiftDragZoomsDepthOnlyWithRedFrame() {
     QVERIFY(frame && frame->visible());
     QCOMPARE(frame->pen().color(), QColor(Qt::red));
     QCOMPARE(frame->pen().widthF(), 2.0);
-    QTest::mouseRelease(vs, Qt::LeftButton, Qt::ShiftModifier, pixelAt(vs, values.center() + values.size() * 0.1, 1080));
+    QTest::mouseRelease(vs, Qt::LeftButton, Qt::ShiftModifier,
+                        pixelAt(vs, values.center() + values.size() * 0.1, 1080));
 
     QVERIFY(!frame->visible());
     QCOMPARE(vs->xAxis->range(), values);

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "core/error.h"
 #include "support/scripted_prompts.h"
@@ -50,7 +50,9 @@ void pressInNextChoiceBox(const QString& text, QString* title, QStringList* butt
 class ErrorReporterTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { setQuitAction([] {}); }
+    void cleanup() {
+        setQuitAction([] {});
+    }
     void bodyThatEndsRunsQuietly();
     void errorIsShownAndChoiceHonoured_data();
     void errorIsShownAndChoiceHonoured();

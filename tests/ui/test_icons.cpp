@@ -10,7 +10,9 @@ using namespace brimel::ui;
 
 namespace {
 
-QImage imageOf(const QIcon& icon) { return icon.pixmap(icons::kIconSize, icons::kIconSize).toImage(); }
+QImage imageOf(const QIcon& icon) {
+    return icon.pixmap(icons::kIconSize, icons::kIconSize).toImage();
+}
 
 int paintedPixels(const QImage& image) {
     int painted = 0;
@@ -29,11 +31,11 @@ private slots:
 };
 
 void IconsTest::everyIconIsPaintedAndDistinct() {
-    const QList<QIcon> all = {icons::openFile(),  icons::convertVelocity(), icons::addInterface(),
-                              icons::deleteSelected(), icons::deleteAll(),  icons::pdf2d(),
-                              icons::percentiles(), icons::saveImage(),     icons::copyImage(),
-                              icons::displaySwitch(0), icons::displaySwitch(1), icons::settings(),
-                              icons::exportTable(), icons::helpAbout()};
+    const QList<QIcon> all = {icons::openFile(),       icons::convertVelocity(), icons::addInterface(),
+                              icons::deleteSelected(), icons::deleteAll(),       icons::pdf2d(),
+                              icons::percentiles(),    icons::saveImage(),       icons::copyImage(),
+                              icons::displaySwitch(0), icons::displaySwitch(1),  icons::settings(),
+                              icons::exportTable(),    icons::helpAbout()};
     QSet<QByteArray> seen;
     for (int i = 0; i < all.size(); ++i) {
         const QImage image = imageOf(all[i]);

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -32,7 +32,9 @@ using brimel::ui::test::ScriptedPrompts;
 
 namespace {
 
-QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage comparable(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace
 
@@ -124,8 +126,8 @@ private slots:
         // The colour scale is in the picture: red at the top of its bar.
         PdfColorScale* strip = viewer->colorScale();
         const QCPColorScale* scale = strip->scale();
-        const QPoint top = strip->geometry().topLeft() +
-                           QPoint(scale->rect().left() + scale->barWidth() / 2, scale->rect().top() + 1);
+        const QPoint top =
+            strip->geometry().topLeft() + QPoint(scale->rect().left() + scale->barWidth() / 2, scale->rect().top() + 1);
         const QColor nearTop = saved.pixelColor(top);
         QVERIFY2(nearTop.red() == 255 && nearTop.green() < 16 && nearTop.blue() == 0, qPrintable(nearTop.name()));
     }
@@ -146,9 +148,12 @@ private slots:
     void aFailedSaveIsReportedWithoutImageSaved_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder") << "missing/pdf.png" << "";
-        QTest::newRow("unknown extension") << "pdf.xyz" << "extension";
-        QTest::newRow("no extension") << "pdf" << "extension";
+        QTest::newRow("missing folder") << "missing/pdf.png"
+                                        << "";
+        QTest::newRow("unknown extension") << "pdf.xyz"
+                                           << "extension";
+        QTest::newRow("no extension") << "pdf"
+                                      << "extension";
     }
     void aFailedSaveIsReportedWithoutImageSaved() {
         QFETCH(QString, name);
@@ -168,12 +173,24 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("png") << "/data/shot" << "PNG image (*.png)" << "/data/shot.png";
-        QTest::newRow("jpeg") << "/data/shot" << "JPEG image (*.jpg *.jpeg)" << "/data/shot.jpg";
-        QTest::newRow("bitmap") << "shot" << "Bitmap (*.bmp)" << "shot.bmp";
-        QTest::newRow("own extension kept") << "/data/shot.png" << "Bitmap (*.bmp)" << "/data/shot.png";
-        QTest::newRow("dotted folder") << "/data/run.v2/shot" << "PNG image (*.png)" << "/data/run.v2/shot.png";
-        QTest::newRow("all files") << "/data/table" << "All files (*)" << "/data/table";
+        QTest::newRow("png") << "/data/shot"
+                             << "PNG image (*.png)"
+                             << "/data/shot.png";
+        QTest::newRow("jpeg") << "/data/shot"
+                              << "JPEG image (*.jpg *.jpeg)"
+                              << "/data/shot.jpg";
+        QTest::newRow("bitmap") << "shot"
+                                << "Bitmap (*.bmp)"
+                                << "shot.bmp";
+        QTest::newRow("own extension kept") << "/data/shot.png"
+                                            << "Bitmap (*.bmp)"
+                                            << "/data/shot.png";
+        QTest::newRow("dotted folder") << "/data/run.v2/shot"
+                                       << "PNG image (*.png)"
+                                       << "/data/run.v2/shot.png";
+        QTest::newRow("all files") << "/data/table"
+                                   << "All files (*)"
+                                   << "/data/table";
     }
     void aNameWithoutExtensionTakesTheFilters() {
         QFETCH(QString, path);
@@ -194,8 +211,8 @@ private slots:
             static_cast<QDialog*>(dialog)->accept(); // protected in QFileDialog
         });
         QtPrompts real;
-        const std::optional<QString> chosen = real.saveFile(window.get(), QStringLiteral("Save Image"),
-                                                            pictureFileFilters());
+        const std::optional<QString> chosen =
+            real.saveFile(window.get(), QStringLiteral("Save Image"), pictureFileFilters());
         QVERIFY(chosen.has_value());
         QCOMPARE(*chosen, typed + QStringLiteral(".bmp"));
     }

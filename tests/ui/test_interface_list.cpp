@@ -1,9 +1,9 @@
 // The "Interface List" box: adding interface models with their eight series,
 // the name loop, deleting, Delete All, and the check boxes.
+#include <qcustomplot.h>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
-#include <qcustomplot.h>
 
 #include "core/workspace.h"
 #include "support/interface_fixture.h"
@@ -209,8 +209,8 @@ void InterfaceListTest::colourAndWidthAnswers_data() {
     QTest::addColumn<int>("expectedWidth");
     QTest::addRow("chosen") << std::optional<QColor>(QColor(Qt::magenta)) << std::optional<QString>("3")
                             << QColor(Qt::magenta) << 3;
-    QTest::addRow("colour cancelled") << std::optional<QColor>() << std::optional<QString>("2")
-                                      << interfacePalette()[0] << 2;
+    QTest::addRow("colour cancelled") << std::optional<QColor>() << std::optional<QString>("2") << interfacePalette()[0]
+                                      << 2;
     QTest::addRow("width cancelled") << std::optional<QColor>(QColor(Qt::darkGreen)) << std::optional<QString>()
                                      << QColor(Qt::darkGreen) << 1;
 }

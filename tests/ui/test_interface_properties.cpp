@@ -1,5 +1,6 @@
 // Interface Properties (Form2): opening from the list, the values shown, OK
 // with its recomputation, the invalid-mean case and the binding to a record.
+#include <qcustomplot.h>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -7,7 +8,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
-#include <qcustomplot.h>
 
 #include "core/reflectivity.h"
 #include "core/workspace.h"
@@ -25,17 +25,24 @@ using namespace brimel::ui::test;
 
 namespace {
 
-template <typename T> T* control(InterfaceFixture& f, const char* name) {
+template <typename T>
+T* control(InterfaceFixture& f, const char* name) {
     T* found = f.properties().findChild<T*>(QLatin1String(name));
     if (!found) qFatal("no control %s", name);
     return found;
 }
 
-QTableWidget* grid(InterfaceFixture& f) { return control<QTableWidget>(f, "StringGrid1"); }
+QTableWidget* grid(InterfaceFixture& f) {
+    return control<QTableWidget>(f, "StringGrid1");
+}
 
-void openProperties(InterfaceFixture& f, int row) { emit f.list()->itemDoubleClicked(f.item(row)); }
+void openProperties(InterfaceFixture& f, int row) {
+    emit f.list()->itemDoubleClicked(f.item(row));
+}
 
-void pressOk(InterfaceFixture& f) { control<QPushButton>(f, "BitBtn1")->click(); }
+void pressOk(InterfaceFixture& f) {
+    control<QPushButton>(f, "BitBtn1")->click();
+}
 
 QVector<double> values(const QCPGraph* graph) {
     QVector<double> result;
@@ -48,7 +55,9 @@ QVector<double> curveOf(const ElasticPair& means) {
     return QVector<double>(curve.begin(), curve.end());
 }
 
-const ReflAttr& record(InterfaceFixture& f, int k) { return f.workspace().Interfaces.record(k); }
+const ReflAttr& record(InterfaceFixture& f, int k) {
+    return f.workspace().Interfaces.record(k);
+}
 
 } // namespace
 
@@ -189,10 +198,14 @@ void InterfacePropertiesTest::invalidFieldIsRefusedAndChangesNothing_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::addRow("upper Vs mean") << 3 << 2 << "fast" << 2 << "B" << "Upper Vs: \"fast\" is an invalid float";
-    QTest::addRow("lower Den mean") << 5 << 3 << "" << 2 << "B" << "Lower Den: \"\" is an invalid float";
-    QTest::addRow("width 0") << 0 << 0 << "" << 0 << "B" << "Line width: \"0\" is not a whole number from 1 to 50";
-    QTest::addRow("width 51") << 0 << 0 << "" << 51 << "B" << "Line width: \"51\" is not a whole number from 1 to 50";
+    QTest::addRow("upper Vs mean") << 3 << 2 << "fast" << 2 << "B"
+                                   << "Upper Vs: \"fast\" is an invalid float";
+    QTest::addRow("lower Den mean") << 5 << 3 << "" << 2 << "B"
+                                    << "Lower Den: \"\" is an invalid float";
+    QTest::addRow("width 0") << 0 << 0 << "" << 0 << "B"
+                             << "Line width: \"0\" is not a whole number from 1 to 50";
+    QTest::addRow("width 51") << 0 << 0 << "" << 51 << "B"
+                              << "Line width: \"51\" is not a whole number from 1 to 50";
     QTest::addRow("name outside Windows-1252")
         << 0 << 0 << "" << 2 << "\u0417\u043E\u043D\u0430"
         << "The name \"\u0417\u043E\u043D\u0430\" holds the character \"\u0417\" (U+0417), which the exported "

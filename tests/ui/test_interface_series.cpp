@@ -1,11 +1,11 @@
 // The series store of the interfaces: batched creation and removal keep
 // QCustomPlot's lists whole, and series are found by their component names.
+#include <qcustomplot.h>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
-#include <qcustomplot.h>
 
 #include "ui/common/chart_setup.h"
 #include "ui/interfaces/interface_chart_set.h"
@@ -126,16 +126,26 @@ void InterfaceSeriesTest::removalLeavesTheRestInOrder() {
 void InterfaceSeriesTest::findByComponentName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected"); // objectName of the series found, empty for none
-    QTest::addRow("curve") << "RPP12" << "RPP12";
-    QTest::addRow("point") << "PG3" << "PG3";
-    QTest::addRow("marker line of track 2") << "C2_3" << "C2_3";
-    QTest::addRow("band of track 3") << "A3_3" << "A3_3";
-    QTest::addRow("realization has no depth items") << "C1_12" << "";
-    QTest::addRow("leading zero") << "RPP012" << "";
-    QTest::addRow("no index") << "PG" << "";
-    QTest::addRow("no such track") << "C4_3" << "";
-    QTest::addRow("no such record") << "RPP40" << "";
-    QTest::addRow("unknown tag") << "XY3" << "";
+    QTest::addRow("curve") << "RPP12"
+                           << "RPP12";
+    QTest::addRow("point") << "PG3"
+                           << "PG3";
+    QTest::addRow("marker line of track 2") << "C2_3"
+                                            << "C2_3";
+    QTest::addRow("band of track 3") << "A3_3"
+                                     << "A3_3";
+    QTest::addRow("realization has no depth items") << "C1_12"
+                                                    << "";
+    QTest::addRow("leading zero") << "RPP012"
+                                  << "";
+    QTest::addRow("no index") << "PG"
+                              << "";
+    QTest::addRow("no such track") << "C4_3"
+                                   << "";
+    QTest::addRow("no such record") << "RPP40"
+                                    << "";
+    QTest::addRow("unknown tag") << "XY3"
+                                 << "";
 }
 
 void InterfaceSeriesTest::findByComponentName() {
@@ -182,7 +192,8 @@ void InterfaceSeriesTest::hiddenChartIsReplottedWhenShown() {
     tabs.addTab(charts.plots[4].release(), QStringLiteral("IG"));
     auto* rppChart = static_cast<QCustomPlot*>(tabs.widget(0));
     auto* igChart = static_cast<QCustomPlot*>(tabs.widget(1));
-    InterfaceChartSet set({{charts.plots[0].get(), charts.plots[1].get(), charts.plots[2].get()}, rppChart, igChart, {}});
+    InterfaceChartSet set(
+        {{charts.plots[0].get(), charts.plots[1].get(), charts.plots[2].get()}, rppChart, igChart, {}});
     tabs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tabs));
     QSignalSpy rppReplots(rppChart, &QCustomPlot::afterReplot);

@@ -27,7 +27,9 @@ const char* const kVersion3Well =
     " DT.US/F : sonic\n DTS.US/F : shear sonic\n RHOB.G/CC : density\n"
     "~Core_Data\n1\n~Log_Data\n1000,sand,100,200,2.3\n1001,sand,101,201,2.31\n1002,shale,102,202,2.32\n";
 
-QString statusText(MainWindow& window) { return window.statusLine()->currentMessage(); }
+QString statusText(MainWindow& window) {
+    return window.statusLine()->currentMessage();
+}
 
 } // namespace
 
@@ -133,8 +135,8 @@ void LogLoadingTest::chooseCurvesByNameFillsTheLists() {
 void LogLoadingTest::chooseCurvesByNameSaysWhatIsMissing() {
     Harness harness;
     WellFiles files;
-    harness.load(files.file(QStringLiteral("w.las"),
-                            QStringLiteral("~V\n~C\n D.M\n GR.API\n RHOB.G/C3\n~A\n1 2 3\n2 3 4\n")));
+    harness.load(
+        files.file(QStringLiteral("w.las"), QStringLiteral("~V\n~C\n D.M\n GR.API\n RHOB.G/C3\n~A\n1 2 3\n2 3 4\n")));
     harness.window().logPanel()->chooseByNameButton()->click();
     QCOMPARE(statusText(harness.window()), QStringLiteral("Chosen by name: density RHOB; not found: Vp (DT, DTC, "
                                                           "DTCO, AC, DTP, VP), Vs (DTS, DTSM, DTSH, VS)"));

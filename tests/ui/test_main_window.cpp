@@ -27,8 +27,12 @@ using namespace brimel::ui::test;
 
 namespace {
 
-DepthTrack* track(MainWindow& window, const char* name) { return window.findChild<DepthTrack*>(name); }
-QToolButton* button(MainWindow& window, const char* name) { return window.findChild<QToolButton*>(name); }
+DepthTrack* track(MainWindow& window, const char* name) {
+    return window.findChild<DepthTrack*>(name);
+}
+QToolButton* button(MainWindow& window, const char* name) {
+    return window.findChild<QToolButton*>(name);
+}
 
 int presentCount(const TVector& curve) {
     return static_cast<int>(std::count_if(curve.begin(), curve.end(), [](double v) { return v != kNullValue; }));
@@ -105,7 +109,8 @@ void MainWindowTest::startState() {
     QVERIFY(window.findChild<QCheckBox*>("CheckBox2")->isChecked());
     QVERIFY(window.findChild<QListWidget*>("ListBox1")->isHidden());
     QCOMPARE(window.findChild<QListWidget*>("ChartListbox1")->selectionMode(), QAbstractItemView::ExtendedSelection);
-    for (const char* list : {"ComboBox1", "ComboBox2", "ComboBox3"}) QCOMPARE(window.findChild<QComboBox*>(list)->count(), 0);
+    for (const char* list : {"ComboBox1", "ComboBox2", "ComboBox3"})
+        QCOMPARE(window.findChild<QComboBox*>(list)->count(), 0);
 
     QCOMPARE(track(window, "Chart1")->xAxis->range(), QCPRange(0, 10));
     QCOMPARE(track(window, "Chart2")->xAxis->range(), QCPRange(0, 1));
@@ -130,21 +135,36 @@ void MainWindowTest::startState() {
 void MainWindowTest::buttonHints_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("hint");
-    QTest::addRow("load") << "SpeedButton1" << "Load LAS file";
-    QTest::addRow("convert Vp") << "SpeedButton2" << "Convert velocity";
-    QTest::addRow("convert Vs") << "SpeedButton3" << "Convert velocity";
-    QTest::addRow("add") << "SpeedButton4" << "Add interface";
-    QTest::addRow("delete") << "SpeedButton5" << "Delete selected interfaces";
-    QTest::addRow("delete all") << "SpeedButton8" << "Delete All Interfaces";
-    QTest::addRow("2D PDF") << "SpeedButton14" << "Calculate 2D PDF\nusing selected interfaces";
-    QTest::addRow("P10P50P90") << "SpeedButton15" << "Calculate P10, P50, P90 cases\nusing selected interfaces";
-    QTest::addRow("save image") << "SpeedButton6" << "Save Image";
-    QTest::addRow("copy image") << "SpeedButton11" << "Copy Image To Clipboard";
-    QTest::addRow("switch") << "SpeedButton9" << "Switch between Vp,Vs,Density vs. AI,SI,Vp/Vs";
-    QTest::addRow("settings") << "SpeedButton10" << "Settings";
-    QTest::addRow("export") << "SpeedButton12" << "Export PG and Rpp";
-    QTest::addRow("about") << "SpeedButton7" << "Help/About";
-    QTest::addRow("wmf") << "SpeedButton13" << "Save as WMF";
+    QTest::addRow("load") << "SpeedButton1"
+                          << "Load LAS file";
+    QTest::addRow("convert Vp") << "SpeedButton2"
+                                << "Convert velocity";
+    QTest::addRow("convert Vs") << "SpeedButton3"
+                                << "Convert velocity";
+    QTest::addRow("add") << "SpeedButton4"
+                         << "Add interface";
+    QTest::addRow("delete") << "SpeedButton5"
+                            << "Delete selected interfaces";
+    QTest::addRow("delete all") << "SpeedButton8"
+                                << "Delete All Interfaces";
+    QTest::addRow("2D PDF") << "SpeedButton14"
+                            << "Calculate 2D PDF\nusing selected interfaces";
+    QTest::addRow("P10P50P90") << "SpeedButton15"
+                               << "Calculate P10, P50, P90 cases\nusing selected interfaces";
+    QTest::addRow("save image") << "SpeedButton6"
+                                << "Save Image";
+    QTest::addRow("copy image") << "SpeedButton11"
+                                << "Copy Image To Clipboard";
+    QTest::addRow("switch") << "SpeedButton9"
+                            << "Switch between Vp,Vs,Density vs. AI,SI,Vp/Vs";
+    QTest::addRow("settings") << "SpeedButton10"
+                              << "Settings";
+    QTest::addRow("export") << "SpeedButton12"
+                            << "Export PG and Rpp";
+    QTest::addRow("about") << "SpeedButton7"
+                           << "Help/About";
+    QTest::addRow("wmf") << "SpeedButton13"
+                         << "Save as WMF";
 }
 
 void MainWindowTest::buttonHints() {
@@ -329,7 +349,7 @@ void MainWindowTest::trackWidthForPanel_data() {
     QTest::addColumn<int>("track");
     QTest::addRow("default window") << 526 << 175;
     QTest::addRow("rounds down") << 1000 << 333;
-    QTest::addRow("rounds up") << 602 << 201;  // 200.66
+    QTest::addRow("rounds up") << 602 << 201; // 200.66
     QTest::addRow("factor is not a third") << 1500000 << 499995;
 }
 
@@ -463,9 +483,9 @@ void MainWindowTest::closingWithInterfacesAsksFirst() {
     if (interfaces > 0) harness.prompts().answerQuit(answerQuit);
     QCOMPARE(harness.window().close(), closes);
     QCOMPARE(harness.window().isVisible(), !closes);
-    QCOMPARE(harness.prompts().questions(),
-             interfaces > 0 ? QStringList({"Quit Brimel? Interfaces that are not exported will be lost."})
-                            : QStringList());
+    QCOMPARE(
+        harness.prompts().questions(),
+        interfaces > 0 ? QStringList({"Quit Brimel? Interfaces that are not exported will be lost."}) : QStringList());
     QCOMPARE(harness.workspace().Interfaces.InterfaceCount(), interfaces);
 }
 

@@ -20,8 +20,8 @@
 
 using namespace brimel;
 using namespace brimel::ui;
-using brimel::ui::test::ScriptedPrompts;
 using brimel::ui::test::interfaceRecord;
+using brimel::ui::test::ScriptedPrompts;
 
 namespace {
 
@@ -56,7 +56,9 @@ class PdfGenerationDialogTest : public QObject {
         for (int n = 1; n <= 6; ++n) texts << field(n)->text();
         return texts;
     }
-    void chooseType(int item) { dialog->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item))->click(); }
+    void chooseType(int item) {
+        dialog->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item))->click();
+    }
     void click(const char* name) {
         auto* button = dialog->findChild<QAbstractButton*>(name);
         QVERIFY2(button, name);

@@ -1,6 +1,7 @@
 // The 2D PDF windows and the table export plugged into the main window: the
 // "Calculate 2D PDF" button, the viewer that follows a run, the Select window
 // and "Export PG and Rpp" with the Settings dialog's export fields.
+#include <qcustomplot.h>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,7 +10,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
-#include <qcustomplot.h>
 
 #include "core/workspace.h"
 #include "support/pdf_test_data.h"
@@ -26,8 +26,8 @@
 
 using namespace brimel;
 using namespace brimel::ui;
-using brimel::ui::test::ScriptedPrompts;
 using brimel::ui::test::interfaceRecord;
+using brimel::ui::test::ScriptedPrompts;
 
 class PdfMainWindowTest : public QObject {
     Q_OBJECT

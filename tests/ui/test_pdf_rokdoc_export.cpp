@@ -75,12 +75,12 @@ private slots:
         QTest::addColumn<QByteArray>("dateTime");
         QTest::addColumn<char>("separator");
         QTest::newRow("C locale") << QLocale::c() << QByteArray("14 Dec 2026,09:15:42") << '.';
-        QTest::newRow("German locale") << QLocale(QLocale::German, QLocale::Germany) << QByteArray("14.12.2026,09:15:42")
-                                       << ',';
-        QTest::newRow("US English locale") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                           << QByteArray("12/14/2026,9:15:42 AM") << '.';
-        QTest::newRow("British English locale") << QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                                << QByteArray("14/12/2026,09:15:42") << '.';
+        QTest::newRow("German locale") << QLocale(QLocale::German, QLocale::Germany)
+                                       << QByteArray("14.12.2026,09:15:42") << ',';
+        QTest::newRow("US English locale")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray("12/14/2026,9:15:42 AM") << '.';
+        QTest::newRow("British English locale")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << QByteArray("14/12/2026,09:15:42") << '.';
     }
     void fileOfAThreeByTwoGrid() {
         QFETCH(QLocale, locale);
@@ -92,7 +92,8 @@ private slots:
         QVERIFY(exportRokDocPdf(nullptr, *prompts, threeByTwoGrid(), QDateTime(QDate(2026, 12, 14), QTime(9, 15, 42))));
 
         const QByteArray expected =
-            "Probability Density Function 2D output by brimel on " + dateTime + "\r\n"
+            "Probability Density Function 2D output by brimel on " + dateTime +
+            "\r\n"
             "\r\n"
             "X Log Type        : Incident Angle\r\n"
             "X Mid Bin Minimum : 0\r\n"
@@ -100,13 +101,20 @@ private slots:
             "X No of Bins      : 3\r\n"
             "\r\n"
             "Y Log Type        : Rpp\r\n"
-            "Y Mid Bin Minimum : " + withSeparator("-0.3", separator) + "\r\n"
-            "Y Bin Width       : " + withSeparator("0.0081632653", separator) + "\r\n"
+            "Y Mid Bin Minimum : " +
+            withSeparator("-0.3", separator) +
+            "\r\n"
+            "Y Bin Width       : " +
+            withSeparator("0.0081632653", separator) +
+            "\r\n"
             "Y No of Bins      : 2\r\n"
             "\r\n"
             "X Bin 0                     X Bin 1                     X Bin 2                     \r\n"
-            "1                   " + withSeparator("0.5                 0.333               ", separator) + "\r\n"
-            "0                   " + withSeparator("0.0000123           1.23E-6             ", separator) + "\r\n";
+            "1                   " +
+            withSeparator("0.5                 0.333               ", separator) +
+            "\r\n"
+            "0                   " +
+            withSeparator("0.0000123           1.23E-6             ", separator) + "\r\n";
         const QByteArray written = readFile(path);
         QCOMPARE(written, expected);
         const QList<QByteArray> lines = written.split('\n');
@@ -134,9 +142,8 @@ private slots:
         QVERIFY(prompts->lastFilters.join(' ').contains("*"));
         const QList<QByteArray> lines = readFile(path).split('\n');
         QCOMPARE(lines.size(), 16);
-        static const QRegularExpression stamp(
-            QStringLiteral("^Probability Density Function 2D output by brimel on "
-                           "\\d{1,2} [A-Z][a-z]{2} \\d{4},\\d{2}:\\d{2}:\\d{2}\\r$"));
+        static const QRegularExpression stamp(QStringLiteral("^Probability Density Function 2D output by brimel on "
+                                                             "\\d{1,2} [A-Z][a-z]{2} \\d{4},\\d{2}:\\d{2}:\\d{2}\\r$"));
         QVERIFY2(stamp.match(QString::fromLatin1(lines[0])).hasMatch(), lines[0].constData());
         QCOMPARE(lines[13], QByteArray("1                   0.5                 0.333               \r"));
     }

@@ -145,8 +145,10 @@ private slots:
         QTest::addColumn<QString>("xTitle");
         QTest::addColumn<QString>("yTitle");
         QTest::addColumn<bool>("zeroLines");
-        QTest::newRow("Rpp vs angle") << 0 << "Incident Angle" << "Rpp" << false;
-        QTest::newRow("intercept-gradient") << 1 << "Intercept" << "Gradient" << true;
+        QTest::newRow("Rpp vs angle") << 0 << "Incident Angle"
+                                      << "Rpp" << false;
+        QTest::newRow("intercept-gradient") << 1 << "Intercept"
+                                            << "Gradient" << true;
     }
     void aRunSetsTitlesZeroLinesAndExtent() {
         QFETCH(int, type);

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <qcustomplot.h>
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <qcustomplot.h>
 #include <vector>
 
 #include "core/reflectivity.h"
@@ -32,14 +32,19 @@ using namespace brimel::ui::test;
 
 namespace {
 
-template <typename T> T* control(InterfaceFixture& f, const char* name) {
+template <typename T>
+T* control(InterfaceFixture& f, const char* name) {
     T* found = f.percentiles().findChild<T*>(QLatin1String(name));
     if (!found) qFatal("no control %s", name);
     return found;
 }
 
-QListWidget* available(InterfaceFixture& f) { return control<QListWidget>(f, "ListBox1"); }
-QListWidget* chosen(InterfaceFixture& f) { return control<QListWidget>(f, "ListBox2"); }
+QListWidget* available(InterfaceFixture& f) {
+    return control<QListWidget>(f, "ListBox1");
+}
+QListWidget* chosen(InterfaceFixture& f) {
+    return control<QListWidget>(f, "ListBox2");
+}
 
 QStringList texts(const QListWidget* list) {
     QStringList result;
@@ -52,7 +57,9 @@ void select(QListWidget* list, const QStringList& names) {
     for (int row = 0; row < list->count(); ++row) list->item(row)->setSelected(names.contains(list->item(row)->text()));
 }
 
-void open(InterfaceFixture& f) { f.button("SpeedButton15")->click(); }
+void open(InterfaceFixture& f) {
+    f.button("SpeedButton15")->click();
+}
 
 // Interfaces A, B, C and the window opened once.
 void prepare(InterfaceFixture& f) {
@@ -62,10 +69,9 @@ void prepare(InterfaceFixture& f) {
 }
 
 // Four interfaces with distinct layer values; none reaches a critical angle before 45°.
-const std::array<ElasticPair, 4> kLayers = {ElasticPair{2438, 1006, 2.25, 2600, 1700, 2.05},
-                                            ElasticPair{2500, 1200, 2.30, 2700, 1500, 2.20},
-                                            ElasticPair{2300, 900, 2.20, 2450, 1300, 2.10},
-                                            ElasticPair{2600, 1300, 2.35, 2500, 1250, 2.25}};
+const std::array<ElasticPair, 4> kLayers = {
+    ElasticPair{2438, 1006, 2.25, 2600, 1700, 2.05}, ElasticPair{2500, 1200, 2.30, 2700, 1500, 2.20},
+    ElasticPair{2300, 900, 2.20, 2450, 1300, 2.10}, ElasticPair{2600, 1300, 2.35, 2500, 1250, 2.25}};
 
 // Interfaces named `names` with the layer values of kLayers in turn, the
 // window opened and every interface moved to "Selected interfaces".
@@ -113,8 +119,12 @@ std::array<double, 3> interceptGradientOfFirstThree(bool gradient) {
     return values;
 }
 
-QCPGraph* resultCurve(InterfaceFixture& f, int id) { return f.controller().percentileSeries().rppGraph(id); }
-QCPGraph* resultPoint(InterfaceFixture& f, int id) { return f.controller().percentileSeries().pointGraph(id); }
+QCPGraph* resultCurve(InterfaceFixture& f, int id) {
+    return f.controller().percentileSeries().rppGraph(id);
+}
+QCPGraph* resultPoint(InterfaceFixture& f, int id) {
+    return f.controller().percentileSeries().pointGraph(id);
+}
 
 } // namespace
 
@@ -187,8 +197,7 @@ void PercentileDialogTest::movesKeepOrder_data() {
     QTest::addRow("two to the chosen") << "SpeedButton1" << QStringList{"A", "C"} << QStringList{}
                                        << QStringList{"B", "A", "C"};
     QTest::addRow("one back") << "SpeedButton2" << QStringList{"B"} << QStringList{"A", "C", "B"} << QStringList{};
-    QTest::addRow("nothing selected") << "SpeedButton1" << QStringList{} << QStringList{"A", "C"}
-                                      << QStringList{"B"};
+    QTest::addRow("nothing selected") << "SpeedButton1" << QStringList{} << QStringList{"A", "C"} << QStringList{"B"};
 }
 
 void PercentileDialogTest::movesKeepOrder() {
@@ -250,10 +259,18 @@ void PercentileDialogTest::calculateDrawsAndListsTheResult_data() {
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("listed");
-    QTest::addRow("P50, default name") << "50" << "" << "P50 of 3";
-    QTest::addRow("P10, own name") << "10" << "Low case" << "Low case";
-    QTest::addRow("P90, default name") << "90" << "" << "P90 of 3";
-    QTest::addRow("P2.5, fraction in the name") << "2.5" << "" << "P2.5 of 3";
+    QTest::addRow("P50, default name") << "50"
+                                       << ""
+                                       << "P50 of 3";
+    QTest::addRow("P10, own name") << "10"
+                                   << "Low case"
+                                   << "Low case";
+    QTest::addRow("P90, default name") << "90"
+                                       << ""
+                                       << "P90 of 3";
+    QTest::addRow("P2.5, fraction in the name") << "2.5"
+                                                << ""
+                                                << "P2.5 of 3";
 }
 
 void PercentileDialogTest::calculateDrawsAndListsTheResult() {
@@ -366,7 +383,7 @@ void PercentileDialogTest::resultIsNoLayerModel() {
     emit f.list()->itemDoubleClicked(resultItem); // Interface Properties
     QVERIFY(!f.properties().isVisible());
     QCOMPARE(f.listedNames(), QStringList({"A", "B", "C"}));
-    QCOMPARE(listedRecords(*f.list()->model()), std::vector<int>({0, 1, 2})); // the table export
+    QCOMPARE(listedRecords(*f.list()->model()), std::vector<int>({0, 1, 2}));         // the table export
     QCOMPARE(listedInterfaceNames(*f.list()->model()), QStringList({"A", "B", "C"})); // the 2D PDF lists
     chosen(f)->selectAll();
     control<QToolButton>(f, "SpeedButton2")->click();

@@ -22,7 +22,9 @@ using namespace brimel::ui::test;
 
 namespace {
 
-DepthTrack* track(MainWindow& window, const char* name) { return window.findChild<DepthTrack*>(name); }
+DepthTrack* track(MainWindow& window, const char* name) {
+    return window.findChild<DepthTrack*>(name);
+}
 
 // Depth that one pixel row spans on a track: the tolerance of a drag.
 double depthPerPixel(DepthTrack* depthTrack) {
@@ -168,14 +170,14 @@ void PickUpdateTest::orderRule_data() {
     QTest::addColumn<double>("to");
     QTest::addColumn<int>("resetLine");
     QTest::addColumn<double>("offsetFromMarker");
-    QTest::addRow("top dropped below the marker") << int(PickLine::UpperTop) << 1040.0 << 1055.0
-                                                   << int(PickLine::UpperTop) << -10.0;
-    QTest::addRow("base dropped above the marker") << int(PickLine::LowerBase) << 1060.0 << 1045.0
-                                                    << int(PickLine::LowerBase) << 10.0;
-    QTest::addRow("marker dropped below the base") << int(PickLine::Marker) << 1050.0 << 1070.0
-                                                    << int(PickLine::LowerBase) << 10.0;
-    QTest::addRow("marker dropped above the top") << int(PickLine::Marker) << 1050.0 << 1030.0
-                                                   << int(PickLine::UpperTop) << -10.0;
+    QTest::addRow("top dropped below the marker")
+        << int(PickLine::UpperTop) << 1040.0 << 1055.0 << int(PickLine::UpperTop) << -10.0;
+    QTest::addRow("base dropped above the marker")
+        << int(PickLine::LowerBase) << 1060.0 << 1045.0 << int(PickLine::LowerBase) << 10.0;
+    QTest::addRow("marker dropped below the base")
+        << int(PickLine::Marker) << 1050.0 << 1070.0 << int(PickLine::LowerBase) << 10.0;
+    QTest::addRow("marker dropped above the top")
+        << int(PickLine::Marker) << 1050.0 << 1030.0 << int(PickLine::UpperTop) << -10.0;
 }
 
 void PickUpdateTest::orderRule() {
@@ -233,7 +235,8 @@ void PickUpdateTest::failedRppKeepsPartialResults() {
     ctrlDrag(track(window, "Chart1"), 20, 19.5);
 
     QCOMPARE(harness.prompts().errors().size(), 1);
-    QVERIFY2(harness.prompts().errors()[0].startsWith(QStringLiteral("Rpp at ")), qPrintable(harness.prompts().errors()[0]));
+    QVERIFY2(harness.prompts().errors()[0].startsWith(QStringLiteral("Rpp at ")),
+             qPrintable(harness.prompts().errors()[0]));
     QCOMPARE(harness.quitRequested(), !continueRunning);
     const Workspace& ws = harness.workspace();
     const std::size_t computed = ws.CurrentModel->rpp.size();
@@ -274,7 +277,7 @@ void PickUpdateTest::layerDefinitionSwitch() {
     QVERIFY(!averagesBox->isEnabled());
     showPick->setChecked(true);
     shown(true);
-    QVERIFY(!averagesBox->isEnabled()); // greyed in both directions
+    QVERIFY(!averagesBox->isEnabled());                       // greyed in both directions
     QCOMPARE(window.resultGrids()->markerCell(1, 1), marker); // nothing recomputed
     QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 46);
 }
@@ -306,7 +309,11 @@ void PickUpdateTest::loadingAnotherFileClearsThePickResults() {
     WellFiles files;
     QStringList rows;
     for (int d = 0; d <= 20; ++d)
-        rows << QStringLiteral("%1 %2 %3 %4").arg(2000 + d).arg(3000 + (d % 3) * 10).arg(1500 + (d % 2) * 10).arg(2.3 + (d % 4) * 0.01);
+        rows << QStringLiteral("%1 %2 %3 %4")
+                    .arg(2000 + d)
+                    .arg(3000 + (d % 3) * 10)
+                    .arg(1500 + (d % 2) * 10)
+                    .arg(2.3 + (d % 4) * 0.01);
     harness.load(files.las("other.las", rows));
     for (int column = 0; column < 3; ++column) QCOMPARE(grids->markerCell(column, 1), QString());
     for (int row = 1; row <= 3; ++row) {
@@ -332,7 +339,8 @@ void PickUpdateTest::averagesShowTheirSampleCounts_data() {
     QTest::addColumn<double>("base");
     QTest::addColumn<QString>("counts");
     QTest::addColumn<QString>("warning");
-    QTest::addRow("wide layers") << 1040.0 << 1060.0 << "Valid samples (Vp / Vs / Den): above 11 / 11 / 11, below 11 / 11 / 11"
+    QTest::addRow("wide layers") << 1040.0 << 1060.0
+                                 << "Valid samples (Vp / Vs / Den): above 11 / 11 / 11, below 11 / 11 / 11"
                                  << "";
     QTest::addRow("thin upper layer") << 1047.0 << 1060.0
                                       << "Valid samples (Vp / Vs / Den): above 4 / 4 / 4, below 11 / 11 / 11"

@@ -1,12 +1,12 @@
 // Create Probabilistic Models (Form5): filled from Interface Properties, the
 // run of the simulation with its messages, and the realizations it draws.
+#include <qcustomplot.h>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <qcustomplot.h>
 
 #include "core/simulation.h"
 #include "core/workspace.h"
@@ -28,7 +28,8 @@ namespace {
 
 constexpr std::uint32_t kSeed = 5489;
 
-template <typename T> T* control(QWidget& window, const QString& name) {
+template <typename T>
+T* control(QWidget& window, const QString& name) {
     T* found = window.findChild<T*>(name);
     if (!found) qFatal("no control %s", qPrintable(name));
     return found;
@@ -47,7 +48,9 @@ void openModels(InterfaceFixture& f, int row) {
     control<QPushButton>(f.properties(), "BitBtn3")->click();
 }
 
-void start(InterfaceFixture& f) { control<QPushButton>(f.probabilistic(), "BitBtn1")->click(); }
+void start(InterfaceFixture& f) {
+    control<QPushButton>(f.probabilistic(), "BitBtn1")->click();
+}
 
 // An interface with positive deviations and the default correlations.
 void addModel(InterfaceFixture& f, const QString& name) {
@@ -101,10 +104,8 @@ void ProbabilisticModelsTest::startState() {
     QCOMPARE(control<QPushButton>(d, "BitBtn1")->text(), QStringLiteral("Start Calculation"));
     for (int layer : {0, 1}) {
         QTableWidget* grid = correlations(f, layer);
-        const QStringList rows[] = {{"", "Vp", "Vs", "Density"},
-                                    {"Vp", "1", "", ""},
-                                    {"Vs", "0.8", "1", ""},
-                                    {"Density", "0.7", "0.7", "1"}};
+        const QStringList rows[] = {
+            {"", "Vp", "Vs", "Density"}, {"Vp", "1", "", ""}, {"Vs", "0.8", "1", ""}, {"Density", "0.7", "0.7", "1"}};
         for (int row = 0; row < 4; ++row)
             for (int column = 0; column < 4; ++column) QCOMPARE(cellText(grid, column, row), rows[row][column]);
         // Only the lower triangle can be edited.
@@ -217,20 +218,30 @@ void ProbabilisticModelsTest::refusedInputKeepsTheDialogAndItsEdits_data() {
     QTest::addColumn<QString>("field"); // an edit, or a grid cell "g<grid>:<column>,<row>"
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::addRow("no realization") << "Edit13" << "0" << "Nothing to simulate: the number of realizations is 0.";
-    QTest::addRow("negative count") << "Edit13" << "-3" << "Nothing to simulate: the number of realizations is -3.";
-    QTest::addRow("negative upper Vp st. dev.") << "Edit2" << "-50" << "Upper Vp st. dev.: -50 must be 0 or more";
-    QTest::addRow("negative lower density st. dev.") << "Edit12" << "-0.01"
+    QTest::addRow("no realization") << "Edit13"
+                                    << "0"
+                                    << "Nothing to simulate: the number of realizations is 0.";
+    QTest::addRow("negative count") << "Edit13"
+                                    << "-3"
+                                    << "Nothing to simulate: the number of realizations is -3.";
+    QTest::addRow("negative upper Vp st. dev.") << "Edit2"
+                                                << "-50"
+                                                << "Upper Vp st. dev.: -50 must be 0 or more";
+    QTest::addRow("negative lower density st. dev.") << "Edit12"
+                                                     << "-0.01"
                                                      << "Lower density st. dev.: -0.01 must be 0 or more";
     QTest::addRow("upper correlations")
-        << "g1:1,2" << "-0.9"
+        << "g1:1,2"
+        << "-0.9"
         << "upper layer: the correlations (Vp-Vs -0.9, Vp-density 0.7, Vs-density 0.7) do not form a valid "
            "correlation matrix; the variance-covariance matrix is not positive definite.";
     QTest::addRow("lower correlations")
-        << "g2:2,3" << "-0.5"
+        << "g2:2,3"
+        << "-0.5"
         << "lower layer: the correlations (Vp-Vs 0.8, Vp-density 0.7, Vs-density -0.5) do not form a valid "
            "correlation matrix; the variance-covariance matrix is not positive definite.";
-    QTest::addRow("zero lower Vs st. dev.") << "Edit10" << "0"
+    QTest::addRow("zero lower Vs st. dev.") << "Edit10"
+                                            << "0"
                                             << "lower layer: Lower Vs st. dev. is 0, so the variance-covariance matrix "
                                                "is not positive definite; give it a value above 0.";
 }
@@ -262,10 +273,18 @@ void ProbabilisticModelsTest::badTextAddsNothing_data() {
     QTest::addColumn<QString>("field"); // an edit, or a grid cell "g<grid>:<column>,<row>"
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
-    QTest::addRow("count") << "Edit13" << "1.5" << "\"1.5\" is an invalid integer";
-    QTest::addRow("upper Vs mean") << "Edit3" << "abc" << "\"abc\" is an invalid float";
-    QTest::addRow("lower density st.dev") << "Edit12" << "" << "\"\" is an invalid float";
-    QTest::addRow("lower correlation") << "g2:2,3" << "0,5" << "\"0,5\" is an invalid float";
+    QTest::addRow("count") << "Edit13"
+                           << "1.5"
+                           << "\"1.5\" is an invalid integer";
+    QTest::addRow("upper Vs mean") << "Edit3"
+                                   << "abc"
+                                   << "\"abc\" is an invalid float";
+    QTest::addRow("lower density st.dev") << "Edit12"
+                                          << ""
+                                          << "\"\" is an invalid float";
+    QTest::addRow("lower correlation") << "g2:2,3"
+                                       << "0,5"
+                                       << "\"0,5\" is an invalid float";
 }
 
 void ProbabilisticModelsTest::badTextAddsNothing() {

@@ -18,8 +18,8 @@
 
 using namespace brimel;
 using namespace brimel::ui;
-using brimel::ui::test::ScriptedPrompts;
 using brimel::ui::test::interfaceRecord;
+using brimel::ui::test::ScriptedPrompts;
 
 class ReferenceOverlaysTest : public QObject {
     Q_OBJECT
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(overlays(), 1);
         QCOMPARE(overlay(0)->data()->size(), 46);
         QVERIFY(!overlay(0)->visible()); // a curve means nothing on an intercept/gradient map
-        pressOk(); // redrawn in the form of the new run
+        pressOk();                       // redrawn in the form of the new run
         QCOMPARE(overlay(0)->data()->size(), 1);
         QVERIFY(overlay(0)->visible());
         runPdf(PdfType::RppAngle);
@@ -158,7 +158,9 @@ private slots:
     }
 
     void overlaysTakeTheirInterfacesColour() {
-        viewer->useInterfaceColours([](int k) { return k == 0 ? QColor(Qt::red) : k == 2 ? QColor(Qt::blue) : QColor(); });
+        viewer->useInterfaceColours([](int k) {
+            return k == 0 ? QColor(Qt::red) : k == 2 ? QColor(Qt::blue) : QColor();
+        });
         runPdf(PdfType::RppAngle);
         openSelect();
         check({"Gas", "Brine", "Stiff"});
@@ -221,8 +223,7 @@ private slots:
         int reachable = 0;
         try {
             for (; reachable < 46; ++reachable) ZoeppritzRpp(reachable, test::kSlowOverFast);
-        } catch (const Error&) {
-        }
+        } catch (const Error&) {}
         QVERIFY(reachable > 0 && reachable < 46);
         QCOMPARE(overlay(1)->data()->size(), reachable);
     }

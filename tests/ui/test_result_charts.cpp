@@ -2,6 +2,7 @@
 // list, the Rpp legend and its switch, the pick readout, "Fit to data", the
 // AVO class background and its settings, overlay colours in the 2D PDF
 // viewer, and redrawing only the layers that changed.
+#include <qcustomplot.h>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -10,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
-#include <qcustomplot.h>
 
 #include "core/chart_view.h"
 #include "core/workspace.h"
@@ -34,7 +34,9 @@ using namespace brimel::ui::test;
 
 namespace {
 
-ResultCharts& charts(InterfaceFixture& f) { return *f.window().resultCharts(); }
+ResultCharts& charts(InterfaceFixture& f) {
+    return *f.window().resultCharts();
+}
 
 QColor swatchColour(InterfaceFixture& f, int k) {
     auto* delegate = qobject_cast<InterfaceSwatchDelegate*>(f.list()->itemDelegate());

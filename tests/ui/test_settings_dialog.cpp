@@ -20,7 +20,9 @@ using namespace brimel::ui::test;
 
 namespace {
 
-void openSettings(Harness& harness) { harness.window().findChild<QToolButton*>("SpeedButton10")->click(); }
+void openSettings(Harness& harness) {
+    harness.window().findChild<QToolButton*>("SpeedButton10")->click();
+}
 
 QList<QCustomPlot*> fiveCharts(MainWindow& window) {
     QList<QCustomPlot*> charts;
@@ -71,10 +73,14 @@ void SettingsDialogTest::startState() {
 void SettingsDialogTest::exportSettingLabels_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("label");
-    QTest::addRow("1") << "LabeledEdit1" << "Name Column Width";
-    QTest::addRow("2") << "LabeledEdit2" << "Data Column Width";
-    QTest::addRow("3") << "LabeledEdit3" << "Decimal places";
-    QTest::addRow("4") << "LabeledEdit4" << "Full number of digits";
+    QTest::addRow("1") << "LabeledEdit1"
+                       << "Name Column Width";
+    QTest::addRow("2") << "LabeledEdit2"
+                       << "Data Column Width";
+    QTest::addRow("3") << "LabeledEdit3"
+                       << "Decimal places";
+    QTest::addRow("4") << "LabeledEdit4"
+                       << "Full number of digits";
 }
 
 void SettingsDialogTest::exportSettingLabels() {

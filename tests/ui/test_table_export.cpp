@@ -14,8 +14,8 @@
 
 using namespace brimel;
 using namespace brimel::ui;
-using brimel::ui::test::ScriptedPrompts;
 using brimel::ui::test::interfaceRecord;
+using brimel::ui::test::ScriptedPrompts;
 
 namespace {
 
@@ -24,7 +24,9 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray spaces(int count) { return QByteArray(count, ' '); }
+QByteArray spaces(int count) {
+    return QByteArray(count, ' ');
+}
 
 const TableSettingsText kStandardSettings{"30", "20", "4", "8"};
 

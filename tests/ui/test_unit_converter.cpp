@@ -40,7 +40,9 @@ void cancelAnyConverter(int& opened) {
     });
 }
 
-double firstSonicSample(Harness& harness) { return harness.workspace().LogCurves[kSonic][0]; }
+double firstSonicSample(Harness& harness) {
+    return harness.workspace().LogCurves[kSonic][0];
+}
 
 } // namespace
 

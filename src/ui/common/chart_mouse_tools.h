@@ -4,10 +4,10 @@
 // frame), a right drag pans, the wheel zooms one axis about the cursor. A
 // double click is left to the chart's owner.
 // Subclasses may claim a press for a drag of their own (see startCustomDrag).
+#include <qcustomplot.h>
 #include <QObject>
 #include <QPoint>
 #include <functional>
-#include <qcustomplot.h>
 
 namespace brimel::ui {
 

@@ -63,6 +63,8 @@ ChoiceBox::ChoiceBox(QWidget* parent, const QString& title, const QString& text,
     continue_->setFocus();
 }
 
-bool ChoiceBox::askQuit() { return exec() == QDialog::Accepted; } // Escape rejects: Continue
+bool ChoiceBox::askQuit() {
+    return exec() == QDialog::Accepted;
+} // Escape rejects: Continue
 
 } // namespace brimel::ui

@@ -15,15 +15,17 @@ constexpr int kSwatchSize = 22;
 constexpr int kSwatchesPerRow = 10;
 
 // A colour written as the Windows colour type writes it: 0xBBGGRR.
-QColor fromBgr(unsigned bgr) { return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff); }
+QColor fromBgr(unsigned bgr) {
+    return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
+}
 
 QToolButton* swatch(const QString& name, const QColor& colour, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setFixedSize(kSwatchSize, kSwatchSize);
     button->setToolTip(colour.name());
-    button->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: 1px solid #808080; }")
-                              .arg(colour.name()));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { background-color: %1; border: 1px solid #808080; }").arg(colour.name()));
     return button;
 }
 
@@ -68,6 +70,8 @@ ColourChooser::ColourChooser(const QColor& initial, QWidget* parent) : QDialog(p
     layout->addWidget(buttons);
 }
 
-QColor ColourChooser::selectedColour() const { return picker_->currentColor(); }
+QColor ColourChooser::selectedColour() const {
+    return picker_->currentColor();
+}
 
 } // namespace brimel::ui

@@ -26,9 +26,13 @@ void report(QWidget* parent, Prompts& prompts, const char* what) {
 
 } // namespace
 
-QString quitQuestion() { return QStringLiteral("Quit Brimel? Interfaces that are not exported will be lost."); }
+QString quitQuestion() {
+    return QStringLiteral("Quit Brimel? Interfaces that are not exported will be lost.");
+}
 
-void setUnexportedWorkCheck(std::function<bool()> check) { unexportedWork() = std::move(check); }
+void setUnexportedWorkCheck(std::function<bool()> check) {
+    unexportedWork() = std::move(check);
+}
 
 bool mayQuit(QWidget* parent, Prompts& prompts) {
     const auto& check = unexportedWork();
@@ -46,6 +50,8 @@ bool guarded(QWidget* parent, Prompts& prompts, const std::function<void()>& bod
     return false;
 }
 
-void setQuitAction(std::function<void()> action) { quitAction() = std::move(action); }
+void setQuitAction(std::function<void()> action) {
+    quitAction() = std::move(action);
+}
 
 } // namespace brimel::ui

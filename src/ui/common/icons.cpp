@@ -213,7 +213,10 @@ QIcon settings() {
             const qreal a0 = (i - 0.5) * M_PI / teeth, a1 = (i + 0.5) * M_PI / teeth;
             const QPointF p0 = centre + radius * QPointF(qCos(a0), qSin(a0));
             const QPointF p1 = centre + radius * QPointF(qCos(a1), qSin(a1));
-            if (i == 0) gear.moveTo(p0); else gear.lineTo(p0);
+            if (i == 0)
+                gear.moveTo(p0);
+            else
+                gear.lineTo(p0);
             gear.lineTo(p1);
         }
         gear.closeSubpath();

@@ -17,6 +17,8 @@ QString formatNumber(double value, int digits) {
     return QString::fromStdString(FormatGeneral(value, digits, decimalSeparator()));
 }
 
-double parseNumber(const QString& text) { return ParseFloat(text.toStdString(), decimalSeparator()); }
+double parseNumber(const QString& text) {
+    return ParseFloat(text.toStdString(), decimalSeparator());
+}
 
 } // namespace brimel::ui

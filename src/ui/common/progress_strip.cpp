@@ -9,7 +9,9 @@
 namespace brimel::ui {
 
 ProgressStrip::ProgressStrip(QWidget* parent)
-    : QWidget(parent), text_(new QLabel(this)), bar_(new QProgressBar(this)),
+    : QWidget(parent),
+      text_(new QLabel(this)),
+      bar_(new QProgressBar(this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(QStringLiteral("ProgressStrip"));
     bar_->setObjectName(QStringLiteral("ProgressBar"));
@@ -60,6 +62,8 @@ void ProgressScope::stage(const QString& text, int total) {
     if (strip_) strip_->start(text, total);
 }
 
-bool ProgressScope::advance(int done) { return strip_ ? strip_->advance(done) : true; }
+bool ProgressScope::advance(int done) {
+    return strip_ ? strip_->advance(done) : true;
+}
 
 } // namespace brimel::ui

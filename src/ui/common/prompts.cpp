@@ -16,19 +16,19 @@ namespace brimel::ui {
 
 namespace {
 
-QString applicationTitle() { return QString::fromUtf8(config::kApplicationTitle); }
+QString applicationTitle() {
+    return QString::fromUtf8(config::kApplicationTitle);
+}
 
 } // namespace
 
-std::optional<OpenedFile> QtPrompts::openFile(QWidget* parent, const QString& caption,
-                                              const QStringList& filters) {
+std::optional<OpenedFile> QtPrompts::openFile(QWidget* parent, const QString& caption, const QStringList& filters) {
     QFileDialog dialog(parent, caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     OpenedFile chosen;
     chosen.path = dialog.selectedFiles().constFirst();
     chosen.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
@@ -36,14 +36,12 @@ std::optional<OpenedFile> QtPrompts::openFile(QWidget* parent, const QString& ca
     return chosen;
 }
 
-std::optional<QString> QtPrompts::saveFile(QWidget* parent, const QString& caption,
-                                           const QStringList& filters) {
+std::optional<QString> QtPrompts::saveFile(QWidget* parent, const QString& caption, const QStringList& filters) {
     QFileDialog dialog(parent, caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     // A name typed without extension takes that of the chosen filter.
     return withFilterExtension(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
 }

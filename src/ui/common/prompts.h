@@ -20,10 +20,8 @@ public:
     virtual ~Prompts() = default;
 
     // `filters` are Qt filter strings, e.g. "LAS file (*.las)".
-    virtual std::optional<OpenedFile> openFile(QWidget* parent, const QString& caption,
-                                               const QStringList& filters) = 0;
-    virtual std::optional<QString> saveFile(QWidget* parent, const QString& caption,
-                                            const QStringList& filters) = 0;
+    virtual std::optional<OpenedFile> openFile(QWidget* parent, const QString& caption, const QStringList& filters) = 0;
+    virtual std::optional<QString> saveFile(QWidget* parent, const QString& caption, const QStringList& filters) = 0;
     virtual std::optional<QString> text(QWidget* parent, const QString& caption, const QString& label,
                                         const QString& initial) = 0;
     virtual std::optional<QColor> color(QWidget* parent, const QColor& initial) = 0;
@@ -43,10 +41,8 @@ QString withFilterExtension(const QString& path, const QString& filter);
 // The real dialogs (Qt's own, not the platform's native ones).
 class QtPrompts : public Prompts {
 public:
-    std::optional<OpenedFile> openFile(QWidget* parent, const QString& caption,
-                                       const QStringList& filters) override;
-    std::optional<QString> saveFile(QWidget* parent, const QString& caption,
-                                    const QStringList& filters) override;
+    std::optional<OpenedFile> openFile(QWidget* parent, const QString& caption, const QStringList& filters) override;
+    std::optional<QString> saveFile(QWidget* parent, const QString& caption, const QStringList& filters) override;
     std::optional<QString> text(QWidget* parent, const QString& caption, const QString& label,
                                 const QString& initial) override;
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;

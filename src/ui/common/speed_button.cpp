@@ -4,8 +4,8 @@
 
 namespace brimel::ui {
 
-QToolButton* makeSpeedButton(QWidget* parent, const QString& objectName, const QString& hint,
-                             const QIcon& icon, int size) {
+QToolButton* makeSpeedButton(QWidget* parent, const QString& objectName, const QString& hint, const QIcon& icon,
+                             int size) {
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setAutoRaise(true);

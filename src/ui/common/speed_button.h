@@ -9,7 +9,7 @@ class QWidget;
 
 namespace brimel::ui {
 
-QToolButton* makeSpeedButton(QWidget* parent, const QString& objectName, const QString& hint,
-                             const QIcon& icon, int size = 32);
+QToolButton* makeSpeedButton(QWidget* parent, const QString& objectName, const QString& hint, const QIcon& icon,
+                             int size = 32);
 
 } // namespace brimel::ui

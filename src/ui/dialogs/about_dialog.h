@@ -14,10 +14,10 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
-    QLabel* text() const { return text_; }                 // "StaticText1"
-    QLabel* link() const { return link_; }                 // "Label1"
-    QPushButton* closeButton() const { return close_; }    // "BitBtn1"
-    QLabel* version() const { return version_; }           // "VersionLabel"
+    QLabel* text() const { return text_; }              // "StaticText1"
+    QLabel* link() const { return link_; }              // "Label1"
+    QPushButton* closeButton() const { return close_; } // "BitBtn1"
+    QLabel* version() const { return version_; }        // "VersionLabel"
 
     static QStringList textLines();
     // "Brimel <version>, GPL-3.0-or-later"

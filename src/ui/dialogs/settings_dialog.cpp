@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/common/chart_setup.h"
 #include "core/chart_view.h"
+#include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
 
@@ -144,10 +144,18 @@ QWidget* SettingsDialog::createExportGroup() {
     return box;
 }
 
-QString SettingsDialog::NameColumnWidth() const { return exportEdits_[0]->text(); }
-QString SettingsDialog::DataColumnWidth() const { return exportEdits_[1]->text(); }
-QString SettingsDialog::DecimalPlaces() const { return exportEdits_[2]->text(); }
-QString SettingsDialog::DigitCount() const { return exportEdits_[3]->text(); }
+QString SettingsDialog::NameColumnWidth() const {
+    return exportEdits_[0]->text();
+}
+QString SettingsDialog::DataColumnWidth() const {
+    return exportEdits_[1]->text();
+}
+QString SettingsDialog::DecimalPlaces() const {
+    return exportEdits_[2]->text();
+}
+QString SettingsDialog::DigitCount() const {
+    return exportEdits_[3]->text();
+}
 
 QString SettingsDialog::cell(int column, int row) const {
     if (row == 0) return column == 0 ? QString() : grid_->horizontalHeaderItem(column - 1)->text();

@@ -3,9 +3,9 @@
 // chart grids, the approximations drawn over the current Rpp curve, and the
 // four numbers of the interface table export. One
 // instance lives for the whole run; it is shown and hidden, never modal.
+#include <qcustomplot.h>
 #include <QDialog>
 #include <array>
-#include <qcustomplot.h>
 
 #include "core/approximations.h"
 

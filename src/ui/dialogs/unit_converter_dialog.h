@@ -17,9 +17,9 @@ class UnitConverterDialog : public QDialog {
 public:
     explicit UnitConverterDialog(Prompts& prompts, QWidget* parent = nullptr);
 
-    QComboBox* fromList() const { return from_; }   // "ComboBox1"
-    QComboBox* toList() const { return to_; }       // "ComboBox2"
-    QPushButton* okButton() const { return ok_; }   // "BitBtn1"
+    QComboBox* fromList() const { return from_; }         // "ComboBox1"
+    QComboBox* toList() const { return to_; }             // "ComboBox2"
+    QPushButton* okButton() const { return ok_; }         // "BitBtn1"
     QPushButton* cancelButton() const { return cancel_; } // "BitBtn2"
 
     // Selects the "From" unit the curve is known to be in.

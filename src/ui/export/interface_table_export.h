@@ -15,10 +15,10 @@ class Prompts;
 
 // The live texts of the Settings dialog's four export fields.
 struct TableSettingsText {
-    QString nameColumnWidth;  // "Name Column Width"
-    QString dataColumnWidth;  // "Data Column Width"
-    QString decimalPlaces;    // "Decimal places" (read, not used by the table)
-    QString digitCount;       // "Full number of digits"
+    QString nameColumnWidth; // "Name Column Width"
+    QString dataColumnWidth; // "Data Column Width"
+    QString decimalPlaces;   // "Decimal places" (read, not used by the table)
+    QString digitCount;      // "Full number of digits"
 };
 
 // The record index (Qt::UserRole) of every item of the interface list, in

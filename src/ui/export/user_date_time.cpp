@@ -43,8 +43,10 @@ QString withFourDigitYear(const QString& format) {
 // single-byte text that any reader parses.
 QString withPlainSpacesAndDigits(QString text) {
     for (QChar& c : text) {
-        if (c.isSpace()) c = QLatin1Char(' ');
-        else if (c.isDigit()) c = QLatin1Char(static_cast<char>('0' + c.digitValue()));
+        if (c.isSpace())
+            c = QLatin1Char(' ');
+        else if (c.isDigit())
+            c = QLatin1Char(static_cast<char>('0' + c.digitValue()));
     }
     return text;
 }

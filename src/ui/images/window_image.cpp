@@ -42,7 +42,9 @@ QRect areaAbove(const QWidget& client, const QWidget& bottomBar) {
     return QRect(0, 0, client.width(), client.height() - bottomBar.height());
 }
 
-QImage grabArea(QWidget& window, const QRect& area) { return window.grab(area).toImage(); }
+QImage grabArea(QWidget& window, const QRect& area) {
+    return window.grab(area).toImage();
+}
 
 QStringList pictureFileFilters() {
     return {QStringLiteral("PNG image (*.png)"), QStringLiteral("JPEG image (*.jpg *.jpeg)"),
@@ -62,8 +64,7 @@ void savePicture(const QImage& image, const QString& path) {
 }
 
 bool saveWindowImage(QWidget& window, const QRect& area, Prompts& prompts) {
-    const std::optional<QString> path =
-        prompts.saveFile(&window, QStringLiteral("Save Image"), pictureFileFilters());
+    const std::optional<QString> path = prompts.saveFile(&window, QStringLiteral("Save Image"), pictureFileFilters());
     if (!path) return false;
     const bool saved = guarded(&window, prompts, [&] { savePicture(grabArea(window, area), *path); });
     if (saved) prompts.message(&window, QString::fromUtf8(kImageSavedMessage));

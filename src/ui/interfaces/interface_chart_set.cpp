@@ -1,9 +1,9 @@
 #include "ui/interfaces/interface_chart_set.h"
 
+#include <qcustomplot.h>
 #include <QEvent>
 #include <algorithm>
 #include <utility>
-#include <qcustomplot.h>
 
 #include "ui/interfaces/plot_batch.h"
 
@@ -16,7 +16,9 @@ constexpr int kBandAlpha = 127;             // transparency 128 of 255
 constexpr int kPickedPointSize = 4;
 constexpr int kRealizationPointSize = 2;
 
-QString componentName(const char* tag, int k) { return QLatin1String(tag) + QString::number(k); }
+QString componentName(const char* tag, int k) {
+    return QLatin1String(tag) + QString::number(k);
+}
 
 // A layer of its own right above `below`, so that series of one kind keep
 // their drawing order whatever is added later.
@@ -37,7 +39,9 @@ struct AxisRanges {
     bool operator==(const AxisRanges& other) const { return x == other.x && y == other.y; }
 };
 
-AxisRanges rangesOf(const QCustomPlot* chart) { return {chart->xAxis->range(), chart->yAxis->range()}; }
+AxisRanges rangesOf(const QCustomPlot* chart) {
+    return {chart->xAxis->range(), chart->yAxis->range()};
+}
 
 template <typename T>
 bool contains(const std::vector<T>& list, const T& element) {
@@ -59,7 +63,9 @@ void makeCheap(QCPGraph* graph) {
     graph->setAdaptiveSampling(false);
 }
 
-QPen linePen(const SeriesLook& look) { return QPen(look.colour, std::max(0, look.width)); }
+QPen linePen(const SeriesLook& look) {
+    return QPen(look.colour, std::max(0, look.width));
+}
 
 void setPointStyle(QCPGraph* graph, const QColor& colour, int size) {
     graph->setLineStyle(QCPGraph::lsNone);
@@ -93,10 +99,18 @@ private:
 
 } // namespace
 
-QString rppName(int k) { return componentName("RPP", k); }
-QString pgName(int k) { return componentName("PG", k); }
-QString markerLineName(int track, int k) { return QStringLiteral("C%1_%2").arg(track + 1).arg(k); }
-QString layerBandName(int track, int k) { return QStringLiteral("A%1_%2").arg(track + 1).arg(k); }
+QString rppName(int k) {
+    return componentName("RPP", k);
+}
+QString pgName(int k) {
+    return componentName("PG", k);
+}
+QString markerLineName(int track, int k) {
+    return QStringLiteral("C%1_%2").arg(track + 1).arg(k);
+}
+QString layerBandName(int track, int k) {
+    return QStringLiteral("A%1_%2").arg(track + 1).arg(k);
+}
 
 InterfaceChartSet::InterfaceChartSet(const InterfaceCharts& charts, QObject* parent)
     : QObject(parent), rppChart_(charts.rpp), igChart_(charts.interceptGradient), fitRppChart_(charts.fitRppChart) {
@@ -378,7 +392,9 @@ void InterfaceChartSet::remove(std::vector<int> ks) {
     while (!series_.empty() && !series_.back().rpp) series_.pop_back();
 }
 
-void InterfaceChartSet::removeAll() { remove(indices()); }
+void InterfaceChartSet::removeAll() {
+    remove(indices());
+}
 
 void InterfaceChartSet::markDirty(QCustomPlot* chart) {
     if (std::find(dirty_.begin(), dirty_.end(), chart) == dirty_.end()) dirty_.push_back(chart);

@@ -34,8 +34,8 @@ class GraphBatch;
 
 // The five charts of the main window that carry interface series.
 struct InterfaceCharts {
-    std::array<QCustomPlot*, 3> depth{}; // Chart1 .. Chart3
-    QCustomPlot* rpp = nullptr;          // Chart4
+    std::array<QCustomPlot*, 3> depth{};      // Chart1 .. Chart3
+    QCustomPlot* rpp = nullptr;               // Chart4
     QCustomPlot* interceptGradient = nullptr; // Chart5
     // Fits the Rpp chart's axes to its visible curves; run before it is
     // replotted after a change.
@@ -51,7 +51,7 @@ struct SeriesLook {
 struct PickedInterface {
     QString name;
     SeriesLook look;
-    std::vector<double> rpp;                               // angle a at index a; may be empty
+    std::vector<double> rpp;                                    // angle a at index a; may be empty
     std::optional<std::pair<double, double>> interceptGradient; // none before any pick
     double upperTop = 0, marker = 0, lowerBase = 0;
 };
@@ -132,13 +132,13 @@ private:
     std::array<QPointer<QCustomPlot>, 3> depth_;
     QPointer<QCustomPlot> rppChart_, igChart_;
     std::function<void()> fitRppChart_;
-    QCPLayer* pickedRppLayer_ = nullptr;       // Z order: picked interfaces above
-    QCPLayer* realizationRppLayer_ = nullptr;  // realizations, which are above
-    QCPLayer* pickedIgLayer_ = nullptr;        // the chart's own series
+    QCPLayer* pickedRppLayer_ = nullptr;      // Z order: picked interfaces above
+    QCPLayer* realizationRppLayer_ = nullptr; // realizations, which are above
+    QCPLayer* pickedIgLayer_ = nullptr;       // the chart's own series
     QCPLayer* realizationIgLayer_ = nullptr;
-    std::vector<Series> series_; // indexed by record index k
-    std::vector<QCustomPlot*> dirty_;     // to be replotted whole
-    std::vector<QCPLayer*> dirtyLayers_;  // to be redrawn alone where they are cached
+    std::vector<Series> series_;         // indexed by record index k
+    std::vector<QCustomPlot*> dirty_;    // to be replotted whole
+    std::vector<QCPLayer*> dirtyLayers_; // to be redrawn alone where they are cached
 };
 
 // The eight component names of interface k.

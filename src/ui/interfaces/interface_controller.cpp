@@ -1,8 +1,8 @@
 #include "ui/interfaces/interface_controller.h"
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QVariant>
 #include <algorithm>
@@ -14,8 +14,8 @@
 #include "core/percentile.h"
 #include "core/workspace.h"
 #include "ui/common/error_reporter.h"
-#include "ui/common/progress_strip.h"
 #include "ui/common/locale_format.h"
+#include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/interface_swatch_delegate.h"
@@ -52,7 +52,9 @@ QListWidgetItem* newResultItem(const PercentileResult& result) {
     return item;
 }
 
-std::uint32_t rgbOf(const QColor& colour) { return static_cast<std::uint32_t>(colour.rgb()) & 0xffffffu; }
+std::uint32_t rgbOf(const QColor& colour) {
+    return static_cast<std::uint32_t>(colour.rgb()) & 0xffffffu;
+}
 
 // Removes the given rows (ascending) in runs, last run first, so that a
 // large selection costs a few model operations rather than one per row.
@@ -81,18 +83,21 @@ const std::vector<QColor>& interfacePalette() {
 
 InterfaceController::InterfaceController(Workspace& workspace, Prompts& prompts, const InterfaceCharts& charts,
                                          const InterfacePanel& panel, QWidget* window)
-    : workspace_(workspace), prompts_(prompts), panel_(panel), window_(window),
+    : workspace_(workspace),
+      prompts_(prompts),
+      panel_(panel),
+      window_(window),
       charts_(std::make_unique<InterfaceChartSet>(charts)),
       percentileSeries_(std::make_unique<PercentileSeries>(charts.rpp, charts.interceptGradient)) {
     panel_.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     panel_.list->setUniformItemSizes(true); // keeps layout linear with thousands of items
-    panel_.list->setItemDelegate(new InterfaceSwatchDelegate(
-        [this](int k) { return charts_->exists(k) ? charts_->look(k).colour : QColor(); },
-        [this](int id) {
-            const PercentileResult* result = workspace_.Results.find(id);
-            return result ? QColor(QRgb(result->colour)) : QColor();
-        },
-        panel_.list));
+    panel_.list->setItemDelegate(
+        new InterfaceSwatchDelegate([this](int k) { return charts_->exists(k) ? charts_->look(k).colour : QColor(); },
+                                    [this](int id) {
+                                        const PercentileResult* result = workspace_.Results.find(id);
+                                        return result ? QColor(QRgb(result->colour)) : QColor();
+                                    },
+                                    panel_.list));
     window_->setProperty(kControllerProperty, QVariant::fromValue<QObject*>(this));
     connect(panel_.add, &QAbstractButton::clicked, this, &InterfaceController::addInterface);
     connect(panel_.deleteSelected, &QAbstractButton::clicked, this, &InterfaceController::deleteSelected);
@@ -121,8 +126,8 @@ InterfaceController* InterfaceController::of(const QWidget* window) {
                   : nullptr;
 }
 
-void InterfaceController::attachDialogs(InterfacePropertiesDialog* properties,
-                                        ProbabilisticModelDialog* probabilistic, PercentileDialog* percentiles) {
+void InterfaceController::attachDialogs(InterfacePropertiesDialog* properties, ProbabilisticModelDialog* probabilistic,
+                                        PercentileDialog* percentiles) {
     properties_ = properties;
     percentiles_ = percentiles;
     if (percentiles_)

@@ -36,12 +36,12 @@ struct PercentileRequest;
 
 // The widgets of the "Interface List" box the controller drives.
 struct InterfacePanel {
-    QListWidget* list = nullptr;                 // ChartListbox1
-    QAbstractButton* add = nullptr;              // SpeedButton4
-    QAbstractButton* deleteSelected = nullptr;   // SpeedButton5
-    QAbstractButton* deleteAll = nullptr;        // SpeedButton8
-    QAbstractButton* pdf = nullptr;              // SpeedButton14: only enabled here
-    QAbstractButton* percentiles = nullptr;      // SpeedButton15: enabled, opens P10P50P90
+    QListWidget* list = nullptr;               // ChartListbox1
+    QAbstractButton* add = nullptr;            // SpeedButton4
+    QAbstractButton* deleteSelected = nullptr; // SpeedButton5
+    QAbstractButton* deleteAll = nullptr;      // SpeedButton8
+    QAbstractButton* pdf = nullptr;            // SpeedButton14: only enabled here
+    QAbstractButton* percentiles = nullptr;    // SpeedButton15: enabled, opens P10P50P90
 };
 
 // The role of a list item that holds its record index.
@@ -107,11 +107,11 @@ public:
     PercentileSeries& percentileSeries() { return *percentileSeries_; }
 
 public slots:
-    void addInterface();     // SpeedButton4
-    void deleteSelected();   // SpeedButton5
-    void deleteAll();        // SpeedButton8
+    void addInterface();                        // SpeedButton4
+    void deleteSelected();                      // SpeedButton5
+    void deleteAll();                           // SpeedButton8
     void openProperties(QListWidgetItem* item); // double click
-    void openPercentiles();  // SpeedButton15
+    void openPercentiles();                     // SpeedButton15
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

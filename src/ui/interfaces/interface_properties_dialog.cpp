@@ -1,5 +1,6 @@
 #include "ui/interfaces/interface_properties_dialog.h"
 
+#include <qcustomplot.h>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,7 +11,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <optional>
-#include <qcustomplot.h>
 
 #include "core/error.h"
 #include "core/interface_rules.h"
@@ -75,9 +75,11 @@ void InterfacePropertiesDialog::buildLayout() {
     auto* geometry = new QGroupBox(QStringLiteral("Interface Geometry"), this);
     geometry->setObjectName(QStringLiteral("GroupBox1"));
     auto* geometryLayout = new QGridLayout(geometry);
-    upperTop_ = labeledEdit(geometry, geometryLayout, 0, QStringLiteral("LabeledEdit1"), QStringLiteral("Top of Upper L."));
+    upperTop_ =
+        labeledEdit(geometry, geometryLayout, 0, QStringLiteral("LabeledEdit1"), QStringLiteral("Top of Upper L."));
     marker_ = labeledEdit(geometry, geometryLayout, 1, QStringLiteral("LabeledEdit2"), QStringLiteral("Top of Refl."));
-    lowerBase_ = labeledEdit(geometry, geometryLayout, 2, QStringLiteral("LabeledEdit3"), QStringLiteral("Base of Refl."));
+    lowerBase_ =
+        labeledEdit(geometry, geometryLayout, 2, QStringLiteral("LabeledEdit3"), QStringLiteral("Base of Refl."));
     for (QLineEdit* edit : {upperTop_, marker_, lowerBase_}) edit->setEnabled(false);
 
     auto* layers = new QGroupBox(QStringLiteral("Layer properties"), this);
@@ -135,8 +137,8 @@ void InterfacePropertiesDialog::buildLayout() {
     layout->addWidget(visual);
     layout->addLayout(buttons);
 
-    const QString titles[] = {QString(), QStringLiteral("Vp"), QString(), QStringLiteral("Vs"), QString(),
-                              QStringLiteral("Den"), QString()};
+    const QString titles[] = {QString(), QStringLiteral("Vp"),  QString(), QStringLiteral("Vs"),
+                              QString(), QStringLiteral("Den"), QString()};
     for (int column = 0; column < 7; ++column) {
         setCellText(grid_, column, 0, titles[column]);
         if (column > 0) setCellText(grid_, column, 1, column % 2 ? QStringLiteral("Mean") : QStringLiteral("St.dev"));
@@ -175,9 +177,15 @@ void InterfacePropertiesDialog::fillGrid(int k) {
     for (const MeanCell& cell : kMeanCells) shownMeans_[&cell - kMeanCells] = cellText(grid_, cell.column, cell.row);
 }
 
-QString InterfacePropertiesDialog::upperTopText() const { return upperTop_->text(); }
-QString InterfacePropertiesDialog::markerText() const { return marker_->text(); }
-QString InterfacePropertiesDialog::lowerBaseText() const { return lowerBase_->text(); }
+QString InterfacePropertiesDialog::upperTopText() const {
+    return upperTop_->text();
+}
+QString InterfacePropertiesDialog::markerText() const {
+    return marker_->text();
+}
+QString InterfacePropertiesDialog::lowerBaseText() const {
+    return lowerBase_->text();
+}
 
 QString InterfacePropertiesDialog::valueText(int layer, int column) const {
     return cellText(grid_, column + 1, layer == 0 ? kUpperRow : kLowerRow);

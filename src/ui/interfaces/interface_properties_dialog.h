@@ -58,13 +58,13 @@ private:
     int bound_ = -1;
     QPointer<QCPGraph> boundCurve_; // gone when the interface is deleted
 
-    QLineEdit* upperTop_ = nullptr;  // LabeledEdit1
-    QLineEdit* marker_ = nullptr;    // LabeledEdit2
-    QLineEdit* lowerBase_ = nullptr; // LabeledEdit3
-    QTableWidget* grid_ = nullptr;   // StringGrid1
-    QLineEdit* name_ = nullptr;      // Edit7
-    ColorButton* colour_ = nullptr;  // ColorButton1
-    QSpinBox* width_ = nullptr;      // SpinEdit1
+    QLineEdit* upperTop_ = nullptr;     // LabeledEdit1
+    QLineEdit* marker_ = nullptr;       // LabeledEdit2
+    QLineEdit* lowerBase_ = nullptr;    // LabeledEdit3
+    QTableWidget* grid_ = nullptr;      // StringGrid1
+    QLineEdit* name_ = nullptr;         // Edit7
+    ColorButton* colour_ = nullptr;     // ColorButton1
+    QSpinBox* width_ = nullptr;         // SpinEdit1
     std::array<QString, 6> shownMeans_; // the mean cells' texts as filled
 };
 

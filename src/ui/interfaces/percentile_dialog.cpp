@@ -179,9 +179,17 @@ void PercentileDialog::calculate() {
     if (calculator_) calculator_(request());
 }
 
-void PercentileDialog::moveToSelected() { moveSelectedNames(*available_, *selected_); }
-void PercentileDialog::moveToAvailable() { moveSelectedNames(*selected_, *available_); }
-void PercentileDialog::toggleAvailable() { toggleSelectAll(*available_); }
-void PercentileDialog::toggleSelected() { toggleSelectAll(*selected_); }
+void PercentileDialog::moveToSelected() {
+    moveSelectedNames(*available_, *selected_);
+}
+void PercentileDialog::moveToAvailable() {
+    moveSelectedNames(*selected_, *available_);
+}
+void PercentileDialog::toggleAvailable() {
+    toggleSelectAll(*available_);
+}
+void PercentileDialog::toggleSelected() {
+    toggleSelectAll(*selected_);
+}
 
 } // namespace brimel::ui

@@ -42,11 +42,11 @@ public:
     PercentileRequest request() const;
 
 public slots:
-    void moveToSelected();   // SpeedButton1
-    void moveToAvailable();  // SpeedButton2
-    void toggleAvailable();  // Button3 "Sellect all"
-    void toggleSelected();   // Button4 "Select all"
-    void calculate();        // Button1 "Calculate"
+    void moveToSelected();  // SpeedButton1
+    void moveToAvailable(); // SpeedButton2
+    void toggleAvailable(); // Button3 "Sellect all"
+    void toggleSelected();  // Button4 "Select all"
+    void calculate();       // Button1 "Calculate"
 
 private:
     QWidget* buildLists();

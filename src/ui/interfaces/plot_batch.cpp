@@ -1,8 +1,8 @@
 #include "ui/interfaces/plot_batch.h"
 
+#include <qcustomplot.h>
 #include <QSet>
 #include <utility>
-#include <qcustomplot.h>
 
 namespace brimel::ui {
 

@@ -72,8 +72,12 @@ QLabel* label(QWidget* parent, int number, const QString& text) {
     return result;
 }
 
-double number(const QLineEdit* edit) { return parseNumber(edit->text()); }
-double number(const QTableWidget* grid, int column, int row) { return parseNumber(cellText(grid, column, row)); }
+double number(const QLineEdit* edit) {
+    return parseNumber(edit->text());
+}
+double number(const QTableWidget* grid, int column, int row) {
+    return parseNumber(cellText(grid, column, row));
+}
 
 // Means first, then standard deviations, as the run reads them.
 LayerDistribution readLayer(const std::array<QLineEdit*, 14>& edits, int first) {
@@ -207,8 +211,10 @@ void ProbabilisticModelDialog::openFrom(const InterfacePropertiesDialog& from, c
         const double upper[] = {record->CorrVpVsUpper, record->CorrVpDenUpper, record->CorrVsDenUpper};
         const double lower[] = {record->CorrVpVsLower, record->CorrVpDenLower, record->CorrVsDenLower};
         for (int i = 0; i < 3; ++i) {
-            setCellText(upperCorrelations_, kDataCells[i][0], kDataCells[i][1], formatNumber(upper[i], kCorrelationDigits));
-            setCellText(lowerCorrelations_, kDataCells[i][0], kDataCells[i][1], formatNumber(lower[i], kCorrelationDigits));
+            setCellText(upperCorrelations_, kDataCells[i][0], kDataCells[i][1],
+                        formatNumber(upper[i], kCorrelationDigits));
+            setCellText(lowerCorrelations_, kDataCells[i][0], kDataCells[i][1],
+                        formatNumber(lower[i], kCorrelationDigits));
         }
     }
     show();

@@ -53,7 +53,7 @@ private:
     InterfaceController& interfaces_;
     InterfacePropertiesDialog* properties_ = nullptr;
     std::function<std::uint32_t()> seedSource_;
-    std::array<QLineEdit*, 14> edits_{}; // Edit1 .. Edit14
+    std::array<QLineEdit*, 14> edits_{};        // Edit1 .. Edit14
     QTableWidget* upperCorrelations_ = nullptr; // StringGrid1
     QTableWidget* lowerCorrelations_ = nullptr; // StringGrid2
     ColorButton* colour_ = nullptr;             // ColorButton1

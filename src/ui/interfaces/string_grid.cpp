@@ -10,9 +10,13 @@ namespace brimel::ui {
 
 namespace {
 
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor buttonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
 
-QTableWidgetItem* cell(const QTableWidget* grid, int column, int row) { return grid->item(row, column); }
+QTableWidgetItem* cell(const QTableWidget* grid, int column, int row) {
+    return grid->item(row, column);
+}
 
 } // namespace
 

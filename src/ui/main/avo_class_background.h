@@ -23,7 +23,7 @@ public:
     AvoClassBackground(QCustomPlot* chart, const ChartSettings& settings);
 
     QCPLayer* layer() const { return layer_; }
-    QCPCurve* area(int index) const { return areas_[index]; }       // class I .. IV as 0 .. 3
+    QCPCurve* area(int index) const { return areas_[index]; } // class I .. IV as 0 .. 3
     QCPItemText* label(int index) const { return labels_[index]; }
     QCPItemStraightLine* trendLine() const { return trend_; }
 

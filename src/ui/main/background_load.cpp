@@ -14,7 +14,9 @@ BackgroundLoad::~BackgroundLoad() {
     if (worker_.joinable()) worker_.join();
 }
 
-void BackgroundLoad::cancel() { control_.cancelRequested.store(true); }
+void BackgroundLoad::cancel() {
+    control_.cancelRequested.store(true);
+}
 
 LogData BackgroundLoad::run() {
     QEventLoop loop;

@@ -109,7 +109,9 @@ void DepthTrack::setCurve(const QVector<double>& values, const QVector<double>& 
     curve_->setData(depths, values);
 }
 
-void DepthTrack::clearCurve() { curve_->data()->clear(); }
+void DepthTrack::clearCurve() {
+    curve_->data()->clear();
+}
 
 int DepthTrack::curvePointCount() const {
     int count = 0;
@@ -134,7 +136,9 @@ void DepthTrack::zoomFull() {
     yAxis->setRange(fullDepthRange_);
 }
 
-double DepthTrack::pickLineDepth(PickLine line) const { return pickLine(line)->point1->coords().y(); }
+double DepthTrack::pickLineDepth(PickLine line) const {
+    return pickLine(line)->point1->coords().y();
+}
 
 void DepthTrack::setPickLineDepth(PickLine line, double depth) {
     QCPItemStraightLine* item = pickLine(line);
@@ -178,6 +182,8 @@ void DepthTrack::setPickItemsVisible(bool visible) {
     shading_->setVisible(visible && shadingSet_);
 }
 
-void DepthTrack::replotPicks() { pickLayer_->replot(); }
+void DepthTrack::replotPicks() {
+    pickLayer_->replot();
+}
 
 } // namespace brimel::ui

@@ -2,9 +2,9 @@
 // One depth plot: a log curve against an inverted depth axis, the three pick
 // lines and the layer shading. The pick items sit on a buffered layer of
 // their own, so moving a line repaints only that layer, never the curve.
+#include <qcustomplot.h>
 #include <array>
 #include <optional>
-#include <qcustomplot.h>
 
 namespace brimel::ui {
 

@@ -24,7 +24,7 @@ protected:
 private:
     DepthTrack* track_;
     PickLine dragged_ = PickLine::Marker;
-    bool moved_ = false; // a Ctrl + click without a move leaves the line
+    bool moved_ = false;  // a Ctrl + click without a move leaves the line
     bool active_ = false; // false while the pick lines are hidden
 };
 

@@ -19,8 +19,8 @@ constexpr int kPanelButtonSize = 28;
 
 InterfaceListPanel::InterfaceListPanel(QWidget* parent) : QGroupBox(QStringLiteral("Interface List"), parent) {
     setObjectName(QStringLiteral("GroupBox6"));
-    add_ = makeSpeedButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("Add interface"),
-                           icons::addInterface(), kPanelButtonSize);
+    add_ = makeSpeedButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("Add interface"), icons::addInterface(),
+                           kPanelButtonSize);
     add_->setStyleSheet(QStringLiteral("QToolButton { background-color: silver; border-radius: 3px; }"));
     delete_ = makeSpeedButton(this, QStringLiteral("SpeedButton5"), QStringLiteral("Delete selected interfaces"),
                               icons::deleteSelected(), kPanelButtonSize);

@@ -16,14 +16,14 @@ class InterfaceListPanel : public QGroupBox {
 public:
     explicit InterfaceListPanel(QWidget* parent = nullptr);
 
-    QToolButton* addButton() const { return add_; }                 // "SpeedButton4"
-    QToolButton* deleteSelectedButton() const { return delete_; }   // "SpeedButton5"
-    QToolButton* deleteAllButton() const { return deleteAll_; }     // "SpeedButton8"
-    QToolButton* pdfButton() const { return pdf_; }                 // "SpeedButton14"
-    QToolButton* percentileButton() const { return percentile_; }   // "SpeedButton15", never visible
-    QListWidget* interfaceList() const { return list_; }            // "ChartListbox1"
-    QListWidget* scratchList() const { return scratch_; }           // "ListBox1", never visible
-    QCheckBox* layerDefinitionSwitch() const { return showPick_; }  // "CheckBox2"
+    QToolButton* addButton() const { return add_; }                // "SpeedButton4"
+    QToolButton* deleteSelectedButton() const { return delete_; }  // "SpeedButton5"
+    QToolButton* deleteAllButton() const { return deleteAll_; }    // "SpeedButton8"
+    QToolButton* pdfButton() const { return pdf_; }                // "SpeedButton14"
+    QToolButton* percentileButton() const { return percentile_; }  // "SpeedButton15", never visible
+    QListWidget* interfaceList() const { return list_; }           // "ChartListbox1"
+    QListWidget* scratchList() const { return scratch_; }          // "ListBox1", never visible
+    QCheckBox* layerDefinitionSwitch() const { return showPick_; } // "CheckBox2"
 
 private:
     QToolButton* add_ = nullptr;

@@ -77,18 +77,18 @@ QGroupBox* LogPanel::createDefinitionGroup() {
         connect(lists_[i], &QComboBox::activated, this, [this, role](int index) { emit curveChosen(role, index); });
     }
     for (int i = 0; i < 2; ++i) {
-        convertButtons_[i] = makeSpeedButton(group, QStringLiteral("SpeedButton%1").arg(i + 2),
-                                             QStringLiteral("Convert velocity"), icons::convertVelocity(),
-                                             kPanelButtonSize);
+        convertButtons_[i] =
+            makeSpeedButton(group, QStringLiteral("SpeedButton%1").arg(i + 2), QStringLiteral("Convert velocity"),
+                            icons::convertVelocity(), kPanelButtonSize);
         convertButtons_[i]->setEnabled(false); // until a curve is chosen
         grid->addWidget(convertButtons_[i], i, 2);
         const auto role = static_cast<CurveRole>(i);
         connect(convertButtons_[i], &QToolButton::clicked, this, [this, role] { emit convertRequested(role); });
     }
     // The density row has no converter; its place holds the one-click choice.
-    chooseByNameButton_ = makeSpeedButton(group, QStringLiteral("ChooseByNameButton"),
-                                          QStringLiteral("Choose curves by name"), icons::magicWand(),
-                                          kPanelButtonSize);
+    chooseByNameButton_ =
+        makeSpeedButton(group, QStringLiteral("ChooseByNameButton"), QStringLiteral("Choose curves by name"),
+                        icons::magicWand(), kPanelButtonSize);
     chooseByNameButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     grid->addWidget(chooseByNameButton_, 2, 2);
     connect(chooseByNameButton_, &QToolButton::clicked, this, &LogPanel::chooseByNameRequested);
@@ -99,7 +99,9 @@ QToolButton* LogPanel::convertButton(CurveRole role) const {
     return role == CurveRole::Den ? nullptr : convertButtons_[static_cast<int>(role)];
 }
 
-void LogPanel::setPath(const QString& path) { pathBox_->setText(path); }
+void LogPanel::setPath(const QString& path) {
+    pathBox_->setText(path);
+}
 
 void LogPanel::setCurveNames(const std::vector<std::string>& names) {
     QStringList items;

@@ -21,8 +21,8 @@ class LogPanel : public QWidget {
 public:
     explicit LogPanel(QWidget* parent = nullptr);
 
-    QLineEdit* pathBox() const { return pathBox_; }                // "Edit1"
-    QToolButton* loadButton() const { return loadButton_; }        // "SpeedButton1"
+    QLineEdit* pathBox() const { return pathBox_; }         // "Edit1"
+    QToolButton* loadButton() const { return loadButton_; } // "SpeedButton1"
     // Vp "ComboBox1", Vs "ComboBox2", density "ComboBox3".
     QComboBox* curveList(CurveRole role) const { return lists_[static_cast<int>(role)]; }
     // Vp "SpeedButton2", Vs "SpeedButton3"; none for density.

@@ -27,9 +27,9 @@
 #include "ui/common/prompts.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/unit_converter_dialog.h"
+#include "ui/main/background_load.h"
 #include "ui/main/depth_tracks_view.h"
 #include "ui/main/interface_list_panel.h"
-#include "ui/main/background_load.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/result_charts.h"
 #include "ui/main/result_grids.h"
@@ -42,7 +42,7 @@ namespace {
 
 constexpr int kLeftPanelWidth = 304;
 constexpr int kResultPanelHeight = 255;
-constexpr int kStatisticCount = 18; // means, deviations and correlations of a pick
+constexpr int kStatisticCount = 18;   // means, deviations and correlations of a pick
 constexpr int kProgressDelayMs = 500; // a shorter read shows no progress bar
 constexpr int kProgressRefreshMs = 100;
 
@@ -192,7 +192,9 @@ void MainWindow::setSettingsDialog(SettingsDialog* settings) {
     connect(settings_, &SettingsDialog::avoClassesApplied, this, &MainWindow::applyAvoClassSettings);
 }
 
-void MainWindow::setAboutDialog(AboutDialog* about) { about_ = about; }
+void MainWindow::setAboutDialog(AboutDialog* about) {
+    about_ = about;
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (mayQuit(this, prompts_))
@@ -334,7 +336,7 @@ void MainWindow::setValueAxisTitle(int track, const std::string& title) {
 void MainWindow::convertVelocity(CurveRole role) {
     std::optional<std::pair<int, int>> units;
     try {
-        workspace_.RequireChosenCurve(role); // no list selection: nothing to convert
+        workspace_.RequireChosenCurve(role);        // no list selection: nothing to convert
         UnitConverterDialog dialog(prompts_, this); // made for this use only
         if (const auto known = workspace_.ChosenVelocityUnit(role)) dialog.presetFrom(*known);
         if (dialog.exec() != QDialog::Accepted) return; // Cancel never converts
@@ -356,14 +358,17 @@ void MainWindow::showCurveTexts() {
 
 // --- Display switch and settings -------------------------------------------
 
-bool MainWindow::elasticMode() const { return toolButtons_->displaySwitch()->text() == QLatin1String("VP"); }
+bool MainWindow::elasticMode() const {
+    return toolButtons_->displaySwitch()->text() == QLatin1String("VP");
+}
 
 void MainWindow::switchDisplay() {
     const bool impedance = elasticMode(); // the new mode is the other one
     toolButtons_->setDisplayMode(impedance ? QStringLiteral("AI") : QStringLiteral("VP"));
     const DisplayTracks shown =
         BuildDisplayTracks(workspace_.VPSource, workspace_.VSSource, workspace_.DENSource, impedance);
-    const QStringList titles = impedance ? QStringList{"AI", "SI", "Vp/Vs"} : QStringList{"P-wave", "S-wave", "Density"};
+    const QStringList titles =
+        impedance ? QStringList{"AI", "SI", "Vp/Vs"} : QStringList{"P-wave", "S-wave", "Density"};
     const auto axisTitles = TrackAxisTitles(workspace_, impedance);
     for (int i = 0; i < DepthTracksView::kTrackCount; ++i) {
         DepthTrack* track = tracks_->track(i);
@@ -439,7 +444,9 @@ void MainWindow::updatePicks(const Picks& picks) {
     }
 }
 
-void MainWindow::updateAtCurrentLines() { updatePicks(tracks_->linePicks()); }
+void MainWindow::updateAtCurrentLines() {
+    updatePicks(tracks_->linePicks());
+}
 
 void MainWindow::showPickModel(const PickModel& model) {
     tracks_->setPicks(model.picks);

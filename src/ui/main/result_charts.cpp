@@ -1,5 +1,6 @@
 #include "ui/main/result_charts.h"
 
+#include <qcustomplot.h>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -7,7 +8,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <qcustomplot.h>
 
 #include "core/chart_view.h"
 #include "ui/common/chart_mouse_tools.h"
@@ -254,7 +254,9 @@ void ResultCharts::refreshLegend() {
     fillRppLegend(*rppChart_, own);
 }
 
-void ResultCharts::refreshAvoClasses() { avoClasses_->refresh(); }
+void ResultCharts::refreshAvoClasses() {
+    avoClasses_->refresh();
+}
 
 void ResultCharts::replot() {
     rppChart_->replot();

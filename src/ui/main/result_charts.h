@@ -34,12 +34,12 @@ public:
     explicit ResultCharts(const ChartSettings& settings, QWidget* parent = nullptr);
 
     QTabWidget* pageControl() const { return pages_; }
-    QCustomPlot* rppChart() const { return rppChart_; }             // "Chart4"
-    QCustomPlot* gradientChart() const { return gradientChart_; }   // "Chart5"
-    QCPGraph* currentRpp() const { return currentRpp_; }            // "Chart4LineSeries1"
-    QCPGraph* currentPoint() const { return currentPoint_; }        // "Chart5LineSeries1"
-    QCheckBox* legendSwitch() const { return legendSwitch_; }       // under the Rpp chart
-    QToolButton* fitButton() const { return fitButton_; }           // under the intercept/gradient chart
+    QCustomPlot* rppChart() const { return rppChart_; }           // "Chart4"
+    QCustomPlot* gradientChart() const { return gradientChart_; } // "Chart5"
+    QCPGraph* currentRpp() const { return currentRpp_; }          // "Chart4LineSeries1"
+    QCPGraph* currentPoint() const { return currentPoint_; }      // "Chart5LineSeries1"
+    QCheckBox* legendSwitch() const { return legendSwitch_; }     // under the Rpp chart
+    QToolButton* fitButton() const { return fitButton_; }         // under the intercept/gradient chart
     AvoClassBackground* avoClasses() const { return avoClasses_; }
 
     // Rpp at angles 0, 1, ...; fewer than 46 values after a failed angle.

@@ -42,8 +42,7 @@ void fitHeight(QTableWidget* grid) {
     grid->setFixedHeight(height);
 }
 
-QGroupBox* groupHolding(const QString& name, const QString& title, const QList<QWidget*>& content,
-                        QWidget* parent) {
+QGroupBox* groupHolding(const QString& name, const QString& title, const QList<QWidget*>& content, QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
     group->setObjectName(name);
     auto* layout = new QVBoxLayout(group);
@@ -67,7 +66,9 @@ QString countsText(const int counts[3]) {
     return QStringLiteral("%1 / %2 / %3").arg(counts[0]).arg(counts[1]).arg(counts[2]);
 }
 
-void setText(QTableWidget* grid, int row, int column, const QString& text) { grid->item(row, column)->setText(text); }
+void setText(QTableWidget* grid, int row, int column, const QString& text) {
+    grid->item(row, column)->setText(text);
+}
 
 } // namespace
 
@@ -143,15 +144,16 @@ void ResultGrids::showCriticalAngle(std::optional<double> angle) {
 
 void ResultGrids::showSampleCounts(const PickModel& model) {
     const auto& n = model.validSamples;
-    counts_->setText(QStringLiteral("Valid samples (Vp / Vs / Den): above %1, below %2")
-                         .arg(countsText(n[0]), countsText(n[1])));
+    counts_->setText(
+        QStringLiteral("Valid samples (Vp / Vs / Den): above %1, below %2").arg(countsText(n[0]), countsText(n[1])));
     const char* names[3] = {"Vp", "Vs", "density"};
     for (int row = 0; row < 2; ++row) {
         averagesGrid_->verticalHeaderItem(row)->setToolTip(
             QStringLiteral("Valid samples: Vp %1, Vs %2, density %3").arg(n[row][0]).arg(n[row][1]).arg(n[row][2]));
         for (int column = 0; column < 3; ++column)
             averagesGrid_->item(row, column)
-                ->setToolTip(QStringLiteral("%1: %2 valid samples").arg(QString::fromUtf8(names[column])).arg(n[row][column]));
+                ->setToolTip(
+                    QStringLiteral("%1: %2 valid samples").arg(QString::fromUtf8(names[column])).arg(n[row][column]));
     }
     const QString note = QString::fromStdString(FewSamplesNote(model));
     fewSamples_->setText(note);
@@ -174,7 +176,9 @@ void ResultGrids::clearResults() {
     fewSamples_->hide();
 }
 
-void ResultGrids::showReadout(const PickModel& model) { readout_->setText(QString::fromStdString(PickReadout(model))); }
+void ResultGrids::showReadout(const PickModel& model) {
+    readout_->setText(QString::fromStdString(PickReadout(model)));
+}
 
 void ResultGrids::setGridsVisible(bool visible) {
     markerGrid_->setVisible(visible);

@@ -17,10 +17,10 @@ class ResultGrids : public QWidget {
 public:
     explicit ResultGrids(QWidget* parent = nullptr);
 
-    QTableWidget* markerGrid() const { return markerGrid_; }          // "StringGrid2"
-    QTableWidget* averagesGrid() const { return averagesGrid_; }      // "StringGrid1"
-    QGroupBox* averagesGroup() const { return averagesGroup_; }       // "GroupBox4"
-    QLabel* pickReadout() const { return readout_; }                  // under the averages grid
+    QTableWidget* markerGrid() const { return markerGrid_; }     // "StringGrid2"
+    QTableWidget* averagesGrid() const { return averagesGrid_; } // "StringGrid1"
+    QGroupBox* averagesGroup() const { return averagesGroup_; }  // "GroupBox4"
+    QLabel* pickReadout() const { return readout_; }             // under the averages grid
 
     // Cells addressed (column, row) with the titles in row 0 and, for the
     // averages grid, the row labels in column 0.

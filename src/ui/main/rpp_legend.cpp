@@ -1,7 +1,7 @@
 #include "ui/main/rpp_legend.h"
 
-#include <algorithm>
 #include <qcustomplot.h>
+#include <algorithm>
 
 namespace brimel::ui {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The legend of the Rpp chart: the first shown interface curves in list
 // order, then one line "and N more" for the rest.
+#include <qcustomplot.h>
 #include <QString>
 #include <vector>
-#include <qcustomplot.h>
 
 namespace brimel::ui {
 

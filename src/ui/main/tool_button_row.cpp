@@ -10,19 +10,21 @@ namespace brimel::ui {
 
 ToolButtonRow::ToolButtonRow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ToolButtonRow"));
-    saveImage_ = makeSpeedButton(this, QStringLiteral("SpeedButton6"), QStringLiteral("Save Image"), icons::saveImage());
+    saveImage_ =
+        makeSpeedButton(this, QStringLiteral("SpeedButton6"), QStringLiteral("Save Image"), icons::saveImage());
     copyImage_ = makeSpeedButton(this, QStringLiteral("SpeedButton11"), QStringLiteral("Copy Image To Clipboard"),
                                  icons::copyImage());
-    displaySwitch_ = makeSpeedButton(this, QStringLiteral("SpeedButton9"),
-                                     QStringLiteral("Switch between Vp,Vs,Density vs. AI,SI,Vp/Vs"),
-                                     icons::displaySwitch(0));
+    displaySwitch_ =
+        makeSpeedButton(this, QStringLiteral("SpeedButton9"),
+                        QStringLiteral("Switch between Vp,Vs,Density vs. AI,SI,Vp/Vs"), icons::displaySwitch(0));
     setDisplayMode(QStringLiteral("VP"));
     displaySwitch_->setEnabled(false); // until all three curves are chosen
     settings_ = makeSpeedButton(this, QStringLiteral("SpeedButton10"), QStringLiteral("Settings"), icons::settings());
     export_ = makeSpeedButton(this, QStringLiteral("SpeedButton12"), QStringLiteral("Export PG and Rpp"),
                               icons::exportTable());
     about_ = makeSpeedButton(this, QStringLiteral("SpeedButton7"), QStringLiteral("Help/About"), icons::helpAbout());
-    saveWmf_ = makeSpeedButton(this, QStringLiteral("SpeedButton13"), QStringLiteral("Save as WMF"), icons::saveImage());
+    saveWmf_ =
+        makeSpeedButton(this, QStringLiteral("SpeedButton13"), QStringLiteral("Save as WMF"), icons::saveImage());
     saveWmf_->setVisible(false);
 
     auto* layout = new QHBoxLayout(this);

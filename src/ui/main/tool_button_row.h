@@ -12,13 +12,13 @@ class ToolButtonRow : public QWidget {
 public:
     explicit ToolButtonRow(QWidget* parent = nullptr);
 
-    QToolButton* saveImageButton() const { return saveImage_; }      // "SpeedButton6"
-    QToolButton* copyImageButton() const { return copyImage_; }      // "SpeedButton11"
-    QToolButton* displaySwitch() const { return displaySwitch_; }    // "SpeedButton9"
-    QToolButton* settingsButton() const { return settings_; }        // "SpeedButton10"
-    QToolButton* exportButton() const { return export_; }            // "SpeedButton12"
-    QToolButton* aboutButton() const { return about_; }              // "SpeedButton7"
-    QToolButton* saveWmfButton() const { return saveWmf_; }          // "SpeedButton13", never visible
+    QToolButton* saveImageButton() const { return saveImage_; }   // "SpeedButton6"
+    QToolButton* copyImageButton() const { return copyImage_; }   // "SpeedButton11"
+    QToolButton* displaySwitch() const { return displaySwitch_; } // "SpeedButton9"
+    QToolButton* settingsButton() const { return settings_; }     // "SpeedButton10"
+    QToolButton* exportButton() const { return export_; }         // "SpeedButton12"
+    QToolButton* aboutButton() const { return about_; }           // "SpeedButton7"
+    QToolButton* saveWmfButton() const { return saveWmf_; }       // "SpeedButton13", never visible
 
     // "VP" with image 0 while the elastic logs are shown, "AI" with image 1.
     void setDisplayMode(const QString& caption);

@@ -13,13 +13,17 @@ std::array<QString, kPdfFieldCount> labelsOf(PdfType type) {
     const QString bins = QStringLiteral("Nr. of bins");
     if (type == PdfType::RppAngle)
         return {QStringLiteral("Min. angle"), QStringLiteral("Max. angle"), bins,
-                QStringLiteral("Min. Rpp"), QStringLiteral("Max. Rpp"), bins};
+                QStringLiteral("Min. Rpp"),   QStringLiteral("Max. Rpp"),   bins};
     return {QStringLiteral("Min. P"), QStringLiteral("Max. P"), bins,
             QStringLiteral("Min. G"), QStringLiteral("Max. G"), bins};
 }
 
-QString number(double value) { return formatNumber(value, kFieldDigits); }
-QString count(int value) { return QString::number(value); }
+QString number(double value) {
+    return formatNumber(value, kFieldDigits);
+}
+QString count(int value) {
+    return QString::number(value);
+}
 
 // First and last angle of the grid and the number of angles.
 void putAngleGrid(std::array<QString, kPdfFieldCount>& texts, const std::vector<double>& angles) {

@@ -17,8 +17,8 @@
 #include "ui/common/error_reporter.h"
 #include "ui/common/icons.h"
 #include "ui/common/locale_format.h"
-#include "ui/common/prompts.h"
 #include "ui/common/name_lists.h"
+#include "ui/common/prompts.h"
 #include "ui/pdf/pdf_icons.h"
 
 namespace brimel::ui {
@@ -75,8 +75,7 @@ QWidget* nameColumn(QWidget* parent, const QString& labelName, const QString& ca
 
 } // namespace
 
-PdfGenerationDialog::PdfGenerationDialog(Workspace& workspace, Prompts& prompts, PdfSources sources,
-                                         QWidget* parent)
+PdfGenerationDialog::PdfGenerationDialog(Workspace& workspace, Prompts& prompts, PdfSources sources, QWidget* parent)
     : QDialog(parent), workspace_(workspace), prompts_(prompts), sources_(std::move(sources)) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("2D PDF generation"));
@@ -108,8 +107,9 @@ QWidget* PdfGenerationDialog::buildListsPanel() {
     auto* left = new QWidget(panel);
     auto* leftLayout = new QHBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(nameColumn(left, QStringLiteral("Label1"), QStringLiteral("Available Interfaces"),
-                                     available_, selectAllAvailable), 1);
+    leftLayout->addWidget(nameColumn(left, QStringLiteral("Label1"), QStringLiteral("Available Interfaces"), available_,
+                                     selectAllAvailable),
+                          1);
     auto* moves = new QVBoxLayout;
     moves->addStretch();
     moves->addWidget(moveRight);
@@ -222,10 +222,18 @@ void PdfGenerationDialog::openForSelection() {
     activateWindow();
 }
 
-void PdfGenerationDialog::moveToSelected() { moveSelectedNames(*available_, *selected_); }
-void PdfGenerationDialog::moveToAvailable() { moveSelectedNames(*selected_, *available_); }
-void PdfGenerationDialog::toggleSelectAllAvailable() { toggleSelectAll(*available_); }
-void PdfGenerationDialog::toggleSelectAllSelected() { toggleSelectAll(*selected_); }
+void PdfGenerationDialog::moveToSelected() {
+    moveSelectedNames(*available_, *selected_);
+}
+void PdfGenerationDialog::moveToAvailable() {
+    moveSelectedNames(*selected_, *available_);
+}
+void PdfGenerationDialog::toggleSelectAllAvailable() {
+    toggleSelectAll(*available_);
+}
+void PdfGenerationDialog::toggleSelectAllSelected() {
+    toggleSelectAll(*selected_);
+}
 
 PdfRequestText PdfGenerationDialog::fieldTexts() const {
     auto text = [this](int n) { return fields_[n]->text().toStdString(); };

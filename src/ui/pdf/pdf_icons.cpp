@@ -17,7 +17,9 @@ const QColor kBlue(0x2e, 0x86, 0xc1);
 const QColor kGreen(0x27, 0xae, 0x60);
 const QColor kPaper(0xfd, 0xfe, 0xfe);
 
-QPen pen(const QColor& color, qreal width) { return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen pen(const QColor& color, qreal width) {
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 // A filled arrow pointing right (+1) or left (-1) across the middle.
 QIcon arrow(int direction) {
@@ -50,8 +52,12 @@ void densityCells(QPainter& p, const QRectF& area) {
 
 } // namespace
 
-QIcon moveRight() { return arrow(+1); }
-QIcon moveLeft() { return arrow(-1); }
+QIcon moveRight() {
+    return arrow(+1);
+}
+QIcon moveLeft() {
+    return arrow(-1);
+}
 
 QIcon exportRokDoc() {
     return painted([](QPainter& p) {

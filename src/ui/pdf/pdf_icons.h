@@ -5,9 +5,9 @@
 
 namespace brimel::ui::pdf_icons {
 
-QIcon moveRight();        // generation dialog: available -> selected
-QIcon moveLeft();         // generation dialog: selected -> available
-QIcon exportRokDoc();     // viewer: the density grid written as text
-QIcon referenceCurves();  // viewer: reference curves over the map
+QIcon moveRight();       // generation dialog: available -> selected
+QIcon moveLeft();        // generation dialog: selected -> available
+QIcon exportRokDoc();    // viewer: the density grid written as text
+QIcon referenceCurves(); // viewer: reference curves over the map
 
 } // namespace brimel::ui::pdf_icons

@@ -82,14 +82,18 @@ void PdfMapChart::fillCells(const PdfGrid2D& grid) {
         for (int j = 0; j < grid.PdfYBins; ++j) cells->setCell(i, j, grid.PdfGrid[i][j]);
 }
 
-void PdfMapChart::clearReferences() { clearGraphs(); }
+void PdfMapChart::clearReferences() {
+    clearGraphs();
+}
 
 void PdfMapChart::showMatchingReferences() {
     const bool curves = showsRppAgainstAngle();
     for (int i = 0; i < graphCount(); ++i) graph(i)->setVisible(isCurve(*graph(i)) == curves);
 }
 
-bool PdfMapChart::isCurve(const QCPGraph& overlay) { return overlay.lineStyle() != QCPGraph::lsNone; }
+bool PdfMapChart::isCurve(const QCPGraph& overlay) {
+    return overlay.lineStyle() != QCPGraph::lsNone;
+}
 
 QCPGraph* PdfMapChart::addReference(const QString& name, bool asCurve, const QColor& colour) {
     QCPGraph* overlay = addGraph();
@@ -108,6 +112,8 @@ QCPGraph* PdfMapChart::addReference(const QString& name, bool asCurve, const QCo
     return overlay;
 }
 
-bool PdfMapChart::showsRppAgainstAngle() const { return yAxis->label() == QStringLiteral("Rpp"); }
+bool PdfMapChart::showsRppAgainstAngle() const {
+    return yAxis->label() == QStringLiteral("Rpp");
+}
 
 } // namespace brimel::ui

@@ -5,8 +5,8 @@
 
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/export/interface_table_export.h"
-#include "ui/interfaces/interface_controller.h"
 #include "ui/images/window_image.h"
+#include "ui/interfaces/interface_controller.h"
 #include "ui/main/interface_list_panel.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_charts.h"

@@ -1,7 +1,7 @@
 #include "ui/pdf/pdf_sources.h"
 
-#include <QAbstractItemModel>
 #include <qcustomplot.h>
+#include <QAbstractItemModel>
 
 namespace brimel::ui {
 

@@ -36,7 +36,9 @@ QToolButton* makeBarButton(QWidget* bar, const QString& name, const QString& hin
 
 PdfViewer::PdfViewer(Workspace& workspace, Prompts& prompts, std::function<QStringList()> interfaceNames,
                      QWidget* parent)
-    : QWidget(parent, Qt::Window), workspace_(workspace), prompts_(prompts),
+    : QWidget(parent, Qt::Window),
+      workspace_(workspace),
+      prompts_(prompts),
       interfaceNames_(std::move(interfaceNames)) {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("2D PDF"));
@@ -66,13 +68,13 @@ QFrame* PdfViewer::buildButtonBar() {
     buttonBar_->setFixedHeight(kBarHeight);
     auto* exportButton = makeBarButton(buttonBar_, QStringLiteral("SpeedButton1"),
                                        QStringLiteral("Export as Rokdoc PDF"), pdf_icons::exportRokDoc());
-    auto* saveButton = makeBarButton(buttonBar_, QStringLiteral("SpeedButton3"), QStringLiteral("Save as image"),
-                                     icons::saveImage());
+    auto* saveButton =
+        makeBarButton(buttonBar_, QStringLiteral("SpeedButton3"), QStringLiteral("Save as image"), icons::saveImage());
     auto* copyButton = makeBarButton(buttonBar_, QStringLiteral("SpeedButton2"),
                                      QStringLiteral("Copy image \nto clipboard"), icons::copyImage());
-    auto* referenceButton = makeBarButton(buttonBar_, QStringLiteral("SpeedButton4"),
-                                          QStringLiteral("Set and draw \nreference interfaces"),
-                                          pdf_icons::referenceCurves());
+    auto* referenceButton =
+        makeBarButton(buttonBar_, QStringLiteral("SpeedButton4"), QStringLiteral("Set and draw \nreference interfaces"),
+                      pdf_icons::referenceCurves());
     auto* layout = new QHBoxLayout(buttonBar_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -91,7 +93,9 @@ void PdfViewer::useReferenceSelect(ReferenceSelectDialog* dialog) {
     connect(dialog, &ReferenceSelectDialog::drawRequested, this, &PdfViewer::drawReferenceInterfaces);
 }
 
-QRect PdfViewer::imageArea() const { return areaAbove(*this, *buttonBar_); }
+QRect PdfViewer::imageArea() const {
+    return areaAbove(*this, *buttonBar_);
+}
 
 void PdfViewer::refresh() {
     map_->showGrid(workspace_.Pdf);
@@ -104,11 +108,17 @@ void PdfViewer::showPdf() {
     raise();
 }
 
-void PdfViewer::exportRokDoc() { exportRokDocPdf(this, prompts_, workspace_.Pdf); }
+void PdfViewer::exportRokDoc() {
+    exportRokDocPdf(this, prompts_, workspace_.Pdf);
+}
 
-void PdfViewer::saveImage() { saveWindowImage(*this, imageArea(), prompts_); }
+void PdfViewer::saveImage() {
+    saveWindowImage(*this, imageArea(), prompts_);
+}
 
-void PdfViewer::copyImage() { copyWindowImage(*this, imageArea()); }
+void PdfViewer::copyImage() {
+    copyWindowImage(*this, imageArea());
+}
 
 // A fresh list of the current interfaces only while no overlay is drawn;
 // otherwise the earlier check marks stay.

@@ -54,9 +54,9 @@ private:
     Prompts& prompts_;
     std::function<QStringList()> interfaceNames_;
     std::function<QColor(int)> colourOf_;
-    PdfMapChart* map_ = nullptr;      // Chart1
-    PdfColorScale* scale_ = nullptr;  // Chart2
-    QFrame* buttonBar_ = nullptr;     // Panel1
+    PdfMapChart* map_ = nullptr;     // Chart1
+    PdfColorScale* scale_ = nullptr; // Chart2
+    QFrame* buttonBar_ = nullptr;    // Panel1
     ReferenceSelectDialog* referenceSelect_ = nullptr;
 };
 

@@ -13,7 +13,7 @@ void SetIfUnset(const char* name, const char* value) {
 
 struct TestEnvironment {
     TestEnvironment() {
-        SetIfUnset("QT_QPA_PLATFORM", "offscreen"); // no display needed
+        SetIfUnset("QT_QPA_PLATFORM", "offscreen");   // no display needed
         SetIfUnset("QT_ENABLE_HIGHDPI_SCALING", "0"); // one device pixel per pixel
         SetIfUnset("QT_FONT_DPI", "96");              // fixed text sizes, hence fixed layouts
         SetIfUnset("LC_ALL", "C.UTF-8");              // point as decimal separator, fixed date formats

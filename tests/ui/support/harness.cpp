@@ -10,8 +10,12 @@
 
 namespace brimel::ui::test {
 
-QString fixtureWell() { return QStringLiteral(BRIMEL_TEST_DATA "/ui-well.las"); }
-QString exampleWell() { return QStringLiteral(BRIMEL_EXAMPLES "/synthetic-well.las"); }
+QString fixtureWell() {
+    return QStringLiteral(BRIMEL_TEST_DATA "/ui-well.las");
+}
+QString exampleWell() {
+    return QStringLiteral(BRIMEL_EXAMPLES "/synthetic-well.las");
+}
 
 Harness::Harness() {
     auto prompts = std::make_unique<ScriptedPrompts>();
@@ -20,9 +24,13 @@ Harness::Harness() {
     setQuitAction([this] { quitRequested_ = true; });
 }
 
-Harness::~Harness() { setQuitAction([] {}); }
+Harness::~Harness() {
+    setQuitAction([] {});
+}
 
-MainWindow& Harness::window() const { return *session_->mainWindow(); }
+MainWindow& Harness::window() const {
+    return *session_->mainWindow();
+}
 
 bool Harness::showWindow() {
     session_->show();
@@ -61,8 +69,7 @@ void mouseDrag(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers mo
 }
 
 void ctrlDrag(DepthTrack* track, double fromDepth, double toDepth) {
-    mouseDrag(track, Qt::LeftButton, Qt::ControlModifier, pixelAtDepth(track, fromDepth),
-              pixelAtDepth(track, toDepth));
+    mouseDrag(track, Qt::LeftButton, Qt::ControlModifier, pixelAtDepth(track, fromDepth), pixelAtDepth(track, toDepth));
 }
 
 } // namespace brimel::ui::test

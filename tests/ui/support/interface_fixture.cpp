@@ -1,8 +1,8 @@
 #include "support/interface_fixture.h"
 
+#include <qcustomplot.h>
 #include <QListWidget>
 #include <QToolButton>
-#include <qcustomplot.h>
 
 #include "support/harness.h"
 #include "ui/common/error_reporter.h"
@@ -35,7 +35,8 @@ std::optional<QColor> RecordingPrompts::color(QWidget* parent, const QColor& ini
 
 namespace {
 
-template <typename Dialog> Dialog* sessionWindow(Session& session, const char* name) {
+template <typename Dialog>
+Dialog* sessionWindow(Session& session, const char* name) {
     return qobject_cast<Dialog*>(session.window(QLatin1String(name)));
 }
 
@@ -70,8 +71,12 @@ InterfaceFixture::~InterfaceFixture() {
     setQuitAction([] {});
 }
 
-MainWindow& InterfaceFixture::window() const { return *session_->mainWindow(); }
-Workspace& InterfaceFixture::workspace() { return session_->workspace(); }
+MainWindow& InterfaceFixture::window() const {
+    return *session_->mainWindow();
+}
+Workspace& InterfaceFixture::workspace() {
+    return session_->workspace();
+}
 
 QListWidget* InterfaceFixture::list() const {
     return window().findChild<QListWidget*>(QStringLiteral("ChartListbox1"));
@@ -106,8 +111,12 @@ void InterfaceFixture::addInterface(const QString& name, const std::optional<QCo
     button("SpeedButton4")->click();
 }
 
-QListWidgetItem* InterfaceFixture::item(int row) const { return list()->item(row); }
+QListWidgetItem* InterfaceFixture::item(int row) const {
+    return list()->item(row);
+}
 
-QStringList InterfaceFixture::listedNames() const { return controller_->listedNames(); }
+QStringList InterfaceFixture::listedNames() const {
+    return controller_->listedNames();
+}
 
 } // namespace brimel::ui::test

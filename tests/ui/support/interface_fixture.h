@@ -66,10 +66,10 @@ public:
     ProbabilisticModelDialog& probabilistic() const { return *probabilistic_; }
     PercentileDialog& percentiles() const { return *percentiles_; }
 
-    QListWidget* list() const;                 // ChartListbox1
+    QListWidget* list() const;                   // ChartListbox1
     QToolButton* button(const char* name) const; // SpeedButton<n> of the main window
-    QCustomPlot* chart(int number) const;      // Chart1 .. Chart5
-    QCPGraph* graph(const QString& name) const; // an interface series on Chart4 or Chart5
+    QCustomPlot* chart(int number) const;        // Chart1 .. Chart5
+    QCPGraph* graph(const QString& name) const;  // an interface series on Chart4 or Chart5
 
     // Loads tests/data/ui-well.las, chooses VP, VS, RHOB and picks 1040/1050/1060.
     void loadAndPick();

@@ -7,15 +7,26 @@ namespace brimel::ui::test {
 void ScriptedPrompts::answerOpenFile(const QString& path, int filterIndex) {
     openFiles_.push_back(OpenedFile{path, filterIndex});
 }
-void ScriptedPrompts::answerSaveFile(const QString& path) { saveFiles_.push_back(path); }
-void ScriptedPrompts::answerText(const QString& text) { texts_.push_back(text); }
-void ScriptedPrompts::answerColor(const QColor& color) { colors_.push_back(color); }
-void ScriptedPrompts::cancelNext() { ++cancels_; }
-void ScriptedPrompts::answerError(bool continueRunning) { errorAnswers_.push_back(continueRunning); }
+void ScriptedPrompts::answerSaveFile(const QString& path) {
+    saveFiles_.push_back(path);
+}
+void ScriptedPrompts::answerText(const QString& text) {
+    texts_.push_back(text);
+}
+void ScriptedPrompts::answerColor(const QColor& color) {
+    colors_.push_back(color);
+}
+void ScriptedPrompts::cancelNext() {
+    ++cancels_;
+}
+void ScriptedPrompts::answerError(bool continueRunning) {
+    errorAnswers_.push_back(continueRunning);
+}
 
 int ScriptedPrompts::unusedAnswers() const {
     return static_cast<int>(openFiles_.size() + saveFiles_.size() + texts_.size() + colors_.size() +
-                            errorAnswers_.size() + quitAnswers_.size()) + cancels_;
+                            errorAnswers_.size() + quitAnswers_.size()) +
+           cancels_;
 }
 
 template <typename T>
@@ -25,8 +36,7 @@ std::optional<T> ScriptedPrompts::next(std::deque<T>& queue, const char* kind) {
         return std::nullopt;
     }
     if (queue.empty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected %1 question").arg(QLatin1String(kind))), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("unexpected %1 question").arg(QLatin1String(kind))), __FILE__, __LINE__);
         return std::nullopt;
     }
     T answer = queue.front();
@@ -48,9 +58,13 @@ std::optional<QString> ScriptedPrompts::text(QWidget*, const QString&, const QSt
     return next(texts_, "text");
 }
 
-std::optional<QColor> ScriptedPrompts::color(QWidget*, const QColor&) { return next(colors_, "colour"); }
+std::optional<QColor> ScriptedPrompts::color(QWidget*, const QColor&) {
+    return next(colors_, "colour");
+}
 
-void ScriptedPrompts::message(QWidget*, const QString& text) { messages_.append(text); }
+void ScriptedPrompts::message(QWidget*, const QString& text) {
+    messages_.append(text);
+}
 
 bool ScriptedPrompts::errorContinue(QWidget*, const QString& text) {
     errors_.append(text);
@@ -63,7 +77,9 @@ bool ScriptedPrompts::errorContinue(QWidget*, const QString& text) {
     return answer;
 }
 
-void ScriptedPrompts::answerQuit(bool quit) { quitAnswers_.push_back(quit); }
+void ScriptedPrompts::answerQuit(bool quit) {
+    quitAnswers_.push_back(quit);
+}
 
 bool ScriptedPrompts::confirmQuit(QWidget*, const QString& text) {
     questions_.append(text);

@@ -40,7 +40,8 @@ public:
     QStringList lastFilters; // of the last file question
 
 private:
-    template <typename T> std::optional<T> next(std::deque<T>& queue, const char* kind);
+    template <typename T>
+    std::optional<T> next(std::deque<T>& queue, const char* kind);
 
     std::deque<OpenedFile> openFiles_;
     std::deque<QString> saveFiles_;
