@@ -83,8 +83,8 @@ public:
 
         LayerStats& s = session_->workspace().CurrentLayerStats;
         s = {2438, 1006, 2.25, 2600, 1200, 2.1, 100, 50, 0.05, 100, 50, 0.05, 0.8, 0.7, 0.7, 0.8, 0.7, 0.7};
-        session_->workspace().PickUpperTop = 1040, session_->workspace().PickMarker = 1050;
-        session_->workspace().PickLowerBase = 1060;
+        session_->workspace().CurrentPicks.UpperTop = 1040, session_->workspace().CurrentPicks.Marker = 1050;
+        session_->workspace().CurrentPicks.LowerBase = 1060;
         PickModel model; // as if a pick update had computed these statistics: Add stores only complete ones
         model.stats = s;
         model.statsComputed = 18;

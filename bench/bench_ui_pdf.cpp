@@ -104,9 +104,9 @@ void BM_CreateRppPdfAndShowViewer(benchmark::State& state) {
     for (auto _ : state) {
         create->click(); // Calc2DPDF, then the viewer redraws and shows
         w.viewer->repaint();
-        benchmark::DoNotOptimize(w.workspace.Pdf.PdfGrid.data());
+        benchmark::DoNotOptimize(w.workspace.Pdf->PdfGrid.data());
     }
-    if (w.workspace.Pdf.PdfXBins != 46 || !w.viewer->isVisible()) state.SkipWithError("no 2D PDF was shown");
+    if (w.workspace.Pdf->PdfXBins != 46 || !w.viewer->isVisible()) state.SkipWithError("no 2D PDF was shown");
 }
 BENCHMARK(BM_CreateRppPdfAndShowViewer)->Unit(benchmark::kMillisecond);
 
@@ -115,13 +115,13 @@ BENCHMARK(BM_CreateRppPdfAndShowViewer)->Unit(benchmark::kMillisecond);
 // drawn and painted.
 void BM_RepaintViewer(benchmark::State& state) {
     PdfWindows& w = windows();
-    if (w.workspace.Pdf.empty()) {
+    if (w.workspace.Pdf->empty()) {
         w.selectAll();
         w.dialog->findChild<QPushButton*>("BitBtn1")->click();
     }
     w.viewer->resize(539, 387);
     for (auto _ : state) {
-        w.viewer->mapChart()->showGrid(w.workspace.Pdf);
+        w.viewer->mapChart()->showGrid(*w.workspace.Pdf);
         w.viewer->mapChart()->replot(QCustomPlot::rpImmediateRefresh);
         w.viewer->colorScale()->replot(QCustomPlot::rpImmediateRefresh);
         w.viewer->repaint();

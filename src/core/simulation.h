@@ -65,6 +65,7 @@ public:
     // when they no longer fit) and returns the result with their first index.
     const SimulationResult& commit(InterfaceStore& store);
     const SimulationResult& result() const { return result_; }
+    const SimulationInput& input() const { return input_; }
 
 private:
     SimulationInput input_;

@@ -168,10 +168,10 @@ Workspace::Workspace() : Angles(kAngleCount) {
 }
 
 void Workspace::LoadLog(const std::string& path, LogFormat format) {
-    ApplyLoadedLog(path, LoadLogFile(path, format)); // throws before anything changes
+    ApplyLoadedLog(path, LoadLogFile(path, format), format); // throws before anything changes
 }
 
-void Workspace::ApplyLoadedLog(const std::string& path, LogData data) {
+void Workspace::ApplyLoadedLog(const std::string& path, LogData data, std::optional<LogFormat> format) {
     StartPicks(data.curves[0]); // throws before anything changes when the middle depth overflows
     CurveNames = std::move(data.names);
     CurveUnits = std::move(data.units);
@@ -180,9 +180,10 @@ void Workspace::ApplyLoadedLog(const std::string& path, LogData data) {
     LoadNotes = std::move(data.notes);
     CurveUnitStates.clear();
     for (const std::string& text : CurveUnits) CurveUnitStates.push_back(UnitFromFile(text));
-    LogCurves = std::move(data.curves);
-    SampleCount = static_cast<int>(LogCurves[0].size());
+    SampleCount = static_cast<int>(data.curves[0].size());
+    LogCurves = CurveTable(std::move(data.curves));
     LoadedPath = path;
+    LoadedFormat = format.value_or(FormatForPath(path));
     // The old curve indices mean nothing in the new file; the chosen flags stay.
     std::fill(std::begin(ChosenCurve), std::end(ChosenCurve), -1);
     // The previous file's pick results describe another well.
@@ -195,15 +196,11 @@ void Workspace::ResetAfterLoad() {
     VpUnitCode = kNoConversion;
     VsUnitCode = kNoConversion;
     if (SampleCount == 0) return;
-    PickMarker = start.Marker;
-    PickUpperTop = start.UpperTop;
-    PickLowerBase = start.LowerBase;
+    CurrentPicks = start;
 }
 
 std::optional<std::pair<double, double>> Workspace::ChooseCurve(CurveRole role, int index) {
     if (index < 0 || index >= static_cast<int>(LogCurves.size())) return std::nullopt;
-    TVector& curve = LogCurves[index];
-
     int* unitCode = role == CurveRole::Vp ? &VpUnitCode : role == CurveRole::Vs ? &VsUnitCode : nullptr;
     if (unitCode && *unitCode != kNoConversion) {
         const int code = *unitCode;
@@ -213,14 +210,14 @@ std::optional<std::pair<double, double>> Workspace::ChooseCurve(CurveRole role, 
         CurveUnit& unit = CurveUnitStates.at(index);
         const auto pair = UnitPairOfCode(code);
         if (pair) RequireUnit(CurveNames[index], unit, *pair);
-        for (double& value : curve)
+        for (double& value : LogCurves.edit(index))
             if (value != kNullValue) value = ConvertVelocity(code, value);
         if (pair) MarkConverted(unit, *pair);
     }
 
-    CurvePoints& points = role == CurveRole::Vp ? VPSource : role == CurveRole::Vs ? VSSource : DENSource;
-    points.x.assign(curve.begin(), curve.end());
-    points.y.assign(LogCurves[0].begin(), LogCurves[0].end());
+    const TVector& curve = LogCurves[index];
+    Shared<CurvePoints>& points = role == CurveRole::Vp ? VPSource : role == CurveRole::Vs ? VSSource : DENSource;
+    points.set(CurvePoints{curve, LogCurves[0]});
 
     bool& chosen = role == CurveRole::Vp ? VpChosen : role == CurveRole::Vs ? VsChosen : DenChosen;
     chosen = true;
@@ -287,9 +284,7 @@ PickModel Workspace::UpdatePicks(Picks picks) {
         throw Error("Choose the Vp, Vs and density curves (each with at least two samples) "
                     "before picking the layers");
     picks = OrderPicks(picks);
-    PickUpperTop = picks.UpperTop;
-    PickMarker = picks.Marker;
-    PickLowerBase = picks.LowerBase;
+    CurrentPicks = picks;
 
     PickModel model;
     model.picks = picks;
@@ -365,9 +360,9 @@ ReflAttr Workspace::CurrentInterface(const std::string& name) const {
     const LayerStats& s = CurrentLayerStats;
     ReflAttr record;
     record.Name = name;
-    record.Marker = PickMarker;
-    record.UpperTop = PickUpperTop;
-    record.LowerBase = PickLowerBase;
+    record.Marker = CurrentPicks.Marker;
+    record.UpperTop = CurrentPicks.UpperTop;
+    record.LowerBase = CurrentPicks.LowerBase;
     record.setMeans(s.means());
     record.VpUpperStd = s.VpUpperStd;
     record.VsUpperStd = s.VsUpperStd;

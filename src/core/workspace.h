@@ -2,6 +2,8 @@
 // The one workspace of a Brimel session: the loaded log, the chosen curves,
 // the picks, the current layer model, the interface store and the 2D PDF.
 // Every window reaches it through one reference; it holds no UI state.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,12 +11,17 @@
 
 #include "approximations.h"
 #include "chart_view.h"
+#include "curve_table.h"
 #include "curve_units.h"
+#include "dialog_forms.h"
 #include "interface_store.h"
 #include "log_file.h"
 #include "pdf2d.h"
 #include "reflectivity.h"
 #include "result_store.h"
+#include "shared_value.h"
+#include "simulation.h"
+#include "text_export.h"
 
 namespace brimel {
 
@@ -77,6 +84,26 @@ std::optional<std::pair<double, double>> CurveExtent(const TVector& curve);
 
 enum class CurveRole { Vp = 0, Vs = 1, Den = 2 };
 
+// What the depth tracks show: Vp, Vs and density, or AI, SI and Vp/Vs.
+enum class DisplayMode { Elastic = 0, Impedance = 1 };
+
+// The value range of each depth track as Settings last set it (none until
+// then: the tracks fit their curves) and whether the charts show grids.
+struct TrackSettings {
+    std::optional<std::array<std::pair<double, double>, 3>> ranges;
+    bool gridsVisible = true;
+    bool operator==(const TrackSettings& o) const { return ranges == o.ranges && gridsVisible == o.gridsVisible; }
+};
+
+// One stochastic run: what it was asked, its seed, and the records it added.
+struct RunRecord {
+    SimulationInput input;
+    std::uint32_t seed = 0;
+    int firstIndex = 0;
+    int count = 0;
+    std::uint32_t colour = 0x808080; // 0xRRGGBB
+};
+
 class Workspace {
 public:
     Workspace();
@@ -87,19 +114,21 @@ public:
     std::string DepthUnit;                  // the index curve's unit as the file gives it, "" when unknown
     std::vector<std::string> LoadNotes;     // what the last load left out (text columns, LAS 3.0 data sets)
     std::vector<CurveUnit> CurveUnitStates; // each curve's unit now, after the conversions made
-    std::vector<TVector> LogCurves;
+    CurveTable LogCurves; // curve 0 is the depth
     int SampleCount = 0;
-    const double NullValue = kNullValue;
-    const int AngleCount = kAngleCount;
+    static constexpr double NullValue = kNullValue;
+    static constexpr int AngleCount = kAngleCount;
     std::vector<double> Angles; // 0 .. 45
     std::string LoadedPath;
+    LogFormat LoadedFormat = LogFormat::Las;
 
     // Picks and units
-    double PickMarker = 0, PickUpperTop = 0, PickLowerBase = 0;
+    Picks CurrentPicks; // the three pick lines, ordered
     int VpUnitCode = 7, VsUnitCode = 7;
     bool VpChosen = false, VsChosen = false, DenChosen = false;
     int ChosenCurve[3] = {-1, -1, -1}; // curve index per role, -1 when none
-    CurvePoints VPSource, VSSource, DENSource;
+    Shared<CurvePoints> VPSource, VSSource, DENSource;
+    DisplayMode Display = DisplayMode::Elastic;
 
     // Current model
     LayerStats CurrentLayerStats;
@@ -109,15 +138,19 @@ public:
     InterfaceStore Interfaces;
     ResultStore Results;            // percentile curves taken over interfaces
     ApproximationOverlays Overlays; // drawn over the current pick's Rpp curve
-    PdfGrid2D Pdf;
+    Shared<PdfGrid2D> Pdf;
     ChartSettings Charts;
+    TrackSettings Tracks;
+    TableSettings TableExport;
+    std::vector<RunRecord> Runs; // in the order they were made
+    DialogForms Forms;           // what the dialogs hold, kept with the project
 
     // Reads the file; only a complete result replaces curves, names and picks
     // (then ResetAfterLoad). Throws Error and changes nothing otherwise.
     void LoadLog(const std::string& path, LogFormat format);
     // The second half of LoadLog, for a file read elsewhere (on a worker
     // thread): takes a complete result and never throws.
-    void ApplyLoadedLog(const std::string& path, LogData data);
+    void ApplyLoadedLog(const std::string& path, LogData data, std::optional<LogFormat> format = std::nullopt);
     void ResetAfterLoad();
 
     // Chooses curve `index` for a role: converts a velocity curve once by its
@@ -167,6 +200,30 @@ public:
     // Record of the current pick, ready to be named and appended. Throws
     // unless HasCompleteModel(), so a record never mixes two updates.
     ReflAttr CurrentInterface(const std::string& name) const;
+
+    // --- Interfaces: each operation checks everything first, then commits ---
+    // Appends the current pick as interface `name` (a valid, untaken name is
+    // the caller's to ask for) and returns its record index.
+    int AddPickedInterface(const std::string& name, std::uint32_t colour, int width);
+    // Interface Properties OK: name, look and means of live record k.
+    void EditInterface(int k, const std::string& name, std::uint32_t colour, int width, const ElasticPair& means);
+    // "Delete selected": the records stay, no longer live; the results go.
+    void DeleteInterfaces(const std::vector<int>& records, const std::vector<int>& resultIds);
+    // "Delete All Interfaces": records, runs and results.
+    void DeleteAllInterfaces();
+    void SetInterfaceShown(int k, bool shown);
+    // Live record indices, ascending: the interface list's order.
+    std::vector<int> LiveRecords() const;
+    // Appends a run's drawn realizations (nothing on a refusal) in `colour`
+    // and records the run. Throws Error, changing nothing, when they no
+    // longer fit.
+    const SimulationResult& CommitRun(SimulationRun& run, std::uint32_t colour);
+    // Takes back the last `count` records (a run cancelled while drawn) and
+    // the run that made them.
+    void DropLastRecords(int count);
+
+    void SwitchDisplay();
+    bool ImpedanceDisplay() const { return Display == DisplayMode::Impedance; }
 
 private:
     // Steps of UpdatePicks; each throws at its first failure.

@@ -91,7 +91,7 @@ TEST(ChooseCurvesByName, ConvertsEachVelocityCurveOnce) {
     EXPECT_TRUE(workspace.AllChosen());
     EXPECT_EQ(workspace.ChosenCurve[0], 1);
     EXPECT_EQ(workspace.VpUnitCode, brimel::kNoConversion);
-    EXPECT_EQ(workspace.VPSource.x.front(), workspace.LogCurves[1].front());
+    EXPECT_EQ(workspace.VPSource->x.front(), workspace.LogCurves[1].front());
 }
 
 TEST(ChooseCurvesByName, ReportSaysWhatWasChosenAndWhatNot) {

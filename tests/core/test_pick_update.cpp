@@ -56,9 +56,9 @@ TEST_F(PickedWell, UpdateComputesEveryResultOverTheTwoLayers) {
 
     EXPECT_EQ(ws.CurrentLayerStats.CorrVsDenLower, s.CorrVsDenLower);
     EXPECT_EQ(ws.CurrentLayerStats.VpUpperStd, s.VpUpperStd);
-    EXPECT_EQ(ws.PickUpperTop, 1000.7);
-    EXPECT_EQ(ws.PickMarker, 1003.2);
-    EXPECT_EQ(ws.PickLowerBase, 1005.0);
+    EXPECT_EQ(ws.CurrentPicks.UpperTop, 1000.7);
+    EXPECT_EQ(ws.CurrentPicks.Marker, 1003.2);
+    EXPECT_EQ(ws.CurrentPicks.LowerBase, 1005.0);
     ASSERT_TRUE(ws.CurrentModel);
     EXPECT_EQ(ws.CurrentModel->rpp, model.rpp);
 }
@@ -68,8 +68,8 @@ TEST_F(PickedWell, UpdateAppliesTheOrderRuleFirst) {
     const brimel::PickModel model = ws.UpdatePicks({1004, 1003.2, 1002});
     EXPECT_EQ(model.picks.UpperTop, 1003.2 - 10);
     EXPECT_EQ(model.picks.LowerBase, 1003.2 + 10);
-    EXPECT_EQ(ws.PickUpperTop, 1003.2 - 10);
-    EXPECT_EQ(ws.PickLowerBase, 1003.2 + 10);
+    EXPECT_EQ(ws.CurrentPicks.UpperTop, 1003.2 - 10);
+    EXPECT_EQ(ws.CurrentPicks.LowerBase, 1003.2 + 10);
     // Picks beyond the log take its first and last samples.
     EXPECT_EQ(model.iTop, 0);
     EXPECT_EQ(model.iBase, 20);
@@ -117,7 +117,7 @@ TEST_F(PickedWell, FailedStatisticStopsTheUpdateAndKeepsWhatWasDone) {
     EXPECT_EQ(ws.CurrentLayerStats.VsLower, before.VsLower);
     EXPECT_EQ(ws.CurrentLayerStats.CorrVsDenUpper, before.CorrVsDenUpper);
     EXPECT_EQ(ws.CriticalAngle, angleBefore);
-    EXPECT_EQ(ws.PickMarker, 1003.2);
+    EXPECT_EQ(ws.CurrentPicks.Marker, 1003.2);
 }
 
 TEST_F(PickedWell, ARecordComesOnlyFromACompleteUpdate) {
@@ -224,7 +224,7 @@ TEST_F(PickedWell, UpdateNeedsThreeChosenCurvesWithTwoSamples) {
     fresh.ChooseCurve(CurveRole::Vs, 2);
     EXPECT_FALSE(fresh.ReadyForUpdate());
     EXPECT_THROW(fresh.UpdatePicks(kExamplePick), brimel::Error);
-    EXPECT_EQ(fresh.PickMarker, 1005); // untouched by the refused update
+    EXPECT_EQ(fresh.CurrentPicks.Marker, 1005); // untouched by the refused update
 
     Workspace sparse;
     sparse.LoadLog(WriteLas("sparse.las", {{1, 2, 3}, {M, 5, M}, {1, 2, 3}}), LogFormat::Las);
@@ -283,7 +283,7 @@ TEST(ExampleWell, BothFormatsHoldTheSameSamples) {
 TEST(ExampleWell, PickAroundTheMiddleIsShaleOverGasSand) {
     Workspace ws;
     OpenExample(ws, LogFormat::Las);
-    const brimel::PickModel model = ws.UpdatePicks({ws.PickUpperTop, ws.PickMarker, ws.PickLowerBase});
+    const brimel::PickModel model = ws.UpdatePicks({ws.CurrentPicks.UpperTop, ws.CurrentPicks.Marker, ws.CurrentPicks.LowerBase});
     ASSERT_FALSE(model.error) << *model.error;
     ASSERT_EQ(model.rpp.size(), 46u);
     const brimel::LayerStats& s = model.stats;

@@ -40,9 +40,9 @@ TEST(Workspace, LoadPlacesThePicksAroundTheMiddle) {
     EXPECT_EQ(ws.CurveNames.size(), 3u);
     EXPECT_EQ(ws.LogCurves[0], (TVector{1000, 1001, 1002, 1003}));
     EXPECT_EQ(ws.LoadedPath, path);
-    EXPECT_EQ(ws.PickMarker, 1001.5);
-    EXPECT_EQ(ws.PickUpperTop, 991.5);
-    EXPECT_EQ(ws.PickLowerBase, 1011.5);
+    EXPECT_EQ(ws.CurrentPicks.Marker, 1001.5);
+    EXPECT_EQ(ws.CurrentPicks.UpperTop, 991.5);
+    EXPECT_EQ(ws.CurrentPicks.LowerBase, 1011.5);
     EXPECT_EQ(ws.VpUnitCode, 7);
     EXPECT_EQ(ws.VsUnitCode, 7);
 }
@@ -51,9 +51,9 @@ TEST(Workspace, DeepToShallowFileStillPicksTheMiddle) {
     Workspace ws;
     ws.LoadLog(WriteLas("reversed-middle.las", TwoLayerCurves(ShaleOverSand, true)), LogFormat::Las);
     EXPECT_EQ(ws.LogCurves[0].front(), 1010);
-    EXPECT_EQ(ws.PickMarker, 1005);
-    EXPECT_EQ(ws.PickUpperTop, 995);
-    EXPECT_EQ(ws.PickLowerBase, 1015);
+    EXPECT_EQ(ws.CurrentPicks.Marker, 1005);
+    EXPECT_EQ(ws.CurrentPicks.UpperTop, 995);
+    EXPECT_EQ(ws.CurrentPicks.LowerBase, 1015);
 }
 
 struct MiddleCase {
@@ -97,7 +97,7 @@ TEST(Workspace, AWellWhoseMiddleDepthOverflowsIsRefusedAndChangesNothing) {
     const std::string path = WriteLas("overflowing-depths.las", {{-1e308, 1e308}, {2000, 2100}});
     EXPECT_THROW(ws.LoadLog(path, LogFormat::Las), brimel::Error);
     EXPECT_EQ(ws.SampleCount, 4);
-    EXPECT_EQ(ws.PickMarker, 1001.5);
+    EXPECT_EQ(ws.CurrentPicks.Marker, 1001.5);
     EXPECT_EQ(ws.LoadedPath, kData + "/three-curves.las");
 }
 
@@ -117,10 +117,10 @@ TEST(Workspace, FailedLoadChangesNothing) {
     EXPECT_EQ(ws.LogCurves, curves);
     EXPECT_EQ(ws.SampleCount, 4);
     EXPECT_EQ(ws.LoadedPath, kData + "/three-curves.las");
-    EXPECT_EQ(ws.PickMarker, 1001.5);
+    EXPECT_EQ(ws.CurrentPicks.Marker, 1001.5);
     EXPECT_EQ(ws.VpUnitCode, 0);
     EXPECT_EQ(ws.ChosenCurve[2], 2);
-    EXPECT_EQ(ws.DENSource.x.size(), 4u);
+    EXPECT_EQ(ws.DENSource->x.size(), 4u);
 }
 
 TEST(Workspace, SecondLoadKeepsFlagsInterfacesAndPointListsButForgetsCurveIndices) {
@@ -136,7 +136,7 @@ TEST(Workspace, SecondLoadKeepsFlagsInterfacesAndPointListsButForgetsCurveIndice
     EXPECT_TRUE(ws.AllChosen());
     EXPECT_EQ(ws.Interfaces.InterfaceCount(), 1);
     EXPECT_EQ(ws.CurrentLayerStats.VpUpper, vpUpper);
-    EXPECT_EQ(ws.VPSource.x.size(), 21u);
+    EXPECT_EQ(ws.VPSource->x.size(), 21u);
     EXPECT_EQ(ws.ChosenCurve[0], -1);
     EXPECT_EQ(ws.ChosenCurve[1], -1);
     EXPECT_EQ(ws.ChosenCurve[2], -1);
@@ -150,8 +150,8 @@ TEST(Workspace, ChoosingDensityFillsThePointListWithMissingSamples) {
     const auto extent = ws.ChooseCurve(CurveRole::Den, 1);
     ASSERT_TRUE(extent);
     EXPECT_EQ(*extent, std::make_pair(2.2, 2.4));
-    EXPECT_EQ(ws.DENSource.x, (TVector{2.2, M, 2.4}));
-    EXPECT_EQ(ws.DENSource.y, (TVector{100, 101, 102}));
+    EXPECT_EQ(ws.DENSource->x, (TVector{2.2, M, 2.4}));
+    EXPECT_EQ(ws.DENSource->y, (TVector{100, 101, 102}));
     EXPECT_TRUE(ws.DenChosen);
     EXPECT_FALSE(ws.VpChosen);
     EXPECT_EQ(ws.ChosenCurve[2], 1);
@@ -163,7 +163,7 @@ TEST(Workspace, VelocityIsConvertedOnceByItsUnitCode) {
     ws.VpUnitCode = 0; // us/ft to m/s
     const auto extent = ws.ChooseCurve(CurveRole::Vp, 1);
     EXPECT_EQ(ws.LogCurves[1], (TVector{3048, M, M, 6096}));
-    EXPECT_EQ(ws.VPSource.x, ws.LogCurves[1]);
+    EXPECT_EQ(ws.VPSource->x, ws.LogCurves[1]);
     ASSERT_TRUE(extent);
     EXPECT_EQ(*extent, std::make_pair(3048.0, 6096.0));
     EXPECT_EQ(ws.VpUnitCode, 7);
@@ -181,7 +181,7 @@ TEST(Workspace, VsCodeConvertsOnlyTheVsChoice) {
     EXPECT_EQ(ws.VsUnitCode, 3);
     ws.ChooseCurve(CurveRole::Vs, 1);
     EXPECT_EQ(ws.LogCurves[1], (TVector{2500, 3000}));
-    EXPECT_EQ(ws.VSSource.x, (TVector{2500, 3000}));
+    EXPECT_EQ(ws.VSSource->x, (TVector{2500, 3000}));
     EXPECT_EQ(ws.VsUnitCode, 7);
 }
 
@@ -191,7 +191,7 @@ TEST(Workspace, ChoosingNoCurveDoesNothing) {
     EXPECT_FALSE(ws.ChooseCurve(CurveRole::Vp, -1));
     EXPECT_FALSE(ws.ChooseCurve(CurveRole::Vs, 3));
     EXPECT_FALSE(ws.VpChosen || ws.VsChosen);
-    EXPECT_TRUE(ws.VPSource.x.empty());
+    EXPECT_TRUE(ws.VPSource->x.empty());
 }
 
 struct ExtentCase {

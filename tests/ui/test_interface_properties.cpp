@@ -106,8 +106,8 @@ void InterfacePropertiesTest::showsTheRecordWithItsDigits() {
     LayerStats& stats = f.workspace().CurrentLayerStats;
     stats.VpUpper = 2438.1234567;
     stats.VsUpperStd = 12.3456789;
-    f.workspace().PickUpperTop = 1834.25;
-    f.workspace().PickLowerBase = 12345.6;
+    f.workspace().CurrentPicks.UpperTop = 1834.25;
+    f.workspace().CurrentPicks.LowerBase = 12345.6;
     f.addInterface("A", QColor(Qt::darkCyan), QStringLiteral("2"));
     openProperties(f, 0);
 

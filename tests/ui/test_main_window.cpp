@@ -276,7 +276,7 @@ void MainWindowTest::chooseCurvesDrawsThemWithoutMissingSamples() {
     QVERIFY(button(window, "SpeedButton2")->isEnabled());
     QVERIFY(button(window, "SpeedButton3")->isEnabled());
     QVERIFY(button(window, "SpeedButton9")->isEnabled());
-    QCOMPARE(static_cast<int>(ws.DENSource.x.size()), 101); // the point list keeps missing samples
+    QCOMPARE(static_cast<int>(ws.DENSource->x.size()), 101); // the point list keeps missing samples
 }
 
 void MainWindowTest::curveWithAllSamplesMissingKeepsRange() {

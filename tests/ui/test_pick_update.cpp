@@ -86,10 +86,10 @@ void PickUpdateTest::dragOnSWaveMovesAllMarkersAndUpdates() {
     ctrlDrag(sTrack, 1050, 1053);
 
     const Workspace& ws = harness.workspace();
-    QVERIFY(std::abs(ws.PickMarker - 1053) <= depthPerPixel(sTrack));
+    QVERIFY(std::abs(ws.CurrentPicks.Marker - 1053) <= depthPerPixel(sTrack));
     for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
         DepthTrack* depthTrack = track(window, name);
-        QCOMPARE(depthTrack->pickLineDepth(PickLine::Marker), ws.PickMarker);
+        QCOMPARE(depthTrack->pickLineDepth(PickLine::Marker), ws.CurrentPicks.Marker);
         QCOMPARE(depthTrack->pickLineDepth(PickLine::UpperTop), 1040.0);
         QCOMPARE(depthTrack->pickLineDepth(PickLine::LowerBase), 1060.0);
         QCOMPARE(depthTrack->shadingDepths(), std::make_optional(std::make_pair(1040.0, 1060.0)));
@@ -98,7 +98,7 @@ void PickUpdateTest::dragOnSWaveMovesAllMarkersAndUpdates() {
 
     ResultGrids* grids = window.resultGrids();
     QCOMPARE(grids->markerCell(0, 1), QStringLiteral("1040"));
-    QCOMPARE(grids->markerCell(1, 1), formatNumber(ws.PickMarker, 4));
+    QCOMPARE(grids->markerCell(1, 1), formatNumber(ws.CurrentPicks.Marker, 4));
     QCOMPARE(grids->markerCell(2, 1), QStringLiteral("1060"));
     QCOMPARE(grids->averagesCell(0, 1), QStringLiteral("Above M."));
     QCOMPARE(grids->averagesCell(0, 2), QStringLiteral("Below M."));
@@ -143,11 +143,11 @@ void PickUpdateTest::linesFollowLiveWhileDragging() {
     QVERIFY(std::abs(dragged - 1070) <= depthPerPixel(sTrack));
     QCOMPARE(track(window, "Chart1")->pickLineDepth(PickLine::LowerBase), dragged);
     QCOMPARE(track(window, "Chart3")->pickLineDepth(PickLine::LowerBase), dragged);
-    QCOMPARE(harness.workspace().PickLowerBase, 1060.0); // stored only on release
+    QCOMPARE(harness.workspace().CurrentPicks.LowerBase, 1060.0); // stored only on release
     QCOMPARE(window.resultGrids()->markerCell(2, 1), QString());
 
     QTest::mouseRelease(sTrack, Qt::LeftButton, Qt::ControlModifier, pixelAtDepth(sTrack, 1070));
-    QCOMPARE(harness.workspace().PickLowerBase, dragged);
+    QCOMPARE(harness.workspace().CurrentPicks.LowerBase, dragged);
     QVERIFY(sTrack->cursor().shape() != Qt::SizeVerCursor);
 }
 
@@ -193,8 +193,8 @@ void PickUpdateTest::orderRule() {
     ctrlDrag(dTrack, from, to);
 
     const Workspace& ws = harness.workspace();
-    QVERIFY(ws.PickUpperTop < ws.PickMarker && ws.PickMarker < ws.PickLowerBase);
-    const double expected = ws.PickMarker + offsetFromMarker;
+    QVERIFY(ws.CurrentPicks.UpperTop < ws.CurrentPicks.Marker && ws.CurrentPicks.Marker < ws.CurrentPicks.LowerBase);
+    const double expected = ws.CurrentPicks.Marker + offsetFromMarker;
     for (const char* name : {"Chart1", "Chart2", "Chart3"})
         QCOMPARE(track(window, name)->pickLineDepth(static_cast<PickLine>(resetLine)), expected);
     QCOMPARE(track(window, "Chart1")->pickLineDepth(static_cast<PickLine>(line)),
@@ -210,7 +210,7 @@ void PickUpdateTest::nothingHappensBeforeThreeCurves() {
     QVERIFY(harness.showWindow());
     MainWindow& window = harness.window();
     ctrlDrag(track(window, "Chart1"), 1050, 1055);
-    QCOMPARE(harness.workspace().PickMarker, 1050.0);
+    QCOMPARE(harness.workspace().CurrentPicks.Marker, 1050.0);
     QCOMPARE(window.resultGrids()->markerCell(1, 1), QString());
     QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 0);
     QVERIFY(!track(window, "Chart1")->shadingDepths());
@@ -246,7 +246,7 @@ void PickUpdateTest::failedRppKeepsPartialResults() {
     ResultGrids* grids = window.resultGrids();
     QCOMPARE(grids->averagesCell(0, 3), QStringLiteral("Crit. angle"));
     QCOMPARE(grids->averagesCell(1, 3), formatNumber(ws.CriticalAngle, 4));
-    QCOMPARE(grids->markerCell(1, 1), formatNumber(ws.PickMarker, 4));
+    QCOMPARE(grids->markerCell(1, 1), formatNumber(ws.CurrentPicks.Marker, 4));
     QVERIFY(track(window, "Chart2")->shadingDepths().has_value());
 }
 
@@ -289,11 +289,11 @@ void PickUpdateTest::ctrlDragDoesNothingWhileLinesAreHidden() {
     window.findChild<QCheckBox*>("CheckBox2")->setChecked(false);
     DepthTrack* pTrack = track(window, "Chart1");
     const QCPRange depths = pTrack->yAxis->range(), values = pTrack->xAxis->range();
-    const double marker = harness.workspace().PickMarker;
+    const double marker = harness.workspace().CurrentPicks.Marker;
     ctrlDrag(pTrack, 1030, 1070);
     QCOMPARE(pTrack->yAxis->range(), depths); // no zoom
     QCOMPARE(pTrack->xAxis->range(), values);
-    QCOMPARE(harness.workspace().PickMarker, marker);
+    QCOMPARE(harness.workspace().CurrentPicks.Marker, marker);
     QCOMPARE(pTrack->pickLineDepth(PickLine::Marker), marker);
 }
 

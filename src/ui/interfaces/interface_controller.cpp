@@ -197,9 +197,9 @@ void InterfaceController::addInterfaceSteps() {
     PickedInterface drawing;
     drawing.name = *name;
     drawing.look = {colour, width};
-    drawing.upperTop = workspace_.PickUpperTop;
-    drawing.marker = workspace_.PickMarker;
-    drawing.lowerBase = workspace_.PickLowerBase;
+    drawing.upperTop = workspace_.CurrentPicks.UpperTop;
+    drawing.marker = workspace_.CurrentPicks.Marker;
+    drawing.lowerBase = workspace_.CurrentPicks.LowerBase;
     if (const auto& model = workspace_.CurrentModel) {
         drawing.rpp = model->rpp;
         drawing.interceptGradient = model->interceptGradient;

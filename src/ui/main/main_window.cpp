@@ -48,11 +48,11 @@ constexpr int kProgressRefreshMs = 100;
 
 const CurvePoints& pointsOf(const Workspace& workspace, CurveRole role) {
     switch (role) {
-    case CurveRole::Vp: return workspace.VPSource;
-    case CurveRole::Vs: return workspace.VSSource;
+    case CurveRole::Vp: return *workspace.VPSource;
+    case CurveRole::Vs: return *workspace.VSSource;
     case CurveRole::Den: break;
     }
-    return workspace.DENSource;
+    return *workspace.DENSource;
 }
 
 // Missing samples become NaN, where the plot breaks its line instead of
@@ -271,7 +271,7 @@ void MainWindow::showLoadedLog() {
     logPanel_->setPath(QFile::decodeName(QByteArray::fromStdString(workspace_.LoadedPath)));
     logPanel_->setCurveNames(workspace_.CurveNames);
     tracks_->clearCurves();
-    const Picks picks{workspace_.PickUpperTop, workspace_.PickMarker, workspace_.PickLowerBase};
+    const Picks picks{workspace_.CurrentPicks.UpperTop, workspace_.CurrentPicks.Marker, workspace_.CurrentPicks.LowerBase};
     tracks_->setPicks(picks);
     // The previous file's results go; the next update on this file fills them.
     grids_->clearResults();
@@ -366,7 +366,7 @@ void MainWindow::switchDisplay() {
     const bool impedance = elasticMode(); // the new mode is the other one
     toolButtons_->setDisplayMode(impedance ? QStringLiteral("AI") : QStringLiteral("VP"));
     const DisplayTracks shown =
-        BuildDisplayTracks(workspace_.VPSource, workspace_.VSSource, workspace_.DENSource, impedance);
+        BuildDisplayTracks(*workspace_.VPSource, *workspace_.VSSource, *workspace_.DENSource, impedance);
     const QStringList titles =
         impedance ? QStringList{"AI", "SI", "Vp/Vs"} : QStringList{"P-wave", "S-wave", "Density"};
     const auto axisTitles = TrackAxisTitles(workspace_, impedance);
@@ -439,7 +439,7 @@ void MainWindow::updatePicks(const Picks& picks) {
         if (model.error) throw Error(*model.error);
     });
     if (refused) { // the lines go back to the picks the grid and the core hold
-        tracks_->setPicks({workspace_.PickUpperTop, workspace_.PickMarker, workspace_.PickLowerBase});
+        tracks_->setPicks({workspace_.CurrentPicks.UpperTop, workspace_.CurrentPicks.Marker, workspace_.CurrentPicks.LowerBase});
         tracks_->replotPicks();
     }
 }

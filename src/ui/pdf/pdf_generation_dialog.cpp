@@ -1,5 +1,6 @@
 #include "ui/pdf/pdf_generation_dialog.h"
 
+#include <utility>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -245,7 +246,9 @@ bool PdfGenerationDialog::computePdf() {
     PdfRequest request = ParsePdfRequest(currentType(), fieldTexts(), separator);
     for (const QString& name : listTexts(*selected_)) request.selectedNames.push_back(name.toStdString());
     try {
-        Calc2DPDF(workspace_.Interfaces, request, workspace_.Pdf, separator);
+        PdfGrid2D grid; // the shown 2D PDF stays until the new one is whole
+        Calc2DPDF(workspace_.Interfaces, request, grid, separator);
+        workspace_.Pdf.set(std::move(grid));
     } catch (const Error& failure) {
         if (std::string(failure.what()) == kPdfEmptySelectionMessage) return false;
         throw;

@@ -98,7 +98,7 @@ QRect PdfViewer::imageArea() const {
 }
 
 void PdfViewer::refresh() {
-    map_->showGrid(workspace_.Pdf);
+    map_->showGrid(*workspace_.Pdf);
     map_->replot();
 }
 
@@ -109,7 +109,7 @@ void PdfViewer::showPdf() {
 }
 
 void PdfViewer::exportRokDoc() {
-    exportRokDocPdf(this, prompts_, workspace_.Pdf);
+    exportRokDocPdf(this, prompts_, *workspace_.Pdf);
 }
 
 void PdfViewer::saveImage() {

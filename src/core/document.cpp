@@ -1,0 +1,94 @@
+#include "document.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace brimel {
+
+Document::Step::Step(Document& document, std::string label)
+    : document_(document), label_(std::move(label)), before_(document.workspace_) {}
+
+Document::Step::~Step() {
+    if (!done_) document_.workspace_ = std::move(before_); // nothing half-changed
+}
+
+void Document::Step::commit(unsigned changes) {
+    if (done_) return;
+    done_ = true;
+    document_.push(std::move(label_), std::move(before_));
+    document_.notify(changes, nullptr);
+}
+
+void Document::push(std::string label, Workspace before) {
+    undo_.push_back({std::move(label), std::move(before), stateId_});
+    if (static_cast<int>(undo_.size()) > kUndoLimit) undo_.pop_front();
+    redo_.clear();
+    stateId_ = ++lastId_;
+}
+
+void Document::swapWith(std::deque<Entry>& from, std::deque<Entry>& to) {
+    Entry entry = std::move(from.back());
+    from.pop_back();
+    to.push_back({std::move(entry.label), std::move(workspace_), stateId_});
+    workspace_ = std::move(entry.workspace);
+    stateId_ = entry.stateId;
+    notify(ChangeAll, &to.back().workspace);
+}
+
+void Document::undo() {
+    if (canUndo()) swapWith(undo_, redo_);
+}
+
+void Document::redo() {
+    if (canRedo()) swapWith(redo_, undo_);
+}
+
+void Document::changed(unsigned changes) {
+    stateId_ = ++lastId_;
+    notify(changes, nullptr);
+}
+
+void Document::replace(Workspace workspace, std::string path, bool modified) {
+    Workspace before = std::move(workspace_);
+    workspace_ = std::move(workspace);
+    path_ = std::move(path);
+    stateId_ = ++lastId_;
+    savedId_ = modified ? 0 : stateId_;
+    clearHistory();
+    notify(ChangeAll, &before);
+}
+
+void Document::clearHistory() {
+    undo_.clear();
+    redo_.clear();
+}
+
+void Document::markSaved(const std::string& path) {
+    path_ = path;
+    savedId_ = stateId_;
+    notify(ChangeFile, nullptr);
+}
+
+std::string Document::name() const {
+    if (path_.empty()) return "Untitled";
+    const std::size_t slash = path_.find_last_of("/\\");
+    std::string file = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    const std::size_t dot = file.rfind('.');
+    if (dot != std::string::npos && dot > 0) file.erase(dot);
+    return file;
+}
+
+void Document::addObserver(WorkspaceObserver* observer) {
+    if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
+}
+
+void Document::removeObserver(WorkspaceObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void Document::notify(unsigned changes, const Workspace* before) {
+    const std::vector<WorkspaceObserver*> observers = observers_; // one may leave while notified
+    for (WorkspaceObserver* observer : observers) observer->workspaceChanged(changes, before);
+}
+
+}  // namespace brimel
