@@ -55,6 +55,14 @@ public:
         qFatal("unexpected question: %s", qPrintable(text));
         return false;
     }
+    brimel::ui::SaveChoice askSaveChanges(QWidget*, const QString& name) override {
+        qFatal("unexpected question about saving %s", qPrintable(name));
+        return brimel::ui::SaveChoice::Cancel;
+    }
+    bool confirm(QWidget*, const QString& text) override {
+        qFatal("unexpected question: %s", qPrintable(text));
+        return false;
+    }
 };
 
 // A session with one picked interface, its Interface Properties filled and

@@ -34,6 +34,8 @@ public:
     void message(QWidget*, const QString&) override { std::abort(); }
     bool errorContinue(QWidget*, const QString&) override { std::abort(); }
     bool confirmQuit(QWidget*, const QString&) override { std::abort(); }
+    SaveChoice askSaveChanges(QWidget*, const QString&) override { std::abort(); }
+    bool confirm(QWidget*, const QString&) override { std::abort(); }
 };
 
 // Realizations scattered around a shale over a gas sand, as a simulation makes them.

@@ -15,15 +15,28 @@ Document::Step::~Step() {
 void Document::Step::commit(unsigned changes) {
     if (done_) return;
     done_ = true;
-    document_.push(std::move(label_), std::move(before_));
+    document_.push(std::move(label_), std::move(before_), false);
     document_.notify(changes, nullptr);
 }
 
-void Document::push(std::string label, Workspace before) {
+void Document::Step::commitMerged(unsigned changes) {
+    if (done_) return;
+    done_ = true;
+    document_.push(std::move(label_), std::move(before_), true);
+    document_.notify(changes, nullptr);
+}
+
+void Document::push(std::string label, Workspace before, bool merge) {
+    const bool follows = !undo_.empty() && undo_.back().label == label && lastStepId_ == stateId_;
+    if (merge && follows) { // the earlier state stays the one to go back to
+        redo_.clear();
+        stateId_ = lastStepId_ = ++lastId_;
+        return;
+    }
     undo_.push_back({std::move(label), std::move(before), stateId_});
     if (static_cast<int>(undo_.size()) > kUndoLimit) undo_.pop_front();
     redo_.clear();
-    stateId_ = ++lastId_;
+    stateId_ = lastStepId_ = ++lastId_;
 }
 
 void Document::swapWith(std::deque<Entry>& from, std::deque<Entry>& to) {
@@ -55,7 +68,7 @@ void Document::replace(Workspace workspace, std::string path, bool modified) {
     stateId_ = ++lastId_;
     savedId_ = modified ? 0 : stateId_;
     clearHistory();
-    notify(ChangeAll, &before);
+    notify(ChangeAll | ChangeOpened, &before);
 }
 
 void Document::clearHistory() {

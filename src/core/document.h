@@ -26,6 +26,7 @@ enum Change : unsigned {
     ChangeForms = 1u << 8,      // dialog contents
     ChangeFile = 1u << 9,       // saved state, path or undo history only
     ChangeAll = 0x3ffu,
+    ChangeOpened = 1u << 10, // with ChangeAll: a project was opened or recovered, not an undo
 };
 
 class WorkspaceObserver {
@@ -53,6 +54,9 @@ public:
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
         void commit(unsigned changes);
+        // As commit, but when the last step had the same label and nothing
+        // came between, the two undo as one (one OK that applies in parts).
+        void commitMerged(unsigned changes);
 
     private:
         Document& document_;
@@ -92,7 +96,7 @@ private:
         Workspace workspace;
         std::uint64_t stateId = 0;
     };
-    void push(std::string label, Workspace before);
+    void push(std::string label, Workspace before, bool merge);
     void notify(unsigned changes, const Workspace* before);
     void swapWith(std::deque<Entry>& from, std::deque<Entry>& to);
 
@@ -103,6 +107,7 @@ private:
     // Every state the workspace passes through gets a new id; the work is
     // unsaved while the current id is not the saved one.
     std::uint64_t stateId_ = 0, savedId_ = 0, lastId_ = 0;
+    std::uint64_t lastStepId_ = 0; // the state the last step led to
 };
 
 } // namespace brimel

@@ -188,6 +188,7 @@ void Workspace::ApplyLoadedLog(const std::string& path, LogData data, std::optio
     std::fill(std::begin(ChosenCurve), std::end(ChosenCurve), -1);
     // The previous file's pick results describe another well.
     CurrentModel.reset();
+    Tracks.ranges = {};
     ResetAfterLoad();
 }
 
@@ -222,6 +223,7 @@ std::optional<std::pair<double, double>> Workspace::ChooseCurve(CurveRole role, 
     bool& chosen = role == CurveRole::Vp ? VpChosen : role == CurveRole::Vs ? VsChosen : DenChosen;
     chosen = true;
     ChosenCurve[static_cast<int>(role)] = index;
+    Tracks.ranges[static_cast<int>(role)].reset(); // the track fits its new curve
     return CurveExtent(curve);
 }
 

@@ -88,9 +88,10 @@ enum class CurveRole { Vp = 0, Vs = 1, Den = 2 };
 enum class DisplayMode { Elastic = 0, Impedance = 1 };
 
 // The value range of each depth track as Settings last set it (none until
-// then: the tracks fit their curves) and whether the charts show grids.
+// then, and none again once the track's curve changes: it fits its curve)
+// and whether the charts show grids.
 struct TrackSettings {
-    std::optional<std::array<std::pair<double, double>, 3>> ranges;
+    std::array<std::optional<std::pair<double, double>>, 3> ranges{};
     bool gridsVisible = true;
     bool operator==(const TrackSettings& o) const { return ranges == o.ranges && gridsVisible == o.gridsVisible; }
 };

@@ -98,6 +98,7 @@ void Workspace::DropLastRecords(int count) {
 
 void Workspace::SwitchDisplay() {
     Display = Display == DisplayMode::Elastic ? DisplayMode::Impedance : DisplayMode::Elastic;
+    Tracks.ranges = {}; // the tracks fit their new curves
 }
 
 } // namespace brimel

@@ -23,7 +23,7 @@ namespace brimel::ui {
 Session::Session(std::unique_ptr<Prompts> prompts)
     : prompts_(prompts ? std::move(prompts) : std::make_unique<QtPrompts>()) {
     createWindows();
-    setUnexportedWorkCheck([this] { return workspace_.Interfaces.InterfaceCount() > 0; });
+    setUnexportedWorkCheck([this] { return document_.workspace().Interfaces.InterfaceCount() > 0; });
 }
 
 Session::~Session() {
@@ -31,7 +31,7 @@ Session::~Session() {
 }
 
 void Session::createWindows() {
-    mainWindow_ = std::make_unique<MainWindow>(workspace_, *prompts_);
+    mainWindow_ = std::make_unique<MainWindow>(document_, *prompts_);
     interfaces_ = createInterfaceController(*mainWindow_);
     windows_.push_back(mainWindow_.get());
 

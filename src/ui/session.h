@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/document.h"
 #include "core/workspace.h"
 #include "ui/common/prompts.h"
 
@@ -27,7 +28,8 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    Workspace& workspace() { return workspace_; }
+    Workspace& workspace() { return document_.workspace(); }
+    Document& document() { return document_; }
     Prompts& prompts() { return *prompts_; }
     MainWindow* mainWindow() const { return mainWindow_.get(); }
     SettingsDialog* settings() const { return settings_; }
@@ -42,7 +44,7 @@ public:
 private:
     void createWindows();
 
-    Workspace workspace_;
+    Document document_;
     std::unique_ptr<Prompts> prompts_;
     std::unique_ptr<MainWindow> mainWindow_;
     // Declared after the main window, so released first, while its charts exist.

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "core/document.h"
 #include "core/workspace.h"
 #include "support/scripted_prompts.h"
 #include "ui/common/prompts.h"
@@ -41,7 +42,8 @@ QImage comparable(const QImage& image) {
 class ImageOutputTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<Document> document;
+    Workspace* workspace = nullptr;
     std::unique_ptr<ScriptedPrompts> prompts;
     std::unique_ptr<MainWindow> window;
     PdfViewer* viewer = nullptr;
@@ -54,7 +56,7 @@ class ImageOutputTest : public QObject {
         button->click();
     }
     void showViewerWithAGrid() {
-        PdfGrid2D& grid = workspace->Pdf;
+        PdfGrid2D& grid = workspace->Pdf.edit();
         grid.PdfXBins = grid.PdfYBins = 2;
         grid.PdfXMax = grid.PdfYMax = grid.PdfXWidth = grid.PdfYWidth = 1;
         grid.PdfGrid = {{0, 0.5}, {0.25, 1}};
@@ -68,9 +70,10 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void init() {
-        workspace = std::make_unique<Workspace>();
+        document = std::make_unique<Document>();
+        workspace = &document->workspace();
         prompts = std::make_unique<ScriptedPrompts>();
-        window = std::make_unique<MainWindow>(*workspace, *prompts);
+        window = std::make_unique<MainWindow>(*document, *prompts);
         auto* settings = new SettingsDialog(*prompts, window.get());
         PdfGenerationDialog* dialog = createPdfGenerationDialog(*window);
         viewer = createPdfViewer(*window, *dialog);

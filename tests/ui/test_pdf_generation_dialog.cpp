@@ -213,7 +213,7 @@ private slots:
 
         QCOMPARE(created.count(), 1);
         QVERIFY(dialog->isVisible()); // stays open for another run
-        const PdfGrid2D& grid = workspace->Pdf;
+        const PdfGrid2D& grid = *workspace->Pdf;
         QCOMPARE(grid.PdfXBins, 46);
         QCOMPARE(grid.PdfYBins, 50);
         for (int angle = 0; angle < 46; ++angle) {
@@ -232,7 +232,7 @@ private slots:
         click("SpeedButton1");
         click("BitBtn1");
 
-        const auto& cells = workspace->Pdf.PdfGrid;
+        const auto& cells = workspace->Pdf->PdfGrid;
         auto nonZero = [&](int angle) {
             QList<double> values;
             for (double cell : cells[angle])
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(prompts->messages(), QStringList({"Please Add interfaces!"}));
         QVERIFY(prompts->errors().isEmpty());
         QCOMPARE(created.count(), 0);
-        QVERIFY(workspace->Pdf.empty());
+        QVERIFY(workspace->Pdf->empty());
     }
 
     void aBadFieldIsReportedAndChangesNothing() {
@@ -264,7 +264,7 @@ private slots:
         list("ListBox1")->selectAll();
         click("SpeedButton1");
         click("BitBtn1");
-        const auto before = workspace->Pdf.PdfGrid;
+        const auto before = workspace->Pdf->PdfGrid;
 
         QSignalSpy created(dialog.get(), &PdfGenerationDialog::pdfCreated);
         field(5)->setText("abc");
@@ -276,8 +276,8 @@ private slots:
         QVERIFY(prompts->errors().first().contains("\"abc\" is an invalid float"));
         QVERIFY(prompts->messages().isEmpty());
         QCOMPARE(created.count(), 0);
-        QCOMPARE(workspace->Pdf.PdfYBins, 50);
-        QVERIFY(workspace->Pdf.PdfGrid == before);
+        QCOMPARE(workspace->Pdf->PdfYBins, 50);
+        QVERIFY(workspace->Pdf->PdfGrid == before);
     }
 
     void fieldsFollowTheUserDecimalSeparator() {
@@ -290,8 +290,8 @@ private slots:
         click("SpeedButton1");
         field(5)->setText("0,05");
         click("BitBtn1");
-        QCOMPARE(workspace->Pdf.PdfYMin, -0.25);
-        QCOMPARE(workspace->Pdf.PdfYMax, 0.05);
+        QCOMPARE(workspace->Pdf->PdfYMin, -0.25);
+        QCOMPARE(workspace->Pdf->PdfYMax, 0.05);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "core/document.h"
 #include "core/workspace.h"
 #include "support/pdf_test_data.h"
 #include "support/scripted_prompts.h"
@@ -32,7 +33,8 @@ using brimel::ui::test::ScriptedPrompts;
 class PdfMainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<Document> document;
+    Workspace* workspace = nullptr;
     std::unique_ptr<ScriptedPrompts> prompts;
     std::unique_ptr<MainWindow> window;
     SettingsDialog* settings = nullptr;
@@ -58,9 +60,10 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void init() {
-        workspace = std::make_unique<Workspace>();
+        document = std::make_unique<Document>();
+        workspace = &document->workspace();
         prompts = std::make_unique<ScriptedPrompts>();
-        window = std::make_unique<MainWindow>(*workspace, *prompts);
+        window = std::make_unique<MainWindow>(*document, *prompts);
         settings = new SettingsDialog(*prompts, window.get());
         dialog = createPdfGenerationDialog(*window);
         viewer = createPdfViewer(*window, *dialog);
@@ -103,7 +106,7 @@ private slots:
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->mapChart()->yAxis->label(), QStringLiteral("Rpp"));
         QCOMPARE(viewer->mapChart()->colorMap()->data()->keySize(), 46);
-        QCOMPARE(viewer->mapChart()->yAxis->range(), QCPRange(-0.45, workspace->Pdf.PdfYMax));
+        QCOMPARE(viewer->mapChart()->yAxis->range(), QCPRange(-0.45, workspace->Pdf->PdfYMax));
 
         click(viewer, "SpeedButton4");
         QVERIFY(select->isVisible());

@@ -38,7 +38,7 @@ class ReferenceOverlaysTest : public QObject {
         const PdfRequest request = type == PdfType::InterceptGradient
                                        ? PdfRequest{type, -0.5, 0.5, -0.5, 0.5, 50, 50, {"Gas"}}
                                        : PdfRequest{type, 0, 45, -0.3, 0.1, 46, 50, {"Gas"}};
-        Calc2DPDF(workspace->Interfaces, request, workspace->Pdf);
+        Calc2DPDF(workspace->Interfaces, request, workspace->Pdf.edit());
         viewer->showPdf();
     }
     void openSelect() { viewer->findChild<QToolButton*>("SpeedButton4")->click(); }

@@ -34,7 +34,17 @@ void setUnexportedWorkCheck(std::function<bool()> check) {
     unexportedWork() = std::move(check);
 }
 
+std::function<bool()>& leaveGuard() {
+    static std::function<bool()> guard;
+    return guard;
+}
+
+void setLeaveGuard(std::function<bool()> guard) {
+    leaveGuard() = std::move(guard);
+}
+
 bool mayQuit(QWidget* parent, Prompts& prompts) {
+    if (const auto& guard = leaveGuard()) return guard();
     const auto& check = unexportedWork();
     if (!check || !check()) return true;
     return prompts.confirmQuit(parent, quitQuestion());

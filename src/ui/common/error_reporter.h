@@ -24,6 +24,9 @@ void setUnexportedWorkCheck(std::function<bool()> check);
 // Asks quitQuestion() through `prompts` when there is work to lose; true
 // when the program may end.
 bool mayQuit(QWidget* parent, Prompts& prompts);
+// A guard that decides instead of the unexported-work question: true when
+// Brimel may quit (it asks to save unsaved work). Null to remove it.
+void setLeaveGuard(std::function<bool()> guard);
 
 // What "Quit" does; by default it ends the application's event loop.
 // Tests replace it to observe the choice.

@@ -253,4 +253,23 @@ QIcon helpAbout() {
     });
 }
 
+QIcon undoArrow(bool mirrored) {
+    return painted([mirrored](QPainter& p) {
+        if (mirrored) {
+            p.translate(32, 0);
+            p.scale(-1, 1);
+        }
+        p.setPen(outlinePen(kBlue, 3));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath arc;
+        arc.moveTo(9, 14);
+        arc.cubicTo(14, 6, 28, 8, 26, 20);
+        arc.cubicTo(25, 25, 20, 27, 15, 26);
+        p.drawPath(arc);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlue);
+        p.drawPolygon(QPolygonF({QPointF(3, 12), QPointF(13, 6), QPointF(12, 18)}));
+    });
+}
+
 } // namespace brimel::ui::icons

@@ -16,6 +16,8 @@ QIcon painted(const std::function<void(QPainter&)>& draw);
 QIcon openFile();
 QIcon convertVelocity();
 QIcon magicWand(); // "Choose curves by name"
+// A curved arrow pointing left (undo) or, mirrored, right (redo).
+QIcon undoArrow(bool mirrored);
 QIcon addInterface();
 QIcon deleteSelected();
 QIcon deleteAll();

@@ -84,4 +84,25 @@ bool QtPrompts::confirmQuit(QWidget* parent, const QString& text) {
     return box.askQuit();
 }
 
+QString saveChangesQuestion(const QString& name) {
+    return QStringLiteral("Save changes to %1?").arg(name);
+}
+
+SaveChoice QtPrompts::askSaveChanges(QWidget* parent, const QString& name) {
+    QMessageBox box(QMessageBox::Question, applicationTitle(), saveChangesQuestion(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
+    }
+}
+
+bool QtPrompts::confirm(QWidget* parent, const QString& text) {
+    return QMessageBox::question(parent, applicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 } // namespace brimel::ui

@@ -15,6 +15,9 @@ struct OpenedFile {
     int filterIndex = 0; // index of the filter the user chose
 };
 
+// The answer to "Save changes to NAME?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -32,7 +35,15 @@ public:
     // A question before work is lost (`text` ends with "?"): true to quit,
     // false to continue. Continue is the default and Escape's meaning.
     virtual bool confirmQuit(QWidget* parent, const QString& text) = 0;
+    // "Save changes to NAME?" before unsaved work would be left: Save,
+    // Discard or Cancel (the default of Escape).
+    virtual SaveChoice askSaveChanges(QWidget* parent, const QString& name) = 0;
+    // A yes/no question (`text` ends with "?"): true for yes.
+    virtual bool confirm(QWidget* parent, const QString& text) = 0;
 };
+
+// "Save changes to NAME?"
+QString saveChangesQuestion(const QString& name);
 
 // `path` ending in the first extension of `filter` (e.g. "PNG image (*.png)")
 // when the name has no extension of its own; otherwise `path` unchanged.
@@ -49,6 +60,8 @@ public:
     void message(QWidget* parent, const QString& text) override;
     bool errorContinue(QWidget* parent, const QString& text) override;
     bool confirmQuit(QWidget* parent, const QString& text) override;
+    SaveChoice askSaveChanges(QWidget* parent, const QString& name) override;
+    bool confirm(QWidget* parent, const QString& text) override;
 };
 
 } // namespace brimel::ui

@@ -4,10 +4,12 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QVariant>
 #include <algorithm>
 #include <cstdint>
 
+#include "core/document.h"
 #include "core/error.h"
 #include "core/interface_rules.h"
 #include "core/numbers.h"
@@ -33,10 +35,10 @@ const QString kWidthCaption = QStringLiteral("Set LineWidth");
 const QString kWidthPrompt = QStringLiteral("Please Set Line Width");
 const char* const kControllerProperty = "brimelInterfaceController";
 
-QListWidgetItem* newItem(const QString& name, int k) {
+QListWidgetItem* newItem(const QString& name, int k, bool shown = true) {
     auto* item = new QListWidgetItem(name);
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setCheckState(Qt::Checked);
+    item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
     item->setData(kRecordRole, k);
     return item;
 }
@@ -81,9 +83,9 @@ const std::vector<QColor>& interfacePalette() {
     return palette;
 }
 
-InterfaceController::InterfaceController(Workspace& workspace, Prompts& prompts, const InterfaceCharts& charts,
+InterfaceController::InterfaceController(Document& document, Prompts& prompts, const InterfaceCharts& charts,
                                          const InterfacePanel& panel, QWidget* window)
-    : workspace_(workspace),
+    : document_(document),
       prompts_(prompts),
       panel_(panel),
       window_(window),
@@ -92,9 +94,12 @@ InterfaceController::InterfaceController(Workspace& workspace, Prompts& prompts,
     panel_.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     panel_.list->setUniformItemSizes(true); // keeps layout linear with thousands of items
     panel_.list->setItemDelegate(
-        new InterfaceSwatchDelegate([this](int k) { return charts_->exists(k) ? charts_->look(k).colour : QColor(); },
+        new InterfaceSwatchDelegate([this](int k) {
+                                        const InterfaceStore& store = workspace().Interfaces;
+                                        return store.isLive(k) ? QColor(QRgb(store.state(k).colour)) : QColor();
+                                    },
                                     [this](int id) {
-                                        const PercentileResult* result = workspace_.Results.find(id);
+                                        const PercentileResult* result = workspace().Results.find(id);
                                         return result ? QColor(QRgb(result->colour)) : QColor();
                                     },
                                     panel_.list));
@@ -119,6 +124,10 @@ bool InterfaceController::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+Workspace& InterfaceController::workspace() {
+    return document_.workspace();
 }
 
 InterfaceController* InterfaceController::of(const QWidget* window) {
@@ -182,8 +191,8 @@ void InterfaceController::addInterface() {
 // Every question is asked before anything is stored, so a cancelled or
 // invalid answer leaves the store, the charts and the list as they were.
 void InterfaceController::addInterfaceSteps() {
-    InterfaceStore& store = workspace_.Interfaces;
-    workspace_.RequireCompleteModel(); // never a record mixing two updates
+    InterfaceStore& store = workspace().Interfaces;
+    workspace().RequireCompleteModel(); // never a record mixing two updates
     if (store.room() == 0)
         throw Error("The interface list is full: it holds at most " + std::to_string(store.capacity()) +
                     " interfaces. Delete all interfaces to make room.");
@@ -193,27 +202,109 @@ void InterfaceController::addInterfaceSteps() {
     const QColor colour = askColour();
     const int width = askWidth();
 
-    const int k = store.append(workspace_.CurrentInterface(name->toStdString()));
-    PickedInterface drawing;
-    drawing.name = *name;
-    drawing.look = {colour, width};
-    drawing.upperTop = workspace_.CurrentPicks.UpperTop;
-    drawing.marker = workspace_.CurrentPicks.Marker;
-    drawing.lowerBase = workspace_.CurrentPicks.LowerBase;
-    if (const auto& model = workspace_.CurrentModel) {
-        drawing.rpp = model->rpp;
-        drawing.interceptGradient = model->interceptGradient;
-    }
-    charts_->addPicked(k, drawing);
+    Document::Step step(document_, "Add Interface");
+    const int k = workspace().AddPickedInterface(name->toStdString(), rgbOf(colour), width);
+    drawRecords({k});
     appendItems(k, {*name});
-    panel_.pdf->setEnabled(true);
-    panel_.percentiles->setEnabled(true);
+    enableButtons();
+    charts_->replot();
+    step.commit(ChangeInterfaces);
+}
+
+void InterfaceController::enableButtons() {
+    const bool any = workspace().Interfaces.InterfaceCount() > 0;
+    panel_.pdf->setEnabled(any);
+    panel_.percentiles->setEnabled(any);
+}
+
+// Draws records from the core: picked ones one by one, realizations in
+// batches of one colour.
+void InterfaceController::drawRecords(const std::vector<int>& ks) {
+    const InterfaceStore& store = workspace().Interfaces;
+    std::size_t i = 0;
+    while (i < ks.size()) {
+        const int k = ks[i];
+        const ReflAttr& record = store.record(k);
+        const InterfaceState& state = store.state(k);
+        if (state.picked) {
+            PickedInterface drawing;
+            drawing.name = QString::fromStdString(record.Name);
+            drawing.look = {QColor(QRgb(state.colour)), state.width};
+            drawing.upperTop = record.UpperTop;
+            drawing.marker = record.Marker;
+            drawing.lowerBase = record.LowerBase;
+            const RppCurve rpp = ComputeRppCurve(record.means());
+            drawing.rpp.assign(rpp.begin(), rpp.end());
+            double intercept = 0, gradient = 0;
+            InterceptGradient(record.means(), intercept, gradient);
+            drawing.interceptGradient = std::make_pair(intercept, gradient);
+            charts_->addPicked(k, drawing);
+            if (!state.shown) charts_->setShown(k, false);
+            ++i;
+            continue;
+        }
+        // A run of consecutive realizations of one colour.
+        std::size_t end = i + 1;
+        while (end < ks.size() && ks[end] == ks[end - 1] + 1 && !store.state(ks[end]).picked &&
+               store.state(ks[end]).colour == state.colour)
+            ++end;
+        std::vector<RppCurve> rpp;
+        std::vector<std::array<double, 2>> ig;
+        RealizationBatch batch;
+        batch.firstIndex = k;
+        batch.colour = QColor(QRgb(state.colour));
+        for (std::size_t j = i; j < end; ++j) {
+            const ReflAttr& r = store.record(ks[j]);
+            rpp.push_back(ComputeRppCurve(r.means()));
+            double intercept = 0, gradient = 0;
+            InterceptGradient(r.means(), intercept, gradient);
+            ig.push_back({intercept, gradient});
+            batch.names.append(QString::fromStdString(r.Name));
+        }
+        batch.rpp = &rpp;
+        batch.interceptGradient = &ig;
+        charts_->addRealizations(batch);
+        for (std::size_t j = i; j < end; ++j)
+            if (!store.state(ks[j]).shown) charts_->setShown(ks[j], false);
+        i = end;
+    }
+}
+
+void InterfaceController::rebuildList() {
+    QListWidget* list = panel_.list;
+    const QSignalBlocker quiet(list); // the check states come from the core
+    list->setUpdatesEnabled(false);
+    list->clear();
+    const InterfaceStore& store = workspace().Interfaces;
+    for (int k : workspace().LiveRecords())
+        list->addItem(newItem(QString::fromStdString(store.record(k).Name), k, store.state(k).shown));
+    for (const PercentileResult& result : workspace().Results.all()) list->addItem(newResultItem(result));
+    list->setUpdatesEnabled(true);
+}
+
+void InterfaceController::showWorkspace(const Workspace* before) {
+    const InterfaceStore& store = workspace().Interfaces;
+    std::vector<int> stale, fresh;
+    for (int k : charts_->indices()) {
+        const bool same = before && store.isLive(k) && before->Interfaces.isLive(k) &&
+                          (store.sharesRecord(before->Interfaces, k) ||
+                           (store.record(k) == before->Interfaces.record(k) &&
+                            store.state(k) == before->Interfaces.state(k)));
+        if (!same) stale.push_back(k);
+    }
+    charts_->remove(stale);
+    for (int k = 0; k < store.InterfaceCount(); ++k)
+        if (store.isLive(k) && !charts_->exists(k)) fresh.push_back(k);
+    drawRecords(fresh);
+    rebuildList();
+    showResults();
+    enableButtons();
     charts_->replot();
 }
 
 std::optional<QString> InterfaceController::askUniqueName() {
     std::optional<QString> name = prompts_.text(window_, kNameCaption, QString(), QString());
-    while (name && workspace_.Interfaces.nameTaken(name->toStdString()))
+    while (name && workspace().Interfaces.nameTaken(name->toStdString()))
         name = prompts_.text(window_, kNameTakenCaption, QString(), *name);
     return name;
 }
@@ -254,26 +345,27 @@ void InterfaceController::deleteSelected() {
             if (recordOf(item) >= 0) records.push_back(recordOf(item));
             if (resultOf(item) >= 0) results.push_back(resultOf(item));
         }
+        Document::Step step(document_, "Delete Selected Interfaces");
+        workspace().DeleteInterfaces(records, results);
         charts_->remove(records);
-        if (!results.empty()) {
-            workspace_.Results.remove(results);
-            showResults();
-        }
+        if (!results.empty()) showResults();
         list->selectionModel()->clear();
         removeRows(list, rows);
         charts_->replot();
+        step.commit(ChangeInterfaces | ChangeResults);
     });
 }
 
 void InterfaceController::deleteAll() {
     if (busy_) return;
     guarded(window_, prompts_, [this] {
+        Document::Step step(document_, "Delete All Interfaces");
+        workspace().DeleteAllInterfaces();
         charts_->removeAll();
         panel_.list->clear();
-        workspace_.Interfaces.clear();
-        workspace_.Results.clear();
         showResults();
         charts_->replot();
+        step.commit(ChangeInterfaces | ChangeResults);
     });
 }
 
@@ -281,14 +373,18 @@ void InterfaceController::onItemChanged(QListWidgetItem* item) {
     if (onResultItemChanged(item)) return;
     const int k = recordOf(item);
     const bool checked = item->checkState() == Qt::Checked;
-    if (!charts_->exists(k) || charts_->shown(k) == checked) return; // a rename, not a check
+    const InterfaceStore& store = workspace().Interfaces;
+    if (!store.isLive(k) || store.state(k).shown == checked) return; // a rename, not a check
+    Document::Step step(document_, (checked ? "Show " : "Hide ") + store.record(k).Name);
+    workspace().SetInterfaceShown(k, checked);
     charts_->setShown(k, checked);
     charts_->replot();
+    step.commit(ChangeInterfaces);
 }
 
 void InterfaceController::openProperties(QListWidgetItem* item) {
     const int k = recordOf(item);
-    if (busy_ || !properties_ || !charts_->exists(k)) return;
+    if (busy_ || !properties_ || !workspace().Interfaces.isLive(k)) return;
     guarded(window_, prompts_, [this, k] { properties_->openFor(k); });
 }
 
@@ -297,14 +393,14 @@ void InterfaceController::openPercentiles() {
 }
 
 void InterfaceController::applyEdit(int k, const InterfaceEdit& edit) {
-    if (!charts_->exists(k)) return;
+    if (!workspace().Interfaces.isLive(k)) return;
     const RppCurve curve = ComputeRppCurve(edit.means);
     double intercept = 0, gradient = 0;
     InterceptGradient(edit.means, intercept, gradient);
 
-    InterfaceStore& store = workspace_.Interfaces;
-    store.setMeans(k, edit.means);
-    store.rename(k, edit.name.toStdString());
+    Document::Step step(document_, "Interface Properties");
+    workspace().EditInterface(k, edit.name.toStdString(), rgbOf(edit.look.colour), edit.look.width, edit.means);
+    step.commit(ChangeInterfaces);
     charts_->setName(k, edit.name);
     charts_->setLook(k, edit.look);
     charts_->setRpp(k, curve);
@@ -321,7 +417,7 @@ bool InterfaceController::addRealizations(const SimulationResult& result, const 
     QStringList names;
     names.reserve(count);
     for (int i = 0; i < count; ++i)
-        names.append(QString::fromStdString(workspace_.Interfaces.record(result.firstIndex + i).Name));
+        names.append(QString::fromStdString(workspace().Interfaces.record(result.firstIndex + i).Name));
 
     // Blocks small enough to keep the window answering between them.
     constexpr int kBlock = 2000;
@@ -336,7 +432,7 @@ bool InterfaceController::addRealizations(const SimulationResult& result, const 
         batch.colour = colour;
         charts_->addRealizations(batch);
         if (!progress.advance(from + static_cast<int>(batch.names.size()))) {
-            dropRealizations(result.firstIndex, from + static_cast<int>(batch.names.size()), count);
+            dropRealizations(result.firstIndex, from + static_cast<int>(batch.names.size()));
             return false;
         }
     }
@@ -345,12 +441,11 @@ bool InterfaceController::addRealizations(const SimulationResult& result, const 
     return true;
 }
 
-// Takes back a run cancelled while it was drawn: its series and its records.
-void InterfaceController::dropRealizations(int firstIndex, int drawn, int stored) {
+// Takes back the series of a run cancelled while it was drawn.
+void InterfaceController::dropRealizations(int firstIndex, int drawn) {
     std::vector<int> ks(static_cast<std::size_t>(drawn));
     for (int i = 0; i < drawn; ++i) ks[static_cast<std::size_t>(i)] = firstIndex + i;
     charts_->remove(std::move(ks));
-    for (int i = 0; i < stored; ++i) workspace_.Interfaces.dropLast();
     charts_->replot();
 }
 
@@ -359,18 +454,20 @@ void InterfaceController::dropRealizations(int firstIndex, int drawn, int stored
 bool InterfaceController::onResultItemChanged(QListWidgetItem* item) {
     const int id = resultOf(item);
     if (id < 0) return false;
-    const PercentileResult* result = workspace_.Results.find(id);
+    const PercentileResult* result = workspace().Results.find(id);
     const bool checked = item->checkState() == Qt::Checked;
     if (result && result->shown != checked) {
-        workspace_.Results.setShown(id, checked);
+        Document::Step step(document_, (checked ? "Show " : "Hide ") + result->name);
+        workspace().Results.setShown(id, checked);
         showResults();
         charts_->replot();
+        step.commit(ChangeResults);
     }
     return true;
 }
 
 void InterfaceController::showResults() {
-    percentileSeries_->sync(workspace_.Results);
+    percentileSeries_->sync(workspace().Results);
     charts_->markResultChartsChanged();
 }
 
@@ -378,8 +475,8 @@ std::vector<int> InterfaceController::liveRecordsNamed(const QStringList& names,
     std::vector<int> records;
     for (const QString& name : names) {
         bool live = false;
-        for (int k : workspace_.Interfaces.indicesOf(name.toStdString())) {
-            if (!charts_->exists(k)) continue; // deleted: its record stays, its series went
+        for (int k : document_.workspace().Interfaces.indicesOf(name.toStdString())) {
+            if (!document_.workspace().Interfaces.isLive(k)) continue; // deleted: its record stays
             records.push_back(k);
             live = true;
         }
@@ -412,7 +509,7 @@ void InterfaceController::calculatePercentileSteps(const PercentileRequest& requ
                                       .arg(missing.join(QStringLiteral(", "))));
     std::vector<ElasticPair> layers;
     layers.reserve(records.size());
-    for (int k : records) layers.push_back(workspace_.Interfaces.record(k).means());
+    for (int k : records) layers.push_back(workspace().Interfaces.record(k).means());
     const InterfaceSamples samples = SampleInterfaces(layers);
     const std::vector<PercentileCurve> curves = PercentileCurves(samples, {level});
 
@@ -423,8 +520,10 @@ void InterfaceController::calculatePercentileSteps(const PercentileRequest& requ
     result.width = request.width;
     result.interfaceCount = count;
     result.curve = curves.front();
-    const int id = workspace_.Results.add(result);
-    panel_.list->addItem(newResultItem(*workspace_.Results.find(id)));
+    Document::Step step(document_, "Calculate " + result.name);
+    const int id = workspace().Results.add(result);
+    panel_.list->addItem(newResultItem(*workspace().Results.find(id)));
+    step.commit(ChangeResults);
     showResults();
     charts_->replot();
 }

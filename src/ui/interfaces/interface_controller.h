@@ -20,6 +20,7 @@ class QListWidgetItem;
 class QWidget;
 
 namespace brimel {
+class Document;
 class Workspace;
 }
 
@@ -61,7 +62,7 @@ struct InterfaceEdit {
 class InterfaceController : public QObject {
     Q_OBJECT
 public:
-    InterfaceController(Workspace& workspace, Prompts& prompts, const InterfaceCharts& charts,
+    InterfaceController(Document& document, Prompts& prompts, const InterfaceCharts& charts,
                         const InterfacePanel& panel, QWidget* window);
     ~InterfaceController() override;
 
@@ -72,7 +73,8 @@ public:
     void attachDialogs(InterfacePropertiesDialog* properties, ProbabilisticModelDialog* probabilistic,
                        PercentileDialog* percentiles);
 
-    Workspace& workspace() { return workspace_; }
+    Workspace& workspace();
+    Document& document() { return document_; }
     Prompts& prompts() { return prompts_; }
     InterfaceChartSet& charts() { return *charts_; }
     QWidget* window() const { return window_; }
@@ -90,8 +92,8 @@ public:
     // is computed first, so a failure (thrown) changes nothing.
     void applyEdit(int k, const InterfaceEdit& edit);
     // Draws and lists the realizations a simulation kept (already in the
-    // store), a block at a time with progress. Cancel removes what was drawn
-    // and the realizations from the store: returns false then.
+    // store), a block at a time with progress. Cancel removes what was drawn:
+    // returns false then, and the caller's undo step takes the records back.
     bool addRealizations(const SimulationResult& result, const QColor& colour, ProgressScope& progress);
 
     // The status bar's progress strip of the main window, null without one.
@@ -105,6 +107,10 @@ public:
     // changes nothing.
     void calculatePercentile(const PercentileRequest& request);
     PercentileSeries& percentileSeries() { return *percentileSeries_; }
+    // Redraws the list and the series from the core after the workspace was
+    // replaced (undo, redo, an opened project); `before` is what they showed,
+    // so that unchanged series stay; null redraws everything.
+    void showWorkspace(const Workspace* before);
 
 public slots:
     void addInterface();                        // SpeedButton4
@@ -124,13 +130,16 @@ private:
     void appendItems(int firstIndex, const QStringList& names);
     void onItemChanged(QListWidgetItem* item);
     QListWidgetItem* itemOf(int k) const;
-    void dropRealizations(int firstIndex, int drawn, int stored);
+    void dropRealizations(int firstIndex, int drawn);
+    void drawRecords(const std::vector<int>& ks);
+    void rebuildList();
+    void enableButtons();
     void calculatePercentileSteps(const PercentileRequest& request);
     std::vector<int> liveRecordsNamed(const QStringList& names, QStringList& missing) const;
     void showResults();
     bool onResultItemChanged(QListWidgetItem* item);
 
-    Workspace& workspace_;
+    Document& document_;
     Prompts& prompts_;
     InterfacePanel panel_;
     QPointer<QWidget> window_;

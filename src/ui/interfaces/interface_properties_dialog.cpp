@@ -149,11 +149,12 @@ void InterfacePropertiesDialog::buildLayout() {
 
 void InterfacePropertiesDialog::openFor(int k) {
     InterfaceChartSet& charts = interfaces_.charts();
-    if (!charts.exists(k)) return;
-    const ReflAttr& record = interfaces_.workspace().Interfaces.record(k);
-    const SeriesLook look = charts.look(k);
-    colour_->setColour(look.colour);
-    width_->setValue(look.width);
+    const InterfaceStore& store = interfaces_.workspace().Interfaces;
+    if (!store.isLive(k) || !charts.exists(k)) return;
+    const ReflAttr& record = store.record(k);
+    const InterfaceState& state = store.state(k);
+    colour_->setColour(QColor(QRgb(state.colour)));
+    width_->setValue(state.width);
     bound_ = k;
     boundCurve_ = charts.rppGraph(k);
     upperTop_->setText(formatNumber(record.UpperTop, kDepthDigits));

@@ -21,7 +21,7 @@ std::unique_ptr<InterfaceController> createInterfaceController(MainWindow& main)
                                  }};
     const InterfacePanel widgets{panel->interfaceList(),   panel->addButton(), panel->deleteSelectedButton(),
                                  panel->deleteAllButton(), panel->pdfButton(), panel->percentileButton()};
-    auto controller = std::make_unique<InterfaceController>(main.workspace(), main.prompts(), charts, widgets, &main);
+    auto controller = std::make_unique<InterfaceController>(main.document(), main.prompts(), charts, widgets, &main);
     controller->setProgressStrip(main.progressStrip());
     return controller;
 }

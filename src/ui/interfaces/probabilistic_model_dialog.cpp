@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/document.h"
 #include "core/error.h"
 #include "core/interface_store.h"
 #include "core/numbers.h"
@@ -264,8 +265,12 @@ void ProbabilisticModelDialog::runSteps() {
         run.drawNext(kRealizationsPerStep);
         if (!progress.advance(run.drawn())) return; // cancelled: nothing was stored
     }
-    const SimulationResult& result = run.commit(store);
-    if (!interfaces_.addRealizations(result, colour_->colour(), progress)) return; // cancelled
+    Document::Step step(interfaces_.document(), "Run Probabilistic Model");
+    const QColor colour = colour_->colour();
+    const SimulationResult& result =
+        interfaces_.workspace().CommitRun(run, static_cast<std::uint32_t>(colour.rgb()) & 0xffffffu);
+    if (!interfaces_.addRealizations(result, colour, progress)) return; // cancelled: the step takes the records back
+    step.commit(ChangeInterfaces);
     if (result.error) throw Error(*result.error);
     prompts.message(interfaces_.window(), QString::fromUtf8(kSimulationDoneMessage));
     hide();

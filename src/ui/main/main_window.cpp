@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -27,6 +28,7 @@
 #include "ui/common/prompts.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/unit_converter_dialog.h"
+#include "ui/interfaces/interface_controller.h"
 #include "ui/main/background_load.h"
 #include "ui/main/depth_tracks_view.h"
 #include "ui/main/interface_list_panel.h"
@@ -45,6 +47,16 @@ constexpr int kResultPanelHeight = 255;
 constexpr int kStatisticCount = 18;   // means, deviations and correlations of a pick
 constexpr int kProgressDelayMs = 500; // a shorter read shows no progress bar
 constexpr int kProgressRefreshMs = 100;
+
+// The role's name in undo step labels.
+const char* RoleTitle(CurveRole role) {
+    switch (role) {
+    case CurveRole::Vp: return "Vp";
+    case CurveRole::Vs: return "Vs";
+    case CurveRole::Den: break;
+    }
+    return "Density";
+}
 
 const CurvePoints& pointsOf(const Workspace& workspace, CurveRole role) {
     switch (role) {
@@ -103,8 +115,8 @@ QString droppedLogFile(const QMimeData* data) {
 
 } // namespace
 
-MainWindow::MainWindow(Workspace& workspace, Prompts& prompts, QWidget* parent)
-    : QWidget(parent), workspace_(workspace), prompts_(prompts) {
+MainWindow::MainWindow(Document& document, Prompts& prompts, QWidget* parent)
+    : QWidget(parent), document_(document), workspace_(document.workspace()), prompts_(prompts) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brimel"));
     resize(830, 722);
@@ -125,6 +137,12 @@ MainWindow::MainWindow(Workspace& workspace, Prompts& prompts, QWidget* parent)
     statusLine_ = new StatusLine(this);
     outer->addWidget(statusLine_);
     connectHandlers();
+    document_.addObserver(this);
+    showHistoryState();
+}
+
+MainWindow::~MainWindow() {
+    document_.removeObserver(this);
 }
 
 QWidget* MainWindow::createLeftPanel() {
@@ -184,6 +202,14 @@ void MainWindow::connectHandlers() {
     connect(tracks_, &DepthTracksView::picksDropped, this, &MainWindow::updatePicks);
     connect(interfaceList_->layerDefinitionSwitch(), &QCheckBox::toggled, this, &MainWindow::showLayerDefinition);
     connect(charts_, &ResultCharts::legendSwitched, this, &MainWindow::showRppLegend);
+    connect(toolButtons_->undoButton(), &QToolButton::clicked, this, &MainWindow::undo);
+    connect(toolButtons_->redoButton(), &QToolButton::clicked, this, &MainWindow::redo);
+    auto* undoKey = new QShortcut(QKeySequence::Undo, this);
+    connect(undoKey, &QShortcut::activated, this, &MainWindow::undo);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        auto* redoKey = new QShortcut(keys, this);
+        connect(redoKey, &QShortcut::activated, this, &MainWindow::redo);
+    }
 }
 
 void MainWindow::setSettingsDialog(SettingsDialog* settings) {
@@ -250,13 +276,17 @@ bool MainWindow::loadLogFile(const QString& path, LogFormat format) {
 
     bool cancelled = false;
     const bool loaded = guarded(this, prompts_, [&] {
+        LogData data;
         try {
-            workspace_.ApplyLoadedLog(fileName, load.run()); // only a whole result changes the workspace
+            data = load.run();
         } catch (const LoadCancelled&) {
             cancelled = true;
             return;
         }
+        Document::Step step(document_, "Load " + QFileInfo(path).fileName().toStdString());
+        workspace_.ApplyLoadedLog(fileName, std::move(data), format); // only a whole result changes the workspace
         showLoadedLog();
+        step.commit(ChangeLog);
     });
     disconnect(cancel);
     statusLine_->hideProgress();
@@ -296,14 +326,17 @@ void MainWindow::showLoadedLog() {
 void MainWindow::chooseCurve(CurveRole role, int index) {
     if (index < 0) return; // a list with no selected item does nothing
     guarded(this, prompts_, [&] {
+        Document::Step step(document_, std::string("Choose ") + RoleTitle(role) + " Curve");
         drawChosenCurve(role, workspace_.ChooseCurve(role, index));
         if (QToolButton* convert = logPanel_->convertButton(role)) convert->setEnabled(true);
         if (workspace_.AllChosen()) toolButtons_->displaySwitch()->setEnabled(true);
+        step.commit(ChangeCurves);
     });
 }
 
 void MainWindow::chooseCurvesByName() {
     guarded(this, prompts_, [&] {
+        Document::Step step(document_, "Choose Curves by Name");
         const CurvePick pick = ChooseCurvesByName(workspace_);
         for (const CurveChoice& choice : pick.chosen) {
             QComboBox* list = logPanel_->curveList(choice.role);
@@ -315,6 +348,7 @@ void MainWindow::chooseCurvesByName() {
         showCurveTexts(); // the lists and axis titles carry each converted curve's new unit
         if (workspace_.AllChosen()) toolButtons_->displaySwitch()->setEnabled(true);
         statusLine_->showNote(QString::fromStdString(DescribeCurvePick(pick)));
+        step.commit(ChangeCurves);
     });
 }
 
@@ -342,9 +376,11 @@ void MainWindow::convertVelocity(CurveRole role) {
         if (dialog.exec() != QDialog::Accepted) return; // Cancel never converts
         units = dialog.unitPair();
         if (!units) return;
+        Document::Step step(document_, std::string("Convert ") + RoleTitle(role) + " Units");
         const auto extent = workspace_.ConvertChosenCurve(role, units->first, units->second);
         drawChosenCurve(role, extent);
         showCurveTexts();
+        step.commit(ChangeCurves);
     } catch (const Error& refusal) {
         // A refusal, not a fault: the curve is as it was.
         prompts_.message(this, QString::fromUtf8(refusal.what()));
@@ -359,11 +395,18 @@ void MainWindow::showCurveTexts() {
 // --- Display switch and settings -------------------------------------------
 
 bool MainWindow::elasticMode() const {
-    return toolButtons_->displaySwitch()->text() == QLatin1String("VP");
+    return !workspace_.ImpedanceDisplay();
 }
 
 void MainWindow::switchDisplay() {
-    const bool impedance = elasticMode(); // the new mode is the other one
+    Document::Step step(document_, "Switch Display");
+    workspace_.SwitchDisplay();
+    showDisplayTracks();
+    step.commit(ChangeDisplay);
+}
+
+void MainWindow::showDisplayTracks() {
+    const bool impedance = workspace_.ImpedanceDisplay();
     toolButtons_->setDisplayMode(impedance ? QStringLiteral("AI") : QStringLiteral("VP"));
     const DisplayTracks shown =
         BuildDisplayTracks(*workspace_.VPSource, *workspace_.VSSource, *workspace_.DENSource, impedance);
@@ -397,27 +440,44 @@ void MainWindow::openSettings() {
 }
 
 void MainWindow::applySettings(const TrackRanges& ranges, bool gridsVisible) {
-    for (int i = 0; i < DepthTracksView::kTrackCount; ++i) tracks_->track(i)->setFixedValueRange(ranges[i]);
-    for (int i = 0; i < DepthTracksView::kTrackCount; ++i) setAxisGrids(tracks_->track(i), gridsVisible);
-    setAxisGrids(charts_->rppChart(), gridsVisible);
-    setAxisGrids(charts_->gradientChart(), gridsVisible);
-    workspace_.Overlays = settings_->approximations();
+    Document::Step step(document_, "Settings");
+    for (int i = 0; i < DepthTracksView::kTrackCount; ++i)
+        workspace_.Tracks.ranges[i] = std::make_pair(ranges[i].lower, ranges[i].upper);
+    workspace_.Tracks.gridsVisible = gridsVisible;
+    if (settings_) workspace_.Overlays = settings_->approximations();
+    showTrackSettings();
     charts_->showApproximations(workspace_.CurrentOverlayCurves());
     tracks_->replotAll();
     charts_->replot();
+    step.commitMerged(ChangeSettings); // one OK, with the AVO classes
+}
+
+void MainWindow::showTrackSettings() {
+    for (int i = 0; i < DepthTracksView::kTrackCount; ++i)
+        if (const auto& range = workspace_.Tracks.ranges[i])
+            tracks_->track(i)->setFixedValueRange(QCPRange(range->first, range->second));
+    const bool grids = workspace_.Tracks.gridsVisible;
+    for (int i = 0; i < DepthTracksView::kTrackCount; ++i) setAxisGrids(tracks_->track(i), grids);
+    setAxisGrids(charts_->rppChart(), grids);
+    setAxisGrids(charts_->gradientChart(), grids);
 }
 
 void MainWindow::applyAvoClassSettings(bool shown, double trendSlope) {
+    Document::Step step(document_, "Settings");
     workspace_.Charts.AvoClassesShown = shown;
     workspace_.Charts.AvoTrendSlope = trendSlope;
     charts_->refreshAvoClasses();
     charts_->gradientChart()->replot();
+    step.commitMerged(ChangeSettings);
 }
 
 void MainWindow::showRppLegend(bool shown) {
+    if (workspace_.Charts.RppLegendShown == shown) return; // shown from the core, not the user's tick
+    Document::Step step(document_, shown ? "Show Legend" : "Hide Legend");
     workspace_.Charts.RppLegendShown = shown;
     charts_->refreshLegend();
     charts_->rppChart()->replot();
+    step.commit(ChangeSettings);
 }
 
 void MainWindow::showAbout() {
@@ -433,8 +493,10 @@ void MainWindow::updatePicks(const Picks& picks) {
     if (!tracks_->curvesReady()) return; // nothing happens before three curves are drawn
     bool refused = true;
     guarded(this, prompts_, [&] {
+        Document::Step step(document_, "Move Picks");
         const PickModel model = workspace_.UpdatePicks(picks); // throws, storing nothing, unless ready
         refused = false;
+        step.commit(ChangePicks);
         showPickModel(model); // partial results stay on screen
         if (model.error) throw Error(*model.error);
     });
@@ -473,6 +535,99 @@ void MainWindow::showLayerDefinition(bool visible) {
     grids_->setGridsVisible(visible);
     // The averages box stays greyed once the switch has been used, in both directions.
     if (auto* averages = grids_->findChild<QWidget*>(QStringLiteral("GroupBox4"))) averages->setEnabled(false);
+}
+
+// --- Undo, redo and whole-workspace changes ----------------------------
+
+void MainWindow::undo() {
+    if (loading_ || !document_.canUndo()) return;
+    document_.undo();
+}
+
+void MainWindow::redo() {
+    if (loading_ || !document_.canRedo()) return;
+    document_.redo();
+}
+
+void MainWindow::workspaceChanged(unsigned /*changes*/, const Workspace* before) {
+    if (before) showWorkspace(before);
+    showHistoryState();
+}
+
+void MainWindow::showHistoryState() {
+    QToolButton* undoButton = toolButtons_->undoButton();
+    QToolButton* redoButton = toolButtons_->redoButton();
+    undoButton->setEnabled(document_.canUndo());
+    redoButton->setEnabled(document_.canRedo());
+    undoButton->setToolTip(document_.canUndo() ? QStringLiteral("Undo ") + QString::fromStdString(document_.undoLabel())
+                                               : QStringLiteral("Undo"));
+    redoButton->setToolTip(document_.canRedo() ? QStringLiteral("Redo ") + QString::fromStdString(document_.redoLabel())
+                                               : QStringLiteral("Redo"));
+    setWindowTitle(QString::fromStdString(document_.name()) + (document_.modified() ? QStringLiteral("*") : QString()) +
+                   QStringLiteral(" - Brimel"));
+}
+
+// Everything the window shows, from the core: after undo, redo or an opened
+// project the workspace may differ in any part.
+void MainWindow::showWorkspace(const Workspace* before) {
+    const bool sameWell = before && before->LogCurves == workspace_.LogCurves &&
+                          before->CurveNames == workspace_.CurveNames && before->LoadedPath == workspace_.LoadedPath;
+    if (!sameWell) {
+        if (workspace_.SampleCount > 0) {
+            showLoadedLog();
+        } else {
+            logPanel_->setPath(QString());
+            logPanel_->setCurveNames({});
+            tracks_->clearCurves();
+            grids_->clearResults();
+            tracks_->clearShading();
+        }
+    }
+    showChosenCurves();
+    if (workspace_.CurrentModel) {
+        showPickModel(*workspace_.CurrentModel);
+    } else {
+        tracks_->setPicks(workspace_.CurrentPicks);
+        grids_->clearResults();
+        charts_->showCurrentRpp({});
+        charts_->showCurrentPoint(std::nullopt);
+        charts_->showApproximations({});
+    }
+    showTrackSettings();
+    {
+        QCheckBox* legend = charts_->findChild<QCheckBox*>();
+        const QSignalBlocker quiet(legend);
+        if (legend) legend->setChecked(workspace_.Charts.RppLegendShown);
+    }
+    charts_->refreshAvoClasses();
+    charts_->refreshLegend();
+    if (InterfaceController* interfaces = InterfaceController::of(this)) interfaces->showWorkspace(before);
+    tracks_->replotAll();
+    charts_->replot();
+}
+
+void MainWindow::showChosenCurves() {
+    for (int role = 0; role < 3; ++role) {
+        const int index = workspace_.ChosenCurve[role];
+        QComboBox* list = logPanel_->curveList(static_cast<CurveRole>(role));
+        const QSignalBlocker quiet(list); // the choice is the core's; the list only shows it
+        list->setCurrentIndex(index);
+        if (QToolButton* convert = logPanel_->convertButton(static_cast<CurveRole>(role))) convert->setEnabled(index >= 0);
+    }
+    showCurveTexts();
+    toolButtons_->displaySwitch()->setEnabled(workspace_.AllChosen());
+    tracks_->clearCurves();
+    if (workspace_.ImpedanceDisplay()) {
+        showDisplayTracks();
+        return;
+    }
+    toolButtons_->setDisplayMode(QStringLiteral("VP"));
+    const bool chosen[3] = {workspace_.VpChosen, workspace_.VsChosen, workspace_.DenChosen};
+    for (int role = 0; role < 3; ++role) {
+        if (!chosen[role]) continue;
+        const CurveRole r = static_cast<CurveRole>(role);
+        drawChosenCurve(r, CurveExtent(pointsOf(workspace_, r).x));
+    }
 }
 
 } // namespace brimel::ui

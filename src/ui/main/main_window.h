@@ -4,6 +4,7 @@
 // the user's input, calls the core, and redraws from the core's results.
 #include <QWidget>
 
+#include "core/document.h"
 #include "core/workspace.h"
 #include "ui/dialogs/settings_dialog.h"
 
@@ -21,12 +22,14 @@ class ResultGrids;
 class StatusLine;
 class ToolButtonRow;
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public WorkspaceObserver {
     Q_OBJECT
 public:
-    MainWindow(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
+    MainWindow(Document& document, Prompts& prompts, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    Workspace& workspace() const { return workspace_; }
+    Document& document() const { return document_; }
+    Workspace& workspace() const { return document_.workspace(); }
     Prompts& prompts() const { return prompts_; }
     LogPanel* logPanel() const { return logPanel_; }
     InterfaceListPanel* interfaceListPanel() const { return interfaceList_; }
@@ -63,9 +66,14 @@ public slots:
     void updatePicks(const brimel::Picks& picks);
     void updateAtCurrentLines();
     void showLayerDefinition(bool visible);
+    void undo();
+    void redo();
 
 signals:
     void loadStarted(); // the worker reads; the window waits for it
+
+public:
+    void workspaceChanged(unsigned changes, const Workspace* before) override;
 
 protected:
     // With interfaces present, asks before the window (and Brimel) closes.
@@ -84,8 +92,14 @@ private:
     void showCurveTexts();
     void showPickModel(const PickModel& model);
     bool elasticMode() const;
+    void showDisplayTracks();
+    void showTrackSettings();
+    void showWorkspace(const Workspace* before);
+    void showChosenCurves();
+    void showHistoryState();
 
-    Workspace& workspace_;
+    Document& document_;
+    Workspace& workspace_; // the document's, which stays the same object
     Prompts& prompts_;
     LogPanel* logPanel_ = nullptr;
     InterfaceListPanel* interfaceList_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/main/tool_button_row.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QToolButton>
 
 #include "ui/common/icons.h"
@@ -26,11 +27,15 @@ ToolButtonRow::ToolButtonRow(QWidget* parent) : QWidget(parent) {
     saveWmf_ =
         makeSpeedButton(this, QStringLiteral("SpeedButton13"), QStringLiteral("Save as WMF"), icons::saveImage());
     saveWmf_->setVisible(false);
+    undo_ = makeSpeedButton(this, QStringLiteral("UndoButton"), QStringLiteral("Undo"),
+                            QIcon::fromTheme(QStringLiteral("edit-undo"), icons::undoArrow(false)));
+    redo_ = makeSpeedButton(this, QStringLiteral("RedoButton"), QStringLiteral("Redo"),
+                            QIcon::fromTheme(QStringLiteral("edit-redo"), icons::undoArrow(true)));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
-    for (QToolButton* button : {saveImage_, copyImage_, displaySwitch_, settings_, export_, about_})
+    for (QToolButton* button : {undo_, redo_, saveImage_, copyImage_, displaySwitch_, settings_, export_, about_})
         layout->addWidget(button);
     layout->addStretch(1);
 }

@@ -19,6 +19,8 @@ public:
     QToolButton* exportButton() const { return export_; }         // "SpeedButton12"
     QToolButton* aboutButton() const { return about_; }           // "SpeedButton7"
     QToolButton* saveWmfButton() const { return saveWmf_; }       // "SpeedButton13", never visible
+    QToolButton* undoButton() const { return undo_; }             // "UndoButton"
+    QToolButton* redoButton() const { return redo_; }             // "RedoButton"
 
     // "VP" with image 0 while the elastic logs are shown, "AI" with image 1.
     void setDisplayMode(const QString& caption);
@@ -31,6 +33,8 @@ private:
     QToolButton* export_ = nullptr;
     QToolButton* about_ = nullptr;
     QToolButton* saveWmf_ = nullptr;
+    QToolButton* undo_ = nullptr;
+    QToolButton* redo_ = nullptr;
 };
 
 } // namespace brimel::ui

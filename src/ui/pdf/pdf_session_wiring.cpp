@@ -42,10 +42,10 @@ PdfGenerationDialog* createPdfGenerationDialog(MainWindow& main) {
 
 PdfViewer* createPdfViewer(MainWindow& main, PdfGenerationDialog& dialog) {
     auto* viewer = new PdfViewer(main.workspace(), main.prompts(), interfaceNamesOf(main), &main);
-    MainWindow* window = &main;
-    viewer->useInterfaceColours([window](int k) {
-        InterfaceController* interfaces = InterfaceController::of(window);
-        return interfaces && interfaces->charts().exists(k) ? interfaces->charts().look(k).colour : QColor();
+    const Workspace& workspace = main.workspace();
+    viewer->useInterfaceColours([&workspace](int k) {
+        const InterfaceStore& store = workspace.Interfaces;
+        return store.isLive(k) ? QColor(QRgb(store.state(k).colour)) : QColor();
     });
     QObject::connect(&dialog, &PdfGenerationDialog::pdfCreated, viewer, &PdfViewer::showPdf);
     return viewer;

@@ -25,7 +25,8 @@ void ScriptedPrompts::answerError(bool continueRunning) {
 
 int ScriptedPrompts::unusedAnswers() const {
     return static_cast<int>(openFiles_.size() + saveFiles_.size() + texts_.size() + colors_.size() +
-                            errorAnswers_.size() + quitAnswers_.size()) +
+                            errorAnswers_.size() + quitAnswers_.size() + saveChoices_.size() +
+                            confirmAnswers_.size()) +
            cancels_;
 }
 
@@ -89,6 +90,37 @@ bool ScriptedPrompts::confirmQuit(QWidget*, const QString& text) {
     }
     const bool answer = quitAnswers_.front();
     quitAnswers_.pop_front();
+    return answer;
+}
+
+void ScriptedPrompts::answerSaveChanges(SaveChoice choice) {
+    saveChoices_.push_back(choice);
+}
+
+SaveChoice ScriptedPrompts::askSaveChanges(QWidget*, const QString& name) {
+    const QString text = saveChangesQuestion(name);
+    questions_.append(text);
+    if (saveChoices_.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: %1").arg(text)), __FILE__, __LINE__);
+        return SaveChoice::Cancel;
+    }
+    const SaveChoice choice = saveChoices_.front();
+    saveChoices_.pop_front();
+    return choice;
+}
+
+void ScriptedPrompts::answerConfirm(bool yes) {
+    confirmAnswers_.push_back(yes);
+}
+
+bool ScriptedPrompts::confirm(QWidget*, const QString& text) {
+    questions_.append(text);
+    if (confirmAnswers_.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: %1").arg(text)), __FILE__, __LINE__);
+        return false;
+    }
+    const bool answer = confirmAnswers_.front();
+    confirmAnswers_.pop_front();
     return answer;
 }
 

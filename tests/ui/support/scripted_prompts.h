@@ -21,6 +21,10 @@ public:
     void answerError(bool continueRunning);
     // The user's choice in the next quit question: quit (true) or continue.
     void answerQuit(bool quit);
+    // The user's choice in the next "Save changes to NAME?" question.
+    void answerSaveChanges(SaveChoice choice);
+    // The user's answer to the next yes/no question.
+    void answerConfirm(bool yes);
 
     const QStringList& messages() const { return messages_; }
     const QStringList& errors() const { return errors_; }
@@ -36,6 +40,8 @@ public:
     void message(QWidget* parent, const QString& text) override;
     bool errorContinue(QWidget* parent, const QString& text) override;
     bool confirmQuit(QWidget* parent, const QString& text) override;
+    SaveChoice askSaveChanges(QWidget* parent, const QString& name) override;
+    bool confirm(QWidget* parent, const QString& text) override;
 
     QStringList lastFilters; // of the last file question
 
@@ -49,6 +55,8 @@ private:
     std::deque<QColor> colors_;
     std::deque<bool> errorAnswers_;
     std::deque<bool> quitAnswers_;
+    std::deque<SaveChoice> saveChoices_;
+    std::deque<bool> confirmAnswers_;
     int cancels_ = 0;
     QStringList messages_;
     QStringList errors_;

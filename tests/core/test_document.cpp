@@ -1,0 +1,168 @@
+// The document's undo history: steps, rollback of a failed step, the saved
+// state, merged steps and the sharing that keeps the history small.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/document.h"
+
+using namespace brimel;
+
+namespace {
+
+ReflAttr Named(const std::string& name, double vp = 3000) {
+    ReflAttr record;
+    record.Name = name;
+    record.VpUpper = vp;
+    return record;
+}
+
+struct CountingObserver : WorkspaceObserver {
+    int calls = 0, replaced = 0;
+    void workspaceChanged(unsigned, const Workspace* before) override {
+        ++calls;
+        if (before) ++replaced;
+    }
+};
+
+void AddStep(Document& doc, const std::string& name) {
+    Document::Step step(doc, "Add " + name);
+    doc.workspace().Interfaces.append(Named(name));
+    step.commit(ChangeInterfaces);
+}
+
+} // namespace
+
+TEST(DocumentTest, UndoAndRedoRestoreWholeStates) {
+    Document doc;
+    AddStep(doc, "A");
+    AddStep(doc, "B");
+    {
+        Document::Step step(doc, "Delete All Interfaces");
+        doc.workspace().DeleteAllInterfaces();
+        step.commit(ChangeInterfaces);
+    }
+    EXPECT_EQ(doc.undoLabel(), "Delete All Interfaces");
+    doc.undo();
+    ASSERT_EQ(doc.workspace().Interfaces.InterfaceCount(), 2);
+    EXPECT_EQ(doc.workspace().Interfaces.record(1).Name, "B");
+    EXPECT_EQ(doc.workspace().Interfaces.indicesOf("A"), std::vector<int>{0});
+    EXPECT_EQ(doc.redoLabel(), "Delete All Interfaces");
+    doc.undo();
+    doc.undo();
+    EXPECT_EQ(doc.workspace().Interfaces.InterfaceCount(), 0);
+    EXPECT_FALSE(doc.canUndo());
+    doc.redo();
+    doc.redo();
+    EXPECT_EQ(doc.workspace().Interfaces.InterfaceCount(), 2);
+    EXPECT_EQ(doc.undoLabel(), "Add B");
+}
+
+TEST(DocumentTest, ANewStepDropsTheRedoneSteps) {
+    Document doc;
+    AddStep(doc, "A");
+    doc.undo();
+    AddStep(doc, "C");
+    EXPECT_FALSE(doc.canRedo());
+    EXPECT_EQ(doc.workspace().Interfaces.record(0).Name, "C");
+}
+
+TEST(DocumentTest, AStepLeftUncommittedPutsTheWorkspaceBack) {
+    Document doc;
+    AddStep(doc, "A");
+    try {
+        Document::Step step(doc, "Add B");
+        doc.workspace().Interfaces.append(Named("B"));
+        throw std::runtime_error("a later part failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(doc.workspace().Interfaces.InterfaceCount(), 1);
+    EXPECT_FALSE(doc.workspace().Interfaces.nameTaken("B"));
+    EXPECT_EQ(doc.undoLabel(), "Add A");
+}
+
+TEST(DocumentTest, ModifiedFollowsTheSavedState) {
+    Document doc;
+    EXPECT_FALSE(doc.modified());
+    EXPECT_EQ(doc.name(), "Untitled");
+    AddStep(doc, "A");
+    EXPECT_TRUE(doc.modified());
+    doc.markSaved("/tmp/wells/North Sea.brimel");
+    EXPECT_FALSE(doc.modified());
+    EXPECT_EQ(doc.name(), "North Sea");
+    AddStep(doc, "B");
+    EXPECT_TRUE(doc.modified());
+    doc.undo(); // back to what was saved
+    EXPECT_FALSE(doc.modified());
+    doc.undo(); // before it
+    EXPECT_TRUE(doc.modified());
+    doc.redo();
+    EXPECT_FALSE(doc.modified());
+}
+
+TEST(DocumentTest, MergedStepsUndoAsOne) {
+    Document doc;
+    {
+        Document::Step step(doc, "Settings");
+        doc.workspace().Charts.AvoTrendSlope = -2;
+        step.commitMerged(ChangeSettings);
+    }
+    {
+        Document::Step step(doc, "Settings");
+        doc.workspace().Tracks.gridsVisible = false;
+        step.commitMerged(ChangeSettings);
+    }
+    doc.undo();
+    EXPECT_FALSE(doc.canUndo());
+    EXPECT_EQ(doc.workspace().Charts.AvoTrendSlope, -1.0);
+    EXPECT_TRUE(doc.workspace().Tracks.gridsVisible);
+}
+
+TEST(DocumentTest, StepsAfterOtherStepsAreNotMerged) {
+    Document doc;
+    for (int i = 0; i < 2; ++i) {
+        {
+            Document::Step step(doc, "Settings");
+            doc.workspace().Charts.AvoTrendSlope = -2.0 - i;
+            step.commitMerged(ChangeSettings);
+        }
+        AddStep(doc, "A" + std::to_string(i));
+    }
+    int steps = 0;
+    while (doc.canUndo()) {
+        doc.undo();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 4);
+}
+
+TEST(DocumentTest, ObserversHearStepsAndReplacements) {
+    Document doc;
+    CountingObserver observer;
+    doc.addObserver(&observer);
+    AddStep(doc, "A");
+    doc.undo();
+    doc.replace(Workspace(), "/tmp/x.brimel", false);
+    doc.removeObserver(&observer);
+    AddStep(doc, "B");
+    EXPECT_EQ(observer.calls, 3);
+    EXPECT_EQ(observer.replaced, 2);
+    doc.undo();
+    EXPECT_FALSE(doc.canUndo()); // opening a project started the history afresh
+}
+
+TEST(DocumentTest, HistoryCopiesShareUnchangedRecordsAndCurves) {
+    Document doc;
+    Workspace& ws = doc.workspace();
+    LogData data;
+    data.names = {"DEPTH", "VP"};
+    data.curves = {{1, 2, 3}, {3000, 3100, 3200}};
+    ws.ApplyLoadedLog("w.las", data);
+    for (int k = 0; k < 3000; ++k) ws.Interfaces.append(Named("R" + std::to_string(k)));
+    const Workspace before = ws;
+    ws.SetInterfaceShown(2500, false);
+    EXPECT_TRUE(ws.Interfaces.sharesRecord(before.Interfaces, 10));    // another block
+    EXPECT_FALSE(ws.Interfaces.sharesRecord(before.Interfaces, 2500)); // its block was copied
+    EXPECT_TRUE(before.Interfaces.state(2500).shown);
+    EXPECT_TRUE(ws.LogCurves.shared(1).sameAs(before.LogCurves.shared(1)));
+}

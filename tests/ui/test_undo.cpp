@@ -1,0 +1,126 @@
+// Undo and redo in the main window: interfaces come back with their record
+// numbers, series names and colours; picks, the display switch and the
+// title follow the history.
+#include <qcustomplot.h>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/document.h"
+#include "support/interface_fixture.h"
+#include "ui/interfaces/interface_controller.h"
+#include "ui/main/main_window.h"
+#include "ui/main/tool_button_row.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+using namespace brimel::ui::test;
+
+class UndoTest : public QObject {
+    Q_OBJECT
+private slots:
+    void deleteAllComesBackWhole();
+    void deleteSelectedAndShowHide();
+    void pickDropsAndDisplaySwitch();
+    void titleAndButtonsFollowTheHistory();
+};
+
+void UndoTest::deleteAllComesBackWhole() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A", QColor(Qt::red));
+    f.window().updatePicks(Picks{1020, 1030, 1040});
+    f.addInterface("B", QColor(Qt::blue), QStringLiteral("3"));
+    const QVector<double> before = [&] {
+        QVector<double> v;
+        for (auto it = f.graph("RPP1")->data()->constBegin(); it != f.graph("RPP1")->data()->constEnd(); ++it)
+            v.append(it->value);
+        return v;
+    }();
+    f.button("SpeedButton8")->click();
+    QCOMPARE(f.list()->count(), 0);
+    QVERIFY(!f.graph("RPP0"));
+
+    f.window().undo();
+    QCOMPARE(f.listedNames(), QStringList({"A", "B"}));
+    QCOMPARE(InterfaceController::recordOf(f.item(1)), 1);
+    QVERIFY(f.graph("RPP0") && f.graph("PG1"));
+    QVERIFY(f.controller().charts().find("C1_1"));
+    QCOMPARE(f.graph("RPP1")->pen().color(), QColor(Qt::blue));
+    QCOMPARE(f.graph("RPP1")->pen().width(), 3);
+    QVector<double> after;
+    for (auto it = f.graph("RPP1")->data()->constBegin(); it != f.graph("RPP1")->data()->constEnd(); ++it)
+        after.append(it->value);
+    QCOMPARE(after, before);
+    QVERIFY(f.workspace().Interfaces.nameTaken("A"));
+
+    f.window().redo();
+    QCOMPARE(f.list()->count(), 0);
+    QVERIFY(!f.graph("RPP1"));
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
+}
+
+void UndoTest::deleteSelectedAndShowHide() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    f.addInterface("B");
+    f.item(1)->setCheckState(Qt::Unchecked);
+    QVERIFY(!f.graph("RPP1")->visible());
+    QVERIFY(!f.workspace().Interfaces.state(1).shown);
+
+    f.list()->clearSelection();
+    f.item(0)->setSelected(true);
+    f.button("SpeedButton5")->click();
+    QCOMPARE(f.listedNames(), QStringList({"B"}));
+    QVERIFY(!f.workspace().Interfaces.isLive(0));
+
+    f.window().undo(); // the deletion
+    QCOMPARE(f.listedNames(), QStringList({"A", "B"}));
+    QVERIFY(f.graph("RPP0"));
+    QCOMPARE(f.item(1)->checkState(), Qt::Unchecked); // still hidden
+    QVERIFY(!f.graph("RPP1")->visible());
+    f.window().undo(); // the hiding
+    QCOMPARE(f.item(1)->checkState(), Qt::Checked);
+    QVERIFY(f.graph("RPP1")->visible());
+}
+
+void UndoTest::pickDropsAndDisplaySwitch() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    const Picks first = f.workspace().CurrentPicks;
+    f.window().updatePicks(Picks{1020, 1030, 1040});
+    QCOMPARE(f.workspace().CurrentPicks.Marker, 1030.0);
+    f.window().switchDisplay();
+    QVERIFY(f.workspace().ImpedanceDisplay());
+    QCOMPARE(f.window().toolButtons()->displaySwitch()->text(), QStringLiteral("AI"));
+
+    f.window().undo();
+    QVERIFY(!f.workspace().ImpedanceDisplay());
+    QCOMPARE(f.window().toolButtons()->displaySwitch()->text(), QStringLiteral("VP"));
+    f.window().undo();
+    QCOMPARE(f.workspace().CurrentPicks.Marker, first.Marker);
+    QVERIFY(f.workspace().CurrentModel);
+    QCOMPARE(f.workspace().CurrentModel->picks.Marker, first.Marker);
+}
+
+void UndoTest::titleAndButtonsFollowTheHistory() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    QToolButton* undo = f.window().toolButtons()->undoButton();
+    QToolButton* redo = f.window().toolButtons()->redoButton();
+    f.addInterface("A");
+    f.button("SpeedButton8")->click();
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Delete All Interfaces"));
+    QVERIFY(f.window().windowTitle().contains(QLatin1Char('*')));
+    undo->click();
+    QCOMPARE(redo->toolTip(), QStringLiteral("Redo Delete All Interfaces"));
+    while (f.window().document().canUndo()) f.window().undo();
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!f.window().windowTitle().contains(QLatin1Char('*')));
+    QCOMPARE(f.list()->count(), 0);
+}
+
+QTEST_MAIN(UndoTest)
+#include "test_undo.moc"
