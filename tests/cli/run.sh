@@ -371,6 +371,10 @@ sed 's/"vpUpper":[^,]*/"vpUpper":0/; s/"vsUpper":[^,]*/"vsUpper":0/; s/"denUpper
 run "project: an interface whose Rpp fails" project "$TMP/zero.brimel"
 expect_exit 0; expect_out '"means":[0,0,0,0,0,0],"intercept":null,"gradient":null,"error":"'
 
+sed 's/"live":true,"shown":true/"live":false,"shown":false/' "$TMP/model.brimel" >"$TMP/deleted.brimel"
+run "project lists a deleted, hidden interface" project "$TMP/deleted.brimel"
+expect_exit 0; expect_out '{"k":0,"name":"Top sand","live":false,"shown":false,"means":['
+
 head -c 200 "$TMP/model.brimel" >"$TMP/truncated.brimel"
 run "project truncated" project "$TMP/truncated.brimel"
 expect_exit 1; expect_err "brimel-cli: Cannot open the project \"$TMP/truncated.brimel\": it is truncated"
