@@ -10,6 +10,7 @@
 #include "project_file.h"
 #include "project_json_field.h"
 #include "project_read_parts.h"
+#include "project_records.h"
 #include "velocity.h"
 
 namespace brimel {
@@ -124,6 +125,11 @@ Picks PicksOf(const JsonField& field) {
     return {field["top"].number(), field["marker"].number(), field["base"].number()};
 }
 
+void ReadCurrentStats(const JsonField& field, Workspace& ws) {
+    for (const StatNumber& number : StatNumbers()) ws.CurrentLayerStats.*number.field = field[number.key].number();
+    ws.CriticalAngle = field["criticalAngle"].number();
+}
+
 ApproximationOverlays OverlaysOf(const JsonField& field) {
     ApproximationOverlays overlays;
     for (Approximation kind : AllApproximations()) overlays.setShown(kind, field[ApproximationKey(kind)].boolean());
@@ -192,6 +198,7 @@ Workspace WorkspaceOf(const JsonField& root) {
     ReadChosen(root["chosen"], ws);
     ws.Display = DisplayOf(root["display"]);
     ws.CurrentPicks = PicksOf(root["picks"]);
+    ReadCurrentStats(root["currentStats"], ws);
     ws.Overlays = OverlaysOf(root["overlays"]);
     ws.Charts = ChartsOf(root["charts"]);
     ws.Tracks = TracksOf(root["tracks"]);

@@ -61,6 +61,31 @@ const std::array<RecordNumber, kRecordNumberCount>& RecordNumbers() {
     return numbers;
 }
 
+const std::array<StatNumber, kPickStatisticCount>& StatNumbers() {
+    using S = LayerStats;
+    static const std::array<StatNumber, kPickStatisticCount> numbers = {{
+        {"vpUpper", &S::VpUpper},
+        {"vsUpper", &S::VsUpper},
+        {"denUpper", &S::DenUpper},
+        {"vpLower", &S::VpLower},
+        {"vsLower", &S::VsLower},
+        {"denLower", &S::DenLower},
+        {"vpUpperStd", &S::VpUpperStd},
+        {"vsUpperStd", &S::VsUpperStd},
+        {"denUpperStd", &S::DenUpperStd},
+        {"vpLowerStd", &S::VpLowerStd},
+        {"vsLowerStd", &S::VsLowerStd},
+        {"denLowerStd", &S::DenLowerStd},
+        {"corrVpVsUpper", &S::CorrVpVsUpper},
+        {"corrVpDenUpper", &S::CorrVpDenUpper},
+        {"corrVsDenUpper", &S::CorrVsDenUpper},
+        {"corrVpVsLower", &S::CorrVpVsLower},
+        {"corrVpDenLower", &S::CorrVpDenLower},
+        {"corrVsDenLower", &S::CorrVsDenLower},
+    }};
+    return numbers;
+}
+
 bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }

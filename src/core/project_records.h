@@ -28,6 +28,13 @@ struct RecordNumber {
 constexpr int kRecordNumberCount = 21;
 const std::array<RecordNumber, kRecordNumberCount>& RecordNumbers();
 
+// The statistics of the current pick by their names in the file.
+struct StatNumber {
+    const char* key;
+    double LayerStats::*field;
+};
+const std::array<StatNumber, kPickStatisticCount>& StatNumbers();
+
 // True when the two numbers have the same bits (0 and -0 differ, a NaN equals itself).
 bool SameBits(double a, double b);
 

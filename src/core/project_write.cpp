@@ -62,6 +62,15 @@ Json PicksJson(const Picks& picks) {
     return Json{{"top", Number(picks.UpperTop)}, {"marker", Number(picks.Marker)}, {"base", Number(picks.LowerBase)}};
 }
 
+// What the last pick update left, failed steps included; opening runs the
+// update again over it.
+Json CurrentStatsJson(const Workspace& ws) {
+    Json stats;
+    for (const StatNumber& number : StatNumbers()) stats[number.key] = Number(ws.CurrentLayerStats.*number.field);
+    stats["criticalAngle"] = Number(ws.CriticalAngle);
+    return stats;
+}
+
 Json OverlaysJson(const ApproximationOverlays& overlays) {
     Json json = Json::object();
     for (Approximation kind : AllApproximations()) json[ApproximationKey(kind)] = overlays.isShown(kind);
@@ -201,6 +210,7 @@ Json ProjectJson(const Workspace& ws) {
     project["chosen"] = ChosenJson(ws);
     project["display"] = ws.Display == DisplayMode::Impedance ? "impedance" : "elastic";
     project["picks"] = PicksJson(ws.CurrentPicks);
+    project["currentStats"] = CurrentStatsJson(ws);
     project["overlays"] = OverlaysJson(ws.Overlays);
     project["charts"] = ChartsJson(ws.Charts);
     project["tracks"] = TracksJson(ws.Tracks);

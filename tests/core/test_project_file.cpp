@@ -295,6 +295,15 @@ TEST(ProjectFile, CoreToFileToCoreGivesBackEveryFieldBitForBit) {
     EXPECT_EQ(ProjectText(original), ProjectText(reopened));
 }
 
+TEST(ProjectFile, AFailedLastUpdateComesBackAsItWas) {
+    Workspace original = RichWorkspace();
+    const PickModel failed = original.UpdatePicks({1003.1, 1003.2, 1005}); // a one-sample upper layer
+    ASSERT_TRUE(failed.error);
+    ASSERT_GT(failed.statsComputed, 0);
+    ASSERT_LT(failed.statsComputed, kPickStatisticCount);
+    ExpectSameWorkspace(original, ParseProject(ProjectText(original), "failed.brimel"));
+}
+
 TEST(ProjectFile, AnEmptyWorkspaceRoundTrips) {
     const Workspace original;
     ExpectSameWorkspace(original, ParseProject(ProjectText(original), "empty.brimel"));
@@ -404,6 +413,8 @@ const BrokenProject kBrokenProjects[] = {
     {"name_number", Edit([](Json& p) { p["interfaces"][3]["name"] = 5; }),
      "interfaces[3].name: expected a text, found number"},
     {"missing_marker", Edit([](Json& p) { p["picks"].erase("marker"); }), "picks.marker: missing"},
+    {"missing_statistic", Edit([](Json& p) { p["currentStats"].erase("corrVsDenLower"); }),
+     "currentStats.corrVsDenLower: missing"},
     {"live_text", Edit([](Json& p) { p["interfaces"][0]["live"] = "yes"; }),
      "interfaces[0].live: expected true or false, found string"},
     {"sample_text", Edit([](Json& p) { p["well"]["curves"][2][3] = "many"; }),
