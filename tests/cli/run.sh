@@ -365,8 +365,8 @@ expect_out '{"k":2,"name":"Gas_3","live":true,"shown":true,"means":['
 PROJECT_MEANS=$(grep -o '"means":\[[^]]*\]' "$TMP/out" | sed 's/"means":\[\(.*\)\]/\1/' | paste -sd, -)
 expect_equal "$PROJECT_MEANS" "$SIM_VALUES" "the realizations' means in the project"
 
-sed 's/"vpUpper":[^,]*/"vpUpper":0/; s/"vsUpper":[^,]*/"vsUpper":0/; s/"denUpper":[^,]*/"denUpper":0/;
-     s/"vpLower":[^,]*/"vpLower":0/; s/"vsLower":[^,]*/"vsLower":0/; s/"denLower":[^,]*/"denLower":0/' \
+sed 's/"vpUpper":[^,]*/"vpUpper":0/g; s/"vsUpper":[^,]*/"vsUpper":0/g; s/"denUpper":[^,]*/"denUpper":0/g;
+     s/"vpLower":[^,]*/"vpLower":0/g; s/"vsLower":[^,]*/"vsLower":0/g; s/"denLower":[^,]*/"denLower":0/g' \
     "$TMP/model.brimel" >"$TMP/zero.brimel"
 run "project: an interface whose Rpp fails" project "$TMP/zero.brimel"
 expect_exit 0; expect_out '"means":[0,0,0,0,0,0],"intercept":null,"gradient":null,"error":"'
