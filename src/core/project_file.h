@@ -10,6 +10,10 @@ namespace brimel {
 
 inline constexpr const char* kProjectFormat = "brimel-project";
 inline constexpr int kProjectVersion = 1;
+inline constexpr const char* kProjectExtension = ".brimel";
+
+// True when the file name ends in ".brimel" (any case): a project, not a well.
+bool IsProjectPath(const std::string& path);
 
 // Writes `workspace` to `path` atomically: a failed save leaves the old file
 // whole. Throws Error naming the file.

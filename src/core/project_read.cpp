@@ -2,11 +2,10 @@
 // and any fault is refused naming the file and the field.
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "error.h"
+#include "log_text.h"
 #include "project_file.h"
 #include "project_json_field.h"
 #include "project_read_parts.h"
@@ -210,15 +209,6 @@ Workspace WorkspaceOf(const JsonField& root) {
     return ws;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error("it cannot be read (it does not exist or is not readable)");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw Error("reading it failed");
-    return text.str();
-}
-
 [[noreturn]] void Refuse(const std::string& fileName, const std::string& why) {
     throw Error("Cannot open the project \"" + fileName + "\": " + why);
 }
@@ -239,13 +229,7 @@ Workspace ParseProject(const std::string& text, const std::string& fileName) {
 }
 
 Workspace LoadProject(const std::string& path) {
-    std::string text;
-    try {
-        text = ReadWholeFile(path);
-    } catch (const Error& e) {
-        Refuse(path, e.what());
-    }
-    return ParseProject(text, path);
+    return ParseProject(ReadWholeFile(path), path); // a file that cannot be read is named by the reader
 }
 
 } // namespace brimel

@@ -1,11 +1,22 @@
 #include "project_records.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
+#include "project_file.h"
+
 namespace brimel {
+
+bool IsProjectPath(const std::string& path) {
+    const std::string extension = kProjectExtension;
+    if (path.size() < extension.size()) return false;
+    const std::string tail = path.substr(path.size() - extension.size());
+    return std::equal(tail.begin(), tail.end(), extension.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
 
 std::vector<int> RunOfEachRecord(const std::vector<RunRecord>& runs, int recordCount) {
     std::vector<int> owner(static_cast<std::size_t>(std::max(recordCount, 0)), -1);

@@ -386,7 +386,8 @@ run "project with a wrong type" project "$TMP/colour.brimel"
 expect_exit 1; expect_err "interfaces[0].colour: expected a whole number, found string"
 run "project of a well file" project "$SMALL"
 expect_exit 1; expect_err "it is not valid JSON (parse error at line 1, column 1"
-run "project missing file" project "$TMP/gone.brimel"; expect_exit 1; expect_err 'gone.brimel": it cannot be read'
+run "project missing file" project "$TMP/gone.brimel"; expect_exit 1; expect_err 'gone.brimel": No such file or directory'
+run "project refuses a folder" project "$TMP/folder.las"; expect_exit 1; expect_err 'folder.las": it is a folder'
 run "project without file" project; expect_exit 2; expect_err "Usage: brimel-cli project"
 
 if [ "$FAILURES" -ne 0 ]; then

@@ -341,9 +341,22 @@ TEST(ProjectFile, AMissingFileIsNamed) {
         LoadProject((Temp().path / "nowhere.brimel").string());
         FAIL() << "a missing file opened";
     } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find("nowhere.brimel\": it cannot be read"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot open \"" + (Temp().path / "nowhere.brimel").string() + "\": No such file or directory");
     }
 }
+
+class ProjectPathTest : public ::testing::TestWithParam<std::pair<const char*, bool>> {};
+
+TEST_P(ProjectPathTest, IsTheBrimelExtensionInAnyCase) {
+    EXPECT_EQ(IsProjectPath(GetParam().first), GetParam().second) << GetParam().first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ProjectPathTest,
+                         ::testing::Values(std::make_pair("work/gas.brimel", true), std::make_pair("GAS.BRIMEL", true),
+                                           std::make_pair(".brimel", true), std::make_pair("gas.brimel.las", false),
+                                           std::make_pair("gas.las", false), std::make_pair("brimel", false),
+                                           std::make_pair("", false)));
 
 // ---- Broken projects --------------------------------------------------------
 
