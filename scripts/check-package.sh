@@ -23,6 +23,7 @@ for path in ./usr/bin/brimel ./usr/bin/brimel-cli \
             ./usr/share/icons/hicolor/128x128/apps/brimel.png \
             ./usr/share/icons/hicolor/scalable/apps/brimel.svg \
             ./usr/share/brimel/examples/synthetic-well.las \
+            ./usr/share/brimel/examples/synthetic-well.brimel \
             ./usr/share/doc/brimel/copyright; do
   grep -qxF "$path" <<<"$listing" || { echo "check-package: $path is missing" >&2; failures=$((failures + 1)); }
 done

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libqcustomplot-dev libqcustomplot2.1-qt6
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  nlohmann-json3-dev
   xvfb xauth imagemagick fonts-dejavu-core
   # packaging: .deb dependencies, desktop entry and AppStream checks, icon sizes
   dpkg-dev file desktop-file-utils appstream librsvg2-bin

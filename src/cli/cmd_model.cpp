@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/log_format_option.h"
 #include "cli/output.h"
+#include "core/project_file.h"
 #include "core/velocity.h"
 #include "core/workspace.h"
 
@@ -15,6 +16,7 @@ namespace brimel::cli {
 const char* const kModelUsage =
     "Usage: brimel-cli model FILE --vp I --vs I --den I --top Z --marker Z --base Z\n"
     "                        [--format las|opendtect] [--vp-unit FROM:TO] [--vs-unit FROM:TO]\n"
+    "                        [--save-project FILE [--name NAME]]\n"
     "\n"
     "Loads the log, takes curve I (0 is depth) as Vp, Vs and density, places the\n"
     "picks (a top at or below the marker goes to marker - 10, a base at or above\n"
@@ -25,7 +27,11 @@ const char* const kModelUsage =
     "\n"
     "  --vp-unit, --vs-unit FROM:TO   convert the velocity curve, as the Unit\n"
     "      Converter does: FROM one of us/ft, us/m, ft/s, km/s, m/s; TO m/s or ft/s\n"
-    "      (e.g. us/ft:m/s)\n";
+    "      (e.g. us/ft:m/s)\n"
+    "  --save-project FILE   also write a project (.brimel) holding the well, the\n"
+    "      three chosen curves after the unit options, the picks and the model as\n"
+    "      one interface; nothing is written when a step fails\n"
+    "  --name NAME    the interface's name (default \"Interface 1\")\n";
 
 namespace {
 
@@ -126,6 +132,16 @@ void WriteModel(JsonWriter& json, const PickModel& m) {
     json.endObject();
 }
 
+// The look of an interface the window adds when no colour is chosen: the
+// first colour of its palette, width 1.
+constexpr std::uint32_t kFirstInterfaceColour = 0x1f77b4;
+
+void SaveModelProject(Workspace& ws, const ParsedArgs& args) {
+    const std::string name = args.get("--name").value_or("Interface 1");
+    ws.AddPickedInterface(name, kFirstInterfaceColour, 1);
+    SaveProject(ws, args.require("--save-project"));
+}
+
 } // namespace
 
 int RunModel(const std::vector<std::string>& args) {
@@ -137,8 +153,11 @@ int RunModel(const std::vector<std::string>& args) {
                                                {"--base"},
                                                {"--format"},
                                                {"--vp-unit"},
-                                               {"--vs-unit"}});
+                                               {"--vs-unit"},
+                                               {"--save-project"},
+                                               {"--name"}});
     if (parsed.positional.size() != 1) throw UsageError("model takes exactly one FILE");
+    if (parsed.has("--name") && !parsed.has("--save-project")) throw UsageError("--name needs --save-project");
     for (const char* option : {"--vp", "--vs", "--den", "--top", "--marker", "--base"}) parsed.require(option);
     const std::string& path = parsed.positional[0];
     const LogFormat format = ChooseLogFormat(parsed, path);
@@ -165,6 +184,7 @@ int RunModel(const std::vector<std::string>& args) {
         ReportError(*model.error);
         return 1;
     }
+    if (parsed.has("--save-project")) SaveModelProject(ws, parsed);
     return 0;
 }
 

@@ -11,8 +11,10 @@
 #include "cli/simulate_exports.h"
 #include "core/error.h"
 #include "core/percentile.h"
+#include "core/project_file.h"
 #include "core/simulation.h"
 #include "core/stats_module.h"
+#include "core/workspace.h"
 
 namespace brimel::cli {
 
@@ -20,7 +22,7 @@ const char* const kSimulateUsage =
     "Usage: brimel-cli simulate --upper VP,VS,RHO --upper-std S1,S2,S3 --upper-corr VPVS,VPDEN,VSDEN\n"
     "                           --lower VP,VS,RHO --lower-std S1,S2,S3 --lower-corr VPVS,VPDEN,VSDEN\n"
     "                           [-n 500] [--seed S] [--prefix Prob_] [--depths TOP,MARKER,BASE]\n"
-    "                           [--values] [--table FILE] [--percentiles P,...]\n"
+    "                           [--values] [--table FILE] [--percentiles P,...] [--save-project FILE]\n"
     "                           [--pdf FILE --pdf-type rpp|ig [--x-min X --x-max X [--x-bins N]]\n"
     "                            --y-min Y --y-max Y [--y-bins N]]\n"
     "\n"
@@ -40,7 +42,10 @@ const char* const kSimulateUsage =
     "  --pdf FILE     the 2D PDF of all realizations in the RokDoc text layout;\n"
     "                 rpp: Rpp against the angles 0..45 (46 bins), needs --y-min and\n"
     "                 --y-max; ig: gradient against intercept, needs --x-min, --x-max,\n"
-    "                 --y-min and --y-max; bin counts default to 50\n";
+    "                 --y-min and --y-max; bin counts default to 50\n"
+    "  --save-project FILE  a project (.brimel) holding the realizations as\n"
+    "                 interfaces named PREFIX1, PREFIX2, ... and the run with its seed;\n"
+    "                 not written when a realization fails\n";
 
 namespace {
 
@@ -77,9 +82,19 @@ SimulationInput InputFromArgs(const ParsedArgs& args) {
 }
 
 std::vector<OptionSpec> SimulateOptionSpecs() {
-    std::vector<OptionSpec> specs = {
-        {"--upper"}, {"--upper-std"}, {"--upper-corr"}, {"--lower"},  {"--lower-std"},     {"--lower-corr"},
-        {"-n"},      {"--seed"},      {"--prefix"},     {"--depths"}, {"--values", false}, {"--percentiles"}};
+    std::vector<OptionSpec> specs = {{"--upper"},
+                                     {"--upper-std"},
+                                     {"--upper-corr"},
+                                     {"--lower"},
+                                     {"--lower-std"},
+                                     {"--lower-corr"},
+                                     {"-n"},
+                                     {"--seed"},
+                                     {"--prefix"},
+                                     {"--depths"},
+                                     {"--values", false},
+                                     {"--percentiles"},
+                                     {"--save-project"}};
     for (const OptionSpec& spec : ExportOptionSpecs()) specs.push_back(spec);
     return specs;
 }
@@ -132,6 +147,9 @@ void WritePercentiles(JsonWriter& json, const std::vector<PercentileCurve>& curv
     json.endArray();
 }
 
+// The colour the probabilistic-model window gives a run unless changed: silver.
+constexpr std::uint32_t kRunColour = 0xc0c0c0;
+
 } // namespace
 
 int RunSimulate(const std::vector<std::string>& args) {
@@ -146,12 +164,17 @@ int RunSimulate(const std::vector<std::string>& args) {
     const auto seedText = parsed.get("--seed");
     const std::uint32_t seed = seedText ? ParseSeedArg("--seed", *seedText) : ClockSeed();
 
-    InterfaceStore store;
-    const SimulationResult result = RunSimulation(store, input, seed);
-    if (result.refusal) {
-        ReportError(*result.refusal);
+    // The run goes into a workspace as the window's does, so that a project
+    // can keep it.
+    Workspace ws;
+    SimulationRun run(ws.Interfaces, input, seed);
+    if (run.result().refusal) {
+        ReportError(*run.result().refusal);
         return 1;
     }
+    run.drawNext(input.count);
+    const SimulationResult result = ws.CommitRun(run, kRunColour);
+    const InterfaceStore& store = ws.Interfaces;
     const std::vector<int> records = RealizationRecords(result);
     std::optional<std::string> error = result.error;
     std::optional<std::vector<PercentileCurve>> percentiles;
@@ -159,6 +182,7 @@ int RunSimulate(const std::vector<std::string>& args) {
         try {
             WriteExports(store, records, exports);
             if (!levels.empty()) percentiles = PercentilesOf(result, levels);
+            if (const auto project = parsed.get("--save-project")) SaveProject(ws, *project);
         } catch (const Error& e) {
             error = e.what();
         }

@@ -149,6 +149,11 @@ void JsonWriter::value(const std::string& text) {
     out_ += JsonQuote(text);
 }
 
+void JsonWriter::boolean(bool flag) {
+    beforeValue();
+    out_ += flag ? "true" : "false";
+}
+
 void JsonWriter::null() {
     beforeValue();
     out_ += "null";

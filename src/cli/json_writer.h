@@ -24,6 +24,7 @@ public:
     void value(int number) { value(static_cast<std::int64_t>(number)); }
     void value(const std::string& text);
     void value(const char* text) { value(std::string(text)); }
+    void boolean(bool flag); // not value(bool): a bool would pass for a number
     void null();
 
     // Shorthands for one member.

@@ -27,6 +27,7 @@ const char* const kGeneralUsage = "Usage: brimel-cli COMMAND [ARGUMENTS]\n"
                                   "  model      model the interface picked at three depths of a log\n"
                                   "  rpp        Rpp against angle, intercept and gradient of two layers\n"
                                   "  simulate   draw Monte-Carlo realizations of a two-layer model\n"
+                                  "  project    show what a project file holds\n"
                                   "\n"
                                   "Run 'brimel-cli COMMAND --help' for the arguments of a command,\n"
                                   "'brimel-cli --version' for the version.\n"
@@ -67,10 +68,8 @@ int RunCommand(const Command& command, const std::vector<std::string>& args) {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"curves", kCurvesUsage, RunCurves},
-        {"model", kModelUsage, RunModel},
-        {"rpp", kRppUsage, RunRpp},
-        {"simulate", kSimulateUsage, RunSimulate},
+        {"curves", kCurvesUsage, RunCurves},       {"model", kModelUsage, RunModel},       {"rpp", kRppUsage, RunRpp},
+        {"simulate", kSimulateUsage, RunSimulate}, {"project", kProjectUsage, RunProject},
     };
     return commands;
 }

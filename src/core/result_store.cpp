@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "error.h"
 #include "format.h"
 
 namespace brimel {
@@ -10,6 +11,18 @@ int ResultStore::add(PercentileResult result) {
     result.id = nextId_++;
     results_.push_back(std::move(result));
     return results_.back().id;
+}
+
+void ResultStore::restore(std::vector<PercentileResult> results, int nextId) {
+    int previous = 0;
+    for (const PercentileResult& result : results) {
+        if (result.id <= previous || result.id >= nextId)
+            throw Error("result id " + std::to_string(result.id) + " is out of order or not below the next id " +
+                        std::to_string(nextId));
+        previous = result.id;
+    }
+    results_ = std::move(results);
+    nextId_ = nextId;
 }
 
 const PercentileResult* ResultStore::find(int id) const {

@@ -33,6 +33,11 @@ public:
     void clear() { results_.clear(); }
 
     const std::vector<PercentileResult>& all() const { return results_; }
+    // The id the next add() gives.
+    int nextId() const { return nextId_; }
+    // Puts back results saved with their ids (ascending, each below `nextId`),
+    // as a project keeps them. Throws Error otherwise, changing nothing.
+    void restore(std::vector<PercentileResult> results, int nextId);
     bool empty() const { return results_.empty(); }
 
 private:

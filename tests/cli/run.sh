@@ -66,7 +66,7 @@ run "general help" --help; expect_exit 0; expect_out "Usage: brimel-cli COMMAND"
 VERSION=$(sed -n 's/^project(Brimel VERSION \([0-9.]*\).*/\1/p' "$SRC/CMakeLists.txt")
 run "version" --version; expect_exit 0
 expect_equal "$(cat "$TMP/out")" "brimel-cli $VERSION" "the --version line"
-for command in curves model rpp simulate; do
+for command in curves model rpp simulate project; do
     run "$command --help" "$command" --help
     expect_exit 0
     expect_out "Usage: brimel-cli $command"
@@ -326,6 +326,69 @@ run "simulate PDF with nothing inside the grid" simulate "${UPPER[@]}" "${LOWER[
     --pdf "$TMP/empty.txt" --pdf-type rpp --y-min 5 --y-max 6
 expect_exit 1; expect_out '"error":"'
 [ ! -e "$TMP/empty.txt" ] || fail "a failed PDF was written"
+
+# --- projects ---------------------------------------------------------------
+MODEL_ARGS=(model "$SMALL" --vp 1 --vs 2 --den 3 --top 1000.2 --marker 1002.2 --base 1004.1 "${UNITS[@]}")
+run "model without a project" "${MODEL_ARGS[@]}"
+MODEL_INTERCEPT=$(json_number intercept)
+MODEL_RPP_10=$(json_array_item rpp 11)
+run "model saves a project" "${MODEL_ARGS[@]}" --save-project "$TMP/model.brimel" --name "Top sand"
+expect_exit 0; expect_out '"picks":{"top":1000.2,'
+[ -s "$TMP/model.brimel" ] || fail "no project was written"
+run "project of a model" project "$TMP/model.brimel"
+expect_exit 0
+expect_out '{"version":1,"well":{"path":"'"$SMALL"'","format":"las","curves":[" DEPT.M             : DEPTH",'
+expect_out '"samples":10},"picks":{"top":1000.2,"marker":1002.2,"base":1004.1},"interfaces":[{"k":0,"name":"Top sand","live":true,"shown":true,"means":[2699.3272727272729,'
+expect_equal "$(json_number intercept)" "$MODEL_INTERCEPT" "the project interface's intercept"
+expect_equal "$(json_array_item rpp 11)" "$MODEL_RPP_10" "the project interface's Rpp at 10 degrees"
+expect_equal "$(json_array_length rpp)" 46 "number of Rpp values of the project interface"
+grep -q '"vpUnitCode":7' "$TMP/model.brimel" || fail "the project should hold the curves after conversion"
+
+run "model project default name" "${MODEL_ARGS[@]}" --save-project "$TMP/default.brimel"
+run "project default name" project "$TMP/default.brimel"; expect_exit 0; expect_out '"name":"Interface 1"'
+
+run "model: a failing step writes no project" model "$SMALL" --vp 1 --vs 2 --den 3 \
+    --top 1002.1 --marker 1002.2 --base 1004.1 "${UNITS[@]}" --save-project "$TMP/failed.brimel"
+expect_exit 1
+[ ! -e "$TMP/failed.brimel" ] || fail "a failed model wrote a project"
+
+run "simulate saves a project" simulate "${UPPER[@]}" "${LOWER[@]}" -n 3 --seed 5489 --values --prefix Gas_ \
+    --save-project "$TMP/sim.brimel"
+expect_exit 0
+SIM_VALUES=$(sed -n 's/.*"values":\[\(.*\)\]}$/\1/p' "$TMP/out" | tr -d '[]')
+grep -q '"seed":5489,' "$TMP/sim.brimel" || fail "the project should hold the seed"
+run "project of a simulation" project "$TMP/sim.brimel"
+expect_exit 0
+expect_out '"well":{"path":"","format":"las","curves":[],"samples":0}'
+expect_out '{"k":0,"name":"Gas_1","live":true,"shown":true,"means":['
+expect_out '{"k":2,"name":"Gas_3","live":true,"shown":true,"means":['
+PROJECT_MEANS=$(grep -o '"means":\[[^]]*\]' "$TMP/out" | sed 's/"means":\[\(.*\)\]/\1/' | paste -sd, -)
+expect_equal "$PROJECT_MEANS" "$SIM_VALUES" "the realizations' means in the project"
+
+sed 's/"vpUpper":[^,]*/"vpUpper":0/g; s/"vsUpper":[^,]*/"vsUpper":0/g; s/"denUpper":[^,]*/"denUpper":0/g;
+     s/"vpLower":[^,]*/"vpLower":0/g; s/"vsLower":[^,]*/"vsLower":0/g; s/"denLower":[^,]*/"denLower":0/g' \
+    "$TMP/model.brimel" >"$TMP/zero.brimel"
+run "project: an interface whose Rpp fails" project "$TMP/zero.brimel"
+expect_exit 0; expect_out '"means":[0,0,0,0,0,0],"intercept":null,"gradient":null,"error":"'
+
+sed 's/"live":true,"shown":true/"live":false,"shown":false/' "$TMP/model.brimel" >"$TMP/deleted.brimel"
+run "project lists a deleted, hidden interface" project "$TMP/deleted.brimel"
+expect_exit 0; expect_out '{"k":0,"name":"Top sand","live":false,"shown":false,"means":['
+
+head -c 200 "$TMP/model.brimel" >"$TMP/truncated.brimel"
+run "project truncated" project "$TMP/truncated.brimel"
+expect_exit 1; expect_err "brimel-cli: Cannot open the project \"$TMP/truncated.brimel\": it is truncated"
+sed 's/"version":1,/"version":7,/' "$TMP/model.brimel" >"$TMP/newer.brimel"
+run "project of a newer version" project "$TMP/newer.brimel"
+expect_exit 1; expect_err "it was saved by a newer Brimel (project version 7; this one opens version 1)"
+sed 's/"colour":[0-9]*/"colour":"blue"/' "$TMP/model.brimel" >"$TMP/colour.brimel"
+run "project with a wrong type" project "$TMP/colour.brimel"
+expect_exit 1; expect_err "interfaces[0].colour: expected a whole number, found string"
+run "project of a well file" project "$SMALL"
+expect_exit 1; expect_err "it is not valid JSON (parse error at line 1, column 1"
+run "project missing file" project "$TMP/gone.brimel"; expect_exit 1; expect_err 'gone.brimel": No such file or directory'
+run "project refuses a folder" project "$TMP/folder.las"; expect_exit 1; expect_err 'folder.las": it is a folder'
+run "project without file" project; expect_exit 2; expect_err "Usage: brimel-cli project"
 
 if [ "$FAILURES" -ne 0 ]; then
     echo "$FAILURES check(s) failed"

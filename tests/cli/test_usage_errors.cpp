@@ -74,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownFromUnit", RunModel, Join(kModelBase, {"--vs-unit", "s/ft:m/s"}),
                   "--vs-unit: unknown unit \"s/ft\" (from: us/ft, us/m, ft/s, km/s, m/s)"},
         UsageCase{"UnknownToUnit", RunModel, Join(kModelBase, {"--vp-unit", "us/ft:km/s"}),
-                  "--vp-unit: unknown unit \"km/s\" (to: m/s, ft/s)"}),
+                  "--vp-unit: unknown unit \"km/s\" (to: m/s, ft/s)"},
+        UsageCase{"NameWithoutProject", RunModel, Join(kModelBase, {"--name", "Top sand"}),
+                  "--name needs --save-project"},
+        UsageCase{"ProjectWithoutValue", RunModel, Join(kModelBase, {"--save-project"}),
+                  "option --save-project needs a value"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
                   Join(kLayers, {"--pdf", "p.txt", "--pdf-type", "ig", "--y-min", "-1", "--y-max", "0"}),
                   "missing option --x-min"},
         UsageCase{"RppNeedsYRange", RunSimulate, Join(kLayers, {"--pdf", "p.txt", "--pdf-type", "rpp"}),
-                  "missing option --y-min"}),
+                  "missing option --y-min"},
+        UsageCase{"ProjectWithoutValue", RunSimulate, Join(kLayers, {"--save-project"}),
+                  "option --save-project needs a value"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Project, CommandUsageError,
+    testing::Values(UsageCase{"NoFile", RunProject, {}, "project takes exactly one FILE"},
+                    UsageCase{"TwoFiles", RunProject, {"a.brimel", "b.brimel"}, "project takes exactly one FILE"},
+                    UsageCase{"UnknownOption", RunProject, {"a.brimel", "--name", "x"}, "unknown option --name"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

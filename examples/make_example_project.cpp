@@ -1,0 +1,92 @@
+// Writes the example project of the example well: DT and DTS converted from
+// us/ft to m/s and chosen with RHOB, the gas sand and the brine sand as picked
+// interfaces, and 1,000 realizations of the gas sand from its own statistics.
+// Deterministic: the same build writes the same bytes.
+// Usage: make_example_project WELL.las OUT.brimel
+#include <cstdint>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "core/project_file.h"
+#include "core/velocity.h"
+#include "core/workspace.h"
+
+namespace {
+
+using namespace brimel;
+
+constexpr std::uint32_t kGasColour = 0xd62728;   // red
+constexpr std::uint32_t kBrineColour = 0x1f77b4; // blue
+constexpr std::uint32_t kRunColour = 0xc0c0c0;   // silver, as the window starts
+constexpr std::uint32_t kSeed = 20261216;
+constexpr int kRealizations = 1000;
+const Picks kGasSand{2240, 2250, 2260};
+const Picks kBrineSand{2370, 2380, 2390};
+
+void ChooseConvertedCurves(Workspace& ws) {
+    const int usPerFoot = 0, metresPerSecond = 0; // the converter's "From" and "To" indices
+    ws.VpUnitCode = UnitCode(usPerFoot, metresPerSecond);
+    ws.VsUnitCode = UnitCode(usPerFoot, metresPerSecond);
+    ws.ChooseCurve(CurveRole::Vp, 1);  // DT
+    ws.ChooseCurve(CurveRole::Vs, 2);  // DTS
+    ws.ChooseCurve(CurveRole::Den, 3); // RHOB
+}
+
+// The statistics of the current pick as the probabilistic model takes them.
+SimulationInput InputOfCurrentPick(const Workspace& ws) {
+    const LayerStats& s = ws.CurrentLayerStats;
+    SimulationInput input;
+    input.upper.mean = {s.VpUpper, s.VsUpper, s.DenUpper};
+    input.upper.stdDev = {s.VpUpperStd, s.VsUpperStd, s.DenUpperStd};
+    input.upper.corrVpVs = s.CorrVpVsUpper;
+    input.upper.corrVpDen = s.CorrVpDenUpper;
+    input.upper.corrVsDen = s.CorrVsDenUpper;
+    input.lower.mean = {s.VpLower, s.VsLower, s.DenLower};
+    input.lower.stdDev = {s.VpLowerStd, s.VsLowerStd, s.DenLowerStd};
+    input.lower.corrVpVs = s.CorrVpVsLower;
+    input.lower.corrVpDen = s.CorrVpDenLower;
+    input.lower.corrVsDen = s.CorrVsDenLower;
+    input.count = kRealizations;
+    input.upperTop = ws.CurrentPicks.UpperTop;
+    input.marker = ws.CurrentPicks.Marker;
+    input.lowerBase = ws.CurrentPicks.LowerBase;
+    return input;
+}
+
+void RunOnGasSand(Workspace& ws) {
+    SimulationRun run(ws.Interfaces, InputOfCurrentPick(ws), kSeed);
+    if (run.result().refusal) throw Error(*run.result().refusal);
+    run.drawNext(kRealizations);
+    if (run.result().error) throw Error(*run.result().error);
+    ws.CommitRun(run, kRunColour);
+}
+
+Workspace ExampleWorkspace(const std::string& wellPath) {
+    Workspace ws;
+    ws.LoadLog(wellPath, LogFormat::Las);
+    ws.LoadedPath = "synthetic-well.las"; // beside the project, wherever it is checked out
+    ChooseConvertedCurves(ws);
+    ws.UpdatePicks(kBrineSand);
+    ws.AddPickedInterface("Brine sand", kBrineColour, 2);
+    ws.UpdatePicks(kGasSand);
+    ws.AddPickedInterface("Gas sand", kGasColour, 2);
+    RunOnGasSand(ws);
+    return ws;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "Usage: make_example_project WELL.las OUT.brimel\n";
+        return 2;
+    }
+    try {
+        brimel::SaveProject(ExampleWorkspace(argv[1]), argv[2]);
+    } catch (const std::exception& e) {
+        std::cerr << "make_example_project: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A value of a project being read, with its place in the document
+// ("interfaces[3].colour"), so that every refusal names the field at fault.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace brimel {
+
+class JsonField {
+public:
+    JsonField(const nlohmann::json& value, std::string path) : value_(value), path_(std::move(path)) {}
+
+    const nlohmann::json& json() const { return value_; }
+    const std::string& path() const { return path_; }
+
+    // Member `key` of this object; a missing member is refused.
+    JsonField operator[](const char* key) const;
+    // Element i of this array.
+    JsonField at(std::size_t i) const;
+    // The length of this array, refused unless it is `expected` when given.
+    std::size_t size(std::optional<std::size_t> expected = std::nullopt) const;
+
+    bool isArray() const { return value_.is_array(); }
+    bool isNull() const { return value_.is_null(); }
+
+    // A number, or one of the strings "nan", "-nan", "inf", "-inf".
+    double number() const;
+    std::optional<double> numberOrNull() const;
+    std::vector<double> numbers(std::optional<std::size_t> expected = std::nullopt) const;
+    long long integer(long long min, long long max) const;
+    int integer(int min, int max) const {
+        return static_cast<int>(integer(static_cast<long long>(min), static_cast<long long>(max)));
+    }
+    std::uint32_t colour() const; // 0xRRGGBB
+    bool boolean() const;
+    std::string text() const;
+    std::vector<std::string> texts(std::optional<std::size_t> expected = std::nullopt) const;
+
+    // Throws Error "PATH: what".
+    [[noreturn]] void fail(const std::string& what) const;
+
+private:
+    void require(bool ok, const char* expected) const;
+
+    const nlohmann::json& value_;
+    std::string path_;
+};
+
+} // namespace brimel

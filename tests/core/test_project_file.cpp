@@ -1,0 +1,502 @@
+// Project files: a workspace written and read back is the same workspace,
+// bit for bit, and a broken project is refused with a message naming the
+// file and the fault.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "core/error.h"
+#include "core/project_file.h"
+#include "core/velocity.h"
+#include "workspace_wells.h"
+
+namespace {
+
+using namespace brimel;
+using brimel_test::ChooseAll;
+using brimel_test::kExamplePick;
+using brimel_test::ShaleOverSand;
+using brimel_test::Temp;
+using brimel_test::TwoLayerCurves;
+using brimel_test::WriteLas;
+
+// ---- Field-by-field comparison; doubles by their bits -----------------------
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+#define EXPECT_BITS(a, b) EXPECT_PRED2(SameBits, a, b)
+
+void ExpectSameNumbers(const std::vector<double>& a, const std::vector<double>& b, const std::string& what) {
+    ASSERT_EQ(a.size(), b.size()) << what;
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_BITS(a[i], b[i]) << what << "[" << i << "]";
+}
+
+void ExpectSameRecord(const ReflAttr& a, const ReflAttr& b, int k) {
+    EXPECT_EQ(a.Name, b.Name) << "record " << k;
+    const double ReflAttr::*fields[] = {&ReflAttr::Marker,        &ReflAttr::UpperTop,       &ReflAttr::LowerBase,
+                                        &ReflAttr::VpUpper,       &ReflAttr::VpUpperStd,     &ReflAttr::VsUpper,
+                                        &ReflAttr::VsUpperStd,    &ReflAttr::DenUpper,       &ReflAttr::DenUpperStd,
+                                        &ReflAttr::VpLower,       &ReflAttr::VpLowerStd,     &ReflAttr::VsLower,
+                                        &ReflAttr::VsLowerStd,    &ReflAttr::DenLower,       &ReflAttr::DenLowerStd,
+                                        &ReflAttr::CorrVpVsUpper, &ReflAttr::CorrVpDenUpper, &ReflAttr::CorrVsDenUpper,
+                                        &ReflAttr::CorrVpVsLower, &ReflAttr::CorrVpDenLower, &ReflAttr::CorrVsDenLower};
+    for (std::size_t f = 0; f < std::size(fields); ++f)
+        EXPECT_BITS(a.*fields[f], b.*fields[f]) << "record " << k << " number " << f;
+}
+
+void ExpectSameStore(const InterfaceStore& a, const InterfaceStore& b) {
+    ASSERT_EQ(a.InterfaceCount(), b.InterfaceCount());
+    for (int k = 0; k < a.InterfaceCount(); ++k) {
+        ExpectSameRecord(a.record(k), b.record(k), k);
+        EXPECT_EQ(a.state(k), b.state(k)) << "record " << k;
+    }
+}
+
+void ExpectSameLayer(const LayerDistribution& a, const LayerDistribution& b) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_BITS(a.mean[i], b.mean[i]);
+        EXPECT_BITS(a.stdDev[i], b.stdDev[i]);
+    }
+    EXPECT_BITS(a.corrVpVs, b.corrVpVs);
+    EXPECT_BITS(a.corrVpDen, b.corrVpDen);
+    EXPECT_BITS(a.corrVsDen, b.corrVsDen);
+}
+
+void ExpectSameRuns(const std::vector<RunRecord>& a, const std::vector<RunRecord>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        ExpectSameLayer(a[r].input.upper, b[r].input.upper);
+        ExpectSameLayer(a[r].input.lower, b[r].input.lower);
+        EXPECT_EQ(a[r].input.count, b[r].input.count);
+        EXPECT_EQ(a[r].input.prefix, b[r].input.prefix);
+        EXPECT_BITS(a[r].input.marker, b[r].input.marker);
+        EXPECT_BITS(a[r].input.upperTop, b[r].input.upperTop);
+        EXPECT_BITS(a[r].input.lowerBase, b[r].input.lowerBase);
+        EXPECT_EQ(a[r].input.decimalSeparator, b[r].input.decimalSeparator);
+        EXPECT_EQ(a[r].seed, b[r].seed);
+        EXPECT_EQ(a[r].firstIndex, b[r].firstIndex);
+        EXPECT_EQ(a[r].count, b[r].count);
+        EXPECT_EQ(a[r].colour, b[r].colour);
+    }
+}
+
+void ExpectSameResults(const ResultStore& a, const ResultStore& b) {
+    EXPECT_EQ(a.nextId(), b.nextId());
+    ASSERT_EQ(a.all().size(), b.all().size());
+    for (std::size_t i = 0; i < a.all().size(); ++i) {
+        const PercentileResult &x = a.all()[i], &y = b.all()[i];
+        EXPECT_EQ(x.id, y.id);
+        EXPECT_EQ(x.name, y.name);
+        EXPECT_EQ(x.colour, y.colour);
+        EXPECT_EQ(x.width, y.width);
+        EXPECT_EQ(x.shown, y.shown);
+        EXPECT_EQ(x.interfaceCount, y.interfaceCount);
+        EXPECT_BITS(x.curve.level, y.curve.level);
+        for (int angle = 0; angle < kAngleCount; ++angle) {
+            ASSERT_EQ(x.curve.rpp[angle].has_value(), y.curve.rpp[angle].has_value()) << angle;
+            if (x.curve.rpp[angle]) {
+                EXPECT_BITS(*x.curve.rpp[angle], *y.curve.rpp[angle]);
+            }
+        }
+        EXPECT_BITS(x.curve.intercept, y.curve.intercept);
+        EXPECT_BITS(x.curve.gradient, y.curve.gradient);
+    }
+}
+
+void ExpectSameStats(const LayerStats& a, const LayerStats& b) {
+    const double LayerStats::*fields[] = {
+        &LayerStats::VpUpper,       &LayerStats::VsUpper,        &LayerStats::DenUpper,
+        &LayerStats::VpLower,       &LayerStats::VsLower,        &LayerStats::DenLower,
+        &LayerStats::VpUpperStd,    &LayerStats::VsUpperStd,     &LayerStats::DenUpperStd,
+        &LayerStats::VpLowerStd,    &LayerStats::VsLowerStd,     &LayerStats::DenLowerStd,
+        &LayerStats::CorrVpVsUpper, &LayerStats::CorrVpDenUpper, &LayerStats::CorrVsDenUpper,
+        &LayerStats::CorrVpVsLower, &LayerStats::CorrVpDenLower, &LayerStats::CorrVsDenLower};
+    for (std::size_t f = 0; f < std::size(fields); ++f) EXPECT_BITS(a.*fields[f], b.*fields[f]) << "statistic " << f;
+}
+
+void ExpectSameModel(const std::optional<PickModel>& a, const std::optional<PickModel>& b) {
+    ASSERT_EQ(a.has_value(), b.has_value());
+    if (!a) return;
+    EXPECT_BITS(a->picks.UpperTop, b->picks.UpperTop);
+    EXPECT_BITS(a->picks.Marker, b->picks.Marker);
+    EXPECT_BITS(a->picks.LowerBase, b->picks.LowerBase);
+    EXPECT_EQ(std::vector<int>({a->iTop, a->iMarker, a->iBase}), std::vector<int>({b->iTop, b->iMarker, b->iBase}));
+    ExpectSameStats(a->stats, b->stats);
+    EXPECT_EQ(a->statsComputed, b->statsComputed);
+    EXPECT_EQ(a->criticalAngle, b->criticalAngle);
+    ExpectSameNumbers(a->rpp, b->rpp, "rpp");
+    EXPECT_EQ(a->interceptGradient, b->interceptGradient);
+    EXPECT_EQ(a->error, b->error);
+    EXPECT_EQ(0, std::memcmp(a->validSamples, b->validSamples, sizeof a->validSamples));
+}
+
+void ExpectSamePoints(const Shared<CurvePoints>& a, const Shared<CurvePoints>& b, const char* role) {
+    ExpectSameNumbers(a->x, b->x, std::string(role) + " points x");
+    ExpectSameNumbers(a->y, b->y, std::string(role) + " points y");
+}
+
+// Every field of the workspace. The 2D PDF grid is not kept in a project (it
+// is made again from the interfaces by its dialog); Angles never change.
+void ExpectSameWorkspace(const Workspace& a, const Workspace& b) {
+    EXPECT_EQ(a.CurveNames, b.CurveNames);
+    EXPECT_EQ(a.CurveUnits, b.CurveUnits);
+    EXPECT_EQ(a.DepthUnit, b.DepthUnit);
+    EXPECT_EQ(a.LoadNotes, b.LoadNotes);
+    ASSERT_EQ(a.CurveUnitStates.size(), b.CurveUnitStates.size());
+    for (std::size_t i = 0; i < a.CurveUnitStates.size(); ++i) {
+        EXPECT_EQ(a.CurveUnitStates[i].fileText, b.CurveUnitStates[i].fileText);
+        EXPECT_EQ(a.CurveUnitStates[i].current, b.CurveUnitStates[i].current);
+        EXPECT_EQ(a.CurveUnitStates[i].convertedFrom, b.CurveUnitStates[i].convertedFrom);
+    }
+    ASSERT_EQ(a.LogCurves.size(), b.LogCurves.size());
+    for (std::size_t i = 0; i < a.LogCurves.size(); ++i)
+        ExpectSameNumbers(a.LogCurves[i], b.LogCurves[i], "curve " + std::to_string(i));
+    EXPECT_EQ(a.SampleCount, b.SampleCount);
+    EXPECT_EQ(a.Angles, b.Angles);
+    EXPECT_EQ(a.LoadedPath, b.LoadedPath);
+    EXPECT_EQ(a.LoadedFormat, b.LoadedFormat);
+    EXPECT_BITS(a.CurrentPicks.UpperTop, b.CurrentPicks.UpperTop);
+    EXPECT_BITS(a.CurrentPicks.Marker, b.CurrentPicks.Marker);
+    EXPECT_BITS(a.CurrentPicks.LowerBase, b.CurrentPicks.LowerBase);
+    EXPECT_EQ(a.VpUnitCode, b.VpUnitCode);
+    EXPECT_EQ(a.VsUnitCode, b.VsUnitCode);
+    EXPECT_EQ(a.VpChosen, b.VpChosen);
+    EXPECT_EQ(a.VsChosen, b.VsChosen);
+    EXPECT_EQ(a.DenChosen, b.DenChosen);
+    for (int role = 0; role < 3; ++role) EXPECT_EQ(a.ChosenCurve[role], b.ChosenCurve[role]) << role;
+    ExpectSamePoints(a.VPSource, b.VPSource, "Vp");
+    ExpectSamePoints(a.VSSource, b.VSSource, "Vs");
+    ExpectSamePoints(a.DENSource, b.DENSource, "density");
+    EXPECT_EQ(a.Display, b.Display);
+    ExpectSameStats(a.CurrentLayerStats, b.CurrentLayerStats);
+    EXPECT_BITS(a.CriticalAngle, b.CriticalAngle);
+    ExpectSameModel(a.CurrentModel, b.CurrentModel);
+    ExpectSameStore(a.Interfaces, b.Interfaces);
+    ExpectSameResults(a.Results, b.Results);
+    EXPECT_EQ(a.Overlays.shown, b.Overlays.shown);
+    EXPECT_EQ(a.Charts.RppLegendShown, b.Charts.RppLegendShown);
+    EXPECT_EQ(a.Charts.AvoClassesShown, b.Charts.AvoClassesShown);
+    EXPECT_BITS(a.Charts.AvoTrendSlope, b.Charts.AvoTrendSlope);
+    EXPECT_EQ(a.Tracks, b.Tracks);
+    EXPECT_EQ(a.TableExport.nameColumnWidth, b.TableExport.nameColumnWidth);
+    EXPECT_EQ(a.TableExport.dataColumnWidth, b.TableExport.dataColumnWidth);
+    EXPECT_EQ(a.TableExport.decimalPlaces, b.TableExport.decimalPlaces);
+    EXPECT_EQ(a.TableExport.digitCount, b.TableExport.digitCount);
+    ExpectSameRuns(a.Runs, b.Runs);
+    EXPECT_EQ(a.Forms, b.Forms);
+}
+
+// ---- A workspace with something in every field -----------------------------
+
+SimulationInput RunInput(const Workspace& ws, int count, const std::string& prefix) {
+    SimulationInput input;
+    const LayerStats& s = ws.CurrentLayerStats;
+    input.upper.mean = {s.VpUpper, s.VsUpper, s.DenUpper};
+    input.upper.stdDev = {40, 25, 0.03};
+    input.upper.corrVpVs = 0.7;
+    input.lower.mean = {s.VpLower, s.VsLower, s.DenLower};
+    input.lower.stdDev = {55.5, 31, 0.021};
+    input.lower.corrVpDen = 0.25;
+    input.count = count;
+    input.prefix = prefix;
+    input.upperTop = ws.CurrentPicks.UpperTop;
+    input.marker = ws.CurrentPicks.Marker;
+    input.lowerBase = ws.CurrentPicks.LowerBase;
+    return input;
+}
+
+void AddRun(Workspace& ws, int count, const std::string& prefix, std::uint32_t seed, std::uint32_t colour) {
+    SimulationRun run(ws.Interfaces, RunInput(ws, count, prefix), seed);
+    run.drawNext(count);
+    ws.CommitRun(run, colour);
+}
+
+PercentileResult SomeResult(const std::string& name) {
+    PercentileResult result;
+    result.name = name;
+    result.colour = 0x123456;
+    result.width = 3;
+    result.shown = false;
+    result.interfaceCount = 17;
+    result.curve.level = 10;
+    for (int angle = 0; angle < kAngleCount; ++angle)
+        if (angle < 40) result.curve.rpp[angle] = 0.1 - angle / 3.0e3;
+    result.curve.intercept = 0.1;
+    result.curve.gradient = -1.0 / 3.0;
+    return result;
+}
+
+Workspace RichWorkspace() {
+    std::vector<TVector> curves = TwoLayerCurves(ShaleOverSand);
+    curves.push_back(TVector(curves[0].size(), 1.5)); // a curve for awkward numbers
+    Workspace ws;
+    ws.LoadLog(WriteLas("project-rich.las", curves), LogFormat::Las);
+    TVector& odd = ws.LogCurves.edit(4);
+    odd[0] = -0.0;
+    odd[1] = std::numeric_limits<double>::quiet_NaN();
+    odd[2] = std::numeric_limits<double>::infinity();
+    odd[3] = -std::numeric_limits<double>::infinity();
+    odd[4] = std::numeric_limits<double>::denorm_min();
+    odd[5] = 0.1 + 0.2;
+    odd[6] = -std::numeric_limits<double>::quiet_NaN();
+    odd[7] = std::numeric_limits<double>::max();
+    ws.LoadNotes = {"left out: a text column", "Grüße — ½"};
+    ws.CurveUnitStates[2] = {"US/F", "m/s", "us/ft"};
+
+    ChooseAll(ws);
+    ws.VsUnitCode = UnitCode(3, 0); // a conversion asked for, not yet applied
+    ws.UpdatePicks(kExamplePick);
+    ws.AddPickedInterface("Gas sand", 0xff0000, 2);
+    AddRun(ws, 12, "Prob_", 4242, 0x00aa00);
+    ws.UpdatePicks({1001.1, 1002.9, 1006.3});
+    ws.AddPickedInterface("Brine sand", 0x0000ff, 1);
+    AddRun(ws, 7, "Second_", 99, 0x808080);
+
+    // Realizations changed after their run are kept whole.
+    ElasticPair edited = ws.Interfaces.record(3).means();
+    edited.VpLower += 1.0 / 7.0;
+    ws.EditInterface(3, "Renamed one", 0xabcdef, 4, edited);
+    ws.SetInterfaceShown(5, false);
+    ws.DeleteInterfaces({7, 0}, {});
+
+    ws.Results.add(SomeResult("P10 of 17"));
+    const int gone = ws.Results.add(SomeResult("P50 of 17"));
+    ws.Results.add(SomeResult("P90 of 17"));
+    ws.Results.remove({gone});
+
+    ws.SwitchDisplay();
+    ws.Overlays.setShown(Approximation::ShueyThreeTerm, true);
+    ws.Charts.RppLegendShown = true;
+    ws.Charts.AvoClassesShown = false;
+    ws.Charts.AvoTrendSlope = -1.0 / 3.0;
+    ws.Tracks.ranges = std::array<std::pair<double, double>, 3>{{{2000, 3500.25}, {900, 1700}, {1.9, 2.6}}};
+    ws.Tracks.gridsVisible = false;
+    ws.TableExport = {25, 18, 3, 9};
+    ws.Forms.probabilistic.fields = {{"Upper Vp", "2 700,5"}, {"Prefix", "Prob_"}};
+    ws.Forms.pdf.lists = {{"selected", {"Gas sand", "Prob_1"}}, {"empty", {}}};
+    ws.Forms.percentiles.fields = {{"Name", "P10 — Grüße"}};
+    return ws;
+}
+
+TEST(ProjectFile, CoreToFileToCoreGivesBackEveryFieldBitForBit) {
+    const Workspace original = RichWorkspace();
+    const std::string path = (Temp().path / "rich.brimel").string();
+    SaveProject(original, path);
+    const Workspace reopened = LoadProject(path);
+    ExpectSameWorkspace(original, reopened);
+    // The second save of what was opened is the same text.
+    EXPECT_EQ(ProjectText(original), ProjectText(reopened));
+}
+
+TEST(ProjectFile, AFailedLastUpdateComesBackAsItWas) {
+    Workspace original = RichWorkspace();
+    const PickModel failed = original.UpdatePicks({1003.1, 1003.2, 1005}); // a one-sample upper layer
+    ASSERT_TRUE(failed.error);
+    ASSERT_GT(failed.statsComputed, 0);
+    ASSERT_LT(failed.statsComputed, kPickStatisticCount);
+    ExpectSameWorkspace(original, ParseProject(ProjectText(original), "failed.brimel"));
+}
+
+TEST(ProjectFile, AnEmptyWorkspaceRoundTrips) {
+    const Workspace original;
+    ExpectSameWorkspace(original, ParseProject(ProjectText(original), "empty.brimel"));
+}
+
+TEST(ProjectFile, OpeningRebuildsTheCurrentModelOfThePicks) {
+    const Workspace original = RichWorkspace();
+    const Workspace reopened = ParseProject(ProjectText(original), "rich.brimel");
+    ASSERT_TRUE(reopened.HasCompleteModel());
+    EXPECT_EQ(reopened.CurrentModel->picks.Marker, 1002.9);
+    EXPECT_EQ(reopened.VPSource->x, reopened.LogCurves[1]);
+}
+
+TEST(ProjectFile, StartsWithItsFormatAndVersion) {
+    const std::string text = ProjectText(Workspace());
+    EXPECT_EQ(text.rfind("{\"format\":\"brimel-project\",\"version\":1,", 0), 0u) << text.substr(0, 80);
+}
+
+TEST(ProjectFile, AFailedSaveKeepsTheOldProjectWhole) {
+    const std::string path = (Temp().path / "kept.brimel").string();
+    SaveProject(Workspace(), path);
+    Workspace bad = RichWorkspace();
+    bad.Forms.pdf.fields["broken"] = std::string("\xff\xfe", 2); // not UTF-8: cannot be written
+    try {
+        SaveProject(bad, path);
+        FAIL() << "a project with text that is not UTF-8 was saved";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("kept.brimel"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(LoadProject(path).Interfaces.InterfaceCount(), 0);
+}
+
+TEST(ProjectFile, AMissingFileIsNamed) {
+    try {
+        LoadProject((Temp().path / "nowhere.brimel").string());
+        FAIL() << "a missing file opened";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot open \"" + (Temp().path / "nowhere.brimel").string() + "\": No such file or directory");
+    }
+}
+
+class ProjectPathTest : public ::testing::TestWithParam<std::pair<const char*, bool>> {};
+
+TEST_P(ProjectPathTest, IsTheBrimelExtensionInAnyCase) {
+    EXPECT_EQ(IsProjectPath(GetParam().first), GetParam().second) << GetParam().first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ProjectPathTest,
+                         ::testing::Values(std::make_pair("work/gas.brimel", true), std::make_pair("GAS.BRIMEL", true),
+                                           std::make_pair(".brimel", true), std::make_pair("gas.brimel.las", false),
+                                           std::make_pair("gas.las", false), std::make_pair("brimel", false),
+                                           std::make_pair("", false)));
+
+// ---- Broken projects --------------------------------------------------------
+
+using Json = nlohmann::json;
+
+struct BrokenProject {
+    const char* name;
+    std::function<std::string(const std::string& good)> breakIt;
+    const char* message; // what the refusal must say after the file name
+};
+
+std::string Edited(const std::string& good, const std::function<void(Json&)>& edit) {
+    Json project = Json::parse(good);
+    edit(project);
+    return project.dump();
+}
+
+std::function<std::string(const std::string&)> Edit(std::function<void(Json&)> edit) {
+    return [edit](const std::string& good) { return Edited(good, edit); };
+}
+
+const std::string& GoodText() {
+    static const std::string text = ProjectText(RichWorkspace());
+    return text;
+}
+
+class BrokenProjectTest : public ::testing::TestWithParam<BrokenProject> {};
+
+TEST_P(BrokenProjectTest, IsRefusedNamingTheFileAndTheFault) {
+    const BrokenProject& broken = GetParam();
+    const std::string path = (Temp().path / (std::string(broken.name) + ".brimel")).string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << broken.breakIt(GoodText());
+    }
+    Workspace ws = RichWorkspace();
+    const std::string before = ProjectText(ws);
+    try {
+        ws = LoadProject(path);
+        FAIL() << "the broken project opened";
+    } catch (const Error& e) {
+        const std::string expected = "Cannot open the project \"" + path + "\": " + broken.message;
+        EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected) << e.what();
+    }
+    EXPECT_EQ(ProjectText(ws), before);
+}
+
+const BrokenProject kBrokenProjects[] = {
+    {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); },
+     "it is truncated: the JSON text ends before it is complete (parse error at line 1, column "},
+    {"not_json", [](const std::string&) { return std::string("{\n  \"format\": brimel\n}"); },
+     "it is not valid JSON (parse error at line 2, column 13: syntax error while parsing value - invalid literal"},
+    {"empty", [](const std::string&) { return std::string(); }, "the file is empty"},
+    {"not_an_object", [](const std::string&) { return std::string("[1, 2]"); },
+     "it is not a Brimel project (not a JSON object)"},
+    {"no_format", Edit([](Json& p) { p.erase("format"); }), "it is not a Brimel project (it has no \"format\")"},
+    {"other_format", Edit([](Json& p) { p["format"] = "geojson"; }),
+     "it is not a Brimel project (its \"format\" is \"geojson\", not \"brimel-project\")"},
+    {"newer_version", Edit([](Json& p) { p["version"] = 2; }),
+     "it was saved by a newer Brimel (project version 2; this one opens version 1)"},
+    {"version_zero", Edit([](Json& p) { p["version"] = 0; }), "version: 0 is not a project version"},
+    {"version_text", Edit([](Json& p) { p["version"] = "1"; }), "version: expected a whole number, found string"},
+    {"colour_text", Edit([](Json& p) { p["interfaces"][0]["colour"] = "red"; }),
+     "interfaces[0].colour: expected a whole number, found string"},
+    {"colour_too_big", Edit([](Json& p) { p["interfaces"][0]["colour"] = 0x1000000; }),
+     "interfaces[0].colour: 16777216 is outside 0 .. 16777215"},
+    {"name_number", Edit([](Json& p) { p["interfaces"][3]["name"] = 5; }),
+     "interfaces[3].name: expected a text, found number"},
+    {"missing_marker", Edit([](Json& p) { p["picks"].erase("marker"); }), "picks.marker: missing"},
+    {"missing_statistic", Edit([](Json& p) { p["currentStats"].erase("corrVsDenLower"); }),
+     "currentStats.corrVsDenLower: missing"},
+    {"live_text", Edit([](Json& p) { p["interfaces"][0]["live"] = "yes"; }),
+     "interfaces[0].live: expected true or false, found string"},
+    {"sample_text", Edit([](Json& p) { p["well"]["curves"][2][3] = "many"; }),
+     "well.curves[2][3]: expected a number, found string"},
+    {"beyond_capacity", Edit([](Json& p) {
+         p["interfaces"] = Json::array({});
+         p["interfaces"].get_ref<Json::array_t&>().resize(50001);
+     }),
+     "interfaces: 50001 interfaces, more than the 50000 a workspace holds"},
+    {"chosen_out_of_range", Edit([](Json& p) { p["chosen"]["curves"][2] = 9; }),
+     "chosen.curves[2]: curve 9 does not exist; the well has 5 curves"},
+    {"chosen_below_none", Edit([](Json& p) { p["chosen"]["curves"][0] = -2; }),
+     "chosen.curves[0]: -2 is outside -1 .. "},
+    {"two_chosen_flags", Edit([](Json& p) { p["chosen"]["flags"].erase(2); }), "chosen.flags: 2 items where 3 belong"},
+    {"unit_code", Edit([](Json& p) { p["chosen"]["vpUnitCode"] = 99; }), "chosen.vpUnitCode: 99 is not a unit code"},
+    {"short_curve", Edit([](Json& p) { p["well"]["curves"][3].erase(20); }),
+     "well.curves[3]: 20 samples, but the depth has 21"},
+    {"names_without_curve", Edit([](Json& p) { p["well"]["names"].push_back("EXTRA"); }),
+     "well.units: 5 items where 6 belong"},
+    {"well_format", Edit([](Json& p) { p["well"]["format"] = "segy"; }),
+     "well.format: \"segy\" is not a well format (las or opendtect)"},
+    {"display", Edit([](Json& p) { p["display"] = "sideways"; }),
+     "display: \"sideways\" is not a display (elastic or impedance)"},
+    {"five_means", Edit([](Json& p) { p["interfaces"][2].erase(5); }), "interfaces[2]: 5 items where 6 belong"},
+    {"realization_without_run", Edit([](Json& p) { p["runs"] = Json::array(); }),
+     "interfaces[1]: six means of a realization, but no run drew interface 1"},
+    {"run_beyond_records", Edit([](Json& p) { p["runs"][1]["count"] = 30; }),
+     "runs[1]: its records 14 .. 43 go beyond the 21 interfaces"},
+    {"seed_negative", Edit([](Json& p) { p["runs"][0]["seed"] = -1; }), "runs[0].seed: -1 is outside 0 .. 4294967295"},
+    {"result_ids", Edit([](Json& p) { p["results"]["nextId"] = 2; }),
+     "results: result id 3 is out of order or not below the next id 2"},
+    {"result_rpp", Edit([](Json& p) { p["results"]["list"][0]["rpp"].erase(0); }),
+     "results.list[0].rpp: 45 items where 46 belong"},
+    {"form_list", Edit([](Json& p) { p["forms"]["pdf"]["lists"]["selected"] = "Gas sand"; }),
+     "forms.pdf.lists.selected: expected an array, found string"},
+    {"tracks_range", Edit([](Json& p) { p["tracks"]["ranges"][1] = Json::array({1}); }),
+     "tracks.ranges[1]: 1 items where 2 belong"},
+    {"nan_word", Edit([](Json& p) { p["picks"]["top"] = "NaN"; }), "picks.top: expected a number, found string"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, BrokenProjectTest, ::testing::ValuesIn(kBrokenProjects),
+                         [](const ::testing::TestParamInfo<BrokenProject>& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+TEST(ExampleProject, OpensWithTheConvertedCurvesTwoSandsAndAThousandRealizations) {
+    const brimel::Workspace ws = brimel::LoadProject(std::string(BRIMEL_EXAMPLES) + "/synthetic-well.brimel");
+    EXPECT_EQ(ws.CurveUnitStates[1].current, "m/s");
+    EXPECT_EQ(ws.CurveUnitStates[2].current, "m/s");
+    EXPECT_TRUE(ws.AllChosen());
+    EXPECT_TRUE(ws.HasCompleteModel());
+    std::vector<std::string> picked;
+    int realizations = 0;
+    for (int k = 0; k < ws.Interfaces.InterfaceCount(); ++k) {
+        if (ws.Interfaces.state(k).picked)
+            picked.push_back(ws.Interfaces.record(k).Name);
+        else
+            ++realizations;
+    }
+    EXPECT_EQ(picked, (std::vector<std::string>{"Brine sand", "Gas sand"}));
+    EXPECT_EQ(realizations, 1000);
+    ASSERT_EQ(ws.Runs.size(), 1u);
+    EXPECT_EQ(ws.Runs[0].count, 1000);
+    // The run starts from the gas sand's own statistics.
+    const brimel::ReflAttr& gas = ws.Interfaces.record(ws.Interfaces.indicesOf("Gas sand").at(0));
+    EXPECT_EQ(ws.Runs[0].input.lower.mean[0], gas.VpLower);
+    EXPECT_EQ(ws.Runs[0].input.upper.stdDev[1], gas.VsUpperStd);
+}
+
+} // namespace
