@@ -1,6 +1,7 @@
 // Writes the example project of the example well: DT and DTS converted from
 // us/ft to m/s and chosen with RHOB, the gas sand and the brine sand as picked
-// interfaces, and 1,000 realizations of the gas sand from its own statistics.
+// interfaces, 1,000 realizations of the gas sand from its own statistics, and
+// the P10, P50 and P90 curves over them.
 // Deterministic: the same build writes the same bytes.
 // Usage: make_example_project WELL.las OUT.brimel
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/percentile.h"
 #include "core/project_file.h"
 #include "core/velocity.h"
 #include "core/workspace.h"
@@ -62,6 +64,24 @@ void RunOnGasSand(Workspace& ws) {
     ws.CommitRun(run, kRunColour);
 }
 
+// P10, P50 and P90 over the run's realizations, as the P10P50P90 window takes them.
+void PercentilesOfRun(Workspace& ws) {
+    const RunRecord& run = ws.Runs.back();
+    std::vector<ElasticPair> layers;
+    for (int k = run.firstIndex; k < run.firstIndex + run.count; ++k) layers.push_back(ws.Interfaces.record(k).means());
+    const std::uint32_t colours[3] = {0x2ca02c, 0x000000, 0x9467bd}; // green, black, purple
+    const std::vector<PercentileCurve> curves = PercentileCurves(SampleInterfaces(layers), {10, 50, 90});
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        PercentileResult result;
+        result.name = DefaultPercentileName(curves[i].level, run.count);
+        result.colour = colours[i];
+        result.width = 2;
+        result.interfaceCount = run.count;
+        result.curve = curves[i];
+        ws.Results.add(result);
+    }
+}
+
 Workspace ExampleWorkspace(const std::string& wellPath) {
     Workspace ws;
     ws.LoadLog(wellPath, LogFormat::Las);
@@ -72,6 +92,7 @@ Workspace ExampleWorkspace(const std::string& wellPath) {
     ws.UpdatePicks(kGasSand);
     ws.AddPickedInterface("Gas sand", kGasColour, 2);
     RunOnGasSand(ws);
+    PercentilesOfRun(ws);
     return ws;
 }
 

@@ -147,14 +147,13 @@ TrackSettings TracksOf(const JsonField& field) {
     TrackSettings tracks;
     tracks.gridsVisible = field["gridsVisible"].boolean();
     const JsonField ranges = field["ranges"];
-    if (ranges.isNull()) return tracks;
     ranges.size(3);
-    std::array<std::pair<double, double>, 3> values;
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::vector<double> pair = ranges.at(i).numbers(2);
-        values[i] = {pair[0], pair[1]};
+        const JsonField range = ranges.at(i);
+        if (range.isNull()) continue; // the track fits its curve
+        const std::vector<double> pair = range.numbers(2);
+        tracks.ranges[i] = std::make_pair(pair[0], pair[1]);
     }
-    tracks.ranges = values;
     return tracks;
 }
 

@@ -84,12 +84,9 @@ Json ChartsJson(const ChartSettings& charts) {
 }
 
 Json TracksJson(const TrackSettings& tracks) {
-    Json ranges = nullptr;
-    if (tracks.ranges) {
-        ranges = Json::array();
-        for (const auto& range : *tracks.ranges)
-            ranges.push_back(Json::array({Number(range.first), Number(range.second)}));
-    }
+    Json ranges = Json::array();
+    for (const auto& range : tracks.ranges)
+        ranges.push_back(range ? Json::array({Number(range->first), Number(range->second)}) : Json(nullptr));
     return Json{{"ranges", std::move(ranges)}, {"gridsVisible", tracks.gridsVisible}};
 }
 

@@ -276,7 +276,7 @@ Workspace RichWorkspace() {
     ws.Charts.RppLegendShown = true;
     ws.Charts.AvoClassesShown = false;
     ws.Charts.AvoTrendSlope = -1.0 / 3.0;
-    ws.Tracks.ranges = std::array<std::pair<double, double>, 3>{{{2000, 3500.25}, {900, 1700}, {1.9, 2.6}}};
+    ws.Tracks.ranges = {std::make_pair(2000.0, 3500.25), std::nullopt, std::make_pair(1.9, 2.6)};
     ws.Tracks.gridsVisible = false;
     ws.TableExport = {25, 18, 3, 9};
     ws.Forms.probabilistic.fields = {{"Upper Vp", "2 700,5"}, {"Prefix", "Prob_"}};
@@ -497,6 +497,13 @@ TEST(ExampleProject, OpensWithTheConvertedCurvesTwoSandsAndAThousandRealizations
     const brimel::ReflAttr& gas = ws.Interfaces.record(ws.Interfaces.indicesOf("Gas sand").at(0));
     EXPECT_EQ(ws.Runs[0].input.lower.mean[0], gas.VpLower);
     EXPECT_EQ(ws.Runs[0].input.upper.stdDev[1], gas.VsUpperStd);
+    // P10, P50 and P90 over the run, in that order at every angle they share.
+    ASSERT_EQ(ws.Results.all().size(), 3u);
+    EXPECT_EQ(ws.Results.all()[0].name, "P10 of 1000");
+    const auto& p10 = ws.Results.all()[0].curve.rpp;
+    const auto& p90 = ws.Results.all()[2].curve.rpp;
+    ASSERT_TRUE(p10[20] && p90[20]);
+    EXPECT_LT(*p10[20], *p90[20]);
 }
 
 } // namespace

@@ -563,8 +563,11 @@ void MainWindow::showHistoryState() {
                                                : QStringLiteral("Undo"));
     redoButton->setToolTip(document_.canRedo() ? QStringLiteral("Redo ") + QString::fromStdString(document_.redoLabel())
                                                : QStringLiteral("Redo"));
-    setWindowTitle(QString::fromStdString(document_.name()) + (document_.modified() ? QStringLiteral("*") : QString()) +
-                   QStringLiteral(" - Brimel"));
+    // A fresh start is plain "Brimel"; work gets its project's name.
+    const bool fresh = document_.path().empty() && !document_.modified();
+    setWindowTitle(fresh ? QStringLiteral("Brimel")
+                         : QString::fromStdString(document_.name()) +
+                               (document_.modified() ? QStringLiteral("*") : QString()) + QStringLiteral(" - Brimel"));
 }
 
 // Everything the window shows, from the core: after undo, redo or an opened
