@@ -214,7 +214,7 @@ void BM_ShowHidePickedAmong10000Painted(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowHidePickedAmong10000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// One check-box click on a realization: the realizations' layer is redrawn.
+// One check-box click on a realization: the layer of its block of records is redrawn.
 void BM_ShowHideOneOf10000Painted(benchmark::State& state) {
     Study study;
     study.run();
