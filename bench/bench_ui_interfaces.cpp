@@ -1,6 +1,7 @@
 // The interface windows at the size of a serious uncertainty study, driven
 // offscreen through the real main window: a run of 10,000 realizations drawn,
-// Delete All of them, and showing or hiding one interface.
+// Delete All of them, and showing or hiding one interface, also among the
+// store's full 50,000.
 #include <benchmark/benchmark.h>
 
 #include <qcustomplot.h>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QWindow>
 #include <deque>
@@ -31,6 +33,7 @@ using namespace brimel::ui;
 namespace {
 
 constexpr int kRealizations = 10000;
+constexpr int kStoreFull = 50000;
 
 // Answers every text question from a queue and every other question with
 // a cancel; messages are dropped.
@@ -66,10 +69,10 @@ public:
 };
 
 // A session with one picked interface, its Interface Properties filled and
-// the probabilistic dialog set to 10,000 realizations with a fixed seed.
+// the probabilistic dialog set to `realizations` with a fixed seed.
 class Study {
 public:
-    Study() {
+    explicit Study(int realizations = kRealizations) {
         auto prompts = std::make_unique<QueuedPrompts>();
         prompts_ = prompts.get();
         session_ = std::make_unique<Session>(std::move(prompts));
@@ -101,7 +104,7 @@ public:
         main.interfaceListPanel()->addButton()->click();
         emit list()->itemDoubleClicked(list()->item(0));
         properties_->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
-        probabilistic_->findChild<QLineEdit*>(QStringLiteral("Edit13"))->setText(QString::number(kRealizations));
+        probabilistic_->findChild<QLineEdit*>(QStringLiteral("Edit13"))->setText(QString::number(realizations));
         probabilistic_->setSeedSource([] { return 5489u; });
         deleteAll(); // the dialogs keep their texts; the runs start from an empty list
         QApplication::processEvents();
@@ -117,6 +120,7 @@ public:
         return list()->item(list()->count() - 1);
     }
     QCustomPlot* gradientChart() const { return session_->mainWindow()->resultCharts()->gradientChart(); }
+    void showGradientTab() const { session_->mainWindow()->resultCharts()->pageControl()->setCurrentIndex(1); }
     void run() const { probabilistic_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }
     void deleteAll() const { session_->mainWindow()->interfaceListPanel()->deleteAllButton()->click(); }
     int count() const { return session_->workspace().Interfaces.InterfaceCount(); }
@@ -218,7 +222,7 @@ void BM_ShowHidePickedAmong10000Painted(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowHidePickedAmong10000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// One check-box click on a realization: the realizations' layer is redrawn.
+// One check-box click on a realization: the layer of its block of records is redrawn.
 void BM_ShowHideOneOf10000Painted(benchmark::State& state) {
     Study study;
     study.run();
@@ -230,6 +234,36 @@ void BM_ShowHideOneOf10000Painted(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowHideOneOf10000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same with the intercept/gradient tab in front: its points' layer is
+// redrawn, the hidden Rpp chart waits until its tab is shown.
+void BM_ShowHideOneOf10000OnGradientTabPainted(benchmark::State& state) {
+    Study study;
+    study.run();
+    study.showGradientTab();
+    QListWidgetItem* item = study.list()->item(kRealizations / 2);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowHideOneOf10000OnGradientTabPainted)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One realization among the store's full 50,000: every cached layer of the
+// realizations is composed into the picture at each paint.
+void BM_ShowHideOneOf50000Painted(benchmark::State& state) {
+    Study study(kStoreFull);
+    study.run();
+    if (study.count() != kStoreFull) return state.SkipWithError("the run did not fill the store");
+    QListWidgetItem* item = study.list()->item(study.list()->count() / 2);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowHideOneOf50000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // For comparison: the Rpp chart replotted whole with 10,000 realizations,
 // which every show/hide did before the layers were cached.
@@ -243,6 +277,19 @@ void BM_RppWholeReplotWith10000Painted(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RppWholeReplotWith10000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same with 50,000: what a resize or a change of axis ranges costs.
+void BM_RppWholeReplotWith50000Painted(benchmark::State& state) {
+    Study study(kStoreFull);
+    study.run();
+    if (study.count() != kStoreFull) return state.SkipWithError("the run did not fill the store");
+    QApplication::processEvents();
+    for (auto _ : state) {
+        study.rppChart()->replot();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RppWholeReplotWith50000Painted)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <cstdlib>
+#include <utility>
 
 #include "core/simulation.h"
 #include "core/velocity.h"
@@ -55,9 +56,14 @@ bool prepare(brimel::ui::Session& session) {
     const int fromUsPerFtToMs = brimel::UnitCode(0, 0);
     window.workspace().VpUnitCode = fromUsPerFtToMs; // DT and DTS are sonic slowness
     window.workspace().VsUnitCode = fromUsPerFtToMs;
-    window.logPanel()->curveList(brimel::CurveRole::Vp)->setCurrentIndex(1);
-    window.logPanel()->curveList(brimel::CurveRole::Vs)->setCurrentIndex(2);
-    window.logPanel()->curveList(brimel::CurveRole::Den)->setCurrentIndex(3);
+    // As a person chooses them: the window follows the lists' activated signal.
+    const std::pair<brimel::CurveRole, int> choices[] = {
+        {brimel::CurveRole::Vp, 1}, {brimel::CurveRole::Vs, 2}, {brimel::CurveRole::Den, 3}};
+    for (const auto& [role, index] : choices) {
+        QComboBox* list = window.logPanel()->curveList(role);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
     QApplication::processEvents();
     return window.depthTracks()->curvesReady();
 }

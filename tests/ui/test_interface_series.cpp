@@ -35,14 +35,16 @@ struct Charts {
     }
 };
 
+// Realization i has its curve `step` above realization i - 1.
 RealizationBatch realizations(int firstIndex, int count, std::vector<RppCurve>& rpp,
-                              std::vector<std::array<double, 2>>& points) {
+                              std::vector<std::array<double, 2>>& points, double step = 0.0001) {
     RealizationBatch batch;
     batch.firstIndex = firstIndex;
+    batch.offset = static_cast<int>(rpp.size());
     for (int i = 0; i < count; ++i) {
         batch.names.append(QStringLiteral("Prob_%1").arg(i + 1));
         RppCurve curve;
-        for (int a = 0; a < kAngleCount; ++a) curve[a] = -0.1 + 0.001 * a + 0.0001 * i;
+        for (int a = 0; a < kAngleCount; ++a) curve[a] = -0.1 + 0.001 * a + step * i;
         rpp.push_back(curve);
         points.push_back({-0.1 + 0.001 * i, 0.2});
     }
@@ -62,6 +64,10 @@ private slots:
     void findByComponentName_data();
     void findByComponentName();
     void realizationsDrawAboveTheChartsOwnSeries();
+    void realizationsStackInBlocksInRecordOrder();
+    void blocksMadeOutOfOrderStillStackInRecordOrder();
+    void showingOneRealizationRedrawsItsBlockOnly();
+    void emptiedBlocksGiveTheirLayersBack();
     void hiddenChartIsReplottedWhenShown();
 };
 
@@ -183,6 +189,134 @@ void InterfaceSeriesTest::realizationsDrawAboveTheChartsOwnSeries() {
     QCOMPARE(set.pgGraph(0)->layer()->index(), charts.plots[4]->layer(QStringLiteral("main"))->index() + 2);
     QVERIFY(!set.rppGraph(1)->antialiased());
     QCOMPARE(rppChart->legend->itemCount(), 0);
+}
+
+namespace {
+
+constexpr int kBlock = InterfaceChartSet::kRealizationsPerLayer;
+
+// The layer indices of the curves of records `ks`, in that order.
+std::vector<int> curveLayerIndices(const InterfaceChartSet& set, const std::vector<int>& ks) {
+    std::vector<int> result;
+    for (int k : ks) result.push_back(set.rppGraph(k)->layer()->index());
+    return result;
+}
+
+} // namespace
+
+void InterfaceSeriesTest::realizationsStackInBlocksInRecordOrder() {
+    Charts charts;
+    InterfaceChartSet set(charts.interfaceCharts());
+    PickedInterface picked;
+    picked.name = QStringLiteral("A");
+    set.addPicked(0, picked);
+    std::vector<RppCurve> rpp;
+    std::vector<std::array<double, 2>> points;
+    // One run across the boundary of two blocks, then a run in a third block.
+    set.addRealizations(realizations(kBlock - 2, 4, rpp, points));
+    set.addRealizations(realizations(2 * kBlock + 5, 2, rpp, points));
+
+    const int main = charts.plots[3]->layer(QStringLiteral("main"))->index();
+    const std::vector<int> expected = {main + 1, main + 1, main + 2, main + 2, main + 3, main + 3};
+    QCOMPARE(curveLayerIndices(set, {kBlock - 2, kBlock - 1, kBlock, kBlock + 1, 2 * kBlock + 5, 2 * kBlock + 6}),
+             expected);
+    QCOMPARE(set.rppGraph(0)->layer()->index(), main + 4); // the picked interface above them all
+    const int igMain = charts.plots[4]->layer(QStringLiteral("main"))->index();
+    QCOMPARE(set.pgGraph(kBlock - 1)->layer()->index(), igMain + 1);
+    QCOMPARE(set.pgGraph(kBlock)->layer()->index(), igMain + 2);
+    QCOMPARE(set.pgGraph(0)->layer()->index(), igMain + 4);
+    for (int k : {kBlock - 1, kBlock, 2 * kBlock + 5}) {
+        QCOMPARE(set.rppGraph(k)->layer()->mode(), QCPLayer::lmBuffered);
+        QCOMPARE(set.pgGraph(k)->layer()->mode(), QCPLayer::lmBuffered);
+    }
+    // Within a block, curves draw in record order.
+    const QList<QCPLayerable*> block1 = set.rppGraph(kBlock)->layer()->children();
+    QCOMPARE(block1.size(), 2);
+    QCOMPARE(block1[0], set.rppGraph(kBlock));
+    QCOMPARE(block1[1], set.rppGraph(kBlock + 1));
+    QCOMPARE(set.find(rppName(kBlock + 1)), set.rppGraph(kBlock + 1));
+}
+
+void InterfaceSeriesTest::blocksMadeOutOfOrderStillStackInRecordOrder() {
+    Charts charts;
+    InterfaceChartSet set(charts.interfaceCharts());
+    std::vector<RppCurve> rpp;
+    std::vector<std::array<double, 2>> points;
+    set.addRealizations(realizations(3 * kBlock, 1, rpp, points));
+    set.addRealizations(realizations(kBlock, 1, rpp, points));
+    set.addRealizations(realizations(2 * kBlock, 1, rpp, points));
+    set.addRealizations(realizations(0, 1, rpp, points));
+    const int main = charts.plots[3]->layer(QStringLiteral("main"))->index();
+    const std::vector<int> expected = {main + 1, main + 2, main + 3, main + 4};
+    QCOMPARE(curveLayerIndices(set, {0, kBlock, 2 * kBlock, 3 * kBlock}), expected);
+    QCOMPARE(charts.plots[3]->layer(QStringLiteral("interfaces"))->index(), main + 5);
+}
+
+void InterfaceSeriesTest::showingOneRealizationRedrawsItsBlockOnly() {
+    Charts charts;
+    QCustomPlot* rppChart = charts.plots[3].get();
+    rppChart->xAxis->setRange(0, 45);
+    rppChart->yAxis->setRange(-0.2, 0.2);
+    InterfaceChartSet set(charts.interfaceCharts());
+    rppChart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rppChart));
+    std::vector<RppCurve> rpp;
+    std::vector<std::array<double, 2>> points;
+    set.addRealizations(realizations(kBlock - 3, 6, rpp, points, 0.02)); // curves far apart
+    set.replot();
+    const QImage allShown = rppChart->grab().toImage();
+    QSignalSpy replots(rppChart, &QCustomPlot::afterReplot);
+
+    set.setShown(kBlock + 1, false);
+    set.replot();
+    // Its block's layer alone was redrawn: no whole replot, the curve is gone,
+    // and the picture is the one a whole replot gives.
+    QCOMPARE(replots.count(), 0);
+    const QImage layerWise = rppChart->grab().toImage();
+    QVERIFY(layerWise != allShown);
+    rppChart->replot();
+    QCOMPARE(rppChart->grab().toImage(), layerWise);
+
+    set.setShown(kBlock + 1, true);
+    set.replot();
+    QCOMPARE(replots.count(), 1); // the one above
+    QCOMPARE(rppChart->grab().toImage(), allShown);
+    set.removeAll();
+}
+
+void InterfaceSeriesTest::emptiedBlocksGiveTheirLayersBack() {
+    Charts charts;
+    QCustomPlot* rppChart = charts.plots[3].get();
+    QCustomPlot* igChart = charts.plots[4].get();
+    InterfaceChartSet set(charts.interfaceCharts());
+    rppChart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rppChart));
+    const int rppLayers = rppChart->layerCount();
+    const int igLayers = igChart->layerCount();
+    std::vector<RppCurve> rpp;
+    std::vector<std::array<double, 2>> points;
+    set.addRealizations(realizations(kBlock - 2, 4, rpp, points));
+    set.replot();
+    QCOMPARE(rppChart->layerCount(), rppLayers + 2);
+
+    set.setShown(kBlock, false); // its layer waits to be redrawn when it goes
+    set.remove({kBlock, kBlock + 1});
+    set.replot();
+    QCOMPARE(rppChart->layerCount(), rppLayers + 1);
+    QCOMPARE(igChart->layerCount(), igLayers + 1);
+    QVERIFY(set.exists(kBlock - 1));
+    QVERIFY(!set.exists(kBlock));
+
+    set.removeAll();
+    set.replot();
+    QCOMPARE(rppChart->layerCount(), rppLayers);
+    QCOMPARE(igChart->layerCount(), igLayers);
+    // A run after Delete All starts its blocks afresh.
+    set.addRealizations(realizations(0, 2, rpp, points));
+    set.replot();
+    QCOMPARE(set.rppGraph(1)->layer()->index(), rppChart->layer(QStringLiteral("main"))->index() + 1);
+    QCOMPARE(rppChart->layerCount(), rppLayers + 1);
+    set.removeAll();
 }
 
 void InterfaceSeriesTest::hiddenChartIsReplottedWhenShown() {

@@ -115,10 +115,8 @@ QString layerBandName(int track, int k) {
 InterfaceChartSet::InterfaceChartSet(const InterfaceCharts& charts, QObject* parent)
     : QObject(parent), rppChart_(charts.rpp), igChart_(charts.interceptGradient), fitRppChart_(charts.fitRppChart) {
     for (int d = 0; d < 3; ++d) depth_[d] = charts.depth[d];
-    realizationRppLayer_ = cachedLayerAbove(rppChart_, QStringLiteral("realizations"), mainLayer(rppChart_));
-    pickedRppLayer_ = cachedLayerAbove(rppChart_, QStringLiteral("interfaces"), realizationRppLayer_);
-    realizationIgLayer_ = cachedLayerAbove(igChart_, QStringLiteral("realizations"), mainLayer(igChart_));
-    pickedIgLayer_ = cachedLayerAbove(igChart_, QStringLiteral("interfaces"), realizationIgLayer_);
+    pickedRppLayer_ = cachedLayerAbove(rppChart_, QStringLiteral("interfaces"), mainLayer(rppChart_));
+    pickedIgLayer_ = cachedLayerAbove(igChart_, QStringLiteral("interfaces"), mainLayer(igChart_));
     for (QCustomPlot* chart : allCharts()) {
         chart->setAutoAddPlottableToLegend(false);
         chart->installEventFilter(this);
@@ -277,33 +275,62 @@ void InterfaceChartSet::addRealizations(const RealizationBatch& batch) {
     const int count = batch.names.size();
     if (count == 0) return;
     slot(batch.firstIndex + count - 1);
+    // One batch per block, each on its block's layer.
+    for (int from = 0; from < count;) {
+        const int k = batch.firstIndex + from;
+        const int to = std::min(count, from + kRealizationsPerLayer - k % kRealizationsPerLayer);
+        addRealizationCurves(batch, from, to);
+        addRealizationPoints(batch, from, to);
+        from = to;
+    }
+}
+
+QCPLayer* InterfaceChartSet::realizationLayer(QCustomPlot* chart, std::vector<QCPLayer*>& layers, int block) {
+    if (block >= static_cast<int>(layers.size())) layers.resize(block + 1, nullptr);
+    if (layers[block]) return layers[block];
+    // Right above the nearest block below, so that the blocks draw in record order.
+    QCPLayer* below = mainLayer(chart);
+    for (int b = block - 1; b >= 0; --b) {
+        if (!layers[b]) continue;
+        below = layers[b];
+        break;
+    }
+    layers[block] = cachedLayerAbove(chart, QStringLiteral("realizations%1").arg(block), below);
+    markDirty(chart); // a new layer lays the paint buffers out anew
+    return layers[block];
+}
+
+void InterfaceChartSet::addRealizationCurves(const RealizationBatch& batch, int from, int to) {
+    const int block = (batch.firstIndex + from) / kRealizationsPerLayer;
+    QCPLayer* layer = realizationLayer(rppChart_, realizationRppLayers_, block);
     QVector<double> angles(kAngleCount);
     for (int a = 0; a < kAngleCount; ++a) angles[a] = a;
     const QPen pen(batch.colour, 1);
-    {
-        GraphBatch graphs(rppChart_, realizationRppLayer_);
-        for (int i = 0; i < count; ++i) {
-            const int k = batch.firstIndex + i;
-            QCPGraph* graph = newGraph(graphs, rppName(k), batch.names[i]);
-            const RppCurve& rpp = (*batch.rpp)[batch.offset + i];
-            graph->setData(angles, QVector<double>(rpp.begin(), rpp.end()), true);
-            graph->setPen(pen);
-            series_[k].rpp = graph;
-        }
+    GraphBatch graphs(rppChart_, layer);
+    for (int i = from; i < to; ++i) {
+        const int k = batch.firstIndex + i;
+        QCPGraph* graph = newGraph(graphs, rppName(k), batch.names[i]);
+        const RppCurve& rpp = (*batch.rpp)[batch.offset + i];
+        graph->setData(angles, QVector<double>(rpp.begin(), rpp.end()), true);
+        graph->setPen(pen);
+        series_[k].rpp = graph;
     }
-    {
-        GraphBatch graphs(igChart_, realizationIgLayer_);
-        for (int i = 0; i < count; ++i) {
-            const int k = batch.firstIndex + i;
-            QCPGraph* graph = newGraph(graphs, pgName(k), batch.names[i]);
-            setPointStyle(graph, batch.colour, kRealizationPointSize);
-            const auto& point = (*batch.interceptGradient)[batch.offset + i];
-            graph->addData(point[0], point[1]);
-            series_[k].pg = graph;
-        }
+    markDirty(layer);
+}
+
+void InterfaceChartSet::addRealizationPoints(const RealizationBatch& batch, int from, int to) {
+    const int block = (batch.firstIndex + from) / kRealizationsPerLayer;
+    QCPLayer* layer = realizationLayer(igChart_, realizationIgLayers_, block);
+    GraphBatch graphs(igChart_, layer);
+    for (int i = from; i < to; ++i) {
+        const int k = batch.firstIndex + i;
+        QCPGraph* graph = newGraph(graphs, pgName(k), batch.names[i]);
+        setPointStyle(graph, batch.colour, kRealizationPointSize);
+        const auto& point = (*batch.interceptGradient)[batch.offset + i];
+        graph->addData(point[0], point[1]);
+        series_[k].pg = graph;
     }
-    markDirty(realizationRppLayer_);
-    markDirty(realizationIgLayer_);
+    markDirty(layer);
 }
 
 bool InterfaceChartSet::shown(int k) const {
@@ -390,6 +417,19 @@ void InterfaceChartSet::remove(std::vector<int> ks) {
     removeGraphs(rppChart_, curves);
     removeGraphs(igChart_, points);
     while (!series_.empty() && !series_.back().rpp) series_.pop_back();
+    dropEmptyRealizationLayers(rppChart_, realizationRppLayers_);
+    dropEmptyRealizationLayers(igChart_, realizationIgLayers_);
+}
+
+void InterfaceChartSet::dropEmptyRealizationLayers(QCustomPlot* chart, std::vector<QCPLayer*>& layers) {
+    for (QCPLayer*& layer : layers) {
+        if (!layer || !layer->children().isEmpty()) continue;
+        dirtyLayers_.erase(std::remove(dirtyLayers_.begin(), dirtyLayers_.end(), layer), dirtyLayers_.end());
+        chart->removeLayer(layer);
+        layer = nullptr;
+        markDirty(chart); // its paint buffers are laid out anew
+    }
+    while (!layers.empty() && !layers.back()) layers.pop_back();
 }
 
 void InterfaceChartSet::removeAll() {

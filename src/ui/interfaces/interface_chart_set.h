@@ -7,8 +7,9 @@
 // Thousands of realizations live here, so every operation is by index (a
 // vector indexed by k is the name-to-series table), removal is batched, and
 // charts are replotted once per user action, and only while they are visible.
-// Realizations and picked interfaces draw on cached layers of their own: a
-// change to one kind redraws that layer alone while the axes keep their ranges.
+// Picked interfaces draw on a cached layer of their own, and realizations on
+// cached layers that each hold one block of record indices: a change to one
+// series redraws its layer alone while the axes keep their ranges.
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -69,6 +70,12 @@ struct RealizationBatch {
 class InterfaceChartSet : public QObject {
     Q_OBJECT
 public:
+    // Realizations per cached layer. Showing or hiding one redraws this many
+    // curves (about 4 us each); every layer holds a picture of the whole chart
+    // in memory and is composed at each paint. 2,000 keeps a show/hide among
+    // 10,000 near 15 ms and the store's full 50,000 at 25 layers a chart.
+    static constexpr int kRealizationsPerLayer = 2000;
+
     explicit InterfaceChartSet(const InterfaceCharts& charts, QObject* parent = nullptr);
     // Releases every series in one pass while the charts still exist.
     ~InterfaceChartSet() override;
@@ -123,6 +130,14 @@ private:
     Series& slot(int k);
     static QCPGraph* newGraph(GraphBatch& batch, const QString& componentName, const QString& name);
     void addDepthItems(int k, const PickedInterface& interface, Series& series);
+    // The cached layer of the realizations of block `block` (records
+    // block * kRealizationsPerLayer onwards), made when first needed.
+    QCPLayer* realizationLayer(QCustomPlot* chart, std::vector<QCPLayer*>& layers, int block);
+    void addRealizationCurves(const RealizationBatch& batch, int from, int to);
+    void addRealizationPoints(const RealizationBatch& batch, int from, int to);
+    // Frees the layers whose realizations are all gone, so that they cost
+    // nothing when the chart is painted.
+    void dropEmptyRealizationLayers(QCustomPlot* chart, std::vector<QCPLayer*>& layers);
     void markDirty(QCustomPlot* chart);
     // Only what `layer` draws changed; a cached layer is then redrawn alone.
     void markDirty(QCPLayer* layer);
@@ -132,10 +147,12 @@ private:
     std::array<QPointer<QCustomPlot>, 3> depth_;
     QPointer<QCustomPlot> rppChart_, igChart_;
     std::function<void()> fitRppChart_;
-    QCPLayer* pickedRppLayer_ = nullptr;      // Z order: picked interfaces above
-    QCPLayer* realizationRppLayer_ = nullptr; // realizations, which are above
-    QCPLayer* pickedIgLayer_ = nullptr;       // the chart's own series
-    QCPLayer* realizationIgLayer_ = nullptr;
+    // Z order: picked interfaces above realizations (block by block in
+    // record order), which are above the chart's own series.
+    QCPLayer* pickedRppLayer_ = nullptr;
+    QCPLayer* pickedIgLayer_ = nullptr;
+    std::vector<QCPLayer*> realizationRppLayers_; // by block; nullptr where none
+    std::vector<QCPLayer*> realizationIgLayers_;
     std::vector<Series> series_;         // indexed by record index k
     std::vector<QCustomPlot*> dirty_;    // to be replotted whole
     std::vector<QCPLayer*> dirtyLayers_; // to be redrawn alone where they are cached
