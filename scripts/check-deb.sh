@@ -12,7 +12,7 @@ required=(
   ./usr/bin/brimel
   ./usr/bin/brimel-cli
   ./usr/share/applications/brimel.desktop
-  ./usr/share/metainfo/$app_id.metainfo.xml
+  "./usr/share/metainfo/$app_id.metainfo.xml"
   ./usr/share/mime/packages/brimel.xml
   ./usr/share/icons/hicolor/48x48/apps/brimel.png
   ./usr/share/icons/hicolor/128x128/apps/brimel.png
@@ -62,8 +62,9 @@ svg=$share/icons/hicolor/scalable/apps/brimel.svg
 # "Clean" means no hint or warning either, not only no error.
 desktop=$share/applications/brimel.desktop
 if [ -f "$desktop" ]; then
-  report=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$report" ] ||
+  if ! report=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$report" ]; then
     problem "desktop-file-validate: ${report//"$unpacked"/}"
+  fi
   # Every file type the entry offers to open must be one the package declares.
   for type in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' '); do
     grep -qF "type=\"$type\"" "$share/mime/packages/brimel.xml" 2>/dev/null ||
