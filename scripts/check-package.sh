@@ -1,47 +1,54 @@
 #!/usr/bin/env bash
-# Makes the Debian package from an existing build folder and checks it: the
-# files it holds, its dependencies, and its desktop entry and AppStream
-# metadata as shipped.
+# Makes the Debian package from an existing build folder and checks it with
+# scripts/check-deb.sh. Then checks the check: copies of the package that lack
+# one required file, or carry a broken desktop entry, metadata or dependency
+# list, must each be refused.
 # Usage: scripts/check-package.sh BUILD_DIR   (the .deb is left in BUILD_DIR)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: scripts/check-package.sh BUILD_DIR}
 
+rm -f "$build"/brimel_*.deb # so that an old package is never the one checked
 (cd "$build" && cpack -G DEB >/dev/null)
 version=$(sed -n 's/^project(Brimel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 deb="$build/brimel_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || { echo "check-package: $deb was not made" >&2; exit 1; }
-
+[ -f "$deb" ] || {
+  echo "check-package: $deb was not made" >&2
+  exit 1
+}
 dpkg-deb -c "$deb"
-listing=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-failures=0
-for path in ./usr/bin/brimel ./usr/bin/brimel-cli \
-            ./usr/share/applications/brimel.desktop \
-            ./usr/share/metainfo/io.github.brimel_avo.brimel.metainfo.xml \
-            ./usr/share/mime/packages/brimel.xml \
-            ./usr/share/icons/hicolor/48x48/apps/brimel.png \
-            ./usr/share/icons/hicolor/128x128/apps/brimel.png \
-            ./usr/share/icons/hicolor/scalable/apps/brimel.svg \
-            ./usr/share/brimel/examples/synthetic-well.las \
-            ./usr/share/brimel/examples/synthetic-well.brimel \
-            ./usr/share/doc/brimel/copyright; do
-  grep -qxF "$path" <<<"$listing" || { echo "check-package: $path is missing" >&2; failures=$((failures + 1)); }
-done
+bash scripts/check-deb.sh "$deb" "$version"
 
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "Depends: $depends"
-for library in libqt6widgets6 libqcustomplot; do
-  grep -q "$library" <<<"$depends" || { echo "check-package: no dependency on $library" >&2; failures=$((failures + 1)); }
-done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -R "$deb" "$work/tree"
+tree=$work/tree
+refused() { # $1: how the package in $tree was broken
+  dpkg-deb --root-owner-group -Znone -b "$tree" "$work/variant.deb" >/dev/null
+  if bash scripts/check-deb.sh "$work/variant.deb" "$version" >/dev/null 2>&1; then
+    echo "check-package: the check passed a package $1" >&2
+    exit 1
+  fi
+}
+# Repacked unchanged, the package must still pass, or the refusals below prove nothing.
+dpkg-deb --root-owner-group -Znone -b "$tree" "$work/variant.deb" >/dev/null
+bash scripts/check-deb.sh "$work/variant.deb" "$version" >/dev/null ||
+  { echo "check-package: the repacked package fails the check" >&2; exit 1; }
 
-unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
-dpkg-deb -x "$deb" "$unpacked"
-desktop-file-validate "$unpacked/usr/share/applications/brimel.desktop" || failures=$((failures + 1))
-appstreamcli validate --no-net --pedantic \
-  "$unpacked/usr/share/metainfo/io.github.brimel_avo.brimel.metainfo.xml" || failures=$((failures + 1))
-[ "$("$unpacked/usr/bin/brimel-cli" --version)" = "brimel-cli $version" ] || {
-  echo "check-package: the packaged brimel-cli does not print version $version" >&2; failures=$((failures + 1)); }
+while read -r path; do
+  mv "$tree/$path" "$work/held"
+  refused "without $path"
+  mv "$work/held" "$tree/$path"
+done < <(bash scripts/check-deb.sh --required)
 
-[ "$failures" -eq 0 ] || { echo "check-package: $failures problem(s) in $deb" >&2; exit 1; }
-echo "Package checked: $deb"
+broken() { # $1: file in $tree, $2: sed command that breaks it, $3: what that does
+  cp "$tree/$1" "$work/held"
+  sed -i "$2" "$tree/$1"
+  refused "$3"
+  mv "$work/held" "$tree/$1"
+}
+broken usr/share/applications/brimel.desktop '/^Type=/d' "whose desktop entry has no Type"
+broken usr/share/applications/brimel.desktop 's/^MimeType=/&text\/x-unknown;/' "whose desktop entry opens an undeclared type"
+broken usr/share/metainfo/io.github.brimel_avo.brimel.metainfo.xml '/<summary>/d' "whose metadata has no summary"
+broken DEBIAN/control '/^Depends:/d' "without library dependencies"
+echo "Package checked: $deb (and the check refused each broken copy)"
