@@ -7,12 +7,14 @@
 #include "ui/common/prompts.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/settings_dialog.h"
+#include "ui/form_keeper.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/interface_session_wiring.h"
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/main/main_window.h"
+#include "ui/main/project_actions.h"
 #include "ui/pdf/pdf_generation_dialog.h"
 #include "ui/pdf/pdf_session_wiring.h"
 #include "ui/pdf/pdf_viewer.h"
@@ -23,11 +25,15 @@ namespace brimel::ui {
 Session::Session(std::unique_ptr<Prompts> prompts)
     : prompts_(prompts ? std::move(prompts) : std::make_unique<QtPrompts>()) {
     createWindows();
-    setUnexportedWorkCheck([this] { return document_.workspace().Interfaces.InterfaceCount() > 0; });
+    setLeaveGuard([this] {
+        if (!mainWindow_->projects()->maySaveBeforeLeaving()) return false;
+        mainWindow_->projects()->removeAutosave(); // leaving cleanly: nothing to recover next time
+        return true;
+    });
 }
 
 Session::~Session() {
-    setUnexportedWorkCheck(nullptr);
+    setLeaveGuard(nullptr);
 }
 
 void Session::createWindows() {
@@ -57,6 +63,8 @@ void Session::createWindows() {
     interfaces_->attachDialogs(properties, probabilistic, percentiles);
     windows_.push_back(createReferenceSelectDialog(*mainWindow_, *pdfViewer));
     connectMainWindowOutputs(*mainWindow_, *settings_);
+    forms_ = std::make_unique<FormKeeper>(document_, probabilistic, pdfDialog, percentiles);
+    mainWindow_->projects()->addBeforeSave([this] { forms_->capture(); });
 }
 
 QWidget* Session::window(const QString& objectName) const {

@@ -16,6 +16,7 @@ class QWidget;
 namespace brimel::ui {
 
 class AboutDialog;
+class FormKeeper;
 class InterfaceController;
 class MainWindow;
 class SettingsDialog;
@@ -52,6 +53,7 @@ private:
     SettingsDialog* settings_ = nullptr; // owned by the main window
     AboutDialog* about_ = nullptr;       // owned by the main window
     std::vector<QWidget*> windows_;
+    std::unique_ptr<FormKeeper> forms_;
 };
 
 } // namespace brimel::ui

@@ -6,10 +6,13 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
 
+#include "core/document.h"
 #include "core/log_file.h"
 #include "support/harness.h"
 #include "support/well_files.h"
@@ -202,8 +205,8 @@ void MainWindowTest::loadWell() {
     harness.load(path, filterIndex);
     MainWindow& window = harness.window();
 
-    QCOMPARE(harness.prompts().lastFilters,
-             QStringList({"LAS file (*.las)", "OpendTect Well Log Export file (*.dat)"}));
+    QCOMPARE(harness.prompts().lastFilters, QStringList({"LAS file (*.las)", "OpendTect Well Log Export file (*.dat)",
+                                                         "Brimel project (*.brimel)"}));
     QCOMPARE(window.findChild<QLineEdit*>("Edit1")->text(), path);
     QCOMPARE(harness.workspace().SampleCount, samples);
     for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
@@ -465,28 +468,36 @@ void MainWindowTest::settingsShowRangesAsStored() {
 }
 
 void MainWindowTest::closingWithInterfacesAsksFirst_data() {
-    QTest::addColumn<int>("interfaces");
-    QTest::addColumn<bool>("answerQuit");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("choice"); // SaveChoice
     QTest::addColumn<bool>("closes");
-    QTest::addRow("no interface") << 0 << false << true;
-    QTest::addRow("continue") << 2 << false << false;
-    QTest::addRow("quit") << 2 << true << true;
+    QTest::addRow("nothing unsaved") << false << -1 << true;
+    QTest::addRow("cancel") << true << int(SaveChoice::Cancel) << false;
+    QTest::addRow("discard") << true << int(SaveChoice::Discard) << true;
+    QTest::addRow("save") << true << int(SaveChoice::Save) << true;
 }
 
+// Closing with unsaved work asks "Save changes to NAME?": Save writes the
+// project first, Discard leaves it, Cancel keeps the window and its work.
 void MainWindowTest::closingWithInterfacesAsksFirst() {
-    QFETCH(int, interfaces);
-    QFETCH(bool, answerQuit);
+    QFETCH(bool, unsaved);
+    QFETCH(int, choice);
     QFETCH(bool, closes);
     Harness harness;
     QVERIFY(harness.showWindow());
-    for (int k = 0; k < interfaces; ++k) harness.workspace().Interfaces.append(ReflAttr{});
-    if (interfaces > 0) harness.prompts().answerQuit(answerQuit);
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("kept.brimel"));
+    for (int k = 0; k < 2; ++k) harness.workspace().Interfaces.append(ReflAttr{});
+    if (unsaved) harness.window().document().changed(ChangeInterfaces);
+    if (choice >= 0) harness.prompts().answerSaveChanges(static_cast<SaveChoice>(choice));
+    if (choice == int(SaveChoice::Save)) harness.prompts().answerSaveFile(saved);
     QCOMPARE(harness.window().close(), closes);
     QCOMPARE(harness.window().isVisible(), !closes);
-    QCOMPARE(
-        harness.prompts().questions(),
-        interfaces > 0 ? QStringList({"Quit Brimel? Interfaces that are not exported will be lost."}) : QStringList());
-    QCOMPARE(harness.workspace().Interfaces.InterfaceCount(), interfaces);
+    QCOMPARE(harness.prompts().questions(),
+             unsaved ? QStringList({"Save changes to Untitled?"}) : QStringList());
+    QCOMPARE(QFileInfo::exists(saved), choice == int(SaveChoice::Save));
+    QCOMPARE(harness.workspace().Interfaces.InterfaceCount(), 2);
+    QCOMPARE(harness.prompts().unusedAnswers(), 0);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -232,6 +232,8 @@ void PickUpdateTest::failedRppKeepsPartialResults() {
     QVERIFY(harness.showWindow());
     MainWindow& window = harness.window();
     harness.prompts().answerError(continueRunning);
+    // Quit asks about the unsaved work first (the load and the curves); Discard quits.
+    if (!continueRunning) harness.prompts().answerSaveChanges(SaveChoice::Discard);
     ctrlDrag(track(window, "Chart1"), 20, 19.5);
 
     QCOMPARE(harness.prompts().errors().size(), 1);

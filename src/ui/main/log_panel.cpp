@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -49,11 +50,16 @@ QGroupBox* LogPanel::createLoadGroup() {
                                   icons::openFile(), kPanelButtonSize);
     loadButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(loadButton_, &QToolButton::clicked, this, &LogPanel::loadRequested);
+    projectButton_ = makeSpeedButton(group, QStringLiteral("ProjectButton"), QStringLiteral("Save project (Ctrl+S)"),
+                                     QIcon::fromTheme(QStringLiteral("document-save"), icons::saveImage()),
+                                     kPanelButtonSize);
+    projectButton_->setPopupMode(QToolButton::MenuButtonPopup);
 
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(6, 4, 6, 6);
     row->addWidget(pathBox_, 1);
     row->addWidget(loadButton_);
+    row->addWidget(projectButton_);
     return group;
 }
 

@@ -23,6 +23,8 @@ public:
 
     QLineEdit* pathBox() const { return pathBox_; }         // "Edit1"
     QToolButton* loadButton() const { return loadButton_; } // "SpeedButton1"
+    // Saves the project on a click; its menu opens, saves as and lists recent projects.
+    QToolButton* projectButton() const { return projectButton_; } // "ProjectButton"
     // Vp "ComboBox1", Vs "ComboBox2", density "ComboBox3".
     QComboBox* curveList(CurveRole role) const { return lists_[static_cast<int>(role)]; }
     // Vp "SpeedButton2", Vs "SpeedButton3"; none for density.
@@ -47,6 +49,7 @@ private:
 
     QLineEdit* pathBox_ = nullptr;
     QToolButton* loadButton_ = nullptr;
+    QToolButton* projectButton_ = nullptr;
     std::array<QComboBox*, 3> lists_{};
     std::array<QToolButton*, 2> convertButtons_{};
     QToolButton* chooseByNameButton_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QShortcut>
@@ -21,6 +22,7 @@
 #include "core/curve_picker.h"
 #include "core/display_switch.h"
 #include "core/error.h"
+#include "core/project_file.h"
 #include "core/velocity.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
@@ -33,6 +35,7 @@
 #include "ui/main/depth_tracks_view.h"
 #include "ui/main/interface_list_panel.h"
 #include "ui/main/log_panel.h"
+#include "ui/main/project_actions.h"
 #include "ui/main/result_charts.h"
 #include "ui/main/result_grids.h"
 #include "ui/main/status_line.h"
@@ -101,9 +104,13 @@ std::optional<QCPRange> depthSpan(const Workspace& workspace) {
     return QCPRange(*shallow, *deep);
 }
 
+bool isProject(const QString& path) {
+    return QFileInfo(path).suffix().toLower() == QLatin1String("brimel");
+}
+
 bool isLogFile(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("las") || suffix == QLatin1String("dat");
+    return suffix == QLatin1String("las") || suffix == QLatin1String("dat") || isProject(path);
 }
 
 QString droppedLogFile(const QMimeData* data) {
@@ -137,6 +144,7 @@ MainWindow::MainWindow(Document& document, Prompts& prompts, QWidget* parent)
     statusLine_ = new StatusLine(this);
     outer->addWidget(statusLine_);
     connectHandlers();
+    connectProjectActions();
     document_.addObserver(this);
     showHistoryState();
 }
@@ -223,10 +231,12 @@ void MainWindow::setAboutDialog(AboutDialog* about) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (mayQuit(this, prompts_))
-        event->accept();
-    else
-        event->ignore(); // Continue: the window and its interfaces stay
+    if (!mayQuit(this, prompts_)) {
+        event->ignore(); // Cancel: the window and its work stay
+        return;
+    }
+    projects_->removeAutosave(); // a clean quit
+    event->accept();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -243,16 +253,41 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const QString path = droppedLogFile(event->mimeData());
     if (path.isEmpty()) return;
     event->acceptProposedAction();
+    if (isProject(path)) {
+        projects_->openProject(path);
+        return;
+    }
     loadLogFile(path, FormatForPath(QFile::encodeName(path).toStdString()));
+}
+
+void MainWindow::connectProjectActions() {
+    projects_ = new ProjectActions(document_, prompts_, this);
+    QToolButton* button = logPanel_->projectButton();
+    auto* menu = new QMenu(button);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { projects_->fillMenu(menu); });
+    button->setMenu(menu);
+    connect(button, &QToolButton::clicked, projects_, &ProjectActions::save);
+    auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(saveKey, &QShortcut::activated, projects_, &ProjectActions::save);
+    auto* saveAsKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
+    connect(saveAsKey, &QShortcut::activated, projects_, &ProjectActions::saveAs);
+    connect(projects_, &ProjectActions::saved, this, [this](const QString& path) {
+        statusLine_->showNote(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
+    });
 }
 
 // --- Loading ---------------------------------------------------------------
 
 void MainWindow::chooseLogFile() {
     const QStringList filters = {QStringLiteral("LAS file (*.las)"),
-                                 QStringLiteral("OpendTect Well Log Export file (*.dat)")};
+                                 QStringLiteral("OpendTect Well Log Export file (*.dat)"),
+                                 QStringLiteral("Brimel project (*.brimel)")};
     const auto chosen = prompts_.openFile(this, QStringLiteral("Load LAS file"), filters);
     if (!chosen) return;
+    if (chosen->filterIndex == 2 || isProject(chosen->path)) {
+        projects_->openProject(chosen->path);
+        return;
+    }
     // The filter chosen decides the format, not the file's extension.
     loadLogFile(chosen->path, chosen->filterIndex == 1 ? LogFormat::OpendTect : LogFormat::Las);
 }
@@ -454,8 +489,12 @@ void MainWindow::applySettings(const TrackRanges& ranges, bool gridsVisible) {
 
 void MainWindow::showTrackSettings() {
     for (int i = 0; i < DepthTracksView::kTrackCount; ++i)
-        if (const auto& range = workspace_.Tracks.ranges[i])
-            tracks_->track(i)->setFixedValueRange(QCPRange(range->first, range->second));
+        if (const auto& range = workspace_.Tracks.ranges[i]) {
+            QCPRange stored; // as typed: QCPRange's constructor would swap an inverted pair
+            stored.lower = range->first;
+            stored.upper = range->second;
+            tracks_->track(i)->setFixedValueRange(stored);
+        }
     const bool grids = workspace_.Tracks.gridsVisible;
     for (int i = 0; i < DepthTracksView::kTrackCount; ++i) setAxisGrids(tracks_->track(i), grids);
     setAxisGrids(charts_->rppChart(), grids);

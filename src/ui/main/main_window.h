@@ -11,6 +11,7 @@
 namespace brimel::ui {
 
 class ProgressStrip;
+class ProjectActions;
 
 class AboutDialog;
 class DepthTracksView;
@@ -39,6 +40,7 @@ public:
     ResultCharts* resultCharts() const { return charts_; }
     QWidget* rightPanel() const { return rightPanel_; } // "Panel2"
     StatusLine* statusLine() const { return statusLine_; }
+    ProjectActions* projects() const { return projects_; }
     bool loading() const { return loading_; }
     // The progress of a long stochastic run (hidden while there is none).
     ProgressStrip* progressStrip() const { return progress_; }
@@ -97,6 +99,7 @@ private:
     void showWorkspace(const Workspace* before);
     void showChosenCurves();
     void showHistoryState();
+    void connectProjectActions();
 
     Document& document_;
     Workspace& workspace_; // the document's, which stays the same object
@@ -112,6 +115,7 @@ private:
     SettingsDialog* settings_ = nullptr;
     AboutDialog* about_ = nullptr;
     StatusLine* statusLine_ = nullptr;
+    ProjectActions* projects_ = nullptr;
     bool loading_ = false;
 };
 

@@ -3,6 +3,7 @@
 // so that a test program runs the same from an IDE, a terminal or CTest.
 // Only what is unset is filled in: a person can still choose a platform, e.g.
 // QT_QPA_PLATFORM=xcb to watch a test.
+#include <QStandardPaths>
 #include <cstdlib>
 
 namespace {
@@ -17,6 +18,8 @@ struct TestEnvironment {
         SetIfUnset("QT_ENABLE_HIGHDPI_SCALING", "0"); // one device pixel per pixel
         SetIfUnset("QT_FONT_DPI", "96");              // fixed text sizes, hence fixed layouts
         SetIfUnset("LC_ALL", "C.UTF-8");              // point as decimal separator, fixed date formats
+        // Autosave copies and recent projects go to a test folder, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
     }
 };
 
