@@ -1,0 +1,160 @@
+// Projects through the main window: what is saved comes back whole in another
+// session, a broken file changes nothing, a crash's copy is offered back, and
+// the recent projects remember what was saved.
+#include <qcustomplot.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/document.h"
+#include "support/interface_fixture.h"
+#include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/probabilistic_model_dialog.h"
+#include "ui/main/log_panel.h"
+#include "ui/main/main_window.h"
+#include "ui/main/project_actions.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+using namespace brimel::ui::test;
+
+namespace {
+
+// A workspace with two picked interfaces (the second hidden), the impedance
+// display and a typed probabilistic input, saved to `path`.
+void makeAndSave(InterfaceFixture& f, const QString& path) {
+    f.loadAndPick();
+    f.addInterface("A", QColor(0x12, 0x34, 0x56), QStringLiteral("2"));
+    f.window().updatePicks(Picks{1020, 1030, 1040});
+    f.addInterface("B", QColor(Qt::blue));
+    f.item(1)->setCheckState(Qt::Unchecked);
+    f.window().switchDisplay();
+    f.probabilistic().findChild<QLineEdit*>(QStringLiteral("Edit13"))->setText(QStringLiteral("250"));
+    f.prompts().answerSaveFile(path);
+    f.window().logPanel()->projectButton()->click(); // untitled: Save asks where
+}
+
+QString projectPath(const QTemporaryDir& folder) {
+    return folder.filePath(QStringLiteral("study.brimel"));
+}
+
+} // namespace
+
+class ProjectsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void savedWorkComesBackInAnotherSession();
+    void brokenProjectChangesNothing_data();
+    void brokenProjectChangesNothing();
+    void openingOverUnsavedWorkAsksFirst();
+    void crashCopyIsOfferedBack();
+};
+
+void ProjectsTest::savedWorkComesBackInAnotherSession() {
+    QTemporaryDir folder;
+    InterfaceFixture first;
+    makeAndSave(first, projectPath(folder));
+    QVERIFY(QFileInfo::exists(projectPath(folder)));
+    QCOMPARE(first.window().windowTitle(), QStringLiteral("study - Brimel"));
+    QCOMPARE(first.window().projects()->recentProjects().value(0), QFileInfo(projectPath(folder)).absoluteFilePath());
+
+    InterfaceFixture second;
+    QVERIFY(second.window().projects()->openProject(projectPath(folder)));
+    const Workspace& a = first.workspace();
+    const Workspace& b = second.workspace();
+    QCOMPARE(b.Interfaces.InterfaceCount(), a.Interfaces.InterfaceCount());
+    for (int k = 0; k < a.Interfaces.InterfaceCount(); ++k) {
+        QVERIFY(b.Interfaces.record(k) == a.Interfaces.record(k));
+        QVERIFY(b.Interfaces.state(k) == a.Interfaces.state(k));
+    }
+    QVERIFY(b.LogCurves == a.LogCurves);
+    QCOMPARE(b.CurrentPicks.Marker, a.CurrentPicks.Marker);
+    QVERIFY(b.ImpedanceDisplay());
+
+    // What the window shows: the list, the series by their names, the look.
+    QCOMPARE(second.listedNames(), QStringList({"A", "B"}));
+    QCOMPARE(InterfaceController::recordOf(second.item(1)), 1);
+    QCOMPARE(second.item(1)->checkState(), Qt::Unchecked);
+    QVERIFY(second.graph("RPP0") && second.graph("PG1"));
+    QVERIFY(!second.graph("RPP1")->visible());
+    QCOMPARE(second.graph("RPP0")->pen().color(), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(second.graph("RPP0")->pen().width(), 2);
+    QCOMPARE(second.probabilistic().findChild<QLineEdit*>(QStringLiteral("Edit13"))->text(), QStringLiteral("250"));
+    QCOMPARE(second.window().windowTitle(), QStringLiteral("study - Brimel"));
+    QVERIFY(!second.window().document().canUndo());
+}
+
+void ProjectsTest::brokenProjectChangesNothing_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("truncated") << QByteArray("{\"format\": \"brimel-project\", \"version\": 1, \"well\": {")
+                               << QStringLiteral("line 1");
+    QTest::addRow("another format") << QByteArray("{\"format\": \"something-else\", \"version\": 1}")
+                                    << QStringLiteral("format");
+    QTest::addRow("newer version") << QByteArray("{\"format\": \"brimel-project\", \"version\": 99}")
+                                   << QStringLiteral("version");
+}
+
+void ProjectsTest::brokenProjectChangesNothing() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("broken.brimel"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    f.prompts().answerSaveChanges(SaveChoice::Discard);
+    f.prompts().answerError(true);
+    QVERIFY(!f.window().projects()->openProject(path));
+    QCOMPARE(f.prompts().errors().size(), 1);
+    QVERIFY2(f.prompts().errors()[0].contains(QStringLiteral("broken.brimel")), qPrintable(f.prompts().errors()[0]));
+    QVERIFY2(f.prompts().errors()[0].contains(message), qPrintable(f.prompts().errors()[0]));
+    QCOMPARE(f.listedNames(), QStringList({"A"}));
+    QVERIFY(f.graph("RPP0"));
+    QVERIFY(f.window().document().modified()); // still the unsaved work it was
+}
+
+void ProjectsTest::openingOverUnsavedWorkAsksFirst() {
+    QTemporaryDir folder;
+    InterfaceFixture saved;
+    makeAndSave(saved, projectPath(folder));
+
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("Kept");
+    f.prompts().answerSaveChanges(SaveChoice::Cancel);
+    QVERIFY(!f.window().projects()->openProject(projectPath(folder)));
+    QCOMPARE(f.listedNames(), QStringList({"Kept"}));
+    QCOMPARE(f.prompts().questions(), QStringList({"Save changes to Untitled?"}));
+}
+
+void ProjectsTest::crashCopyIsOfferedBack() {
+    const QString copy = ProjectActions::autosavePath();
+    QFile::remove(copy);
+    {
+        InterfaceFixture crashed;
+        crashed.loadAndPick();
+        crashed.addInterface("Unsaved");
+        crashed.window().projects()->autosave(); // the timer's work
+        QVERIFY(QFileInfo::exists(copy));
+    } // no clean quit: the copy stays
+
+    InterfaceFixture next;
+    next.prompts().answerConfirm(true);
+    next.window().projects()->offerRecovery();
+    QCOMPARE(next.listedNames(), QStringList({"Unsaved"}));
+    QVERIFY(next.window().document().modified()); // recovered work is not saved yet
+    QVERIFY(!QFileInfo::exists(copy));
+}
+
+QTEST_MAIN(ProjectsTest)
+#include "test_projects.moc"
