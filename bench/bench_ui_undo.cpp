@@ -1,9 +1,10 @@
-// Undo at the size of a serious uncertainty study: taking back a run of
-// 10,000 realizations, and taking back Delete All over them, each through
-// the real main window with the charts redrawn.
+// The work of a serious uncertainty study through the real main window, with
+// the charts redrawn: taking back a run of 10,000 realizations, taking back
+// Delete All over them, and opening a project of 50,000 realizations.
 #include <benchmark/benchmark.h>
 
 #include <qcustomplot.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,14 +13,17 @@
 #include <QToolButton>
 #include <QWindow>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
+#include "core/project_file.h"
 #include "core/workspace.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/main/interface_list_panel.h"
 #include "ui/main/main_window.h"
+#include "ui/main/project_actions.h"
 #include "ui/session.h"
 
 using namespace brimel;
@@ -66,6 +70,11 @@ public:
             for (const auto& cell : cells) grid->setItem(cell[1], cell[0], new QTableWidgetItem(QStringLiteral("0.5")));
         }
         edit(13)->setText(QString::number(kRealizations));
+        // The run takes its depths from the Interface Properties window.
+        QWidget* properties = session_.window(QStringLiteral("Form2"));
+        const char* depths[3] = {"1040", "1050", "1060"};
+        for (int i = 0; i < 3; ++i)
+            properties->findChild<QLineEdit*>(QStringLiteral("LabeledEdit%1").arg(i + 1))->setText(depths[i]);
         dialog_->setSeedSource([] { return 5489u; });
     }
 
@@ -125,6 +134,52 @@ void BM_UndoDeleteAll10000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UndoDeleteAll10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The example project with its run replaced by one of 50,000 realizations
+// of the gas sand, written to a temporary file.
+std::string FullProject() {
+    Workspace ws = LoadProject(std::string(BRIMEL_EXAMPLES) + "/synthetic-well.brimel");
+    ws.DeleteAllInterfaces();
+    const LayerStats& s = ws.CurrentLayerStats;
+    SimulationInput input;
+    input.upper.mean = {s.VpUpper, s.VsUpper, s.DenUpper};
+    input.upper.stdDev = {s.VpUpperStd, s.VsUpperStd, s.DenUpperStd};
+    input.lower.mean = {s.VpLower, s.VsLower, s.DenLower};
+    input.lower.stdDev = {s.VpLowerStd, s.VsLowerStd, s.DenLowerStd};
+    input.count = InterfaceStore::kCapacity;
+    SimulationRun run(ws.Interfaces, input, 5489);
+    run.drawNext(input.count);
+    ws.CommitRun(run, 0x808080);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("brimel-bench-" + std::to_string(::getpid()) + ".brimel")).string();
+    SaveProject(ws, path);
+    return path;
+}
+
+// Opening the project in a fresh window, every chart drawn.
+void BM_OpenProject50000InWindow(benchmark::State& state) {
+    const std::string path = FullProject();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>(std::make_unique<QuietPrompts>());
+        MainWindow& main = *session->mainWindow();
+        session->show();
+        while (!main.windowHandle() || !main.windowHandle()->isExposed()) QApplication::processEvents();
+        state.ResumeTiming();
+        const bool opened = main.projects()->openProject(QString::fromStdString(path));
+        QApplication::processEvents(); // the charts paint
+        state.PauseTiming();
+        const bool whole = opened && main.interfaceListPanel()->interfaceList()->count() == InterfaceStore::kCapacity;
+        session.reset();
+        state.ResumeTiming();
+        if (!whole) {
+            state.SkipWithError("the project did not open whole");
+            break;
+        }
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_OpenProject50000InWindow)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -69,7 +69,7 @@ void PercentilesOfRun(Workspace& ws) {
     const RunRecord& run = ws.Runs.back();
     std::vector<ElasticPair> layers;
     for (int k = run.firstIndex; k < run.firstIndex + run.count; ++k) layers.push_back(ws.Interfaces.record(k).means());
-    const std::uint32_t colours[3] = {0x2ca02c, 0x000000, 0x9467bd}; // green, black, purple
+    const std::uint32_t colours[3] = {0x2ca02c, 0xff7f0e, 0x9467bd}; // green, orange, purple
     const std::vector<PercentileCurve> curves = PercentileCurves(SampleInterfaces(layers), {10, 50, 90});
     for (std::size_t i = 0; i < curves.size(); ++i) {
         PercentileResult result;

@@ -15,6 +15,9 @@ struct ChartSettings {
     bool AvoClassesShown = true;
     // Gradient per unit intercept of the background trend through the origin.
     double AvoTrendSlope = -1.0;
+    // The result chart in front: 0 Rpp against angle, 1 intercept/gradient.
+    // A view, not work: changing it is no undo step, but a project keeps it.
+    int ResultPage = 0;
 };
 
 // Checks a trend slope typed by the user: a finite negative number. Throws

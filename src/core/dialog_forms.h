@@ -10,8 +10,8 @@
 namespace brimel {
 
 struct DialogForm {
-    std::map<std::string, std::string> fields;              // field name -> text
-    std::map<std::string, std::vector<std::string>> lists;  // list name -> items
+    std::map<std::string, std::string> fields;             // field name -> text
+    std::map<std::string, std::vector<std::string>> lists; // list name -> items
     bool empty() const { return fields.empty() && lists.empty(); }
     bool operator==(const DialogForm& o) const { return fields == o.fields && lists == o.lists; }
 };

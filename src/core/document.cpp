@@ -104,4 +104,4 @@ void Document::notify(unsigned changes, const Workspace* before) {
     for (WorkspaceObserver* observer : observers) observer->workspaceChanged(changes, before);
 }
 
-}  // namespace brimel
+} // namespace brimel

@@ -32,10 +32,10 @@ bool ReflAttr::operator==(const ReflAttr& o) const {
     return Name == o.Name && Marker == o.Marker && UpperTop == o.UpperTop && LowerBase == o.LowerBase &&
            VpUpper == o.VpUpper && VpUpperStd == o.VpUpperStd && VsUpper == o.VsUpper && VsUpperStd == o.VsUpperStd &&
            DenUpper == o.DenUpper && DenUpperStd == o.DenUpperStd && VpLower == o.VpLower &&
-           VpLowerStd == o.VpLowerStd && VsLower == o.VsLower && VsLowerStd == o.VsLowerStd &&
-           DenLower == o.DenLower && DenLowerStd == o.DenLowerStd && CorrVpVsUpper == o.CorrVpVsUpper &&
-           CorrVpDenUpper == o.CorrVpDenUpper && CorrVsDenUpper == o.CorrVsDenUpper &&
-           CorrVpVsLower == o.CorrVpVsLower && CorrVpDenLower == o.CorrVpDenLower && CorrVsDenLower == o.CorrVsDenLower;
+           VpLowerStd == o.VpLowerStd && VsLower == o.VsLower && VsLowerStd == o.VsLowerStd && DenLower == o.DenLower &&
+           DenLowerStd == o.DenLowerStd && CorrVpVsUpper == o.CorrVpVsUpper && CorrVpDenUpper == o.CorrVpDenUpper &&
+           CorrVsDenUpper == o.CorrVsDenUpper && CorrVpVsLower == o.CorrVpVsLower &&
+           CorrVpDenLower == o.CorrVpDenLower && CorrVsDenLower == o.CorrVsDenLower;
 }
 
 const InterfaceStore::Entry& InterfaceStore::entry(int k) const {

@@ -140,6 +140,7 @@ ChartSettings ChartsOf(const JsonField& field) {
     charts.RppLegendShown = field["rppLegendShown"].boolean();
     charts.AvoClassesShown = field["avoClassesShown"].boolean();
     charts.AvoTrendSlope = field["avoTrendSlope"].number();
+    charts.ResultPage = field["resultPage"].integer(0, 1);
     return charts;
 }
 

@@ -80,7 +80,8 @@ Json OverlaysJson(const ApproximationOverlays& overlays) {
 Json ChartsJson(const ChartSettings& charts) {
     return Json{{"rppLegendShown", charts.RppLegendShown},
                 {"avoClassesShown", charts.AvoClassesShown},
-                {"avoTrendSlope", Number(charts.AvoTrendSlope)}};
+                {"avoTrendSlope", Number(charts.AvoTrendSlope)},
+                {"resultPage", charts.ResultPage}};
 }
 
 Json TracksJson(const TrackSettings& tracks) {

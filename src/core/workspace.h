@@ -115,7 +115,7 @@ public:
     std::string DepthUnit;                  // the index curve's unit as the file gives it, "" when unknown
     std::vector<std::string> LoadNotes;     // what the last load left out (text columns, LAS 3.0 data sets)
     std::vector<CurveUnit> CurveUnitStates; // each curve's unit now, after the conversions made
-    CurveTable LogCurves; // curve 0 is the depth
+    CurveTable LogCurves;                   // curve 0 is the depth
     int SampleCount = 0;
     static constexpr double NullValue = kNullValue;
     static constexpr int AngleCount = kAngleCount;

@@ -74,8 +74,7 @@ TEST(DocumentTest, AStepLeftUncommittedPutsTheWorkspaceBack) {
         Document::Step step(doc, "Add B");
         doc.workspace().Interfaces.append(Named("B"));
         throw std::runtime_error("a later part failed");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(doc.workspace().Interfaces.InterfaceCount(), 1);
     EXPECT_FALSE(doc.workspace().Interfaces.nameTaken("B"));
     EXPECT_EQ(doc.undoLabel(), "Add A");

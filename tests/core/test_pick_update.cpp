@@ -283,7 +283,8 @@ TEST(ExampleWell, BothFormatsHoldTheSameSamples) {
 TEST(ExampleWell, PickAroundTheMiddleIsShaleOverGasSand) {
     Workspace ws;
     OpenExample(ws, LogFormat::Las);
-    const brimel::PickModel model = ws.UpdatePicks({ws.CurrentPicks.UpperTop, ws.CurrentPicks.Marker, ws.CurrentPicks.LowerBase});
+    const brimel::PickModel model =
+        ws.UpdatePicks({ws.CurrentPicks.UpperTop, ws.CurrentPicks.Marker, ws.CurrentPicks.LowerBase});
     ASSERT_FALSE(model.error) << *model.error;
     ASSERT_EQ(model.rpp.size(), 46u);
     const brimel::LayerStats& s = model.stats;

@@ -184,6 +184,7 @@ void ExpectSameWorkspace(const Workspace& a, const Workspace& b) {
     EXPECT_EQ(a.Charts.RppLegendShown, b.Charts.RppLegendShown);
     EXPECT_EQ(a.Charts.AvoClassesShown, b.Charts.AvoClassesShown);
     EXPECT_BITS(a.Charts.AvoTrendSlope, b.Charts.AvoTrendSlope);
+    EXPECT_EQ(a.Charts.ResultPage, b.Charts.ResultPage);
     EXPECT_EQ(a.Tracks, b.Tracks);
     EXPECT_EQ(a.TableExport.nameColumnWidth, b.TableExport.nameColumnWidth);
     EXPECT_EQ(a.TableExport.dataColumnWidth, b.TableExport.dataColumnWidth);
@@ -275,6 +276,7 @@ Workspace RichWorkspace() {
     ws.Overlays.setShown(Approximation::ShueyThreeTerm, true);
     ws.Charts.RppLegendShown = true;
     ws.Charts.AvoClassesShown = false;
+    ws.Charts.ResultPage = 1;
     ws.Charts.AvoTrendSlope = -1.0 / 3.0;
     ws.Tracks.ranges = {std::make_pair(2000.0, 3500.25), std::nullopt, std::make_pair(1.9, 2.6)};
     ws.Tracks.gridsVisible = false;

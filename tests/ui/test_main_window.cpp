@@ -2,12 +2,12 @@
 // display switch, the resize rule and the ways to open a file.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -205,8 +205,8 @@ void MainWindowTest::loadWell() {
     harness.load(path, filterIndex);
     MainWindow& window = harness.window();
 
-    QCOMPARE(harness.prompts().lastFilters, QStringList({"LAS file (*.las)", "OpendTect Well Log Export file (*.dat)",
-                                                         "Brimel project (*.brimel)"}));
+    QCOMPARE(harness.prompts().lastFilters,
+             QStringList({"LAS file (*.las)", "OpendTect Well Log Export file (*.dat)", "Brimel project (*.brimel)"}));
     QCOMPARE(window.findChild<QLineEdit*>("Edit1")->text(), path);
     QCOMPARE(harness.workspace().SampleCount, samples);
     for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
@@ -493,8 +493,7 @@ void MainWindowTest::closingWithInterfacesAsksFirst() {
     if (choice == int(SaveChoice::Save)) harness.prompts().answerSaveFile(saved);
     QCOMPARE(harness.window().close(), closes);
     QCOMPARE(harness.window().isVisible(), !closes);
-    QCOMPARE(harness.prompts().questions(),
-             unsaved ? QStringList({"Save changes to Untitled?"}) : QStringList());
+    QCOMPARE(harness.prompts().questions(), unsaved ? QStringList({"Save changes to Untitled?"}) : QStringList());
     QCOMPARE(QFileInfo::exists(saved), choice == int(SaveChoice::Save));
     QCOMPARE(harness.workspace().Interfaces.InterfaceCount(), 2);
     QCOMPARE(harness.prompts().unusedAnswers(), 0);

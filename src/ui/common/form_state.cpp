@@ -1,11 +1,11 @@
 #include "ui/common/form_state.h"
 
 #include <QAbstractButton>
-#include <QSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <cstdlib>
 
@@ -33,8 +33,7 @@ bool insideTable(const QWidget& widget) {
 DialogForm captureForm(const QWidget& dialog) {
     DialogForm form;
     for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>())
-        if (!edit->objectName().isEmpty() && !insideTable(*edit))
-            form.fields[key(*edit)] = edit->text().toStdString();
+        if (!edit->objectName().isEmpty() && !insideTable(*edit)) form.fields[key(*edit)] = edit->text().toStdString();
     for (const QTableWidget* table : dialog.findChildren<QTableWidget*>()) {
         if (table->objectName().isEmpty()) continue;
         for (int row = 0; row < table->rowCount(); ++row)

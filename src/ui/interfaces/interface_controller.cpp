@@ -93,16 +93,16 @@ InterfaceController::InterfaceController(Document& document, Prompts& prompts, c
       percentileSeries_(std::make_unique<PercentileSeries>(charts.rpp, charts.interceptGradient)) {
     panel_.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     panel_.list->setUniformItemSizes(true); // keeps layout linear with thousands of items
-    panel_.list->setItemDelegate(
-        new InterfaceSwatchDelegate([this](int k) {
-                                        const InterfaceStore& store = workspace().Interfaces;
-                                        return store.isLive(k) ? QColor(QRgb(store.state(k).colour)) : QColor();
-                                    },
-                                    [this](int id) {
-                                        const PercentileResult* result = workspace().Results.find(id);
-                                        return result ? QColor(QRgb(result->colour)) : QColor();
-                                    },
-                                    panel_.list));
+    panel_.list->setItemDelegate(new InterfaceSwatchDelegate(
+        [this](int k) {
+            const InterfaceStore& store = workspace().Interfaces;
+            return store.isLive(k) ? QColor(QRgb(store.state(k).colour)) : QColor();
+        },
+        [this](int id) {
+            const PercentileResult* result = workspace().Results.find(id);
+            return result ? QColor(QRgb(result->colour)) : QColor();
+        },
+        panel_.list));
     window_->setProperty(kControllerProperty, QVariant::fromValue<QObject*>(this));
     connect(panel_.add, &QAbstractButton::clicked, this, &InterfaceController::addInterface);
     connect(panel_.deleteSelected, &QAbstractButton::clicked, this, &InterfaceController::deleteSelected);
@@ -286,10 +286,10 @@ void InterfaceController::showWorkspace(const Workspace* before) {
     const InterfaceStore& store = workspace().Interfaces;
     std::vector<int> stale, fresh;
     for (int k : charts_->indices()) {
-        const bool same = before && store.isLive(k) && before->Interfaces.isLive(k) &&
-                          (store.sharesRecord(before->Interfaces, k) ||
-                           (store.record(k) == before->Interfaces.record(k) &&
-                            store.state(k) == before->Interfaces.state(k)));
+        const bool same =
+            before && store.isLive(k) && before->Interfaces.isLive(k) &&
+            (store.sharesRecord(before->Interfaces, k) ||
+             (store.record(k) == before->Interfaces.record(k) && store.state(k) == before->Interfaces.state(k)));
         if (!same) stale.push_back(k);
     }
     charts_->remove(stale);

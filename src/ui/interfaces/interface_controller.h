@@ -22,7 +22,7 @@ class QWidget;
 namespace brimel {
 class Document;
 class Workspace;
-}
+} // namespace brimel
 
 namespace brimel::ui {
 

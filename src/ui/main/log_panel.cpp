@@ -50,9 +50,9 @@ QGroupBox* LogPanel::createLoadGroup() {
                                   icons::openFile(), kPanelButtonSize);
     loadButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(loadButton_, &QToolButton::clicked, this, &LogPanel::loadRequested);
-    projectButton_ = makeSpeedButton(group, QStringLiteral("ProjectButton"), QStringLiteral("Save project (Ctrl+S)"),
-                                     QIcon::fromTheme(QStringLiteral("document-save"), icons::saveImage()),
-                                     kPanelButtonSize);
+    projectButton_ =
+        makeSpeedButton(group, QStringLiteral("ProjectButton"), QStringLiteral("Save project (Ctrl+S)"),
+                        QIcon::fromTheme(QStringLiteral("document-save"), icons::saveImage()), kPanelButtonSize);
     projectButton_->setPopupMode(QToolButton::MenuButtonPopup);
 
     auto* row = new QHBoxLayout(group);

@@ -11,9 +11,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QSignalBlocker>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -210,11 +211,14 @@ void MainWindow::connectHandlers() {
     connect(tracks_, &DepthTracksView::picksDropped, this, &MainWindow::updatePicks);
     connect(interfaceList_->layerDefinitionSwitch(), &QCheckBox::toggled, this, &MainWindow::showLayerDefinition);
     connect(charts_, &ResultCharts::legendSwitched, this, &MainWindow::showRppLegend);
+    connect(charts_->pageControl(), &QTabWidget::currentChanged, this,
+            [this](int page) { workspace_.Charts.ResultPage = page; });
     connect(toolButtons_->undoButton(), &QToolButton::clicked, this, &MainWindow::undo);
     connect(toolButtons_->redoButton(), &QToolButton::clicked, this, &MainWindow::redo);
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
     connect(undoKey, &QShortcut::activated, this, &MainWindow::undo);
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
         auto* redoKey = new QShortcut(keys, this);
         connect(redoKey, &QShortcut::activated, this, &MainWindow::redo);
     }
@@ -271,6 +275,11 @@ void MainWindow::connectProjectActions() {
     connect(saveKey, &QShortcut::activated, projects_, &ProjectActions::save);
     auto* saveAsKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
     connect(saveAsKey, &QShortcut::activated, projects_, &ProjectActions::saveAs);
+    connect(projects_, &ProjectActions::opened, this, [this](const QString& path) {
+        statusLine_->showNote(QStringLiteral("Opened %1: %2 interfaces")
+                                  .arg(QFileInfo(path).fileName())
+                                  .arg(workspace_.LiveRecords().size()));
+    });
     connect(projects_, &ProjectActions::saved, this, [this](const QString& path) {
         statusLine_->showNote(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
     });
@@ -336,7 +345,8 @@ void MainWindow::showLoadedLog() {
     logPanel_->setPath(QFile::decodeName(QByteArray::fromStdString(workspace_.LoadedPath)));
     logPanel_->setCurveNames(workspace_.CurveNames);
     tracks_->clearCurves();
-    const Picks picks{workspace_.CurrentPicks.UpperTop, workspace_.CurrentPicks.Marker, workspace_.CurrentPicks.LowerBase};
+    const Picks picks{workspace_.CurrentPicks.UpperTop, workspace_.CurrentPicks.Marker,
+                      workspace_.CurrentPicks.LowerBase};
     tracks_->setPicks(picks);
     // The previous file's results go; the next update on this file fills them.
     grids_->clearResults();
@@ -540,7 +550,8 @@ void MainWindow::updatePicks(const Picks& picks) {
         if (model.error) throw Error(*model.error);
     });
     if (refused) { // the lines go back to the picks the grid and the core hold
-        tracks_->setPicks({workspace_.CurrentPicks.UpperTop, workspace_.CurrentPicks.Marker, workspace_.CurrentPicks.LowerBase});
+        tracks_->setPicks(
+            {workspace_.CurrentPicks.UpperTop, workspace_.CurrentPicks.Marker, workspace_.CurrentPicks.LowerBase});
         tracks_->replotPicks();
     }
 }
@@ -643,6 +654,10 @@ void MainWindow::showWorkspace(const Workspace* before) {
     }
     charts_->refreshAvoClasses();
     charts_->refreshLegend();
+    {
+        const QSignalBlocker quiet(charts_->pageControl());
+        charts_->pageControl()->setCurrentIndex(workspace_.Charts.ResultPage);
+    }
     if (InterfaceController* interfaces = InterfaceController::of(this)) interfaces->showWorkspace(before);
     tracks_->replotAll();
     charts_->replot();
@@ -654,7 +669,8 @@ void MainWindow::showChosenCurves() {
         QComboBox* list = logPanel_->curveList(static_cast<CurveRole>(role));
         const QSignalBlocker quiet(list); // the choice is the core's; the list only shows it
         list->setCurrentIndex(index);
-        if (QToolButton* convert = logPanel_->convertButton(static_cast<CurveRole>(role))) convert->setEnabled(index >= 0);
+        if (QToolButton* convert = logPanel_->convertButton(static_cast<CurveRole>(role)))
+            convert->setEnabled(index >= 0);
     }
     showCurveTexts();
     toolButtons_->displaySwitch()->setEnabled(workspace_.AllChosen());

@@ -68,11 +68,13 @@ bool ProjectActions::open() {
 bool ProjectActions::openProject(const QString& path) {
     if (!maySaveBeforeLeaving()) return false;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    return guarded(window_, prompts_, [&] {
-        Workspace opened = LoadProject(fileName(absolute)); // throws, changing nothing
-        document_.replace(std::move(opened), fileName(absolute), false);
+    const bool opened = guarded(window_, prompts_, [&] {
+        Workspace project = LoadProject(fileName(absolute)); // throws, changing nothing
+        document_.replace(std::move(project), fileName(absolute), false);
         remember(absolute);
     });
+    if (opened) emit this->opened(absolute);
+    return opened;
 }
 
 bool ProjectActions::maySaveBeforeLeaving() {

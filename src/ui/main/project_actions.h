@@ -58,6 +58,7 @@ public:
 
 signals:
     void saved(const QString& path);
+    void opened(const QString& path);
 
 private:
     bool writeTo(const QString& path);

@@ -1,6 +1,5 @@
 #include "ui/pdf/pdf_generation_dialog.h"
 
-#include <utility>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +11,7 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/error.h"
 #include "core/workspace.h"

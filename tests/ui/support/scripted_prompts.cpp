@@ -25,8 +25,7 @@ void ScriptedPrompts::answerError(bool continueRunning) {
 
 int ScriptedPrompts::unusedAnswers() const {
     return static_cast<int>(openFiles_.size() + saveFiles_.size() + texts_.size() + colors_.size() +
-                            errorAnswers_.size() + quitAnswers_.size() + saveChoices_.size() +
-                            confirmAnswers_.size()) +
+                            errorAnswers_.size() + quitAnswers_.size() + saveChoices_.size() + confirmAnswers_.size()) +
            cancels_;
 }
 
