@@ -2,6 +2,8 @@
 // numbers, series names and colours; picks, the display switch and the
 // title follow the history.
 #include <qcustomplot.h>
+#include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -23,6 +25,7 @@ private slots:
     void deleteSelectedAndShowHide();
     void pickDropsAndDisplaySwitch();
     void titleAndButtonsFollowTheHistory();
+    void pdfSettingsAreOneStep();
 };
 
 void UndoTest::deleteAllComesBackWhole() {
@@ -120,6 +123,29 @@ void UndoTest::titleAndButtonsFollowTheHistory() {
     QVERIFY(!undo->isEnabled());
     QVERIFY(!f.window().windowTitle().contains(QLatin1Char('*')));
     QCOMPARE(f.list()->count(), 0);
+}
+
+void UndoTest::pdfSettingsAreOneStep() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    f.window().updatePicks(Picks{1020, 1030, 1040});
+    f.addInterface("B");
+    f.button("SpeedButton14")->click();
+    auto* dialog = f.window().findChild<QDialog*>(QStringLiteral("Form6"));
+    QVERIFY(dialog && dialog->isVisible());
+    dialog->findChild<QListWidget*>(QStringLiteral("ListBox1"))->selectAll();
+    dialog->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"))->click();
+    dialog->findChild<QLineEdit*>(QStringLiteral("LabeledEdit4"))->setText(QStringLiteral("-0.45"));
+    dialog->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+    QVERIFY(!f.workspace().Pdf->empty());
+    QCOMPARE(f.workspace().Forms.pdf.fields.at("LabeledEdit4"), std::string("-0.45"));
+    QCOMPARE(f.window().document().undoLabel(), std::string("2D PDF"));
+
+    f.window().undo();
+    QVERIFY(f.workspace().Pdf->empty());
+    QVERIFY(f.workspace().Forms.pdf.empty());
+    QCOMPARE(f.window().document().undoLabel(), std::string("Add Interface"));
 }
 
 QTEST_MAIN(UndoTest)

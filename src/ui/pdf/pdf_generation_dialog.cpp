@@ -11,11 +11,14 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <utility>
 
+#include "core/document.h"
 #include "core/error.h"
 #include "core/workspace.h"
 #include "ui/common/error_reporter.h"
+#include "ui/common/form_state.h"
 #include "ui/common/icons.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/name_lists.h"
@@ -260,7 +263,15 @@ bool PdfGenerationDialog::computePdf() {
 // every other failure goes to the error report. The dialog stays open.
 void PdfGenerationDialog::createPdf() {
     bool emptySelection = false;
-    const bool ran = guarded(this, prompts_, [this, &emptySelection] { emptySelection = !computePdf(); });
+    const bool ran = guarded(this, prompts_, [this, &emptySelection] {
+        std::optional<Document::Step> step;
+        if (document_) {
+            step.emplace(*document_, "2D PDF");
+            document_->workspace().Forms.pdf = captureForm(*this);
+        }
+        emptySelection = !computePdf();
+        if (step && !emptySelection) step->commit(ChangePdf | ChangeForms);
+    });
     if (emptySelection)
         prompts_.message(this, QString::fromUtf8(kPdfEmptySelectionMessage));
     else if (ran)

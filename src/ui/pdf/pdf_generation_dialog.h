@@ -15,8 +15,9 @@ class QLineEdit;
 class QListWidget;
 
 namespace brimel {
+class Document;
 class Workspace;
-}
+} // namespace brimel
 
 namespace brimel::ui {
 
@@ -28,6 +29,9 @@ public:
     PdfGenerationDialog(Workspace& workspace, Prompts& prompts, PdfSources sources, QWidget* parent = nullptr);
 
     PdfType currentType() const;
+    // With a document, each 2D PDF made is an undo step that also keeps the
+    // dialog's settings in the core.
+    void setDocument(Document* document) { document_ = document; }
 
 public slots:
     // The main window's "Calculate 2D PDF" button: type set-up, lists, show.
@@ -60,6 +64,7 @@ private:
     QButtonGroup* types_ = nullptr;    // RadioGroup1
     std::array<QLabel*, kPdfFieldCount> labels_{};
     std::array<QLineEdit*, kPdfFieldCount> fields_{}; // LabeledEdit1 .. LabeledEdit6
+    Document* document_ = nullptr;
 };
 
 } // namespace brimel::ui

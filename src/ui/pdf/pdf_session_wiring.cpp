@@ -35,6 +35,7 @@ PdfGenerationDialog* createPdfGenerationDialog(MainWindow& main) {
     PdfSources sources{interfaceNamesOf(main), [charts] { return visibleRange(*charts->rppChart()); },
                        [charts] { return visibleRange(*charts->gradientChart()); }};
     auto* dialog = new PdfGenerationDialog(main.workspace(), main.prompts(), std::move(sources), &main);
+    dialog->setDocument(&main.document());
     QObject::connect(main.interfaceListPanel()->pdfButton(), &QToolButton::clicked, dialog,
                      &PdfGenerationDialog::openForSelection);
     return dialog;
