@@ -640,7 +640,7 @@ void MainWindow::showWorkspace(const Workspace* before) {
     if (workspace_.CurrentModel) {
         showPickModel(*workspace_.CurrentModel);
     } else {
-        tracks_->setPicks(workspace_.CurrentPicks);
+        if (workspace_.SampleCount > 0) tracks_->setPicks(workspace_.CurrentPicks); // no well: no lines
         grids_->clearResults();
         charts_->showCurrentRpp({});
         charts_->showCurrentPoint(std::nullopt);
