@@ -54,8 +54,8 @@ bool prepare(brimel::ui::Session& session) {
     if (!window.loadLogFile(QStringLiteral(BRIMEL_EXAMPLES "/synthetic-well.las"), brimel::LogFormat::Las))
         return false;
     const int fromUsPerFtToMs = brimel::UnitCode(0, 0);
-    window.workspace().VpUnitCode = fromUsPerFtToMs; // DT and DTS are sonic slowness
-    window.workspace().VsUnitCode = fromUsPerFtToMs;
+    window.workspace().ConvertOnNextChoice(brimel::CurveRole::Vp, fromUsPerFtToMs); // DT and DTS are sonic slowness
+    window.workspace().ConvertOnNextChoice(brimel::CurveRole::Vs, fromUsPerFtToMs);
     // As a person chooses them: the window follows the lists' activated signal.
     const std::pair<brimel::CurveRole, int> choices[] = {
         {brimel::CurveRole::Vp, 1}, {brimel::CurveRole::Vs, 2}, {brimel::CurveRole::Den, 3}};

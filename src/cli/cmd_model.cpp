@@ -170,8 +170,8 @@ int RunModel(const std::vector<std::string>& args) {
 
     Workspace ws;
     ws.LoadLog(path, format);
-    if (vpCode) ws.VpUnitCode = *vpCode;
-    if (vsCode) ws.VsUnitCode = *vsCode;
+    if (vpCode) ws.ConvertOnNextChoice(CurveRole::Vp, *vpCode);
+    if (vsCode) ws.ConvertOnNextChoice(CurveRole::Vs, *vsCode);
     ChooseRoleCurve(ws, CurveRole::Vp, parsed, "--vp");
     ChooseRoleCurve(ws, CurveRole::Vs, parsed, "--vs");
     ChooseRoleCurve(ws, CurveRole::Den, parsed, "--den");

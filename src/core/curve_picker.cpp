@@ -101,7 +101,7 @@ CurvePick ChooseCurvesByName(Workspace& workspace) {
     for (CurveChoice& choice : pick.chosen) {
         if (choice.role != CurveRole::Den) {
             choice.unitCode = CodeToMetres(workspace, choice);
-            (choice.role == CurveRole::Vp ? workspace.VpUnitCode : workspace.VsUnitCode) = choice.unitCode;
+            workspace.ConvertOnNextChoice(choice.role, choice.unitCode);
         }
         workspace.ChooseCurve(choice.role, choice.index);
     }

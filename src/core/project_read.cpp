@@ -109,8 +109,8 @@ void ReadChosen(const JsonField& chosen, Workspace& ws) {
     ws.VpChosen = flags.at(0).boolean();
     ws.VsChosen = flags.at(1).boolean();
     ws.DenChosen = flags.at(2).boolean();
-    ws.VpUnitCode = UnitCodeOf(chosen["vpUnitCode"]);
-    ws.VsUnitCode = UnitCodeOf(chosen["vsUnitCode"]);
+    ws.ConvertOnNextChoice(CurveRole::Vp, UnitCodeOf(chosen["vpUnitCode"]));
+    ws.ConvertOnNextChoice(CurveRole::Vs, UnitCodeOf(chosen["vsUnitCode"]));
 }
 
 DisplayMode DisplayOf(const JsonField& field) {

@@ -53,8 +53,8 @@ Json ChosenJson(const Workspace& ws) {
     Json chosen;
     chosen["curves"] = {ws.ChosenCurve[0], ws.ChosenCurve[1], ws.ChosenCurve[2]};
     chosen["flags"] = {ws.VpChosen, ws.VsChosen, ws.DenChosen};
-    chosen["vpUnitCode"] = ws.VpUnitCode;
-    chosen["vsUnitCode"] = ws.VsUnitCode;
+    chosen["vpUnitCode"] = ws.PendingUnitCode(CurveRole::Vp);
+    chosen["vsUnitCode"] = ws.PendingUnitCode(CurveRole::Vs);
     return chosen;
 }
 

@@ -194,15 +194,15 @@ void Workspace::ApplyLoadedLog(const std::string& path, LogData data, std::optio
 
 void Workspace::ResetAfterLoad() {
     const Picks start = SampleCount == 0 ? Picks{} : StartPicks(LogCurves[0]);
-    VpUnitCode = kNoConversion;
-    VsUnitCode = kNoConversion;
+    vpUnitCode_ = kNoConversion;
+    vsUnitCode_ = kNoConversion;
     if (SampleCount == 0) return;
     CurrentPicks = start;
 }
 
 std::optional<std::pair<double, double>> Workspace::ChooseCurve(CurveRole role, int index) {
     if (index < 0 || index >= static_cast<int>(LogCurves.size())) return std::nullopt;
-    int* unitCode = role == CurveRole::Vp ? &VpUnitCode : role == CurveRole::Vs ? &VsUnitCode : nullptr;
+    int* unitCode = role == CurveRole::Vp ? &vpUnitCode_ : role == CurveRole::Vs ? &vsUnitCode_ : nullptr;
     if (unitCode && *unitCode != kNoConversion) {
         const int code = *unitCode;
         if (CurveUnitStates.size() < LogCurves.size()) CurveUnitStates.resize(LogCurves.size());
@@ -245,9 +245,18 @@ std::optional<std::pair<double, double>> Workspace::ConvertChosenCurve(CurveRole
         // "m/s" to "m/s": the values stay; the user has said what unit they are in.
         if (FromName(fromIndex) == ToName(toIndex)) unit.current = ToName(toIndex);
     } else {
-        (role == CurveRole::Vp ? VpUnitCode : VsUnitCode) = code;
+        ConvertOnNextChoice(role, code);
     }
     return ChooseCurve(role, index);
+}
+
+void Workspace::ConvertOnNextChoice(CurveRole role, int code) {
+    if (role == CurveRole::Vp) vpUnitCode_ = code;
+    if (role == CurveRole::Vs) vsUnitCode_ = code;
+}
+
+int Workspace::PendingUnitCode(CurveRole role) const {
+    return role == CurveRole::Vp ? vpUnitCode_ : role == CurveRole::Vs ? vsUnitCode_ : kNoConversion;
 }
 
 std::optional<int> Workspace::ChosenVelocityUnit(CurveRole role) const {

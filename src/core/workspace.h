@@ -125,7 +125,6 @@ public:
 
     // Picks and units
     Picks CurrentPicks; // the three pick lines, ordered
-    int VpUnitCode = 7, VsUnitCode = 7;
     bool VpChosen = false, VsChosen = false, DenChosen = false;
     int ChosenCurve[3] = {-1, -1, -1}; // curve index per role, -1 when none
     Shared<CurvePoints> VPSource, VSSource, DENSource;
@@ -159,6 +158,11 @@ public:
     // chosen flag. Returns the extent of the non-missing values. An index out
     // of range does nothing and returns nothing.
     std::optional<std::pair<double, double>> ChooseCurve(CurveRole role, int index);
+    // A conversion by unit code (see UnitCode) applied to the Vp or Vs curve
+    // the next time one is chosen for `role`; kNoConversion (7) for none.
+    // Density is never converted: its role is ignored.
+    void ConvertOnNextChoice(CurveRole role, int code);
+    int PendingUnitCode(CurveRole role) const;
     bool AllChosen() const { return VpChosen && VsChosen && DenChosen; }
 
     // Converts the velocity curve chosen for `role` from the converter's
@@ -227,6 +231,8 @@ public:
     bool ImpedanceDisplay() const { return Display == DisplayMode::Impedance; }
 
 private:
+    int vpUnitCode_ = 7, vsUnitCode_ = 7; // pending conversions, see ConvertOnNextChoice
+
     // Steps of UpdatePicks; each throws at its first failure.
     void ComputeStatistics(PickModel& model) const;
     void ComputeReflectivity(PickModel& model) const;

@@ -90,7 +90,7 @@ TEST(ChooseCurvesByName, ConvertsEachVelocityCurveOnce) {
     }
     EXPECT_TRUE(workspace.AllChosen());
     EXPECT_EQ(workspace.ChosenCurve[0], 1);
-    EXPECT_EQ(workspace.VpUnitCode, brimel::kNoConversion);
+    EXPECT_EQ(workspace.PendingUnitCode(CurveRole::Vp), brimel::kNoConversion);
     EXPECT_EQ(workspace.VPSource->x.front(), workspace.LogCurves[1].front());
 }
 

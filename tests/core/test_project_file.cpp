@@ -165,8 +165,8 @@ void ExpectSameWorkspace(const Workspace& a, const Workspace& b) {
     EXPECT_BITS(a.CurrentPicks.UpperTop, b.CurrentPicks.UpperTop);
     EXPECT_BITS(a.CurrentPicks.Marker, b.CurrentPicks.Marker);
     EXPECT_BITS(a.CurrentPicks.LowerBase, b.CurrentPicks.LowerBase);
-    EXPECT_EQ(a.VpUnitCode, b.VpUnitCode);
-    EXPECT_EQ(a.VsUnitCode, b.VsUnitCode);
+    EXPECT_EQ(a.PendingUnitCode(CurveRole::Vp), b.PendingUnitCode(CurveRole::Vp));
+    EXPECT_EQ(a.PendingUnitCode(CurveRole::Vs), b.PendingUnitCode(CurveRole::Vs));
     EXPECT_EQ(a.VpChosen, b.VpChosen);
     EXPECT_EQ(a.VsChosen, b.VsChosen);
     EXPECT_EQ(a.DenChosen, b.DenChosen);
@@ -252,7 +252,7 @@ Workspace RichWorkspace() {
     ws.CurveUnitStates[2] = {"US/F", "m/s", "us/ft"};
 
     ChooseAll(ws);
-    ws.VsUnitCode = UnitCode(3, 0); // a conversion asked for, not yet applied
+    ws.ConvertOnNextChoice(CurveRole::Vs, UnitCode(3, 0)); // a conversion asked for, not yet applied
     ws.UpdatePicks(kExamplePick);
     ws.AddPickedInterface("Gas sand", 0xff0000, 2);
     AddRun(ws, 12, "Prob_", 4242, 0x00aa00);

@@ -91,8 +91,8 @@ void MainWindowTest::startState() {
     QCOMPARE(window.minimumHeight(), 525);
 
     const Workspace& ws = harness.workspace();
-    QCOMPARE(ws.VpUnitCode, 7);
-    QCOMPARE(ws.VsUnitCode, 7);
+    QCOMPARE(ws.PendingUnitCode(CurveRole::Vp), 7);
+    QCOMPARE(ws.PendingUnitCode(CurveRole::Vs), 7);
     QVERIFY(!ws.VpChosen && !ws.VsChosen && !ws.DenChosen);
     QCOMPARE(ws.AngleCount, 46);
     QCOMPARE(ws.Angles.back(), 45.0);
