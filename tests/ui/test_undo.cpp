@@ -26,6 +26,7 @@ private slots:
     void pickDropsAndDisplaySwitch();
     void titleAndButtonsFollowTheHistory();
     void pdfSettingsAreOneStep();
+    void undoWaitsWhileARunIsDrawn();
 };
 
 void UndoTest::deleteAllComesBackWhole() {
@@ -146,6 +147,18 @@ void UndoTest::pdfSettingsAreOneStep() {
     QVERIFY(f.workspace().Pdf->empty());
     QVERIFY(f.workspace().Forms.pdf.empty());
     QCOMPARE(f.window().document().undoLabel(), std::string("Add Interface"));
+}
+
+void UndoTest::undoWaitsWhileARunIsDrawn() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    f.controller().setBusy(true); // as while a stochastic run is drawn
+    f.window().undo();
+    QCOMPARE(f.listedNames(), QStringList({"A"}));
+    f.controller().setBusy(false);
+    f.window().undo();
+    QCOMPARE(f.list()->count(), 0);
 }
 
 QTEST_MAIN(UndoTest)

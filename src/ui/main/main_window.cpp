@@ -589,13 +589,19 @@ void MainWindow::showLayerDefinition(bool visible) {
 
 // --- Undo, redo and whole-workspace changes ----------------------------
 
+// Not while a well is read or a run is drawn: their steps commit when they end.
+bool MainWindow::busy() const {
+    const InterfaceController* interfaces = InterfaceController::of(this);
+    return loading_ || (interfaces && interfaces->busy());
+}
+
 void MainWindow::undo() {
-    if (loading_ || !document_.canUndo()) return;
+    if (busy() || !document_.canUndo()) return;
     document_.undo();
 }
 
 void MainWindow::redo() {
-    if (loading_ || !document_.canRedo()) return;
+    if (busy() || !document_.canRedo()) return;
     document_.redo();
 }
 

@@ -94,6 +94,7 @@ private:
     void showCurveTexts();
     void showPickModel(const PickModel& model);
     bool elasticMode() const;
+    bool busy() const;
     void showDisplayTracks();
     void showTrackSettings();
     void showWorkspace(const Workspace* before);
