@@ -158,12 +158,19 @@ TrackSettings TracksOf(const JsonField& field) {
     return tracks;
 }
 
-TableSettings TableOf(const JsonField& field) {
-    TableSettings table;
-    table.nameColumnWidth = field["nameColumnWidth"].integer(0, kIntMax);
-    table.dataColumnWidth = field["dataColumnWidth"].integer(0, kIntMax);
-    table.decimalPlaces = field["decimalPlaces"].integer(0, kIntMax);
-    table.digitCount = field["digitCount"].integer(0, kIntMax);
+// The texts as typed; the first projects held them as integers.
+std::string TableTextOf(const JsonField& field) {
+    if (field.json().is_number_integer())
+        return std::to_string(field.integer(std::numeric_limits<int>::min(), kIntMax));
+    return field.text();
+}
+
+TableExportTexts TableOf(const JsonField& field) {
+    TableExportTexts table;
+    table.nameColumnWidth = TableTextOf(field["nameColumnWidth"]);
+    table.dataColumnWidth = TableTextOf(field["dataColumnWidth"]);
+    table.decimalPlaces = TableTextOf(field["decimalPlaces"]);
+    table.digitCount = TableTextOf(field["digitCount"]);
     return table;
 }
 

@@ -91,7 +91,7 @@ Json TracksJson(const TrackSettings& tracks) {
     return Json{{"ranges", std::move(ranges)}, {"gridsVisible", tracks.gridsVisible}};
 }
 
-Json TableJson(const TableSettings& table) {
+Json TableJson(const TableExportTexts& table) {
     return Json{{"nameColumnWidth", table.nameColumnWidth},
                 {"dataColumnWidth", table.dataColumnWidth},
                 {"decimalPlaces", table.decimalPlaces},

@@ -23,6 +23,29 @@ struct TableSettings {
     int digitCount = 8;
 };
 
+// The four export fields of the Settings window as the user typed them. They
+// are read as integers only when a table is exported, so a half-typed value
+// is no error until then.
+enum class TableExportField { NameColumnWidth, DataColumnWidth, DecimalPlaces, DigitCount };
+constexpr int kTableExportFieldCount = 4;
+
+struct TableExportTexts {
+    std::string nameColumnWidth = "30";
+    std::string dataColumnWidth = "20";
+    std::string decimalPlaces = "4";
+    std::string digitCount = "8";
+
+    std::string& operator[](TableExportField field);
+    const std::string& operator[](TableExportField field) const;
+    bool operator==(const TableExportTexts& other) const;
+};
+
+// The field's label in the Settings window ("Name Column Width").
+const char* TableExportLabel(TableExportField field);
+
+// Throws Error naming the text and the field it came from.
+TableSettings ParseTableSettings(const TableExportTexts& texts);
+
 // The interface table: a header, then one line per listed interface (record
 // indices in display order). Throws Error naming the interface whose Rpp or
 // intercept/gradient fails; nothing is returned then.

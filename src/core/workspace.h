@@ -141,9 +141,9 @@ public:
     Shared<PdfGrid2D> Pdf;
     ChartSettings Charts;
     TrackSettings Tracks;
-    TableSettings TableExport;
-    std::vector<RunRecord> Runs; // in the order they were made
-    DialogForms Forms;           // what the dialogs hold, kept with the project
+    TableExportTexts TableExport; // as typed in the Settings window
+    std::vector<RunRecord> Runs;  // in the order they were made
+    DialogForms Forms;            // what the dialogs hold, kept with the project
 
     // Reads the file; only a complete result replaces curves, names and picks
     // (then ResetAfterLoad). Throws Error and changes nothing otherwise.

@@ -62,7 +62,7 @@ void Session::createWindows() {
     windows_.push_back(percentiles);
     interfaces_->attachDialogs(properties, probabilistic, percentiles);
     windows_.push_back(createReferenceSelectDialog(*mainWindow_, *pdfViewer));
-    connectMainWindowOutputs(*mainWindow_, *settings_);
+    connectMainWindowOutputs(*mainWindow_);
     forms_ = std::make_unique<FormKeeper>(document_, probabilistic, pdfDialog, percentiles);
     mainWindow_->projects()->addBeforeSave([this] { forms_->capture(); });
 }

@@ -186,10 +186,7 @@ void ExpectSameWorkspace(const Workspace& a, const Workspace& b) {
     EXPECT_BITS(a.Charts.AvoTrendSlope, b.Charts.AvoTrendSlope);
     EXPECT_EQ(a.Charts.ResultPage, b.Charts.ResultPage);
     EXPECT_EQ(a.Tracks, b.Tracks);
-    EXPECT_EQ(a.TableExport.nameColumnWidth, b.TableExport.nameColumnWidth);
-    EXPECT_EQ(a.TableExport.dataColumnWidth, b.TableExport.dataColumnWidth);
-    EXPECT_EQ(a.TableExport.decimalPlaces, b.TableExport.decimalPlaces);
-    EXPECT_EQ(a.TableExport.digitCount, b.TableExport.digitCount);
+    EXPECT_EQ(a.TableExport, b.TableExport);
     ExpectSameRuns(a.Runs, b.Runs);
     EXPECT_EQ(a.Forms, b.Forms);
 }
@@ -280,7 +277,7 @@ Workspace RichWorkspace() {
     ws.Charts.AvoTrendSlope = -1.0 / 3.0;
     ws.Tracks.ranges = {std::make_pair(2000.0, 3500.25), std::nullopt, std::make_pair(1.9, 2.6)};
     ws.Tracks.gridsVisible = false;
-    ws.TableExport = {25, 18, 3, 9};
+    ws.TableExport = {"25", " 18", "3", "nine"}; // as typed: read only when a table is exported
     ws.Forms.probabilistic.fields = {{"Upper Vp", "2 700,5"}, {"Prefix", "Prob_"}};
     ws.Forms.pdf.lists = {{"selected", {"Gas sand", "Prob_1"}}, {"empty", {}}};
     ws.Forms.percentiles.fields = {{"Name", "P10 — Grüße"}};
@@ -317,6 +314,16 @@ TEST(ProjectFile, OpeningRebuildsTheCurrentModelOfThePicks) {
     ASSERT_TRUE(reopened.HasCompleteModel());
     EXPECT_EQ(reopened.CurrentModel->picks.Marker, 1002.9);
     EXPECT_EQ(reopened.VPSource->x, reopened.LogCurves[1]);
+}
+
+TEST(ProjectFile, ExportSettingsSavedAsNumbersOpenAsTheirTexts) {
+    nlohmann::json project = nlohmann::json::parse(ProjectText(Workspace()));
+    project["tableExport"] = {
+        {"nameColumnWidth", 25}, {"dataColumnWidth", 18}, {"decimalPlaces", 3}, {"digitCount", -9}};
+    const std::string path = (Temp().path / "numbers.brimel").string();
+    std::ofstream(path, std::ios::binary) << project.dump();
+    const TableExportTexts expected{"25", "18", "3", "-9"};
+    EXPECT_EQ(LoadProject(path).TableExport, expected);
 }
 
 TEST(ProjectFile, StartsWithItsFormatAndVersion) {
@@ -467,6 +474,8 @@ const BrokenProject kBrokenProjects[] = {
      "forms.pdf.lists.selected: expected an array, found string"},
     {"tracks_range", Edit([](Json& p) { p["tracks"]["ranges"][1] = Json::array({1}); }),
      "tracks.ranges[1]: 1 items where 2 belong"},
+    {"table_setting", Edit([](Json& p) { p["tableExport"]["digitCount"] = true; }),
+     "tableExport.digitCount: expected a text, found boolean"},
     {"nan_word", Edit([](Json& p) { p["picks"]["top"] = "NaN"; }), "picks.top: expected a number, found string"},
 };
 

@@ -74,10 +74,9 @@ private slots:
         workspace = &document->workspace();
         prompts = std::make_unique<ScriptedPrompts>();
         window = std::make_unique<MainWindow>(*document, *prompts);
-        auto* settings = new SettingsDialog(*prompts, window.get());
         PdfGenerationDialog* dialog = createPdfGenerationDialog(*window);
         viewer = createPdfViewer(*window, *dialog);
-        connectMainWindowOutputs(*window, *settings);
+        connectMainWindowOutputs(*window);
         folder = std::make_unique<QTemporaryDir>();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

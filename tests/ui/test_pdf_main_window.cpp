@@ -65,10 +65,11 @@ private slots:
         prompts = std::make_unique<ScriptedPrompts>();
         window = std::make_unique<MainWindow>(*document, *prompts);
         settings = new SettingsDialog(*prompts, window.get());
+        window->setSettingsDialog(settings);
         dialog = createPdfGenerationDialog(*window);
         viewer = createPdfViewer(*window, *dialog);
         select = createReferenceSelectDialog(*window, *viewer);
-        connectMainWindowOutputs(*window, *settings);
+        connectMainWindowOutputs(*window);
         addInterface("Gas", test::kShaleOverGasSand);
         addInterface("Brine", test::kShaleOverBrineSand);
         addInterface("Stiff", test::kShaleOverStiffGasSand);

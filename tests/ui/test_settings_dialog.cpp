@@ -45,6 +45,7 @@ private slots:
     void okAppliesRangesAndGrids();
     void badCellKeepsDialogOpen();
     void cancelAppliesNothingButKeepsExportEdits();
+    void exportEditsAreOneStepAndFollowTheWorkspace();
 };
 
 void SettingsDialogTest::startState() {
@@ -64,10 +65,10 @@ void SettingsDialogTest::startState() {
     QCOMPARE(settings->findChild<QCheckBox*>("CheckBox2")->text(), QStringLiteral("Legend On/Off"));
     QVERIFY(!settings->gridSwitch()->isChecked());
     QVERIFY(!settings->legendSwitch()->isChecked());
-    QCOMPARE(settings->NameColumnWidth(), QStringLiteral("30"));
-    QCOMPARE(settings->DataColumnWidth(), QStringLiteral("20"));
-    QCOMPARE(settings->DecimalPlaces(), QStringLiteral("4"));
-    QCOMPARE(settings->DigitCount(), QStringLiteral("8"));
+    QCOMPARE(settings->exportEdit(1)->text(), QStringLiteral("30"));
+    QCOMPARE(settings->exportEdit(2)->text(), QStringLiteral("20"));
+    QCOMPARE(settings->exportEdit(3)->text(), QStringLiteral("4"));
+    QCOMPARE(settings->exportEdit(4)->text(), QStringLiteral("8"));
 }
 
 void SettingsDialogTest::exportSettingLabels_data() {
@@ -190,9 +191,36 @@ void SettingsDialogTest::cancelAppliesNothingButKeepsExportEdits() {
     settings->cancelButton()->click();
     QVERIFY(settings->isHidden());
     QCOMPARE(harness.window().findChild<DepthTrack*>("Chart1")->xAxis->range(), QCPRange(0, 10));
-    QCOMPARE(settings->NameColumnWidth(), QStringLiteral("40"));
+    QCOMPARE(settings->exportEdit(1)->text(), QStringLiteral("40"));
+    QCOMPARE(harness.workspace().TableExport.nameColumnWidth, std::string("40"));
     openSettings(harness);
     QCOMPARE(settings->cell(1, 1), QStringLiteral("0")); // refilled from the track
+}
+
+void SettingsDialogTest::exportEditsAreOneStepAndFollowTheWorkspace() {
+    Harness harness;
+    SettingsDialog* settings = harness.session().settings();
+    Document& document = harness.session().document();
+    QLineEdit* digits = settings->exportEdit(4);
+    digits->clear();
+    QTest::keyClicks(digits, "12");
+    QCOMPARE(harness.workspace().TableExport.digitCount, std::string("12"));
+    QCOMPARE(document.undoLabel(), std::string("Export Settings"));
+    QVERIFY(document.modified());
+
+    document.undo(); // the whole word, not one key
+    QCOMPARE(harness.workspace().TableExport.digitCount, std::string("8"));
+    QCOMPARE(digits->text(), QStringLiteral("8"));
+    QVERIFY(!document.canUndo());
+    document.redo();
+    QCOMPARE(digits->text(), QStringLiteral("12"));
+
+    Workspace opened;
+    opened.TableExport.nameColumnWidth = "44";
+    document.replace(opened, "other.brimel", false);
+    QCOMPARE(settings->exportEdit(1)->text(), QStringLiteral("44"));
+    QCOMPARE(digits->text(), QStringLiteral("8"));
+    QVERIFY(!document.canUndo()); // showing the core's texts is no edit
 }
 
 QTEST_MAIN(SettingsDialogTest)

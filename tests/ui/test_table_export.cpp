@@ -28,7 +28,7 @@ QByteArray spaces(int count) {
     return QByteArray(count, ' ');
 }
 
-const TableSettingsText kStandardSettings{"30", "20", "4", "8"};
+const TableExportTexts kStandardSettings{"30", "20", "4", "8"};
 
 } // namespace
 
@@ -40,7 +40,7 @@ class TableExportTest : public QObject {
     std::unique_ptr<InterfaceStore> store;
 
     QString path() const { return folder->filePath(QStringLiteral("table.txt")); }
-    bool exportTable(const std::vector<int>& records, const TableSettingsText& settings) {
+    bool exportTable(const std::vector<int>& records, const TableExportTexts& settings) {
         prompts->answerSaveFile(path());
         return exportInterfaceTable(nullptr, *prompts, *store, records, settings);
     }
@@ -80,7 +80,7 @@ private slots:
         const std::string longName(35, 'N');
         store->append(interfaceRecord("Short", test::kShaleOverGasSand));
         store->append(interfaceRecord(longName, test::kShaleOverGasSand));
-        QVERIFY(exportTable({1, 0}, {"30", "20", "4", digits}));
+        QVERIFY(exportTable({1, 0}, {"30", "20", "4", digits.toStdString()}));
 
         const QList<QByteArray> lines = readFile(path()).split('\n');
         QCOMPARE(lines.size(), 4); // header, two interfaces, nothing after the last CR LF

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -134,27 +135,26 @@ QWidget* SettingsDialog::createExportGroup() {
     QGroupBox* box = group(QStringLiteral("GroupBox3"), QStringLiteral("Export Settings"), this);
     auto* form = new QFormLayout(box);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const char* labels[4] = {"Name Column Width", "Data Column Width", "Decimal places", "Full number of digits"};
-    const char* defaults[4] = {"30", "20", "4", "8"};
-    for (int i = 0; i < 4; ++i) {
-        exportEdits_[i] = new QLineEdit(QString::fromUtf8(defaults[i]), box);
+    const TableExportTexts defaults;
+    for (int i = 0; i < kTableExportFieldCount; ++i) {
+        const auto field = static_cast<TableExportField>(i);
+        exportEdits_[i] = new QLineEdit(QString::fromStdString(defaults[field]), box);
         exportEdits_[i]->setObjectName(QStringLiteral("LabeledEdit%1").arg(i + 1));
-        form->addRow(QString::fromUtf8(labels[i]), exportEdits_[i]);
+        form->addRow(QString::fromUtf8(TableExportLabel(field)), exportEdits_[i]);
+        // Every edit goes to the workspace, which the table export reads.
+        connect(exportEdits_[i], &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { emit exportTextEdited(field, text); });
     }
     return box;
 }
 
-QString SettingsDialog::NameColumnWidth() const {
-    return exportEdits_[0]->text();
-}
-QString SettingsDialog::DataColumnWidth() const {
-    return exportEdits_[1]->text();
-}
-QString SettingsDialog::DecimalPlaces() const {
-    return exportEdits_[2]->text();
-}
-QString SettingsDialog::DigitCount() const {
-    return exportEdits_[3]->text();
+void SettingsDialog::showExportTexts(const TableExportTexts& texts) {
+    for (int i = 0; i < kTableExportFieldCount; ++i) {
+        const QString text = QString::fromStdString(texts[static_cast<TableExportField>(i)]);
+        if (exportEdits_[i]->text() == text) continue; // keeps the cursor of a field being typed in
+        const QSignalBlocker quiet(exportEdits_[i]);
+        exportEdits_[i]->setText(text);
+    }
 }
 
 QString SettingsDialog::cell(int column, int row) const {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/approximations.h"
+#include "core/text_export.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -35,13 +36,12 @@ public:
     QPushButton* okButton() const { return ok_; }         // "BitBtn1"
     QPushButton* cancelButton() const { return cancel_; } // "BitBtn2"
 
-    // The export settings: the live texts of LabeledEdit1 .. LabeledEdit4,
-    // read by the table export whether or not OK was ever pressed.
-    QString NameColumnWidth() const;
-    QString DataColumnWidth() const;
-    QString DecimalPlaces() const;
-    QString DigitCount() const;
+    // The export settings, LabeledEdit1 .. LabeledEdit4. Each edit is sent
+    // at once (`exportTextEdited`), so the table export reads what is typed
+    // whether or not OK was ever pressed.
     QLineEdit* exportEdit(int number) const { return exportEdits_[number - 1]; } // 1 .. 4
+    // Shows the workspace's texts (after undo or an opened project).
+    void showExportTexts(const TableExportTexts& texts);
 
     // Cells addressed (column, row): row 0 the titles, column 0 the track names.
     QString cell(int column, int row) const;
@@ -60,6 +60,7 @@ signals:
     void applied(const brimel::ui::TrackRanges& ranges, bool gridsVisible);
     // Sent with `applied`, once every field is read: the class background.
     void avoClassesApplied(bool shown, double trendSlope);
+    void exportTextEdited(brimel::TableExportField field, const QString& text);
 
 private:
     QWidget* createRangeGroup();
@@ -75,7 +76,7 @@ private:
     QCheckBox* legendOn_ = nullptr;
     QCheckBox* avoClassesOn_ = nullptr;
     QLineEdit* trendSlope_ = nullptr;
-    std::array<QLineEdit*, 4> exportEdits_{};
+    std::array<QLineEdit*, kTableExportFieldCount> exportEdits_{};
     std::array<QCheckBox*, kApproximationCount> approximations_{};
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;

@@ -1,10 +1,11 @@
 #pragma once
 // "Export PG and Rpp": the table of every listed interface, written as the
-// core builds it, with the export settings the Settings dialog shows.
+// core builds it, with the export settings as typed in the Settings window.
 #include <QString>
 #include <vector>
 
 #include "core/interface_store.h"
+#include "core/text_export.h"
 
 class QAbstractItemModel;
 class QWidget;
@@ -12,14 +13,6 @@ class QWidget;
 namespace brimel::ui {
 
 class Prompts;
-
-// The live texts of the Settings dialog's four export fields.
-struct TableSettingsText {
-    QString nameColumnWidth; // "Name Column Width"
-    QString dataColumnWidth; // "Data Column Width"
-    QString decimalPlaces;   // "Decimal places" (read, not used by the table)
-    QString digitCount;      // "Full number of digits"
-};
 
 // The record index (Qt::UserRole) of every item of the interface list, in
 // display order; an item without one stands for no stored interface.
@@ -29,6 +22,6 @@ std::vector<int> listedRecords(const QAbstractItemModel& interfaceList);
 // reported and nothing is written), builds the table and writes it. Returns
 // true when a file was written.
 bool exportInterfaceTable(QWidget* parent, Prompts& prompts, const InterfaceStore& store,
-                          const std::vector<int>& records, const TableSettingsText& settings);
+                          const std::vector<int>& records, const TableExportTexts& settings);
 
 } // namespace brimel::ui

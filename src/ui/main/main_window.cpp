@@ -228,6 +228,8 @@ void MainWindow::setSettingsDialog(SettingsDialog* settings) {
     settings_ = settings;
     connect(settings_, &SettingsDialog::applied, this, &MainWindow::applySettings);
     connect(settings_, &SettingsDialog::avoClassesApplied, this, &MainWindow::applyAvoClassSettings);
+    connect(settings_, &SettingsDialog::exportTextEdited, this, &MainWindow::editExportSetting);
+    settings_->showExportTexts(workspace_.TableExport);
 }
 
 void MainWindow::setAboutDialog(AboutDialog* about) {
@@ -520,6 +522,12 @@ void MainWindow::applyAvoClassSettings(bool shown, double trendSlope) {
     step.commitMerged(ChangeSettings);
 }
 
+void MainWindow::editExportSetting(TableExportField field, const QString& text) {
+    Document::Step step(document_, "Export Settings");
+    workspace_.TableExport[field] = text.toStdString();
+    step.commitMerged(ChangeSettings); // a word typed undoes as one
+}
+
 void MainWindow::showRppLegend(bool shown) {
     if (workspace_.Charts.RppLegendShown == shown) return; // shown from the core, not the user's tick
     Document::Step step(document_, shown ? "Show Legend" : "Hide Legend");
@@ -653,6 +661,7 @@ void MainWindow::showWorkspace(const Workspace* before) {
         charts_->showApproximations({});
     }
     showTrackSettings();
+    if (settings_) settings_->showExportTexts(workspace_.TableExport);
     {
         QCheckBox* legend = charts_->findChild<QCheckBox*>();
         const QSignalBlocker quiet(legend);

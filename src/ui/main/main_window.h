@@ -62,6 +62,7 @@ public slots:
     void openSettings();
     void applySettings(const brimel::ui::TrackRanges& ranges, bool gridsVisible);
     void applyAvoClassSettings(bool shown, double trendSlope);
+    void editExportSetting(brimel::TableExportField field, const QString& text);
     void showRppLegend(bool shown);
     void showAbout();
     // The update after a pick line is dropped; `picks` are the lines' depths.

@@ -24,10 +24,6 @@ std::function<QStringList()> interfaceNamesOf(MainWindow& main) {
     return [list] { return listedInterfaceNames(*list->model()); };
 }
 
-TableSettingsText exportSettingsOf(const SettingsDialog& settings) {
-    return {settings.NameColumnWidth(), settings.DataColumnWidth(), settings.DecimalPlaces(), settings.DigitCount()};
-}
-
 } // namespace
 
 PdfGenerationDialog* createPdfGenerationDialog(MainWindow& main) {
@@ -63,18 +59,18 @@ QRect mainWindowImageArea(MainWindow& main) {
     return leftPanel ? areaRightOf(main, *leftPanel) : main.rect();
 }
 
-void connectMainWindowOutputs(MainWindow& main, SettingsDialog& settings) {
+void connectMainWindowOutputs(MainWindow& main) {
     ToolButtonRow* buttons = main.toolButtons();
     MainWindow* window = &main;
     QObject::connect(buttons->saveImageButton(), &QToolButton::clicked, window,
                      [window] { saveWindowImage(*window, mainWindowImageArea(*window), window->prompts()); });
     QObject::connect(buttons->copyImageButton(), &QToolButton::clicked, window,
                      [window] { copyWindowImage(*window, mainWindowImageArea(*window)); });
-    SettingsDialog* exportSettings = &settings;
-    QObject::connect(buttons->exportButton(), &QToolButton::clicked, window, [window, exportSettings] {
-        exportInterfaceTable(window, window->prompts(), window->workspace().Interfaces,
+    QObject::connect(buttons->exportButton(), &QToolButton::clicked, window, [window] {
+        const Workspace& workspace = window->workspace();
+        exportInterfaceTable(window, window->prompts(), workspace.Interfaces,
                              listedRecords(*window->interfaceListPanel()->interfaceList()->model()),
-                             exportSettingsOf(*exportSettings));
+                             workspace.TableExport);
     });
 }
 

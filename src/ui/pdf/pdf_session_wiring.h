@@ -20,9 +20,9 @@ PdfViewer* createPdfViewer(MainWindow& main, PdfGenerationDialog& dialog);
 ReferenceSelectDialog* createReferenceSelectDialog(MainWindow& main, PdfViewer& viewer);
 
 // "Save Image" (SpeedButton6), "Copy Image To Clipboard" (SpeedButton11) and
-// "Export PG and Rpp" (SpeedButton12), the last with the export settings of
-// `settings`.
-void connectMainWindowOutputs(MainWindow& main, SettingsDialog& settings);
+// "Export PG and Rpp" (SpeedButton12), the last with the workspace's export
+// settings.
+void connectMainWindowOutputs(MainWindow& main);
 
 // The main window's picture area: right of its left panel, full height.
 QRect mainWindowImageArea(MainWindow& main);
