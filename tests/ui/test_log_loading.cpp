@@ -67,6 +67,7 @@ void LogLoadingTest::cancelledReadChangesNothing() {
     MainWindow& window = harness.window();
     // Cancel as soon as the worker runs, as a user pressing Cancel would.
     connect(&window, &MainWindow::loadStarted, window.statusLine()->cancelButton(), &QPushButton::click);
+    harness.prompts().answerSaveChanges(SaveChoice::Discard); // the first well's work is not kept
     QVERIFY(!window.loadLogFile(other, LogFormat::Las));
     QCOMPARE(harness.workspace().SampleCount, 101);
     QCOMPARE(QString::fromStdString(harness.workspace().LoadedPath), fixtureWell());
@@ -80,6 +81,7 @@ void LogLoadingTest::failedReadKeepsTheWell() {
     Harness harness;
     harness.load(fixtureWell());
     WellFiles files;
+    harness.prompts().answerSaveChanges(SaveChoice::Discard); // the first well's work is not kept
     harness.prompts().answerError(true);
     QVERIFY(!harness.window().loadLogFile(files.file(QStringLiteral("bad.las"), QStringLiteral("~V\n~A\n1\n")),
                                           LogFormat::Las));

@@ -243,6 +243,7 @@ void MainWindowTest::failedLoadKeepsLoadedFile() {
     harness.chooseCurves(kVp, kVs, kDensity);
     WellFiles files;
     const QString broken = files.las("broken.las", {"1000 2500 1200 2.3", "1001 2500 oops 2.3"});
+    harness.prompts().answerSaveChanges(SaveChoice::Discard); // the first well's work is not kept
     harness.prompts().answerError(true);
     harness.load(broken);
 

@@ -316,6 +316,7 @@ void PickUpdateTest::loadingAnotherFileClearsThePickResults() {
                     .arg(3000 + (d % 3) * 10)
                     .arg(1500 + (d % 2) * 10)
                     .arg(2.3 + (d % 4) * 0.01);
+    harness.prompts().answerSaveChanges(SaveChoice::Discard); // the first well's work is not kept
     harness.load(files.las("other.las", rows));
     for (int column = 0; column < 3; ++column) QCOMPARE(grids->markerCell(column, 1), QString());
     for (int row = 1; row <= 3; ++row) {

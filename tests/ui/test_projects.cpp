@@ -11,6 +11,8 @@
 #include <QToolButton>
 
 #include "core/document.h"
+#include "core/project_file.h"
+#include "support/harness.h"
 #include "support/interface_fixture.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
@@ -51,6 +53,8 @@ private slots:
     void brokenProjectChangesNothing_data();
     void brokenProjectChangesNothing();
     void openingOverUnsavedWorkAsksFirst();
+    void loadingAnotherWellAsksFirst_data();
+    void loadingAnotherWellAsksFirst();
     void crashCopyIsOfferedBack();
 };
 
@@ -135,6 +139,33 @@ void ProjectsTest::openingOverUnsavedWorkAsksFirst() {
     QVERIFY(!f.window().projects()->openProject(projectPath(folder)));
     QCOMPARE(f.listedNames(), QStringList({"Kept"}));
     QCOMPARE(f.prompts().questions(), QStringList({"Save changes to Untitled?"}));
+}
+
+void ProjectsTest::loadingAnotherWellAsksFirst_data() {
+    QTest::addColumn<int>("choice"); // SaveChoice
+    QTest::addColumn<bool>("loads");
+    QTest::addRow("cancel") << int(SaveChoice::Cancel) << false;
+    QTest::addRow("discard") << int(SaveChoice::Discard) << true;
+    QTest::addRow("save") << int(SaveChoice::Save) << true;
+}
+
+void ProjectsTest::loadingAnotherWellAsksFirst() {
+    QFETCH(int, choice);
+    QFETCH(bool, loads);
+    QTemporaryDir folder;
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("Kept");
+    f.prompts().answerSaveChanges(static_cast<SaveChoice>(choice));
+    if (choice == int(SaveChoice::Save)) f.prompts().answerSaveFile(projectPath(folder));
+
+    QCOMPARE(f.window().loadLogFile(exampleWell(), LogFormat::Las), loads);
+    QCOMPARE(f.prompts().questions(), QStringList({"Save changes to Untitled?"}));
+    QCOMPARE(QString::fromStdString(f.workspace().LoadedPath), loads ? exampleWell() : fixtureWell());
+    QCOMPARE(f.listedNames(), QStringList({"Kept"})); // interfaces outlive a well
+    QCOMPARE(QFileInfo::exists(projectPath(folder)), choice == int(SaveChoice::Save));
+    if (choice == int(SaveChoice::Save)) // the work as it was before the other well
+        QCOMPARE(QString::fromStdString(LoadProject(projectPath(folder).toStdString()).LoadedPath), fixtureWell());
 }
 
 void ProjectsTest::crashCopyIsOfferedBack() {

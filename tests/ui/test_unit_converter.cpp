@@ -176,6 +176,7 @@ void UnitConverterTest::conversionWithoutSelectionIsRefused() {
     Harness harness;
     harness.load(fixtureWell());
     harness.chooseCurve(CurveRole::Vp, kSonic);
+    harness.prompts().answerSaveChanges(SaveChoice::Discard); // the first well's work is not kept
     harness.load(fixtureWell()); // the lists lose their selection; the button stays enabled
     QToolButton* convert = harness.window().findChild<QToolButton*>("SpeedButton2");
     QVERIFY(convert->isEnabled());

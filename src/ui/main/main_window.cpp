@@ -305,6 +305,9 @@ void MainWindow::chooseLogFile() {
 
 bool MainWindow::loadLogFile(const QString& path, LogFormat format) {
     if (loading_) return false; // one read at a time
+    // Another well replaces this one's curves and picks: the user may keep
+    // the work as it stands first, as before opening another project.
+    if (!projects_->maySaveBeforeLeaving()) return false;
     loading_ = true;
     logPanel_->loadButton()->setEnabled(false);
     const std::string fileName = QFile::encodeName(path).toStdString();
