@@ -13,6 +13,8 @@
 #include "ui/interfaces/interface_controller.h"
 #include "ui/main/main_window.h"
 #include "ui/main/tool_button_row.h"
+#include "ui/pdf/pdf_map_chart.h"
+#include "ui/pdf/pdf_viewer.h"
 
 using namespace brimel;
 using namespace brimel::ui;
@@ -142,10 +144,20 @@ void UndoTest::pdfSettingsAreOneStep() {
     QVERIFY(!f.workspace().Pdf->empty());
     QCOMPARE(f.workspace().Forms.pdf.fields.at("LabeledEdit4"), std::string("-0.45"));
     QCOMPARE(f.window().document().undoLabel(), std::string("2D PDF"));
+    auto* viewer = f.window().findChild<PdfViewer*>(QStringLiteral("Form7"));
+    QVERIFY(viewer && viewer->isVisible());
+    const QCPRange firstRange = viewer->mapChart()->yAxis->range();
+    dialog->findChild<QLineEdit*>(QStringLiteral("LabeledEdit4"))->setText(QStringLiteral("-0.9"));
+    dialog->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+    QVERIFY(viewer->mapChart()->yAxis->range() != firstRange);
 
+    f.window().undo(); // the viewer shows the grid the core holds again
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->mapChart()->yAxis->range(), firstRange);
     f.window().undo();
     QVERIFY(f.workspace().Pdf->empty());
     QVERIFY(f.workspace().Forms.pdf.empty());
+    QVERIFY(!viewer->isVisible()); // no grid left to show or export
     QCOMPARE(f.window().document().undoLabel(), std::string("Add Interface"));
 }
 

@@ -39,6 +39,7 @@ PdfGenerationDialog* createPdfGenerationDialog(MainWindow& main) {
 
 PdfViewer* createPdfViewer(MainWindow& main, PdfGenerationDialog& dialog) {
     auto* viewer = new PdfViewer(main.workspace(), main.prompts(), interfaceNamesOf(main), &main);
+    viewer->followDocument(main.document());
     const Workspace& workspace = main.workspace();
     viewer->useInterfaceColours([&workspace](int k) {
         const InterfaceStore& store = workspace.Interfaces;

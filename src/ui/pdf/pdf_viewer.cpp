@@ -88,6 +88,24 @@ QFrame* PdfViewer::buildButtonBar() {
     return buttonBar_;
 }
 
+PdfViewer::~PdfViewer() {
+    if (document_) document_->removeObserver(this);
+}
+
+void PdfViewer::followDocument(Document& document) {
+    document_ = &document;
+    document.addObserver(this);
+}
+
+void PdfViewer::workspaceChanged(unsigned changes, const Workspace* before) {
+    if (!before || !(changes & ChangePdf) || before->Pdf.sameAs(workspace_.Pdf)) return;
+    if (workspace_.Pdf->empty()) {
+        hide(); // nothing left to show or export
+        return;
+    }
+    if (isVisible()) refresh();
+}
+
 void PdfViewer::useReferenceSelect(ReferenceSelectDialog* dialog) {
     referenceSelect_ = dialog;
     connect(dialog, &ReferenceSelectDialog::drawRequested, this, &PdfViewer::drawReferenceInterfaces);

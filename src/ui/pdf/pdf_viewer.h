@@ -7,11 +7,9 @@
 #include <QWidget>
 #include <functional>
 
-class QFrame;
+#include "core/document.h"
 
-namespace brimel {
-class Workspace;
-}
+class QFrame;
 
 namespace brimel::ui {
 
@@ -20,12 +18,18 @@ class PdfMapChart;
 class Prompts;
 class ReferenceSelectDialog;
 
-class PdfViewer : public QWidget {
+class PdfViewer : public QWidget, public WorkspaceObserver {
     Q_OBJECT
 public:
     // `interfaceNames` gives the names of the main interface list, in order.
     PdfViewer(Workspace& workspace, Prompts& prompts, std::function<QStringList()> interfaceNames,
               QWidget* parent = nullptr);
+    ~PdfViewer() override;
+
+    // Undo, redo and opened projects change the grid without a new PDF: the
+    // viewer then shows the document's grid, or closes when there is none.
+    void followDocument(Document& document);
+    void workspaceChanged(unsigned changes, const Workspace* before) override;
 
     // The Select window whose "OK" draws the overlays (created after the viewer).
     void useReferenceSelect(ReferenceSelectDialog* dialog);
@@ -51,6 +55,7 @@ private:
     QFrame* buildButtonBar();
 
     Workspace& workspace_;
+    Document* document_ = nullptr;
     Prompts& prompts_;
     std::function<QStringList()> interfaceNames_;
     std::function<QColor(int)> colourOf_;
