@@ -28,14 +28,7 @@ Workspace FullWorkspace() {
     ws.ChooseCurve(CurveRole::Vs, 2);
     ws.ChooseCurve(CurveRole::Den, 3);
     ws.UpdatePicks({2240, 2250, 2260});
-    const LayerStats& s = ws.CurrentLayerStats;
-    SimulationInput input;
-    input.upper.mean = {s.VpUpper, s.VsUpper, s.DenUpper};
-    input.upper.stdDev = {s.VpUpperStd, s.VsUpperStd, s.DenUpperStd};
-    input.lower.mean = {s.VpLower, s.VsLower, s.DenLower};
-    input.lower.stdDev = {s.VpLowerStd, s.VsLowerStd, s.DenLowerStd};
-    input.count = kRealizations;
-    SimulationRun run(ws.Interfaces, input, 5489);
+    SimulationRun run(ws.Interfaces, ws.CurrentPickSimulationInput(kRealizations), 5489);
     run.drawNext(kRealizations);
     ws.CommitRun(run, 0x808080);
     return ws;

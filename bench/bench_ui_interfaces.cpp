@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "core/workspace.h"
+#include "support/bench_prompts.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
@@ -35,45 +36,12 @@ namespace {
 constexpr int kRealizations = 10000;
 constexpr int kStoreFull = 50000;
 
-// Answers every text question from a queue and every other question with
-// a cancel; messages are dropped.
-class QueuedPrompts : public Prompts {
-public:
-    std::deque<QString> texts;
-    std::optional<OpenedFile> openFile(QWidget*, const QString&, const QStringList&) override { return {}; }
-    std::optional<QString> saveFile(QWidget*, const QString&, const QStringList&) override { return {}; }
-    std::optional<QString> text(QWidget*, const QString&, const QString&, const QString&) override {
-        if (texts.empty()) return {};
-        QString answer = texts.front();
-        texts.pop_front();
-        return answer;
-    }
-    std::optional<QColor> color(QWidget*, const QColor&) override { return {}; }
-    void message(QWidget*, const QString&) override {}
-    bool errorContinue(QWidget*, const QString& text) override {
-        qFatal("unexpected error: %s", qPrintable(text));
-        return false;
-    }
-    bool confirmQuit(QWidget*, const QString& text) override {
-        qFatal("unexpected question: %s", qPrintable(text));
-        return false;
-    }
-    brimel::ui::SaveChoice askSaveChanges(QWidget*, const QString& name) override {
-        qFatal("unexpected question about saving %s", qPrintable(name));
-        return brimel::ui::SaveChoice::Cancel;
-    }
-    bool confirm(QWidget*, const QString& text) override {
-        qFatal("unexpected question: %s", qPrintable(text));
-        return false;
-    }
-};
-
 // A session with one picked interface, its Interface Properties filled and
 // the probabilistic dialog set to `realizations` with a fixed seed.
 class Study {
 public:
     explicit Study(int realizations = kRealizations) {
-        auto prompts = std::make_unique<QueuedPrompts>();
+        auto prompts = std::make_unique<brimel::bench::BenchPrompts>();
         prompts_ = prompts.get();
         session_ = std::make_unique<Session>(std::move(prompts));
         MainWindow& main = *session_->mainWindow();
@@ -126,7 +94,7 @@ public:
     int count() const { return session_->workspace().Interfaces.InterfaceCount(); }
 
 private:
-    QueuedPrompts* prompts_ = nullptr;
+    brimel::bench::BenchPrompts* prompts_ = nullptr;
     std::unique_ptr<Session> session_;
     std::unique_ptr<InterfaceController> own_;
     InterfaceController* controller_ = nullptr;
@@ -292,12 +260,3 @@ void BM_RppWholeReplotWith50000Painted(benchmark::State& state) {
 BENCHMARK(BM_RppWholeReplotWith50000Painted)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "core/workspace.h"
+#include "support/bench_prompts.h"
 #include "ui/common/prompts.h"
 #include "ui/pdf/pdf_color_scale.h"
 #include "ui/pdf/pdf_generation_dialog.h"
@@ -23,20 +24,6 @@ using namespace brimel::ui;
 namespace {
 
 constexpr int kRealizations = 50000;
-
-// Answers nothing: the benchmarks never ask the user anything.
-class SilentPrompts : public Prompts {
-public:
-    std::optional<OpenedFile> openFile(QWidget*, const QString&, const QStringList&) override { return {}; }
-    std::optional<QString> saveFile(QWidget*, const QString&, const QStringList&) override { return {}; }
-    std::optional<QString> text(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QColor> color(QWidget*, const QColor&) override { return {}; }
-    void message(QWidget*, const QString&) override { std::abort(); }
-    bool errorContinue(QWidget*, const QString&) override { std::abort(); }
-    bool confirmQuit(QWidget*, const QString&) override { std::abort(); }
-    SaveChoice askSaveChanges(QWidget*, const QString&) override { std::abort(); }
-    bool confirm(QWidget*, const QString&) override { std::abort(); }
-};
 
 // Realizations scattered around a shale over a gas sand, as a simulation makes them.
 void storeRealizations(Workspace& workspace, int count) {
@@ -54,12 +41,13 @@ void storeRealizations(Workspace& workspace, int count) {
 
 struct PdfWindows {
     Workspace workspace;
-    SilentPrompts prompts;
+    brimel::bench::BenchPrompts prompts;
     QStringList names;
     std::unique_ptr<PdfGenerationDialog> dialog;
     std::unique_ptr<PdfViewer> viewer;
 
     PdfWindows() {
+        prompts.messagesAreFaults = true; // a refusal would mean no PDF was made
         storeRealizations(workspace, kRealizations);
         for (int k = 0; k < kRealizations; ++k) names << QStringLiteral("Prob_%1").arg(k);
         PdfSources sources{[this] { return names; },
@@ -139,13 +127,3 @@ void BM_GrabViewer(benchmark::State& state) {
 BENCHMARK(BM_GrabViewer)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,6 +10,7 @@
 
 #include "core/simulation.h"
 #include "core/velocity.h"
+#include "support/bench_prompts.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
@@ -20,32 +21,6 @@
 #include "ui/session.h"
 
 namespace {
-
-// A benchmark asks nothing; an error stops it with the message.
-class SilentPrompts : public brimel::ui::Prompts {
-public:
-    std::optional<brimel::ui::OpenedFile> openFile(QWidget*, const QString&, const QStringList&) override { return {}; }
-    std::optional<QString> saveFile(QWidget*, const QString&, const QStringList&) override { return {}; }
-    std::optional<QString> text(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QColor> color(QWidget*, const QColor&) override { return {}; }
-    void message(QWidget*, const QString&) override {}
-    bool errorContinue(QWidget*, const QString& text) override {
-        qFatal("unexpected error: %s", qPrintable(text));
-        return false;
-    }
-    bool confirmQuit(QWidget*, const QString& text) override {
-        qFatal("unexpected question: %s", qPrintable(text));
-        return false;
-    }
-    brimel::ui::SaveChoice askSaveChanges(QWidget*, const QString& name) override {
-        qFatal("unexpected question about saving %s", qPrintable(name));
-        return brimel::ui::SaveChoice::Cancel;
-    }
-    bool confirm(QWidget*, const QString& text) override {
-        qFatal("unexpected question: %s", qPrintable(text));
-        return false;
-    }
-};
 
 // The example well loaded, its curves chosen and converted, the window shown.
 bool prepare(brimel::ui::Session& session) {
@@ -75,7 +50,7 @@ void sendMouse(QWidget* target, QEvent::Type type, const QPointF& at) {
 }
 
 void BM_PickUpdateAfterDrop(benchmark::State& state) {
-    brimel::ui::Session session(std::make_unique<SilentPrompts>());
+    brimel::ui::Session session(std::make_unique<brimel::bench::BenchPrompts>());
     if (!prepare(session)) return state.SkipWithError("the example well is not ready");
     brimel::ui::MainWindow& window = *session.mainWindow();
     const brimel::Picks picks[2] = {{2240, 2250, 2260}, {2238, 2252, 2266}};
@@ -90,7 +65,7 @@ BENCHMARK(BM_PickUpdateAfterDrop)->Unit(benchmark::kMillisecond);
 
 // One mouse move of a Ctrl-drag: the three lines move, only their layer is redrawn.
 void BM_PickLineDragMove(benchmark::State& state) {
-    brimel::ui::Session session(std::make_unique<SilentPrompts>());
+    brimel::ui::Session session(std::make_unique<brimel::bench::BenchPrompts>());
     if (!prepare(session)) return state.SkipWithError("the example well is not ready");
     brimel::ui::DepthTrack* track = session.mainWindow()->depthTracks()->track(1);
     const double x = track->axisRect()->rect().center().x();
@@ -128,7 +103,7 @@ bool drawRealizations(brimel::ui::MainWindow& window) {
 // A drop with 10,000 realizations drawn: the current pick's curve and point
 // move, the realizations stay as they are.
 void BM_PickUpdateWith10000Drawn(benchmark::State& state) {
-    brimel::ui::Session session(std::make_unique<SilentPrompts>());
+    brimel::ui::Session session(std::make_unique<brimel::bench::BenchPrompts>());
     if (!prepare(session)) return state.SkipWithError("the example well is not ready");
     brimel::ui::MainWindow& window = *session.mainWindow();
     if (!drawRealizations(window)) return state.SkipWithError("the realizations were not drawn");
@@ -144,7 +119,7 @@ BENCHMARK(BM_PickUpdateWith10000Drawn)->Unit(benchmark::kMillisecond);
 // For comparison: the same with both result charts replotted whole, as every
 // pick update did before the current pick had a cached layer of its own.
 void BM_PickUpdateWith10000DrawnWholeReplot(benchmark::State& state) {
-    brimel::ui::Session session(std::make_unique<SilentPrompts>());
+    brimel::ui::Session session(std::make_unique<brimel::bench::BenchPrompts>());
     if (!prepare(session)) return state.SkipWithError("the example well is not ready");
     brimel::ui::MainWindow& window = *session.mainWindow();
     if (!drawRealizations(window)) return state.SkipWithError("the realizations were not drawn");
@@ -160,7 +135,7 @@ BENCHMARK(BM_PickUpdateWith10000DrawnWholeReplot)->Unit(benchmark::kMillisecond)
 
 // For comparison: redrawing the three tracks whole, curves included.
 void BM_DepthTracksFullReplot(benchmark::State& state) {
-    brimel::ui::Session session(std::make_unique<SilentPrompts>());
+    brimel::ui::Session session(std::make_unique<brimel::bench::BenchPrompts>());
     if (!prepare(session)) return state.SkipWithError("the example well is not ready");
     for (auto _ : state) {
         session.mainWindow()->depthTracks()->replotAll();
@@ -170,12 +145,3 @@ void BM_DepthTracksFullReplot(benchmark::State& state) {
 BENCHMARK(BM_DepthTracksFullReplot)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

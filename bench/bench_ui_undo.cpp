@@ -18,6 +18,7 @@
 
 #include "core/project_file.h"
 #include "core/workspace.h"
+#include "support/bench_prompts.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
@@ -33,28 +34,11 @@ namespace {
 
 constexpr int kRealizations = 10000;
 
-// Only the run's closing message is expected.
-class QuietPrompts : public Prompts {
-public:
-    std::optional<OpenedFile> openFile(QWidget*, const QString&, const QStringList&) override { std::abort(); }
-    std::optional<QString> saveFile(QWidget*, const QString&, const QStringList&) override { std::abort(); }
-    std::optional<QString> text(QWidget*, const QString&, const QString&, const QString&) override { std::abort(); }
-    std::optional<QColor> color(QWidget*, const QColor&) override { std::abort(); }
-    void message(QWidget*, const QString&) override {}
-    bool errorContinue(QWidget*, const QString& text) override {
-        qFatal("unexpected error: %s", qPrintable(text));
-        return false;
-    }
-    bool confirmQuit(QWidget*, const QString&) override { std::abort(); }
-    SaveChoice askSaveChanges(QWidget*, const QString&) override { std::abort(); }
-    bool confirm(QWidget*, const QString&) override { std::abort(); }
-};
-
 // A session whose probabilistic dialog runs 10,000 realizations of a fixed
 // layer model with a fixed seed.
 class UndoStudy {
 public:
-    UndoStudy() : session_(std::make_unique<QuietPrompts>()) {
+    UndoStudy() : session_(std::make_unique<brimel::bench::BenchPrompts>()) {
         MainWindow& main = *session_.mainWindow();
         dialog_ = qobject_cast<ProbabilisticModelDialog*>(session_.window(QStringLiteral("Form5")));
         session_.show();
@@ -140,15 +124,8 @@ BENCHMARK(BM_UndoDeleteAll10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 std::string FullProject() {
     Workspace ws = LoadProject(std::string(BRIMEL_EXAMPLES) + "/synthetic-well.brimel");
     ws.DeleteAllInterfaces();
-    const LayerStats& s = ws.CurrentLayerStats;
-    SimulationInput input;
-    input.upper.mean = {s.VpUpper, s.VsUpper, s.DenUpper};
-    input.upper.stdDev = {s.VpUpperStd, s.VsUpperStd, s.DenUpperStd};
-    input.lower.mean = {s.VpLower, s.VsLower, s.DenLower};
-    input.lower.stdDev = {s.VpLowerStd, s.VsLowerStd, s.DenLowerStd};
-    input.count = InterfaceStore::kCapacity;
-    SimulationRun run(ws.Interfaces, input, 5489);
-    run.drawNext(input.count);
+    SimulationRun run(ws.Interfaces, ws.CurrentPickSimulationInput(InterfaceStore::kCapacity), 5489);
+    run.drawNext(InterfaceStore::kCapacity);
     ws.CommitRun(run, 0x808080);
     const std::string path =
         (std::filesystem::temp_directory_path() / ("brimel-bench-" + std::to_string(::getpid()) + ".brimel")).string();
@@ -161,7 +138,7 @@ void BM_OpenProject50000InWindow(benchmark::State& state) {
     const std::string path = FullProject();
     for (auto _ : state) {
         state.PauseTiming();
-        auto session = std::make_unique<Session>(std::make_unique<QuietPrompts>());
+        auto session = std::make_unique<Session>(std::make_unique<brimel::bench::BenchPrompts>());
         MainWindow& main = *session->mainWindow();
         session->show();
         while (!main.windowHandle() || !main.windowHandle()->isExposed()) QApplication::processEvents();
@@ -182,12 +159,3 @@ void BM_OpenProject50000InWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenProject50000InWindow)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -35,29 +35,9 @@ void ChooseConvertedCurves(Workspace& ws) {
     ws.ChooseCurve(CurveRole::Den, 3); // RHOB
 }
 
-// The statistics of the current pick as the probabilistic model takes them.
-SimulationInput InputOfCurrentPick(const Workspace& ws) {
-    const LayerStats& s = ws.CurrentLayerStats;
-    SimulationInput input;
-    input.upper.mean = {s.VpUpper, s.VsUpper, s.DenUpper};
-    input.upper.stdDev = {s.VpUpperStd, s.VsUpperStd, s.DenUpperStd};
-    input.upper.corrVpVs = s.CorrVpVsUpper;
-    input.upper.corrVpDen = s.CorrVpDenUpper;
-    input.upper.corrVsDen = s.CorrVsDenUpper;
-    input.lower.mean = {s.VpLower, s.VsLower, s.DenLower};
-    input.lower.stdDev = {s.VpLowerStd, s.VsLowerStd, s.DenLowerStd};
-    input.lower.corrVpVs = s.CorrVpVsLower;
-    input.lower.corrVpDen = s.CorrVpDenLower;
-    input.lower.corrVsDen = s.CorrVsDenLower;
-    input.count = kRealizations;
-    input.upperTop = ws.CurrentPicks.UpperTop;
-    input.marker = ws.CurrentPicks.Marker;
-    input.lowerBase = ws.CurrentPicks.LowerBase;
-    return input;
-}
-
+// A run on the current pick, with its statistics as the probabilistic model takes them.
 void RunOnGasSand(Workspace& ws) {
-    SimulationRun run(ws.Interfaces, InputOfCurrentPick(ws), kSeed);
+    SimulationRun run(ws.Interfaces, ws.CurrentPickSimulationInput(kRealizations), kSeed);
     if (run.result().refusal) throw Error(*run.result().refusal);
     run.drawNext(kRealizations);
     if (run.result().error) throw Error(*run.result().error);

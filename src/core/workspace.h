@@ -223,6 +223,9 @@ public:
     // and records the run. Throws Error, changing nothing, when they no
     // longer fit.
     const SimulationResult& CommitRun(SimulationRun& run, std::uint32_t colour);
+    // A run's input from the current pick, as the probabilistic-model window
+    // starts it: each layer's means, deviations and correlations, the picks.
+    SimulationInput CurrentPickSimulationInput(int count) const;
     // Takes back the last `count` records (a run cancelled while drawn) and
     // the run that made them.
     void DropLastRecords(int count);

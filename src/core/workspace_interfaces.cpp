@@ -88,6 +88,26 @@ const SimulationResult& Workspace::CommitRun(SimulationRun& run, std::uint32_t c
     return result;
 }
 
+SimulationInput Workspace::CurrentPickSimulationInput(int count) const {
+    const LayerStats& s = CurrentLayerStats;
+    SimulationInput input;
+    input.upper.mean = {s.VpUpper, s.VsUpper, s.DenUpper};
+    input.upper.stdDev = {s.VpUpperStd, s.VsUpperStd, s.DenUpperStd};
+    input.upper.corrVpVs = s.CorrVpVsUpper;
+    input.upper.corrVpDen = s.CorrVpDenUpper;
+    input.upper.corrVsDen = s.CorrVsDenUpper;
+    input.lower.mean = {s.VpLower, s.VsLower, s.DenLower};
+    input.lower.stdDev = {s.VpLowerStd, s.VsLowerStd, s.DenLowerStd};
+    input.lower.corrVpVs = s.CorrVpVsLower;
+    input.lower.corrVpDen = s.CorrVpDenLower;
+    input.lower.corrVsDen = s.CorrVsDenLower;
+    input.count = count;
+    input.upperTop = CurrentPicks.UpperTop;
+    input.marker = CurrentPicks.Marker;
+    input.lowerBase = CurrentPicks.LowerBase;
+    return input;
+}
+
 void Workspace::DropLastRecords(int count) {
     count = std::min(count, Interfaces.InterfaceCount());
     for (int i = 0; i < count; ++i) Interfaces.dropLast();

@@ -1,0 +1,34 @@
+#include "support/bench_prompts.h"
+
+#include <QtGlobal>
+
+namespace brimel::bench {
+
+std::optional<QString> BenchPrompts::text(QWidget*, const QString&, const QString&, const QString&) {
+    if (texts.empty()) return {};
+    QString answer = texts.front();
+    texts.pop_front();
+    return answer;
+}
+
+void BenchPrompts::message(QWidget*, const QString& text) {
+    if (messagesAreFaults) qFatal("unexpected message: %s", qPrintable(text));
+}
+
+bool BenchPrompts::errorContinue(QWidget*, const QString& text) {
+    qFatal("unexpected error: %s", qPrintable(text));
+}
+
+bool BenchPrompts::confirmQuit(QWidget*, const QString& text) {
+    qFatal("unexpected question: %s", qPrintable(text));
+}
+
+ui::SaveChoice BenchPrompts::askSaveChanges(QWidget*, const QString& name) {
+    qFatal("unexpected question about saving %s", qPrintable(name));
+}
+
+bool BenchPrompts::confirm(QWidget*, const QString& text) {
+    qFatal("unexpected question: %s", qPrintable(text));
+}
+
+} // namespace brimel::bench
