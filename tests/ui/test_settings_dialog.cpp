@@ -45,7 +45,7 @@ private slots:
     void okAppliesRangesAndGrids();
     void badCellKeepsDialogOpen();
     void cancelAppliesNothingButKeepsExportEdits();
-    void exportEditsAreOneStepAndFollowTheWorkspace();
+    void exportEditsUndoAsOneStepAndOpenedWorkShows();
 };
 
 void SettingsDialogTest::startState() {
@@ -197,7 +197,7 @@ void SettingsDialogTest::cancelAppliesNothingButKeepsExportEdits() {
     QCOMPARE(settings->cell(1, 1), QStringLiteral("0")); // refilled from the track
 }
 
-void SettingsDialogTest::exportEditsAreOneStepAndFollowTheWorkspace() {
+void SettingsDialogTest::exportEditsUndoAsOneStepAndOpenedWorkShows() {
     Harness harness;
     SettingsDialog* settings = harness.session().settings();
     Document& document = harness.session().document();
@@ -217,8 +217,10 @@ void SettingsDialogTest::exportEditsAreOneStepAndFollowTheWorkspace() {
 
     Workspace opened;
     opened.TableExport.nameColumnWidth = "44";
+    opened.Tracks.gridsVisible = true;
     document.replace(opened, "other.brimel", false);
     QCOMPARE(settings->exportEdit(1)->text(), QStringLiteral("44"));
+    QVERIFY(settings->gridSwitch()->isChecked()); // OK keeps the project's grids
     QCOMPARE(digits->text(), QStringLiteral("8"));
     QVERIFY(!document.canUndo()); // showing the core's texts is no edit
 }

@@ -664,7 +664,11 @@ void MainWindow::showWorkspace(const Workspace* before) {
         charts_->showApproximations({});
     }
     showTrackSettings();
-    if (settings_) settings_->showExportTexts(workspace_.TableExport);
+    if (settings_) {
+        // Undo or another project may change what OK would apply again.
+        settings_->gridSwitch()->setChecked(workspace_.Tracks.gridsVisible);
+        settings_->showExportTexts(workspace_.TableExport);
+    }
     {
         QCheckBox* legend = charts_->findChild<QCheckBox*>();
         const QSignalBlocker quiet(legend);
