@@ -4,8 +4,12 @@
 #include <qcustomplot.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -56,6 +60,7 @@ private slots:
     void loadingAnotherWellAsksFirst_data();
     void loadingAnotherWellAsksFirst();
     void crashCopyIsOfferedBack();
+    void projectsPassBetweenWindowAndBatchProgram();
 };
 
 void ProjectsTest::savedWorkComesBackInAnotherSession() {
@@ -185,6 +190,49 @@ void ProjectsTest::crashCopyIsOfferedBack() {
     QCOMPARE(next.listedNames(), QStringList({"Unsaved"}));
     QVERIFY(next.window().document().modified()); // recovered work is not saved yet
     QVERIFY(!QFileInfo::exists(copy));
+}
+
+namespace {
+
+// Runs brimel-cli; fails the test unless it exits with 0.
+QByteArray batch(const QStringList& arguments) {
+    QProcess cli;
+    cli.start(QStringLiteral(BRIMEL_CLI), arguments);
+    if (!cli.waitForFinished(60000) || cli.exitCode() != 0)
+        qWarning("brimel-cli %s: %s", qPrintable(arguments.join(' ')), cli.readAllStandardError().constData());
+    return cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0 ? cli.readAllStandardOutput() : QByteArray();
+}
+
+} // namespace
+
+void ProjectsTest::projectsPassBetweenWindowAndBatchProgram() {
+    QTemporaryDir folder;
+    InterfaceFixture window;
+    makeAndSave(window, projectPath(folder));
+    const QJsonObject listed = QJsonDocument::fromJson(batch({"project", projectPath(folder)})).object();
+    const QJsonArray interfaces = listed.value("interfaces").toArray();
+    QCOMPARE(interfaces.size(), 2);
+    const InterfaceStore& store = window.workspace().Interfaces;
+    for (int k = 0; k < 2; ++k) {
+        const QJsonObject item = interfaces[k].toObject();
+        QCOMPARE(item.value("name").toString(), QString::fromStdString(store.record(k).Name));
+        QCOMPARE(item.value("shown").toBool(), k == 0); // B was hidden
+        const ElasticPair m = store.record(k).means();
+        const QJsonArray printed = item.value("means").toArray();
+        const double expected[6] = {m.VpUpper, m.VsUpper, m.DenUpper, m.VpLower, m.VsLower, m.DenLower};
+        QCOMPARE(printed.size(), 6);
+        for (int i = 0; i < 6; ++i) // bit for bit, not QCOMPARE's fuzzy equality
+            QVERIFY2(printed[i].toDouble() == expected[i], qPrintable(QString::number(expected[i], 'g', 17)));
+    }
+
+    const QString written = folder.filePath(QStringLiteral("batch.brimel"));
+    batch({"model", fixtureWell(), "--vp", "2", "--vs", "3", "--den", "4", "--top", "1040", "--marker", "1050",
+           "--base", "1060", "--save-project", written, "--name", "Top sand"});
+    InterfaceFixture opened;
+    QVERIFY(opened.window().projects()->openProject(written));
+    QCOMPARE(opened.listedNames(), QStringList({"Top sand"}));
+    QCOMPARE(opened.workspace().CurrentPicks.Marker, 1050.0);
+    QVERIFY(opened.graph("RPP0"));
 }
 
 QTEST_MAIN(ProjectsTest)
