@@ -6,24 +6,50 @@
 namespace brimel {
 
 Document::Step::Step(Document& document, std::string label)
-    : document_(document), label_(std::move(label)), before_(document.workspace_) {}
+    : document_(document), label_(std::move(label)), before_(document.workspace_), nested_(!document.open_.empty()) {
+    document_.open_.push_back(this);
+}
 
 Document::Step::~Step() {
-    if (!done_) document_.workspace_ = std::move(before_); // nothing half-changed
+    if (done_) return;
+    document_.close(this);
+    if (!joined_) {
+        document_.workspace_ = std::move(before_); // nothing half-changed
+        return;
+    }
+    // Taking back what a nested step showed: the views redraw from the core.
+    Workspace shown = std::exchange(document_.workspace_, std::move(before_));
+    document_.stateId_ = ++document_.lastId_;
+    document_.notify(ChangeAll, &shown);
 }
 
 void Document::Step::commit(unsigned changes) {
     if (done_) return;
     done_ = true;
-    document_.push(std::move(label_), std::move(before_), false);
+    document_.close(this); // ended: observers may undo from here on
+    if (nested_) {
+        if (!document_.open_.empty()) document_.open_.front()->joined_ = true;
+        document_.stateId_ = ++document_.lastId_;
+    } else {
+        document_.push(std::move(label_), std::move(before_), false);
+    }
     document_.notify(changes, nullptr);
 }
 
 void Document::Step::commitMerged(unsigned changes) {
     if (done_) return;
+    if (nested_) { // joins the open step, like any nested one
+        commit(changes);
+        return;
+    }
     done_ = true;
+    document_.close(this);
     document_.push(std::move(label_), std::move(before_), true);
     document_.notify(changes, nullptr);
+}
+
+void Document::close(Step* step) {
+    open_.erase(std::find(open_.begin(), open_.end(), step));
 }
 
 void Document::push(std::string label, Workspace before, bool merge) {

@@ -47,6 +47,11 @@ public:
     // One change the user can take back: construct before changing the
     // workspace, commit after. Destroyed uncommitted (an error was thrown),
     // it puts the workspace back as it was.
+    //
+    // A step can stay open while the window keeps answering (a run being
+    // drawn). A step made meanwhile (a pick moved) is nested: it joins the
+    // open one, which undoes both. Should the open one then be taken back
+    // (Cancel), the observers hear of it, since they showed the nested change.
     class Step {
     public:
         Step(Document& document, std::string label);
@@ -63,10 +68,14 @@ public:
         std::string label_;
         Workspace before_;
         bool done_ = false;
+        bool nested_ = false;
+        bool joined_ = false; // a nested step committed into this one
     };
 
-    bool canUndo() const { return !undo_.empty(); }
-    bool canRedo() const { return !redo_.empty(); }
+    // Never while a step is open: its end would undo the undo.
+    bool canUndo() const { return open_.empty() && !undo_.empty(); }
+    bool canRedo() const { return open_.empty() && !redo_.empty(); }
+    bool stepOpen() const { return !open_.empty(); }
     std::string undoLabel() const { return canUndo() ? undo_.back().label : std::string(); }
     std::string redoLabel() const { return canRedo() ? redo_.back().label : std::string(); }
     void undo();
@@ -96,6 +105,7 @@ private:
         Workspace workspace;
         std::uint64_t stateId = 0;
     };
+    void close(Step* step);
     void push(std::string label, Workspace before, bool merge);
     void notify(unsigned changes, const Workspace* before);
     void swapWith(std::deque<Entry>& from, std::deque<Entry>& to);
@@ -103,6 +113,7 @@ private:
     Workspace workspace_;
     std::deque<Entry> undo_, redo_;
     std::vector<WorkspaceObserver*> observers_;
+    std::vector<Step*> open_; // the steps begun and not yet ended, outermost first
     std::string path_;
     // Every state the workspace passes through gets a new id; the work is
     // unsaved while the current id is not the saved one.

@@ -165,3 +165,48 @@ TEST(DocumentTest, HistoryCopiesShareUnchangedRecordsAndCurves) {
     EXPECT_TRUE(before.Interfaces.state(2500).shown);
     EXPECT_TRUE(ws.LogCurves.shared(1).sameAs(before.LogCurves.shared(1)));
 }
+
+// A step that stays open while the window answers (a run being drawn), and a
+// pick moved meanwhile.
+TEST(DocumentTest, AStepMadeWhileAnotherIsOpenJoinsIt) {
+    Document doc;
+    AddStep(doc, "A");
+    {
+        Document::Step run(doc, "Run Probabilistic Model");
+        doc.workspace().Interfaces.append(Named("Prob_1"));
+        EXPECT_FALSE(doc.canUndo()); // an undo now would be undone by the run's end
+        {
+            Document::Step move(doc, "Move Picks");
+            doc.workspace().CurrentPicks.Marker = 1234;
+            move.commit(ChangePicks);
+        }
+        run.commit(ChangeInterfaces);
+    }
+    EXPECT_EQ(doc.undoLabel(), "Run Probabilistic Model");
+    doc.undo(); // both go, and nothing comes back from in between
+    EXPECT_EQ(doc.workspace().Interfaces.InterfaceCount(), 1);
+    EXPECT_EQ(doc.workspace().CurrentPicks.Marker, Picks().Marker);
+    EXPECT_EQ(doc.undoLabel(), "Add A");
+    doc.redo();
+    EXPECT_EQ(doc.workspace().Interfaces.InterfaceCount(), 2);
+    EXPECT_EQ(doc.workspace().CurrentPicks.Marker, 1234);
+}
+
+TEST(DocumentTest, TakingBackAnOpenStepTellsWhatANestedOneShowed) {
+    Document doc;
+    CountingObserver observer;
+    doc.addObserver(&observer);
+    {
+        Document::Step run(doc, "Run Probabilistic Model"); // cancelled: never committed
+        doc.workspace().Interfaces.append(Named("Prob_1"));
+        Document::Step move(doc, "Move Picks");
+        doc.workspace().CurrentPicks.Marker = 1234;
+        move.commit(ChangePicks);
+    }
+    EXPECT_EQ(doc.workspace().Interfaces.InterfaceCount(), 0);
+    EXPECT_EQ(doc.workspace().CurrentPicks.Marker, Picks().Marker);
+    EXPECT_EQ(observer.calls, 2);
+    EXPECT_EQ(observer.replaced, 1); // the views redraw from the core
+    EXPECT_FALSE(doc.canUndo());
+    doc.removeObserver(&observer);
+}

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/document.h"
 #include "core/simulation.h"
 #include "core/workspace.h"
 #include "support/interface_fixture.h"
@@ -18,6 +19,7 @@
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/interfaces/string_grid.h"
+#include "ui/main/depth_tracks_view.h"
 #include "ui/main/main_window.h"
 
 using namespace brimel;
@@ -88,6 +90,8 @@ private slots:
     void shortRunShowsNoProgress();
     void cancelLeavesTheInterfacesAsTheyWere_data();
     void cancelLeavesTheInterfacesAsTheyWere();
+    void aPickMovedWhileDrawingGoesWithTheRun_data();
+    void aPickMovedWhileDrawingGoesWithTheRun();
 };
 
 void ProbabilisticModelsTest::startState() {
@@ -463,6 +467,53 @@ void ProbabilisticModelsTest::cancelLeavesTheInterfacesAsTheyWere() {
     start(f);
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 4);
     QCOMPARE(f.listedNames(), QStringList({"A", "B", "Prob_1", "Prob_2"}));
+}
+
+void ProbabilisticModelsTest::aPickMovedWhileDrawingGoesWithTheRun_data() {
+    QTest::addColumn<bool>("cancelled");
+    QTest::addRow("run finished") << false;
+    QTest::addRow("run cancelled") << true;
+}
+
+// The window keeps answering while a run is drawn: a pick dropped meanwhile
+// belongs to the run's undo step, and Cancel takes it back on screen too.
+void ProbabilisticModelsTest::aPickMovedWhileDrawingGoesWithTheRun() {
+    QFETCH(bool, cancelled);
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    const double marker = f.workspace().CurrentPicks.Marker;
+    ProgressStrip* strip = f.window().progressStrip();
+    strip->setShowAfter(0);
+    auto* cancel = strip->findChild<QPushButton*>(QStringLiteral("ProgressCancel"));
+    connect(strip, &ProgressStrip::stageStarted, strip, [&](const QString& text) {
+        if (text != QStringLiteral("Drawing realizations")) return;
+        QMetaObject::invokeMethod(
+            &f.window(),
+            [&f] {
+                f.window().updatePicks(Picks{1020, 1030, 1040});
+            },
+            Qt::QueuedConnection);
+        if (cancelled) QMetaObject::invokeMethod(cancel, &QPushButton::click, Qt::QueuedConnection);
+    });
+    openModels(f, 0);
+    edit(f, 13)->setText(QStringLiteral("5000"));
+    start(f);
+
+    Document& document = f.window().document();
+    if (!cancelled) {
+        QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 5001);
+        QCOMPARE(f.workspace().CurrentPicks.Marker, 1030.0);
+        QCOMPARE(document.undoLabel(), std::string("Run Probabilistic Model"));
+        document.undo(); // the run and the pick moved during it
+    }
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
+    QCOMPARE(f.workspace().CurrentPicks.Marker, marker);
+    QCOMPARE(f.window().findChild<DepthTracksView*>()->linePicks().Marker, marker);
+    QCOMPARE(document.undoLabel(), std::string("Add Interface"));
+    document.undo(); // nothing of the run comes back from in between
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
+    QCOMPARE(f.list()->count(), 0);
 }
 
 QTEST_MAIN(ProbabilisticModelsTest)

@@ -144,6 +144,11 @@ void ProjectsTest::openingOverUnsavedWorkAsksFirst() {
     QVERIFY(!f.window().projects()->openProject(projectPath(folder)));
     QCOMPARE(f.listedNames(), QStringList({"Kept"}));
     QCOMPARE(f.prompts().questions(), QStringList({"Save changes to Untitled?"}));
+
+    Document::Step drawing(f.window().document(), "Run Probabilistic Model"); // as while a run is drawn
+    QVERIFY(!f.window().projects()->openProject(projectPath(folder)));
+    QCOMPARE(f.prompts().messages(), QStringList({"Wait until the realizations are drawn, then open the project."}));
+    QCOMPARE(f.listedNames(), QStringList({"Kept"}));
 }
 
 void ProjectsTest::loadingAnotherWellAsksFirst_data() {

@@ -66,6 +66,10 @@ bool ProjectActions::open() {
 }
 
 bool ProjectActions::openProject(const QString& path) {
+    if (document_.stepOpen()) { // a run being drawn would end in the opened project
+        prompts_.message(window_, QStringLiteral("Wait until the realizations are drawn, then open the project."));
+        return false;
+    }
     if (!maySaveBeforeLeaving()) return false;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const bool opened = guarded(window_, prompts_, [&] {
