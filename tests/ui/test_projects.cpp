@@ -147,7 +147,9 @@ void ProjectsTest::openingOverUnsavedWorkAsksFirst() {
 
     Document::Step drawing(f.window().document(), "Run Probabilistic Model"); // as while a run is drawn
     QVERIFY(!f.window().projects()->openProject(projectPath(folder)));
-    QCOMPARE(f.prompts().messages(), QStringList({"Wait until the realizations are drawn, then open the project."}));
+    QVERIFY(!f.window().projects()->saveAs()); // Cancel could still take the run back
+    QCOMPARE(f.prompts().messages(), QStringList({"Wait until the realizations are drawn, then open the project.",
+                                                  "Wait until the realizations are drawn, then save the project."}));
     QCOMPARE(f.listedNames(), QStringList({"Kept"}));
 }
 

@@ -38,13 +38,23 @@ ProjectActions::~ProjectActions() = default;
 
 bool ProjectActions::save() {
     if (document_.path().empty()) return saveAs();
+    if (refusedWhileDrawing(QStringLiteral("save the project"))) return false;
     return writeTo(QFile::decodeName(QByteArray::fromStdString(document_.path())));
 }
 
 bool ProjectActions::saveAs() {
+    if (refusedWhileDrawing(QStringLiteral("save the project"))) return false;
     const auto chosen = prompts_.saveFile(window_, QStringLiteral("Save project"), {kProjectFilter});
     if (!chosen) return false;
     return writeTo(withFilterExtension(*chosen, kProjectFilter));
+}
+
+// A run being drawn holds its step open: it would end in an opened project,
+// and a save would hold records that Cancel then takes back.
+bool ProjectActions::refusedWhileDrawing(const QString& action) {
+    if (!document_.stepOpen()) return false;
+    prompts_.message(window_, QStringLiteral("Wait until the realizations are drawn, then %1.").arg(action));
+    return true;
 }
 
 bool ProjectActions::writeTo(const QString& path) {
@@ -66,10 +76,7 @@ bool ProjectActions::open() {
 }
 
 bool ProjectActions::openProject(const QString& path) {
-    if (document_.stepOpen()) { // a run being drawn would end in the opened project
-        prompts_.message(window_, QStringLiteral("Wait until the realizations are drawn, then open the project."));
-        return false;
-    }
+    if (refusedWhileDrawing(QStringLiteral("open the project"))) return false;
     if (!maySaveBeforeLeaving()) return false;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const bool opened = guarded(window_, prompts_, [&] {
@@ -96,7 +103,7 @@ QString ProjectActions::autosavePath() {
 }
 
 void ProjectActions::autosave() {
-    if (!document_.modified()) return;
+    if (!document_.modified() || document_.stepOpen()) return; // the next interval saves it
     const QString path = autosavePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     try {

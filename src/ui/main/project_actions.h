@@ -62,6 +62,7 @@ signals:
 
 private:
     bool writeTo(const QString& path);
+    bool refusedWhileDrawing(const QString& action);
     void remember(const QString& path);
 
     Document& document_;
