@@ -102,6 +102,20 @@ private:
     ProbabilisticModelDialog* probabilistic_ = nullptr;
 };
 
+// A click on the item's check box.
+void toggle(QListWidgetItem* item) {
+    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+// One click per iteration, each one painted before the next.
+void clickEachIterationPainted(benchmark::State& state, QListWidgetItem* item) {
+    QApplication::processEvents();
+    for (auto _ : state) {
+        toggle(item);
+        QApplication::processEvents();
+    }
+}
+
 // Start Calculation to the end: 10,000 realizations simulated, their 20,000
 // series created and listed, the visible Rpp chart replotted.
 void BM_Run10000Drawn(benchmark::State& state) {
@@ -156,7 +170,7 @@ void BM_ShowHideOneOf10000(benchmark::State& state) {
     study.run();
     QListWidgetItem* item = study.list()->item(kRealizations / 2);
     for (auto _ : state) {
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        toggle(item);
     }
 }
 BENCHMARK(BM_ShowHideOneOf10000)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -167,7 +181,7 @@ void BM_ShowHideOneOf10000BothCharts(benchmark::State& state) {
     study.run();
     QListWidgetItem* item = study.list()->item(kRealizations / 2);
     for (auto _ : state) {
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        toggle(item);
         study.gradientChart()->replot();
     }
 }
@@ -182,11 +196,7 @@ void BM_ShowHidePickedAmong10000Painted(benchmark::State& state) {
     Study study;
     study.run();
     QListWidgetItem* item = study.addPicked(QStringLiteral("Picked"));
-    QApplication::processEvents();
-    for (auto _ : state) {
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        QApplication::processEvents();
-    }
+    clickEachIterationPainted(state, item);
 }
 BENCHMARK(BM_ShowHidePickedAmong10000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -195,11 +205,7 @@ void BM_ShowHideOneOf10000Painted(benchmark::State& state) {
     Study study;
     study.run();
     QListWidgetItem* item = study.list()->item(kRealizations / 2);
-    QApplication::processEvents();
-    for (auto _ : state) {
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        QApplication::processEvents();
-    }
+    clickEachIterationPainted(state, item);
 }
 BENCHMARK(BM_ShowHideOneOf10000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -210,11 +216,7 @@ void BM_ShowHideOneOf10000OnGradientTabPainted(benchmark::State& state) {
     study.run();
     study.showGradientTab();
     QListWidgetItem* item = study.list()->item(kRealizations / 2);
-    QApplication::processEvents();
-    for (auto _ : state) {
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        QApplication::processEvents();
-    }
+    clickEachIterationPainted(state, item);
 }
 BENCHMARK(BM_ShowHideOneOf10000OnGradientTabPainted)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -225,11 +227,7 @@ void BM_ShowHideOneOf50000Painted(benchmark::State& state) {
     study.run();
     if (study.count() != kStoreFull) return state.SkipWithError("the run did not fill the store");
     QListWidgetItem* item = study.list()->item(study.list()->count() / 2);
-    QApplication::processEvents();
-    for (auto _ : state) {
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        QApplication::processEvents();
-    }
+    clickEachIterationPainted(state, item);
 }
 BENCHMARK(BM_ShowHideOneOf50000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
 

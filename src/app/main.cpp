@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/log_file.h"
+#include "core/project_file.h"
 #include "ui/common/app_config.h"
 #include "ui/main/main_window.h"
 #include "ui/main/project_actions.h"
@@ -18,7 +19,7 @@ namespace {
 
 // A project opens whole; anything else is read as a well.
 void openAtStart(brimel::ui::MainWindow& window, const QString& path) {
-    if (QFileInfo(path).suffix().toLower() == QLatin1String("brimel")) {
+    if (brimel::IsProjectPath(QFile::encodeName(path).toStdString())) {
         window.projects()->openProject(path);
         return;
     }

@@ -54,6 +54,12 @@ RealizationBatch realizations(int firstIndex, int count, std::vector<RppCurve>& 
     return batch;
 }
 
+PickedInterface pickedNamed(const QString& name) {
+    PickedInterface picked;
+    picked.name = name;
+    return picked;
+}
+
 } // namespace
 
 class InterfaceSeriesTest : public QObject {
@@ -175,9 +181,7 @@ void InterfaceSeriesTest::realizationsDrawAboveTheChartsOwnSeries() {
     QCustomPlot* rppChart = charts.plots[3].get();
     QCPGraph* current = rppChart->addGraph();
     InterfaceChartSet set(charts.interfaceCharts());
-    PickedInterface picked;
-    picked.name = QStringLiteral("A");
-    set.addPicked(0, picked);
+    set.addPicked(0, pickedNamed(QStringLiteral("A")));
     std::vector<RppCurve> rpp;
     std::vector<std::array<double, 2>> points;
     set.addRealizations(realizations(1, 3, rpp, points));
@@ -207,9 +211,7 @@ std::vector<int> curveLayerIndices(const InterfaceChartSet& set, const std::vect
 void InterfaceSeriesTest::realizationsStackInBlocksInRecordOrder() {
     Charts charts;
     InterfaceChartSet set(charts.interfaceCharts());
-    PickedInterface picked;
-    picked.name = QStringLiteral("A");
-    set.addPicked(0, picked);
+    set.addPicked(0, pickedNamed(QStringLiteral("A")));
     std::vector<RppCurve> rpp;
     std::vector<std::array<double, 2>> points;
     // One run across the boundary of two blocks, then a run in a third block.

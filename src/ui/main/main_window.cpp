@@ -106,7 +106,7 @@ std::optional<QCPRange> depthSpan(const Workspace& workspace) {
 }
 
 bool isProject(const QString& path) {
-    return QFileInfo(path).suffix().toLower() == QLatin1String("brimel");
+    return IsProjectPath(QFile::encodeName(path).toStdString());
 }
 
 bool isLogFile(const QString& path) {

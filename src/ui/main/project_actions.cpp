@@ -57,11 +57,14 @@ bool ProjectActions::refusedWhileDrawing(const QString& action) {
     return true;
 }
 
-bool ProjectActions::writeTo(const QString& path) {
+// The dialogs' contents go to the core first, so that the file holds them.
+void ProjectActions::writeProject(const QString& path) {
     for (const auto& hook : beforeSave_) hook();
-    const bool written = guarded(window_, prompts_, [&] {
-        SaveProject(document_.workspace(), fileName(path)); // atomic: a failure keeps the old file
-    });
+    SaveProject(document_.workspace(), fileName(path)); // atomic: a failure keeps the old file
+}
+
+bool ProjectActions::writeTo(const QString& path) {
+    const bool written = guarded(window_, prompts_, [&] { writeProject(path); });
     if (!written) return false;
     document_.markSaved(fileName(path));
     remember(path);
@@ -107,8 +110,7 @@ void ProjectActions::autosave() {
     const QString path = autosavePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     try {
-        for (const auto& hook : beforeSave_) hook();
-        SaveProject(document_.workspace(), fileName(path));
+        writeProject(path);
     } catch (const std::exception&) {
         // A copy that cannot be written is no reason to interrupt the user;
         // the next interval tries again.

@@ -61,6 +61,7 @@ signals:
     void opened(const QString& path);
 
 private:
+    void writeProject(const QString& path);
     bool writeTo(const QString& path);
     bool refusedWhileDrawing(const QString& action);
     void remember(const QString& path);
