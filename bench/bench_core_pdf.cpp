@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "core/pdf2d.h"
-#include "core/simulation.h"
+#include "core/stochastic/pdf2d.h"
+#include "core/stochastic/simulation.h"
 
 namespace {
 

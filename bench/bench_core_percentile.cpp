@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/percentile.h"
-#include "core/simulation.h"
+#include "core/stochastic/percentile.h"
+#include "core/stochastic/simulation.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <unistd.h>
 
-#include "core/project_file.h"
-#include "core/velocity.h"
-#include "core/workspace.h"
+#include "core/project/project_file.h"
+#include "core/wells/velocity.h"
+#include "core/workspace/workspace.h"
 
 namespace {
 

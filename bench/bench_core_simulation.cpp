@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/simulation.h"
+#include "core/stochastic/simulation.h"
 
 namespace {
 

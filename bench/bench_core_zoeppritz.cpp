@@ -2,7 +2,7 @@
 // items_per_second, i.e. Rpp evaluations per second on one core.
 #include <benchmark/benchmark.h>
 
-#include "core/reflectivity.h"
+#include "core/rock/reflectivity.h"
 
 namespace {
 

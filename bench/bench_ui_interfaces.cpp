@@ -15,18 +15,18 @@
 #include <deque>
 #include <memory>
 
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "support/bench_prompts.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
-#include "ui/interfaces/interface_session_wiring.h"
+#include "ui/session/interface_session_wiring.h"
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
-#include "ui/main/interface_list_panel.h"
+#include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/main/result_charts.h"
-#include "ui/session.h"
+#include "ui/charts/result_charts.h"
+#include "ui/session/session.h"
 
 using namespace brimel;
 using namespace brimel::ui;

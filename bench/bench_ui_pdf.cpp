@@ -10,7 +10,7 @@
 #include <memory>
 #include <random>
 
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "support/bench_prompts.h"
 #include "ui/common/prompts.h"
 #include "ui/pdf/pdf_color_scale.h"

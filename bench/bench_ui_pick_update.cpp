@@ -8,17 +8,17 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/simulation.h"
-#include "core/velocity.h"
+#include "core/stochastic/simulation.h"
+#include "core/wells/velocity.h"
 #include "support/bench_prompts.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
-#include "ui/main/depth_tracks_view.h"
+#include "ui/tracks/depth_tracks_view.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/main/result_charts.h"
-#include "ui/session.h"
+#include "ui/charts/result_charts.h"
+#include "ui/session/session.h"
 
 namespace {
 

@@ -16,16 +16,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/project_file.h"
-#include "core/workspace.h"
+#include "core/project/project_file.h"
+#include "core/workspace/workspace.h"
 #include "support/bench_prompts.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
-#include "ui/main/interface_list_panel.h"
+#include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/main/project_actions.h"
-#include "ui/session.h"
+#include "ui/session/project_actions.h"
+#include "ui/session/session.h"
 
 using namespace brimel;
 using namespace brimel::ui;

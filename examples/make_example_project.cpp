@@ -9,10 +9,10 @@
 #include <iostream>
 #include <string>
 
-#include "core/percentile.h"
-#include "core/project_file.h"
-#include "core/velocity.h"
-#include "core/workspace.h"
+#include "core/stochastic/percentile.h"
+#include "core/project/project_file.h"
+#include "core/wells/velocity.h"
+#include "core/workspace/workspace.h"
 
 namespace {
 

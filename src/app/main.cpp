@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/log_file.h"
-#include "core/project_file.h"
+#include "core/wells/log_file.h"
+#include "core/project/project_file.h"
 #include "ui/common/app_config.h"
 #include "ui/main/main_window.h"
-#include "ui/main/project_actions.h"
-#include "ui/session.h"
+#include "ui/session/project_actions.h"
+#include "ui/session/session.h"
 #include "version/version.h"
 
 namespace {

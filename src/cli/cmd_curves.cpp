@@ -5,7 +5,7 @@
 #include "cli/commands.h"
 #include "cli/log_format_option.h"
 #include "cli/output.h"
-#include "core/log_file.h"
+#include "core/wells/log_file.h"
 
 namespace brimel::cli {
 

@@ -7,9 +7,9 @@
 #include "cli/commands.h"
 #include "cli/log_format_option.h"
 #include "cli/output.h"
-#include "core/project_file.h"
-#include "core/velocity.h"
-#include "core/workspace.h"
+#include "core/project/project_file.h"
+#include "core/wells/velocity.h"
+#include "core/workspace/workspace.h"
 
 namespace brimel::cli {
 

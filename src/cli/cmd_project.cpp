@@ -7,9 +7,9 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/output.h"
-#include "core/error.h"
-#include "core/project_file.h"
-#include "core/reflectivity.h"
+#include "core/base/error.h"
+#include "core/project/project_file.h"
+#include "core/rock/reflectivity.h"
 
 namespace brimel::cli {
 

@@ -9,9 +9,9 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/output.h"
-#include "core/approximations.h"
-#include "core/error.h"
-#include "core/reflectivity.h"
+#include "core/rock/approximations.h"
+#include "core/base/error.h"
+#include "core/rock/reflectivity.h"
 
 namespace brimel::cli {
 

@@ -9,12 +9,12 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/simulate_exports.h"
-#include "core/error.h"
-#include "core/percentile.h"
-#include "core/project_file.h"
-#include "core/simulation.h"
-#include "core/stats_module.h"
-#include "core/workspace.h"
+#include "core/base/error.h"
+#include "core/stochastic/percentile.h"
+#include "core/project/project_file.h"
+#include "core/stochastic/simulation.h"
+#include "core/stochastic/multinormal.h"
+#include "core/workspace/workspace.h"
 
 namespace brimel::cli {
 

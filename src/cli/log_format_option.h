@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/args.h"
-#include "core/log_file.h"
+#include "core/wells/log_file.h"
 
 namespace brimel::cli {
 

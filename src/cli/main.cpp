@@ -8,7 +8,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/output.h"
-#include "core/error.h"
+#include "core/base/error.h"
 #include "version/version.h"
 
 namespace brimel::cli {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/args.h"
-#include "core/interface_store.h"
-#include "core/pdf2d.h"
+#include "core/rock/interface_store.h"
+#include "core/stochastic/pdf2d.h"
 
 namespace brimel::cli {
 

@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "core/approximations.h"
-#include "core/error.h"
-#include "core/reflectivity.h"
+#include "core/rock/approximations.h"
+#include "core/base/error.h"
+#include "core/rock/reflectivity.h"
 
 using namespace brimel;
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/atomic_write.h"
-#include "core/error.h"
+#include "core/base/atomic_write.h"
+#include "core/base/error.h"
 
 namespace brimel {
 namespace {

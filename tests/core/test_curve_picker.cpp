@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/curve_picker.h"
-#include "core/workspace.h"
+#include "core/workspace/curve_picker.h"
+#include "core/workspace/workspace.h"
 
 namespace {
 

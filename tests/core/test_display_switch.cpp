@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/display_switch.h"
+#include "core/workspace/display_switch.h"
 
 namespace {
 

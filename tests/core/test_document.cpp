@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "core/document.h"
+#include "core/workspace/document.h"
 
 using namespace brimel;
 

@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "core/error.h"
-#include "core/interface_rules.h"
+#include "core/base/error.h"
+#include "core/rock/interface_rules.h"
 
 namespace brimel {
 namespace {

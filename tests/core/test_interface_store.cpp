@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/error.h"
-#include "core/interface_store.h"
+#include "core/base/error.h"
+#include "core/rock/interface_store.h"
 
 using namespace brimel;
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "core/error.h"
-#include "core/log_file.h"
+#include "core/base/error.h"
+#include "core/wells/log_file.h"
 
 namespace {
 

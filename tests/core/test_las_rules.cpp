@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/error.h"
-#include "core/log_file.h"
+#include "core/base/error.h"
+#include "core/wells/log_file.h"
 
 // Table rows leave the optional trailing fields (names, note) out.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <ostream>
 
-#include "core/error.h"
-#include "core/layer_stats.h"
+#include "core/base/error.h"
+#include "core/wells/layer_stats.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "core/error.h"
-#include "core/pdf2d.h"
+#include "core/base/error.h"
+#include "core/stochastic/pdf2d.h"
 
 using namespace brimel;
 

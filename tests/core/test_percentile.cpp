@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/error.h"
-#include "core/percentile.h"
-#include "core/reflectivity.h"
+#include "core/base/error.h"
+#include "core/stochastic/percentile.h"
+#include "core/rock/reflectivity.h"
 
 using namespace brimel;
 

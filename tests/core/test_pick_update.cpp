@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/error.h"
-#include "core/layer_stats.h"
-#include "core/velocity.h"
-#include "core/workspace.h"
+#include "core/base/error.h"
+#include "core/wells/layer_stats.h"
+#include "core/wells/velocity.h"
+#include "core/workspace/workspace.h"
 #include "workspace_wells.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <limits>
 
-#include "core/error.h"
-#include "core/project_file.h"
-#include "core/velocity.h"
+#include "core/base/error.h"
+#include "core/project/project_file.h"
+#include "core/wells/velocity.h"
 #include "workspace_wells.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/error.h"
-#include "core/reflectivity.h"
+#include "core/base/error.h"
+#include "core/rock/reflectivity.h"
 
 using namespace brimel;
 

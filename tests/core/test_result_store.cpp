@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/result_store.h"
+#include "core/workspace/result_store.h"
 
 using namespace brimel;
 

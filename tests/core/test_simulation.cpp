@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "core/error.h"
-#include "core/simulation.h"
-#include "core/stats_module.h"
+#include "core/base/error.h"
+#include "core/stochastic/simulation.h"
+#include "core/stochastic/multinormal.h"
 
 using namespace brimel;
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/error.h"
-#include "core/format.h"
-#include "core/text_export.h"
+#include "core/base/error.h"
+#include "core/base/format.h"
+#include "core/workspace/text_export.h"
 
 using namespace brimel;
 namespace fs = std::filesystem;

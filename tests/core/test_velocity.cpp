@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/error.h"
-#include "core/velocity.h"
+#include "core/base/error.h"
+#include "core/wells/velocity.h"
 
 namespace {
 

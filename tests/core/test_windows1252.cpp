@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "core/error.h"
-#include "core/windows1252.h"
+#include "core/base/error.h"
+#include "core/base/windows1252.h"
 
 namespace brimel {
 namespace {

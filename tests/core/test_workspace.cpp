@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "core/error.h"
-#include "core/workspace.h"
+#include "core/base/error.h"
+#include "core/workspace/workspace.h"
 #include "workspace_wells.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace brimel_test {
 

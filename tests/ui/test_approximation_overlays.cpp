@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/approximations.h"
+#include "core/rock/approximations.h"
 #include "support/interface_fixture.h"
 #include "ui/dialogs/settings_dialog.h"
-#include "ui/main/interface_list_panel.h"
+#include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/main/result_charts.h"
+#include "ui/charts/result_charts.h"
 
 using namespace brimel;
 using namespace brimel::ui;

@@ -4,7 +4,7 @@
 #include <QWheelEvent>
 
 #include "support/harness.h"
-#include "ui/main/depth_tracks_view.h"
+#include "ui/tracks/depth_tracks_view.h"
 #include "ui/main/main_window.h"
 
 using namespace brimel;

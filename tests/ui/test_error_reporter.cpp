@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "core/error.h"
+#include "core/base/error.h"
 #include "support/scripted_prompts.h"
 #include "ui/common/choice_box.h"
 #include "ui/common/colour_chooser.h"

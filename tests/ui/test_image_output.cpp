@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <memory>
 
-#include "core/document.h"
-#include "core/workspace.h"
+#include "core/workspace/document.h"
+#include "core/workspace/workspace.h"
 #include "support/scripted_prompts.h"
 #include "ui/common/prompts.h"
 #include "ui/dialogs/settings_dialog.h"
@@ -24,7 +24,7 @@
 #include "ui/main/main_window.h"
 #include "ui/pdf/pdf_color_scale.h"
 #include "ui/pdf/pdf_generation_dialog.h"
-#include "ui/pdf/pdf_session_wiring.h"
+#include "ui/session/pdf_session_wiring.h"
 #include "ui/pdf/pdf_viewer.h"
 
 using namespace brimel;

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "support/interface_fixture.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/main/main_window.h"

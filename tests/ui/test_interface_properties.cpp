@@ -9,14 +9,14 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/reflectivity.h"
-#include "core/workspace.h"
+#include "core/rock/reflectivity.h"
+#include "core/workspace/workspace.h"
 #include "support/interface_fixture.h"
 #include "ui/common/locale_format.h"
-#include "ui/interfaces/color_button.h"
+#include "ui/widgets/color_button.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
-#include "ui/interfaces/string_grid.h"
+#include "ui/widgets/string_grid.h"
 #include "ui/main/main_window.h"
 
 using namespace brimel;

@@ -9,7 +9,7 @@
 
 #include "ui/common/chart_setup.h"
 #include "ui/interfaces/interface_chart_set.h"
-#include "ui/interfaces/plot_batch.h"
+#include "ui/widgets/plot_batch.h"
 
 using namespace brimel;
 using namespace brimel::ui;

@@ -12,17 +12,17 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "core/document.h"
-#include "core/log_file.h"
+#include "core/workspace/document.h"
+#include "core/wells/log_file.h"
 #include "support/harness.h"
 #include "support/well_files.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/locale_format.h"
 #include "ui/dialogs/settings_dialog.h"
-#include "ui/main/depth_tracks_view.h"
+#include "ui/tracks/depth_tracks_view.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/main/result_grids.h"
+#include "ui/charts/result_grids.h"
 
 using namespace brimel;
 using namespace brimel::ui;

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <memory>
 
-#include "core/reflectivity.h"
-#include "core/workspace.h"
+#include "core/rock/reflectivity.h"
+#include "core/workspace/workspace.h"
 #include "support/pdf_test_data.h"
 #include "support/scripted_prompts.h"
 #include "ui/pdf/pdf_generation_dialog.h"

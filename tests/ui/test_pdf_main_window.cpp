@@ -11,17 +11,17 @@
 #include <QToolButton>
 #include <memory>
 
-#include "core/document.h"
-#include "core/workspace.h"
+#include "core/workspace/document.h"
+#include "core/workspace/workspace.h"
 #include "support/pdf_test_data.h"
 #include "support/scripted_prompts.h"
 #include "ui/dialogs/settings_dialog.h"
-#include "ui/main/interface_list_panel.h"
+#include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/main/result_charts.h"
+#include "ui/charts/result_charts.h"
 #include "ui/pdf/pdf_generation_dialog.h"
 #include "ui/pdf/pdf_map_chart.h"
-#include "ui/pdf/pdf_session_wiring.h"
+#include "ui/session/pdf_session_wiring.h"
 #include "ui/pdf/pdf_viewer.h"
 #include "ui/pdf/reference_select_dialog.h"
 

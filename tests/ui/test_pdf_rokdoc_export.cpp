@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "support/scripted_prompts.h"
 #include "ui/export/rokdoc_export.h"
 #include "ui/pdf/pdf_viewer.h"

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "support/scripted_prompts.h"
 #include "ui/pdf/pdf_color_scale.h"
 #include "ui/pdf/pdf_map_chart.h"

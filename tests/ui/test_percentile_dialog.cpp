@@ -15,10 +15,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/reflectivity.h"
+#include "core/rock/reflectivity.h"
 #include "support/interface_fixture.h"
 #include "ui/export/interface_table_export.h"
-#include "ui/interfaces/color_button.h"
+#include "ui/widgets/color_button.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/percentile_dialog.h"

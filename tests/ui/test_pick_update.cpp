@@ -7,14 +7,14 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/reflectivity.h"
+#include "core/rock/reflectivity.h"
 #include "support/harness.h"
 #include "support/well_files.h"
 #include "ui/common/locale_format.h"
-#include "ui/main/depth_tracks_view.h"
+#include "ui/tracks/depth_tracks_view.h"
 #include "ui/main/main_window.h"
-#include "ui/main/result_charts.h"
-#include "ui/main/result_grids.h"
+#include "ui/charts/result_charts.h"
+#include "ui/charts/result_grids.h"
 
 using namespace brimel;
 using namespace brimel::ui;

@@ -8,18 +8,18 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/document.h"
-#include "core/simulation.h"
-#include "core/workspace.h"
+#include "core/workspace/document.h"
+#include "core/stochastic/simulation.h"
+#include "core/workspace/workspace.h"
 #include "support/interface_fixture.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/progress_strip.h"
-#include "ui/interfaces/color_button.h"
+#include "ui/widgets/color_button.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
-#include "ui/interfaces/string_grid.h"
-#include "ui/main/depth_tracks_view.h"
+#include "ui/widgets/string_grid.h"
+#include "ui/tracks/depth_tracks_view.h"
 #include "ui/main/main_window.h"
 
 using namespace brimel;

@@ -14,15 +14,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/document.h"
-#include "core/project_file.h"
+#include "core/workspace/document.h"
+#include "core/project/project_file.h"
 #include "support/harness.h"
 #include "support/interface_fixture.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/main/project_actions.h"
+#include "ui/session/project_actions.h"
 
 using namespace brimel;
 using namespace brimel::ui;

@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <memory>
 
-#include "core/error.h"
-#include "core/reflectivity.h"
-#include "core/workspace.h"
+#include "core/base/error.h"
+#include "core/rock/reflectivity.h"
+#include "core/workspace/workspace.h"
 #include "support/pdf_test_data.h"
 #include "support/scripted_prompts.h"
 #include "ui/pdf/pdf_map_chart.h"

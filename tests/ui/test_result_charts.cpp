@@ -12,21 +12,23 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/chart_view.h"
-#include "core/workspace.h"
+#include "core/base/axis_fit.h"
+#include "core/rock/avo_classes.h"
+#include "core/workspace/chart_settings.h"
+#include "core/workspace/workspace.h"
 #include "support/interface_fixture.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_swatch_delegate.h"
-#include "ui/main/avo_class_background.h"
+#include "ui/charts/avo_class_background.h"
 #include "ui/main/main_window.h"
-#include "ui/main/result_charts.h"
-#include "ui/main/result_grids.h"
-#include "ui/main/rpp_legend.h"
+#include "ui/charts/result_charts.h"
+#include "ui/charts/result_grids.h"
+#include "ui/charts/rpp_legend.h"
 #include "ui/pdf/pdf_map_chart.h"
 #include "ui/pdf/pdf_viewer.h"
 #include "ui/pdf/reference_select_dialog.h"
-#include "ui/session.h"
+#include "ui/session/session.h"
 
 using namespace brimel;
 using namespace brimel::ui;

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/interface_store.h"
+#include "core/rock/interface_store.h"
 #include "support/pdf_test_data.h"
 #include "support/scripted_prompts.h"
 #include "ui/export/interface_table_export.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/document.h"
+#include "core/workspace/document.h"
 #include "support/interface_fixture.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/main/main_window.h"

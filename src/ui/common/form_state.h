@@ -2,7 +2,7 @@
 // The contents of a dialog's input widgets as the core keeps them: each named
 // line edit, table cell, list, combo box and check box of the dialog, by its
 // objectName. Widgets without a name are the dialog's own business.
-#include "core/dialog_forms.h"
+#include "core/workspace/dialog_forms.h"
 
 class QWidget;
 

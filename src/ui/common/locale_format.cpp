@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "core/format.h"
-#include "core/numbers.h"
+#include "core/base/format.h"
+#include "core/base/numbers.h"
 
 namespace brimel::ui {
 

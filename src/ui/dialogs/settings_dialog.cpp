@@ -12,7 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/chart_view.h"
+#include "core/base/axis_fit.h"
+#include "core/rock/avo_classes.h"
+#include "core/workspace/chart_settings.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"

@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <array>
 
-#include "core/approximations.h"
-#include "core/text_export.h"
+#include "core/rock/approximations.h"
+#include "core/workspace/text_export.h"
 
 class QCheckBox;
 class QLineEdit;

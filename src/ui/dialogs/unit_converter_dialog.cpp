@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/velocity.h"
+#include "core/wells/velocity.h"
 #include "ui/common/prompts.h"
 
 namespace brimel::ui {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <vector>
 
-#include "core/interface_store.h"
-#include "core/text_export.h"
+#include "core/rock/interface_store.h"
+#include "core/workspace/text_export.h"
 
 class QAbstractItemModel;
 class QWidget;

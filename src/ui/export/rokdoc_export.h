@@ -3,7 +3,7 @@
 // as the text grid RokDoc reads (built and written whole by the core).
 #include <QDateTime>
 
-#include "core/pdf2d.h"
+#include "core/stochastic/pdf2d.h"
 
 class QWidget;
 

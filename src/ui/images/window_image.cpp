@@ -9,8 +9,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "core/atomic_write.h"
-#include "core/error.h"
+#include "core/base/atomic_write.h"
+#include "core/base/error.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/prompts.h"
 

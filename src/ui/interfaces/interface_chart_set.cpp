@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/interfaces/plot_batch.h"
+#include "ui/widgets/plot_batch.h"
 
 namespace brimel::ui {
 

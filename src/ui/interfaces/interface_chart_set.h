@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/reflectivity.h"
+#include "core/rock/reflectivity.h"
 
 class QCustomPlot;
 class QCPGraph;

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/document.h"
-#include "core/error.h"
-#include "core/interface_rules.h"
-#include "core/numbers.h"
-#include "core/percentile.h"
-#include "core/workspace.h"
+#include "core/workspace/document.h"
+#include "core/base/error.h"
+#include "core/rock/interface_rules.h"
+#include "core/base/numbers.h"
+#include "core/stochastic/percentile.h"
+#include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/progress_strip.h"

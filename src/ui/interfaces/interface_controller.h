@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/simulation.h"
+#include "core/stochastic/simulation.h"
 #include "ui/interfaces/interface_chart_set.h"
 
 class QAbstractButton;

@@ -12,16 +12,16 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "core/error.h"
-#include "core/interface_rules.h"
-#include "core/workspace.h"
+#include "core/base/error.h"
+#include "core/rock/interface_rules.h"
+#include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/prompts.h"
-#include "ui/interfaces/color_button.h"
+#include "ui/widgets/color_button.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
-#include "ui/interfaces/string_grid.h"
+#include "ui/widgets/string_grid.h"
 
 namespace brimel::ui {
 

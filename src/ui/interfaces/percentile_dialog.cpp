@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/name_lists.h"
-#include "ui/interfaces/color_button.h"
+#include "ui/widgets/color_button.h"
 
 namespace brimel::ui {
 

@@ -3,7 +3,7 @@
 #include <qcustomplot.h>
 #include <vector>
 
-#include "core/result_store.h"
+#include "core/workspace/result_store.h"
 
 namespace brimel::ui {
 

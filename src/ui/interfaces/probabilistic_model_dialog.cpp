@@ -9,20 +9,20 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/document.h"
-#include "core/error.h"
-#include "core/interface_store.h"
-#include "core/numbers.h"
-#include "core/stats_module.h"
-#include "core/workspace.h"
+#include "core/workspace/document.h"
+#include "core/base/error.h"
+#include "core/rock/interface_store.h"
+#include "core/base/numbers.h"
+#include "core/stochastic/multinormal.h"
+#include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
-#include "ui/interfaces/color_button.h"
+#include "ui/widgets/color_button.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
-#include "ui/interfaces/string_grid.h"
+#include "ui/widgets/string_grid.h"
 
 namespace brimel::ui {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/simulation.h"
+#include "core/stochastic/simulation.h"
 
 class QLineEdit;
 class QTableWidget;

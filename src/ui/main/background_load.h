@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "core/load_control.h"
-#include "core/log_file.h"
+#include "core/wells/load_control.h"
+#include "core/wells/log_file.h"
 
 namespace brimel::ui {
 

@@ -4,8 +4,8 @@
 // the user's input, calls the core, and redraws from the core's results.
 #include <QWidget>
 
-#include "core/document.h"
-#include "core/workspace.h"
+#include "core/workspace/document.h"
+#include "core/workspace/workspace.h"
 #include "ui/dialogs/settings_dialog.h"
 
 namespace brimel::ui {

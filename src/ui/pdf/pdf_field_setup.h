@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "core/pdf2d.h"
+#include "core/stochastic/pdf2d.h"
 #include "ui/pdf/pdf_sources.h"
 
 namespace brimel::ui {

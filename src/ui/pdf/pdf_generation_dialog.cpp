@@ -14,9 +14,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/document.h"
-#include "core/error.h"
-#include "core/workspace.h"
+#include "core/workspace/document.h"
+#include "core/base/error.h"
+#include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/form_state.h"
 #include "ui/common/icons.h"

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/pdf2d.h"
+#include "core/stochastic/pdf2d.h"
 #include "ui/pdf/pdf_field_setup.h"
 #include "ui/pdf/pdf_sources.h"
 

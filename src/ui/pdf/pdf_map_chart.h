@@ -4,7 +4,7 @@
 // given; it keeps no copy of the grid beyond the map's own cells.
 #include <qcustomplot.h>
 
-#include "core/pdf2d.h"
+#include "core/stochastic/pdf2d.h"
 
 namespace brimel::ui {
 

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/icons.h"
 #include "ui/common/speed_button.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/document.h"
+#include "core/workspace/document.h"
 
 class QFrame;
 

@@ -1,7 +1,7 @@
 #include "ui/pdf/reference_overlays.h"
 
-#include "core/error.h"
-#include "core/reflectivity.h"
+#include "core/base/error.h"
+#include "core/rock/reflectivity.h"
 #include "ui/pdf/pdf_map_chart.h"
 
 namespace brimel::ui {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "core/interface_store.h"
+#include "core/rock/interface_store.h"
 
 namespace brimel::ui {
 

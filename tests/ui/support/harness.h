@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "support/scripted_prompts.h"
-#include "ui/main/depth_track.h"
-#include "ui/session.h"
+#include "ui/tracks/depth_track.h"
+#include "ui/session/session.h"
 
 namespace brimel::ui {
 class MainWindow;

@@ -8,12 +8,12 @@
 #include "ui/common/error_reporter.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
-#include "ui/interfaces/interface_session_wiring.h"
+#include "ui/session/interface_session_wiring.h"
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/session.h"
+#include "ui/session/session.h"
 
 namespace brimel::ui::test {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/workspace.h"
+#include "core/workspace/workspace.h"
 #include "support/scripted_prompts.h"
 
 class QCustomPlot;

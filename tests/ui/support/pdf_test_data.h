@@ -3,7 +3,7 @@
 // into the core store so that no main window is needed.
 #include <string>
 
-#include "core/interface_store.h"
+#include "core/rock/interface_store.h"
 
 namespace brimel::ui::test {
 

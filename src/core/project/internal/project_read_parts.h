@@ -1,0 +1,14 @@
+#pragma once
+// The parts of reading a project kept in their own files. Each reads one
+// part of the document into the workspace and throws Error naming the field.
+#include "core/project/internal/project_json_field.h"
+#include "core/workspace/workspace.h"
+
+namespace brimel {
+
+// "runs" and "interfaces" of the document `root`.
+void ReadInterfaces(const JsonField& root, Workspace& ws);
+// The "results" object.
+void ReadResults(const JsonField& field, ResultStore& store);
+
+} // namespace brimel

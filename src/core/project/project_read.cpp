@@ -1,0 +1,242 @@
+// Reading a project: every field is checked before the workspace is built,
+// and any fault is refused naming the file and the field.
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+#include "core/base/error.h"
+#include "core/text/log_text.h"
+#include "core/project/project_file.h"
+#include "core/project/internal/project_json_field.h"
+#include "core/project/internal/project_read_parts.h"
+#include "core/project/internal/project_records.h"
+#include "core/wells/velocity.h"
+
+namespace brimel {
+
+namespace {
+
+using Json = nlohmann::json;
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+// nlohmann's message without its "[json.exception.parse_error.101] " tag.
+std::string ParserMessage(const std::exception& e) {
+    const std::string what = e.what();
+    const auto tagEnd = what.find("] ");
+    return tagEnd == std::string::npos ? what : what.substr(tagEnd + 2);
+}
+
+Json ParseJson(const std::string& text) {
+    if (text.empty()) throw Error("the file is empty");
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        if (e.byte >= text.size())
+            throw Error("it is truncated: the JSON text ends before it is complete (" + ParserMessage(e) + ")");
+        throw Error("it is not valid JSON (" + ParserMessage(e) + ")");
+    }
+}
+
+void CheckFormatAndVersion(const JsonField& root) {
+    if (!root.json().is_object()) throw Error("it is not a Brimel project (not a JSON object)");
+    if (!root.json().contains("format")) throw Error("it is not a Brimel project (it has no \"format\")");
+    const std::string format = root["format"].text();
+    if (format != kProjectFormat)
+        throw Error("it is not a Brimel project (its \"format\" is \"" + format + "\", not \"" + kProjectFormat +
+                    "\")");
+    const long long version =
+        root["version"].integer(std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
+    if (version > kProjectVersion)
+        throw Error("it was saved by a newer Brimel (project version " + std::to_string(version) +
+                    "; this one opens version " + std::to_string(kProjectVersion) + ")");
+    if (version < 1) throw Error("version: " + std::to_string(version) + " is not a project version");
+}
+
+LogFormat LogFormatOf(const JsonField& field) {
+    const std::string name = field.text();
+    for (LogFormat format : {LogFormat::Las, LogFormat::OpendTect})
+        if (name == FormatName(format)) return format;
+    field.fail("\"" + name + "\" is not a well format (las or opendtect)");
+}
+
+CurveUnit UnitStateOf(const JsonField& field) {
+    return {field["fileText"].text(), field["current"].text(), field["convertedFrom"].text()};
+}
+
+void ReadWell(const JsonField& well, Workspace& ws) {
+    ws.LoadedPath = well["path"].text();
+    ws.LoadedFormat = LogFormatOf(well["format"]);
+    ws.DepthUnit = well["depthUnit"].text();
+    ws.LoadNotes = well["notes"].texts();
+    ws.CurveNames = well["names"].texts();
+    const std::size_t count = ws.CurveNames.size();
+    ws.CurveUnits = well["units"].texts(count);
+    const JsonField states = well["unitStates"];
+    states.size(count);
+    for (std::size_t i = 0; i < count; ++i) ws.CurveUnitStates.push_back(UnitStateOf(states.at(i)));
+    const JsonField curvesField = well["curves"];
+    curvesField.size(count);
+    std::vector<TVector> curves;
+    for (std::size_t i = 0; i < count; ++i) {
+        curves.push_back(curvesField.at(i).numbers());
+        if (curves[i].size() != curves[0].size())
+            curvesField.at(i).fail(std::to_string(curves[i].size()) + " samples, but the depth has " +
+                                   std::to_string(curves[0].size()));
+    }
+    ws.SampleCount = curves.empty() ? 0 : static_cast<int>(curves[0].size());
+    ws.LogCurves = CurveTable(std::move(curves));
+}
+
+int UnitCodeOf(const JsonField& field) {
+    const int code = field.integer(0, kIntMax);
+    if (code != kNoConversion && !UnitPairOfCode(code)) field.fail(std::to_string(code) + " is not a unit code");
+    return code;
+}
+
+void ReadChosen(const JsonField& chosen, Workspace& ws) {
+    const JsonField curves = chosen["curves"];
+    curves.size(3);
+    const int curveCount = static_cast<int>(ws.LogCurves.size());
+    for (int role = 0; role < 3; ++role) {
+        const JsonField index = curves.at(role);
+        ws.ChosenCurve[role] = index.integer(-1, kIntMax);
+        if (ws.ChosenCurve[role] >= curveCount)
+            index.fail("curve " + std::to_string(ws.ChosenCurve[role]) + " does not exist; the well has " +
+                       std::to_string(curveCount) + " curves");
+    }
+    const JsonField flags = chosen["flags"];
+    flags.size(3);
+    ws.VpChosen = flags.at(0).boolean();
+    ws.VsChosen = flags.at(1).boolean();
+    ws.DenChosen = flags.at(2).boolean();
+    ws.ConvertOnNextChoice(CurveRole::Vp, UnitCodeOf(chosen["vpUnitCode"]));
+    ws.ConvertOnNextChoice(CurveRole::Vs, UnitCodeOf(chosen["vsUnitCode"]));
+}
+
+DisplayMode DisplayOf(const JsonField& field) {
+    const std::string name = field.text();
+    if (name == "elastic") return DisplayMode::Elastic;
+    if (name == "impedance") return DisplayMode::Impedance;
+    field.fail("\"" + name + "\" is not a display (elastic or impedance)");
+}
+
+Picks PicksOf(const JsonField& field) {
+    return {field["top"].number(), field["marker"].number(), field["base"].number()};
+}
+
+void ReadCurrentStats(const JsonField& field, Workspace& ws) {
+    for (const StatNumber& number : StatNumbers()) ws.CurrentLayerStats.*number.field = field[number.key].number();
+    ws.CriticalAngle = field["criticalAngle"].number();
+}
+
+ApproximationOverlays OverlaysOf(const JsonField& field) {
+    ApproximationOverlays overlays;
+    for (Approximation kind : AllApproximations()) overlays.setShown(kind, field[ApproximationKey(kind)].boolean());
+    return overlays;
+}
+
+ChartSettings ChartsOf(const JsonField& field) {
+    ChartSettings charts;
+    charts.RppLegendShown = field["rppLegendShown"].boolean();
+    charts.AvoClassesShown = field["avoClassesShown"].boolean();
+    charts.AvoTrendSlope = field["avoTrendSlope"].number();
+    charts.ResultPage = field["resultPage"].integer(0, 1);
+    return charts;
+}
+
+TrackSettings TracksOf(const JsonField& field) {
+    TrackSettings tracks;
+    tracks.gridsVisible = field["gridsVisible"].boolean();
+    const JsonField ranges = field["ranges"];
+    ranges.size(3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const JsonField range = ranges.at(i);
+        if (range.isNull()) continue; // the track fits its curve
+        const std::vector<double> pair = range.numbers(2);
+        tracks.ranges[i] = std::make_pair(pair[0], pair[1]);
+    }
+    return tracks;
+}
+
+// The texts as typed; the first projects held them as integers.
+std::string TableTextOf(const JsonField& field) {
+    if (field.json().is_number_integer())
+        return std::to_string(field.integer(std::numeric_limits<int>::min(), kIntMax));
+    return field.text();
+}
+
+TableExportTexts TableOf(const JsonField& field) {
+    TableExportTexts table;
+    table.nameColumnWidth = TableTextOf(field["nameColumnWidth"]);
+    table.dataColumnWidth = TableTextOf(field["dataColumnWidth"]);
+    table.decimalPlaces = TableTextOf(field["decimalPlaces"]);
+    table.digitCount = TableTextOf(field["digitCount"]);
+    return table;
+}
+
+DialogForm FormOf(const JsonField& field) {
+    DialogForm form;
+    const JsonField fields = field["fields"], lists = field["lists"];
+    if (!fields.json().is_object()) fields.fail(std::string("expected an object, found ") + fields.json().type_name());
+    if (!lists.json().is_object()) lists.fail(std::string("expected an object, found ") + lists.json().type_name());
+    for (const auto& [name, value] : fields.json().items()) form.fields[name] = fields[name.c_str()].text();
+    for (const auto& [name, value] : lists.json().items()) form.lists[name] = lists[name.c_str()].texts();
+    return form;
+}
+
+DialogForms FormsOf(const JsonField& field) {
+    return {FormOf(field["probabilistic"]), FormOf(field["pdf"]), FormOf(field["percentiles"])};
+}
+
+// The point lists and the current model follow from the curves and picks.
+void RebuildDerived(Workspace& ws) {
+    Shared<CurvePoints>* points[3] = {&ws.VPSource, &ws.VSSource, &ws.DENSource};
+    for (int role = 0; role < 3; ++role) {
+        const int index = ws.ChosenCurve[role];
+        points[role]->set(index < 0 ? CurvePoints{} : CurvePoints{ws.LogCurves[index], ws.LogCurves[0]});
+    }
+    if (ws.ReadyForUpdate()) ws.UpdatePicks(ws.CurrentPicks);
+}
+
+Workspace WorkspaceOf(const JsonField& root) {
+    Workspace ws;
+    ReadWell(root["well"], ws);
+    ReadChosen(root["chosen"], ws);
+    ws.Display = DisplayOf(root["display"]);
+    ws.CurrentPicks = PicksOf(root["picks"]);
+    ReadCurrentStats(root["currentStats"], ws);
+    ws.Overlays = OverlaysOf(root["overlays"]);
+    ws.Charts = ChartsOf(root["charts"]);
+    ws.Tracks = TracksOf(root["tracks"]);
+    ws.TableExport = TableOf(root["tableExport"]);
+    ReadInterfaces(root, ws);
+    ReadResults(root["results"], ws.Results);
+    ws.Forms = FormsOf(root["forms"]);
+    RebuildDerived(ws);
+    return ws;
+}
+
+[[noreturn]] void Refuse(const std::string& fileName, const std::string& why) {
+    throw Error("Cannot open the project \"" + fileName + "\": " + why);
+}
+
+} // namespace
+
+Workspace ParseProject(const std::string& text, const std::string& fileName) {
+    try {
+        const Json document = ParseJson(text);
+        const JsonField root(document, "");
+        CheckFormatAndVersion(root);
+        return WorkspaceOf(root);
+    } catch (const Error& e) {
+        Refuse(fileName, e.what());
+    } catch (const nlohmann::json::exception& e) {
+        Refuse(fileName, ParserMessage(e));
+    }
+}
+
+Workspace LoadProject(const std::string& path) {
+    return ParseProject(ReadWholeFile(path), path); // a file that cannot be read is named by the reader
+}
+
+} // namespace brimel

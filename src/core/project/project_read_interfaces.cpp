@@ -1,0 +1,144 @@
+// Reading the interface records of a project, with the runs that drew them
+// and the percentile results taken over them.
+#include <limits>
+
+#include "core/base/error.h"
+#include "core/project/internal/project_read_parts.h"
+#include "core/project/internal/project_records.h"
+
+namespace brimel {
+
+namespace {
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+std::array<double, 3> TripleOf(const JsonField& field) {
+    const std::vector<double> values = field.numbers(3);
+    return {values[0], values[1], values[2]};
+}
+
+LayerDistribution LayerOf(const JsonField& field) {
+    LayerDistribution layer;
+    layer.mean = TripleOf(field["mean"]);
+    layer.stdDev = TripleOf(field["stdDev"]);
+    layer.corrVpVs = field["corrVpVs"].number();
+    layer.corrVpDen = field["corrVpDen"].number();
+    layer.corrVsDen = field["corrVsDen"].number();
+    return layer;
+}
+
+SimulationInput InputOf(const JsonField& field) {
+    SimulationInput input;
+    input.upper = LayerOf(field["upper"]);
+    input.lower = LayerOf(field["lower"]);
+    input.count = field["count"].integer(0, kIntMax);
+    input.prefix = field["prefix"].text();
+    input.marker = field["marker"].number();
+    input.upperTop = field["top"].number();
+    input.lowerBase = field["base"].number();
+    const JsonField separator = field["decimalSeparator"];
+    const std::string text = separator.text();
+    if (text.size() != 1) separator.fail("\"" + text + "\" is not one character");
+    input.decimalSeparator = text[0];
+    return input;
+}
+
+std::vector<RunRecord> RunsOf(const JsonField& field) {
+    std::vector<RunRecord> runs;
+    for (std::size_t i = 0, n = field.size(); i < n; ++i) {
+        const JsonField item = field.at(i);
+        RunRecord run;
+        run.input = InputOf(item["input"]);
+        run.seed = static_cast<std::uint32_t>(item["seed"].integer(0LL, 0xffffffffLL));
+        run.firstIndex = item["firstIndex"].integer(0, InterfaceStore::kCapacity);
+        run.count = item["count"].integer(0, InterfaceStore::kCapacity);
+        run.colour = item["colour"].colour();
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+ElasticPair MeansOf(const JsonField& field) {
+    const std::vector<double> m = field.numbers(6);
+    return {m[0], m[1], m[2], m[3], m[4], m[5]};
+}
+
+void AppendFullRecord(const JsonField& field, InterfaceStore& store) {
+    ReflAttr record;
+    record.Name = field["name"].text();
+    for (const RecordNumber& number : RecordNumbers()) record.*number.field = field[number.key].number();
+    InterfaceState state;
+    state.live = field["live"].boolean();
+    state.shown = field["shown"].boolean();
+    state.picked = field["picked"].boolean();
+    state.colour = field["colour"].colour();
+    state.width = field["width"].integer(0, kIntMax);
+    store.append(record, state);
+}
+
+void CheckRunRanges(const JsonField& runsField, const std::vector<RunRecord>& runs, int recordCount) {
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        if (runs[i].firstIndex + runs[i].count > recordCount)
+            runsField.at(i).fail("its records " + std::to_string(runs[i].firstIndex) + " .. " +
+                                 std::to_string(runs[i].firstIndex + runs[i].count - 1) + " go beyond the " +
+                                 std::to_string(recordCount) + " interfaces");
+}
+
+} // namespace
+
+void ReadInterfaces(const JsonField& root, Workspace& ws) {
+    const JsonField runsField = root["runs"];
+    ws.Runs = RunsOf(runsField);
+    const JsonField records = root["interfaces"];
+    const std::size_t count = records.size();
+    if (count > static_cast<std::size_t>(InterfaceStore::kCapacity))
+        records.fail(std::to_string(count) + " interfaces, more than the " + std::to_string(InterfaceStore::kCapacity) +
+                     " a workspace holds");
+    const int recordCount = static_cast<int>(count);
+    CheckRunRanges(runsField, ws.Runs, recordCount);
+    const std::vector<int> owner = RunOfEachRecord(ws.Runs, recordCount);
+    for (int k = 0; k < recordCount; ++k) {
+        const JsonField item = records.at(k);
+        if (!item.isArray()) {
+            AppendFullRecord(item, ws.Interfaces);
+            continue;
+        }
+        if (owner[k] < 0) item.fail("six means of a realization, but no run drew interface " + std::to_string(k));
+        const RunRecord& run = ws.Runs[owner[k]];
+        ws.Interfaces.append(RealizationDefault(run, k - run.firstIndex, MeansOf(item)), RealizationLook(run));
+    }
+}
+
+namespace {
+
+PercentileResult ResultOf(const JsonField& field) {
+    PercentileResult result;
+    result.id = field["id"].integer(1, kIntMax);
+    result.name = field["name"].text();
+    result.colour = field["colour"].colour();
+    result.width = field["width"].integer(0, kIntMax);
+    result.shown = field["shown"].boolean();
+    result.interfaceCount = field["interfaceCount"].integer(0, kIntMax);
+    result.curve.level = field["level"].number();
+    const JsonField rpp = field["rpp"];
+    rpp.size(kAngleCount);
+    for (int angle = 0; angle < kAngleCount; ++angle) result.curve.rpp[angle] = rpp.at(angle).numberOrNull();
+    result.curve.intercept = field["intercept"].number();
+    result.curve.gradient = field["gradient"].number();
+    return result;
+}
+
+} // namespace
+
+void ReadResults(const JsonField& field, ResultStore& store) {
+    const JsonField list = field["list"];
+    std::vector<PercentileResult> results;
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) results.push_back(ResultOf(list.at(i)));
+    try {
+        store.restore(std::move(results), field["nextId"].integer(1, kIntMax));
+    } catch (const Error& e) {
+        field.fail(e.what());
+    }
+}
+
+} // namespace brimel

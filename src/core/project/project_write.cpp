@@ -1,0 +1,246 @@
+// Writing a project: the workspace as a JSON document (see project_file.h).
+#include <nlohmann/json.hpp>
+
+#include "core/base/atomic_write.h"
+#include "core/base/error.h"
+#include "core/project/project_file.h"
+#include "core/project/internal/project_records.h"
+
+namespace brimel {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Number(double value) {
+    if (const char* name = NonFiniteName(value)) return name;
+    return value;
+}
+
+Json Numbers(const std::vector<double>& values) {
+    Json array = Json::array();
+    array.get_ref<Json::array_t&>().reserve(values.size());
+    for (double value : values) array.push_back(Number(value));
+    return array;
+}
+
+Json Colour(std::uint32_t colour) {
+    return colour;
+}
+
+Json UnitStateJson(const CurveUnit& unit) {
+    return Json{{"fileText", unit.fileText}, {"current", unit.current}, {"convertedFrom", unit.convertedFrom}};
+}
+
+Json WellJson(const Workspace& ws) {
+    Json well;
+    well["path"] = ws.LoadedPath;
+    well["format"] = FormatName(ws.LoadedFormat);
+    well["depthUnit"] = ws.DepthUnit;
+    well["notes"] = ws.LoadNotes;
+    well["names"] = ws.CurveNames;
+    well["units"] = ws.CurveUnits;
+    Json states = Json::array();
+    for (const CurveUnit& unit : ws.CurveUnitStates) states.push_back(UnitStateJson(unit));
+    well["unitStates"] = std::move(states);
+    Json curves = Json::array();
+    for (const TVector& curve : ws.LogCurves) curves.push_back(Numbers(curve));
+    well["curves"] = std::move(curves);
+    return well;
+}
+
+Json ChosenJson(const Workspace& ws) {
+    Json chosen;
+    chosen["curves"] = {ws.ChosenCurve[0], ws.ChosenCurve[1], ws.ChosenCurve[2]};
+    chosen["flags"] = {ws.VpChosen, ws.VsChosen, ws.DenChosen};
+    chosen["vpUnitCode"] = ws.PendingUnitCode(CurveRole::Vp);
+    chosen["vsUnitCode"] = ws.PendingUnitCode(CurveRole::Vs);
+    return chosen;
+}
+
+Json PicksJson(const Picks& picks) {
+    return Json{{"top", Number(picks.UpperTop)}, {"marker", Number(picks.Marker)}, {"base", Number(picks.LowerBase)}};
+}
+
+// What the last pick update left, failed steps included; opening runs the
+// update again over it.
+Json CurrentStatsJson(const Workspace& ws) {
+    Json stats;
+    for (const StatNumber& number : StatNumbers()) stats[number.key] = Number(ws.CurrentLayerStats.*number.field);
+    stats["criticalAngle"] = Number(ws.CriticalAngle);
+    return stats;
+}
+
+Json OverlaysJson(const ApproximationOverlays& overlays) {
+    Json json = Json::object();
+    for (Approximation kind : AllApproximations()) json[ApproximationKey(kind)] = overlays.isShown(kind);
+    return json;
+}
+
+Json ChartsJson(const ChartSettings& charts) {
+    return Json{{"rppLegendShown", charts.RppLegendShown},
+                {"avoClassesShown", charts.AvoClassesShown},
+                {"avoTrendSlope", Number(charts.AvoTrendSlope)},
+                {"resultPage", charts.ResultPage}};
+}
+
+Json TracksJson(const TrackSettings& tracks) {
+    Json ranges = Json::array();
+    for (const auto& range : tracks.ranges)
+        ranges.push_back(range ? Json::array({Number(range->first), Number(range->second)}) : Json(nullptr));
+    return Json{{"ranges", std::move(ranges)}, {"gridsVisible", tracks.gridsVisible}};
+}
+
+Json TableJson(const TableExportTexts& table) {
+    return Json{{"nameColumnWidth", table.nameColumnWidth},
+                {"dataColumnWidth", table.dataColumnWidth},
+                {"decimalPlaces", table.decimalPlaces},
+                {"digitCount", table.digitCount}};
+}
+
+Json LayerJson(const LayerDistribution& layer) {
+    return Json{{"mean", {Number(layer.mean[0]), Number(layer.mean[1]), Number(layer.mean[2])}},
+                {"stdDev", {Number(layer.stdDev[0]), Number(layer.stdDev[1]), Number(layer.stdDev[2])}},
+                {"corrVpVs", Number(layer.corrVpVs)},
+                {"corrVpDen", Number(layer.corrVpDen)},
+                {"corrVsDen", Number(layer.corrVsDen)}};
+}
+
+Json RunJson(const RunRecord& run) {
+    const SimulationInput& in = run.input;
+    Json input{{"upper", LayerJson(in.upper)},
+               {"lower", LayerJson(in.lower)},
+               {"count", in.count},
+               {"prefix", in.prefix},
+               {"marker", Number(in.marker)},
+               {"top", Number(in.upperTop)},
+               {"base", Number(in.lowerBase)},
+               {"decimalSeparator", std::string(1, in.decimalSeparator)}};
+    return Json{{"input", std::move(input)},
+                {"seed", run.seed},
+                {"firstIndex", run.firstIndex},
+                {"count", run.count},
+                {"colour", Colour(run.colour)}};
+}
+
+Json MeansJson(const ElasticPair& m) {
+    return {Number(m.VpUpper), Number(m.VsUpper), Number(m.DenUpper),
+            Number(m.VpLower), Number(m.VsLower), Number(m.DenLower)};
+}
+
+Json FullRecordJson(const ReflAttr& record, const InterfaceState& state) {
+    Json json;
+    json["name"] = record.Name;
+    for (const RecordNumber& number : RecordNumbers()) json[number.key] = Number(record.*number.field);
+    json["live"] = state.live;
+    json["shown"] = state.shown;
+    json["picked"] = state.picked;
+    json["colour"] = Colour(state.colour);
+    json["width"] = state.width;
+    return json;
+}
+
+// True when the record is all its run made of it but the means.
+bool IsUnchangedRealization(const ReflAttr& record, const InterfaceState& state, const RunRecord& run, int offset) {
+    const ReflAttr fresh = RealizationDefault(run, offset, record.means());
+    if (record.Name != fresh.Name || state != RealizationLook(run)) return false;
+    for (const RecordNumber& number : RecordNumbers())
+        if (!SameBits(record.*number.field, fresh.*number.field)) return false;
+    return true;
+}
+
+Json InterfacesJson(const Workspace& ws) {
+    const InterfaceStore& store = ws.Interfaces;
+    const std::vector<int> owner = RunOfEachRecord(ws.Runs, store.InterfaceCount());
+    Json records = Json::array();
+    records.get_ref<Json::array_t&>().reserve(static_cast<std::size_t>(store.InterfaceCount()));
+    for (int k = 0; k < store.InterfaceCount(); ++k) {
+        const ReflAttr& record = store.record(k);
+        const InterfaceState& state = store.state(k);
+        const bool compact =
+            owner[k] >= 0 && IsUnchangedRealization(record, state, ws.Runs[owner[k]], k - ws.Runs[owner[k]].firstIndex);
+        records.push_back(compact ? MeansJson(record.means()) : FullRecordJson(record, state));
+    }
+    return records;
+}
+
+Json OptionalNumber(const std::optional<double>& value) {
+    return value ? Number(*value) : Json(nullptr);
+}
+
+Json ResultsJson(const ResultStore& results) {
+    Json list = Json::array();
+    for (const PercentileResult& r : results.all()) {
+        Json rpp = Json::array();
+        for (const std::optional<double>& value : r.curve.rpp) rpp.push_back(OptionalNumber(value));
+        list.push_back(Json{{"id", r.id},
+                            {"name", r.name},
+                            {"colour", Colour(r.colour)},
+                            {"width", r.width},
+                            {"shown", r.shown},
+                            {"interfaceCount", r.interfaceCount},
+                            {"level", Number(r.curve.level)},
+                            {"rpp", std::move(rpp)},
+                            {"intercept", Number(r.curve.intercept)},
+                            {"gradient", Number(r.curve.gradient)}});
+    }
+    return Json{{"nextId", results.nextId()}, {"list", std::move(list)}};
+}
+
+Json FormJson(const DialogForm& form) {
+    Json fields = Json::object(), lists = Json::object();
+    for (const auto& [name, text] : form.fields) fields[name] = text;
+    for (const auto& [name, items] : form.lists) lists[name] = items;
+    return Json{{"fields", std::move(fields)}, {"lists", std::move(lists)}};
+}
+
+Json FormsJson(const DialogForms& forms) {
+    return Json{{"probabilistic", FormJson(forms.probabilistic)},
+                {"pdf", FormJson(forms.pdf)},
+                {"percentiles", FormJson(forms.percentiles)}};
+}
+
+Json ProjectJson(const Workspace& ws) {
+    Json project;
+    project["format"] = kProjectFormat;
+    project["version"] = kProjectVersion;
+    project["well"] = WellJson(ws);
+    project["chosen"] = ChosenJson(ws);
+    project["display"] = ws.Display == DisplayMode::Impedance ? "impedance" : "elastic";
+    project["picks"] = PicksJson(ws.CurrentPicks);
+    project["currentStats"] = CurrentStatsJson(ws);
+    project["overlays"] = OverlaysJson(ws.Overlays);
+    project["charts"] = ChartsJson(ws.Charts);
+    project["tracks"] = TracksJson(ws.Tracks);
+    project["tableExport"] = TableJson(ws.TableExport);
+    Json runs = Json::array();
+    for (const RunRecord& run : ws.Runs) runs.push_back(RunJson(run));
+    project["runs"] = std::move(runs);
+    project["interfaces"] = InterfacesJson(ws);
+    project["results"] = ResultsJson(ws.Results);
+    project["forms"] = FormsJson(ws.Forms);
+    return project;
+}
+
+} // namespace
+
+std::string ProjectText(const Workspace& workspace) {
+    try {
+        return ProjectJson(workspace).dump() + "\n";
+    } catch (const nlohmann::json::exception& e) {
+        // Text that is not UTF-8 cannot go into JSON.
+        throw Error(std::string("The project holds text that is not valid UTF-8 (") + e.what() + ")");
+    }
+}
+
+void SaveProject(const Workspace& workspace, const std::string& path) {
+    std::string text;
+    try {
+        text = ProjectText(workspace);
+    } catch (const Error& e) {
+        throw Error("Cannot save the project \"" + path + "\": " + e.what());
+    }
+    WriteFileAtomically(path, text);
+}
+
+} // namespace brimel

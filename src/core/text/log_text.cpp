@@ -1,0 +1,168 @@
+#include "core/text/log_text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/base/error.h"
+
+namespace brimel {
+
+namespace {
+
+constexpr std::uintmax_t kLargestFile = std::uintmax_t(2) * 1024 * 1024 * 1024;
+
+// Refuses what is no file to read before opening it: a folder would read
+// as nothing, a device such as /dev/zero without end.
+void CheckReadableFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !fs::exists(status)) return; // fopen names the cause
+    if (fs::is_directory(status)) throw Error("Cannot read \"" + path + "\": it is a folder");
+    if (!fs::is_regular_file(status)) throw Error("Cannot read \"" + path + "\": it is not a regular file");
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > kLargestFile)
+        throw Error("Cannot read \"" + path + "\": the file holds " + std::to_string(size) +
+                    " bytes, more than the 2 GB Brimel reads");
+}
+
+std::string_view TrimmedForMessage(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// Length of the UTF-8 sequence at `p`, or 0 when the bytes are not one.
+size_t Utf8SequenceLength(const unsigned char* p, size_t available) {
+    const unsigned char c = p[0];
+    size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (length == 0 || length > available) return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((p[i] & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+void AppendHexByte(std::string& out, unsigned char c) {
+    static const char kDigits[] = "0123456789abcdef";
+    out += "\\x";
+    out += kDigits[c >> 4];
+    out += kDigits[c & 15];
+}
+
+} // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+    CheckReadableFile(path);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw Error("Cannot open \"" + path + "\": " + std::strerror(errno));
+    // One allocation of the file's size, then one read; the loop only runs
+    // again for a file that grows while it is read, and stops at the limit.
+    std::string text;
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    std::rewind(file);
+    text.resize(size > 0 ? static_cast<size_t>(size) : 0);
+    size_t length = std::fread(text.data(), 1, text.size(), file);
+    text.resize(length);
+    char buffer[1 << 14];
+    while ((length = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, length);
+        if (text.size() > kLargestFile) {
+            std::fclose(file);
+            throw Error("Cannot read \"" + path + "\": the file holds more than the 2 GB Brimel reads");
+        }
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) throw Error("Cannot read \"" + path + "\"");
+    return text;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    LineCursor cursor(text);
+    std::string_view line;
+    while (cursor.next(line)) lines.push_back(line);
+    return lines;
+}
+
+bool LineCursor::next(std::string_view& line) {
+    const size_t size = text_.size();
+    if (offset_ >= size) return false;
+    const char* begin = text_.data() + offset_;
+    const char* end = text_.data() + size;
+    const char* p = begin;
+    while (p < end && *p != '\n' && *p != '\r') ++p;
+    line = std::string_view(begin, static_cast<size_t>(p - begin));
+    if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n') ++p;
+    offset_ = static_cast<size_t>(p - text_.data()) + (p < end ? 1 : 0);
+    ++nextIndex_;
+    return true;
+}
+
+bool IsBlankLine(std::string_view line) {
+    for (char c : line)
+        if (!IsBlankChar(c)) return false;
+    return true;
+}
+
+std::string QuotableText(std::string_view text, size_t limit) {
+    std::string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    size_t characters = 0;
+    while (p < end) {
+        if (characters == limit) {
+            out += "…";
+            break;
+        }
+        const unsigned char c = *p;
+        if (c == '\t') {
+            out += "\\t";
+            ++p;
+        } else if (c < 0x20 || c == 0x7F) {
+            AppendHexByte(out, c);
+            ++p;
+        } else if (const size_t length = Utf8SequenceLength(p, static_cast<size_t>(end - p))) {
+            out.append(reinterpret_cast<const char*>(p), length);
+            p += length;
+        } else {
+            AppendHexByte(out, c);
+            ++p;
+        }
+        ++characters;
+    }
+    return out;
+}
+
+std::string FieldPlace(const std::string& fileName, size_t lineNumber, size_t field, std::string_view curveName) {
+    return fileName + ", line " + std::to_string(lineNumber) + ", field " + std::to_string(field) + " (curve \"" +
+           QuotableText(TrimmedForMessage(curveName), kQuotedNameLength) + "\")";
+}
+
+std::string InvalidFieldMessage(const std::string& fileName, int lineNumber, int field, std::string_view curveName,
+                                std::string_view fieldText) {
+    return FieldPlace(fileName, static_cast<size_t>(lineNumber), static_cast<size_t>(field), curveName) + ": \"" +
+           QuotableText(fieldText) + "\" is an invalid float";
+}
+
+std::string OutOfRangeFieldMessage(const std::string& fileName, size_t lineNumber, size_t field,
+                                   std::string_view curveName, std::string_view fieldText) {
+    return FieldPlace(fileName, lineNumber, field, curveName) + ": \"" + QuotableText(fieldText) +
+           "\" is outside the range of a double";
+}
+
+std::string LasHeaderUnit(std::string_view line) {
+    const size_t dot = line.find('.');
+    if (dot == std::string_view::npos) return {};
+    const std::string_view rest = line.substr(dot + 1);
+    return std::string(rest.substr(0, rest.find_first_of(" \t:")));
+}
+
+} // namespace brimel

@@ -1,0 +1,97 @@
+#include "core/wells/curve_units.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/wells/velocity.h"
+
+namespace brimel {
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const auto notBlank = [](unsigned char c) { return !std::isspace(c); };
+    const auto first = std::find_if(text.begin(), text.end(), notBlank);
+    const auto last = std::find_if(text.rbegin(), text.rend(), notBlank).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+struct Spelling {
+    const char* text;
+    const char* name;
+};
+
+std::optional<std::string> Lookup(const std::string& lasText, std::initializer_list<Spelling> table) {
+    const std::string key = Upper(Trimmed(lasText));
+    for (const Spelling& spelling : table)
+        if (key == spelling.text) return std::string(spelling.name);
+    return std::nullopt;
+}
+
+std::string WithUnit(const std::string& title, const std::string& unit) {
+    return unit.empty() ? title : title + " (" + unit + ")";
+}
+
+} // namespace
+
+std::optional<int> RecognisedVelocityUnit(const std::string& lasText) {
+    const auto name = Lookup(lasText, {{"US/F", "us/ft"},
+                                       {"US/FT", "us/ft"},
+                                       {"USEC/FT", "us/ft"},
+                                       {"US/M", "us/m"},
+                                       {"M/S", "m/s"},
+                                       {"FT/S", "ft/s"},
+                                       {"KM/S", "km/s"}});
+    if (!name) return std::nullopt;
+    const auto& names = FromUnitNames();
+    return static_cast<int>(std::find(names.begin(), names.end(), *name) - names.begin());
+}
+
+CurveUnit UnitFromFile(const std::string& lasText) {
+    CurveUnit unit;
+    unit.fileText = Trimmed(lasText);
+    if (const auto index = RecognisedVelocityUnit(lasText)) unit.current = FromUnitNames()[*index];
+    return unit;
+}
+
+std::string DepthUnitName(const std::string& lasText) {
+    if (const auto name = Lookup(lasText, {{"M", "m"}, {"FT", "ft"}, {"F", "ft"}, {"FEET", "ft"}, {".1IN", "0.1 in"}}))
+        return *name;
+    return Trimmed(lasText);
+}
+
+std::string PlainUnitName(const std::string& lasText) {
+    if (const auto name =
+            Lookup(lasText, {{"G/C3", "g/cm3"}, {"G/CC", "g/cm3"}, {"G/CM3", "g/cm3"}, {"KG/M3", "kg/m3"}}))
+        return *name;
+    if (const auto velocity = RecognisedVelocityUnit(lasText)) return FromUnitNames()[*velocity];
+    return Trimmed(lasText);
+}
+
+std::string CurveMnemonic(const std::string& name) {
+    const std::string trimmed = Trimmed(name);
+    const std::size_t dot = trimmed.find('.');
+    if (dot == std::string::npos) return trimmed;
+    return Trimmed(trimmed.substr(0, dot));
+}
+
+std::string UnitLabel(const CurveUnit& unit) {
+    if (!unit.convertedFrom.empty()) return unit.current + ", from " + unit.convertedFrom;
+    if (!unit.current.empty()) return unit.current;
+    return PlainUnitName(unit.fileText);
+}
+
+std::string CurveTitle(const std::string& name, const CurveUnit& unit) {
+    return WithUnit(CurveMnemonic(name), UnitLabel(unit));
+}
+
+std::string DepthAxisTitle(const std::string& depthUnitText) {
+    return WithUnit("Depth", DepthUnitName(depthUnitText));
+}
+
+} // namespace brimel

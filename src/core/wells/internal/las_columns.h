@@ -1,0 +1,50 @@
+#pragma once
+// The values of a LAS data section, column by column. A column is a number
+// curve or a text column, decided by its first value that is not a null
+// marker; missing values of every kind become the missing value -999.25.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/wells/internal/las_layout.h"
+#include "core/base/numbers.h"
+
+namespace brimel {
+
+using TVector = std::vector<double>;
+
+class LasColumns {
+public:
+    LasColumns(const std::vector<std::string>& names, const std::string& fileName, FieldDelimiter delimiter,
+               std::optional<double> declaredNull);
+
+    // Field `column` (0-based) of a row on line `lineNumber` (1-based).
+    // Throws Error for a value a number curve cannot hold.
+    void take(size_t column, std::string_view field, size_t lineNumber);
+
+    size_t count() const { return values_.size(); }
+    bool isText(size_t column) const { return kinds_[column] == Kind::Text; }
+    TVector& values(size_t column) { return values_[column]; }
+
+private:
+    enum class Kind { Unknown, Number, Text };
+
+    // Converts with the decimal mark the file uses; throws when it changes.
+    FieldNumber convert(size_t column, std::string_view field, size_t lineNumber, double& value);
+    std::string place(size_t column, size_t lineNumber) const;
+
+    const std::vector<std::string>& names_;
+    const std::string& fileName_;
+    bool commaMayBeDecimal_;
+    std::optional<double> declaredNull_;
+    std::vector<Kind> kinds_;
+    std::vector<TVector> values_;
+    char decimalMark_ = 0; // '.' or ',' once a field shows one
+    size_t decimalMarkLine_ = 0;
+};
+
+// Data fields that stand for a missing sample: "NaN", "ERR", "-", runs of "*" ...
+bool IsNullMarker(std::string_view field);
+
+} // namespace brimel

@@ -1,0 +1,164 @@
+// LAS reader: the whole header line of each curve is its name in the lists;
+// the data rows are read by the file's delimiter, one depth per line or,
+// in a wrapped file, one depth step over several lines.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/error.h"
+#include "core/wells/internal/las_columns.h"
+#include "core/wells/internal/las_fields.h"
+#include "core/wells/internal/las_layout.h"
+#include "core/wells/load_control.h"
+#include "core/wells/log_file.h"
+#include "core/text/log_text.h"
+#include "core/text/text_encoding.h"
+
+namespace brimel {
+
+namespace {
+
+constexpr size_t kListedLeftOut = 10;
+
+struct DataPass {
+    std::string_view text;
+    const LasLayout& layout;
+    const std::vector<std::string>& names;
+    const std::string& fileName;
+    LoadControl* control;
+};
+
+bool IsSkippedDataLine(std::string_view line) {
+    return BeginsWith(line, "#") || IsBlankLine(line);
+}
+
+// Calls `row(line, lineNumber)` for every data line that is not blank or a
+// comment, and returns how many there were.
+template <typename Row>
+size_t ForEachDataLine(const DataPass& pass, Row row) {
+    LineCursor cursor(pass.text, pass.layout.dataOffset, pass.layout.dataMarkerIndex + 1);
+    std::string_view line;
+    size_t rows = 0;
+    while (cursor.next(line)) {
+        if (cursor.lineIndex() % kLinesPerPoll == 0) PollLoad(pass.control, cursor.offset(), pass.text.size());
+        if (pass.layout.dataEndsAtSection && BeginsWith(line, "~")) break;
+        if (IsSkippedDataLine(line)) continue;
+        row(line, cursor.lineIndex() + 1);
+        ++rows;
+    }
+    return rows;
+}
+
+// One line per depth: fields 1 .. curve count, further fields ignored.
+size_t ReadPlainRows(const DataPass& pass, LasColumns& columns) {
+    const size_t count = columns.count();
+    return ForEachDataLine(pass, [&](std::string_view line, size_t lineNumber) {
+        LasFieldSplitter fields(line, pass.layout.delimiter, pass.layout.quotedFields);
+        std::string_view field;
+        for (size_t column = 0; column < count; ++column) {
+            if (!fields.next(field))
+                throw Error(InvalidFieldMessage(pass.fileName, static_cast<int>(lineNumber),
+                                                static_cast<int>(column + 1), pass.names[column], {}) +
+                            ": the row holds " + std::to_string(column) + " of the " + std::to_string(count) +
+                            " numbers of the curve section");
+            columns.take(column, field, lineNumber);
+        }
+    });
+}
+
+// Wrapped: each step begins on a new line with its depth and takes as many
+// lines as its values need; a step must hold exactly one value per curve.
+size_t ReadWrappedSteps(const DataPass& pass, LasColumns& columns) {
+    const size_t count = columns.count();
+    size_t filled = 0, stepLine = 0, steps = 0;
+    std::string depth;
+    auto stepName = [&] {
+        return "the step at depth " + QuotableText(depth) + " that begins on line " + std::to_string(stepLine);
+    };
+    ForEachDataLine(pass, [&](std::string_view line, size_t lineNumber) {
+        LasFieldSplitter fields(line, pass.layout.delimiter, pass.layout.quotedFields);
+        std::string_view field;
+        while (fields.next(field)) {
+            if (filled == count)
+                throw Error(pass.fileName + ", line " + std::to_string(lineNumber) + ": " + stepName() +
+                            " holds more values than the " + std::to_string(count) + " curves of the curve section");
+            if (filled == 0) {
+                stepLine = lineNumber;
+                depth.assign(field.substr(0, 64));
+            }
+            columns.take(filled++, field, lineNumber);
+        }
+        if (filled == count) {
+            filled = 0;
+            ++steps;
+        }
+    });
+    if (filled != 0)
+        throw Error(pass.fileName + ": the file ends inside " + stepName() + ": it holds " + std::to_string(filled) +
+                    " of the " + std::to_string(count) + " values of the curve section");
+    return steps;
+}
+
+std::string Mnemonic(const std::string& name) {
+    const size_t first = name.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const size_t end = name.find_first_of(". \t", first);
+    return name.substr(first, end == std::string::npos ? std::string::npos : end - first);
+}
+
+std::string ListOf(const std::vector<std::string>& items) {
+    std::string list;
+    for (size_t i = 0; i < items.size() && i < kListedLeftOut; ++i) list += (i ? ", " : "") + items[i];
+    if (items.size() > kListedLeftOut) list += " and " + std::to_string(items.size() - kListedLeftOut) + " more";
+    return list;
+}
+
+// Keeps the number curves; text columns are named in a note.
+void KeepNumberCurves(LasColumns& columns, const std::vector<std::string>& names, LogData& data,
+                      const std::string& fileName) {
+    std::vector<std::string> textColumns;
+    for (size_t k = 0; k < columns.count(); ++k) {
+        if (columns.isText(k)) {
+            textColumns.push_back("\"" + QuotableText(Mnemonic(names[k])) + "\"");
+            continue;
+        }
+        data.names.push_back(names[k]);
+        data.units.push_back(LasHeaderUnit(names[k]));
+        data.curves.push_back(std::move(columns.values(k)));
+    }
+    if (data.curves.empty())
+        throw Error(fileName + ": every column of the data section holds text; no number curve to read");
+    if (!textColumns.empty()) data.notes.push_back("Text columns left out: " + ListOf(textColumns));
+    data.depthUnit = data.units[0];
+}
+
+} // namespace
+
+LogData ParseLasText(std::string bytes, const std::string& fileName, LoadControl* control) {
+    const DecodedText decoded = DecodeWellText(std::move(bytes), fileName);
+    const std::string& text = decoded.text;
+    const LasLayout layout = ScanLasLayout(text, fileName);
+
+    std::vector<std::string> names;
+    names.reserve(layout.curveLines.size());
+    for (std::string_view line : layout.curveLines) names.push_back(ToUtf8(line, decoded.encoding));
+
+    LasColumns columns(names, fileName, layout.delimiter, layout.declaredNull);
+    const DataPass pass{text, layout, names, fileName, control};
+    const size_t rows = layout.wrapped ? ReadWrappedSteps(pass, columns) : ReadPlainRows(pass, columns);
+    if (rows == 0)
+        throw Error(fileName + ": no data row after the \"~A\" line (line " +
+                    std::to_string(layout.dataMarkerIndex + 1) + ")");
+
+    LogData data;
+    KeepNumberCurves(columns, names, data, fileName);
+    if (!layout.leftOutDataSets.empty()) {
+        std::vector<std::string> sets;
+        for (std::string_view set : layout.leftOutDataSets) sets.push_back(ToUtf8(set, decoded.encoding));
+        data.notes.push_back("LAS 3.0 data sets left out: " + ListOf(sets));
+    }
+    PollLoad(control, text.size(), text.size());
+    return data;
+}
+
+} // namespace brimel

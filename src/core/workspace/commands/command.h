@@ -1,0 +1,7 @@
+#pragma once
+// Every change a user can make to the work, one function per action. This is
+// the whole API that changes a Document: windows and the batch program call
+// these and nothing else, each with plain values they have already checked.
+// Each opens one undo step, changes the workspace through its operations and
+// commits with the flags of what it touched; one that throws changes nothing.
+#include "core/workspace/commands/display_commands.h"

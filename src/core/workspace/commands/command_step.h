@@ -1,0 +1,35 @@
+#pragma once
+// The frame of every command: one undo step around one change.
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "core/workspace/document.h"
+
+namespace brimel::command {
+
+// Runs `change(workspace)` inside a step labelled `label` and commits it with
+// `changes`; a throw takes the step back whole. Returns what `change` returns.
+template <class Change>
+auto InStep(Document& document, std::string label, unsigned changes, Change&& change) {
+    Document::Step step(document, std::move(label));
+    if constexpr (std::is_void_v<decltype(change(step.workspace()))>) {
+        change(step.workspace());
+        step.commit(changes);
+    } else {
+        auto result = change(step.workspace());
+        step.commit(changes);
+        return result;
+    }
+}
+
+// As InStep, but a step with the same label right after the last one joins
+// it: a word typed, or one dialog's OK applied in parts, undoes as one.
+template <class Change>
+void InMergedStep(Document& document, std::string label, unsigned changes, Change&& change) {
+    Document::Step step(document, std::move(label));
+    change(step.workspace());
+    step.commitMerged(changes);
+}
+
+} // namespace brimel::command

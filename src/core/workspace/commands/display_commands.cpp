@@ -1,0 +1,11 @@
+#include "core/workspace/commands/display_commands.h"
+
+#include "core/workspace/commands/command_step.h"
+
+namespace brimel::command {
+
+void SwitchDisplay(Document& document) {
+    InStep(document, "Switch Display", ChangeDisplay, [](Workspace& workspace) { workspace.SwitchDisplay(); });
+}
+
+} // namespace brimel::command

@@ -1,0 +1,136 @@
+#include "core/workspace/curve_picker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace brimel {
+
+namespace {
+
+struct RoleNames {
+    CurveRole role;
+    const char* label;
+    std::vector<std::string> mnemonics;
+};
+
+const std::vector<RoleNames>& Roles() {
+    static const std::vector<RoleNames> roles = {
+        {CurveRole::Vp, "Vp", {"DT", "DTC", "DTCO", "AC", "DTP", "VP"}},
+        {CurveRole::Vs, "Vs", {"DTS", "DTSM", "DTSH", "VS"}},
+        {CurveRole::Den, "density", {"RHOB", "RHOZ", "DEN", "ZDEN"}},
+    };
+    return roles;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The mnemonic of a header line: " DTCO .US/F  : ..." -> "DTCO" (upper case).
+std::string MnemonicKey(const std::string& name) {
+    const size_t first = name.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const size_t end = name.find_first_of(". \t", first);
+    return Upper(name.substr(first, end == std::string::npos ? std::string::npos : end - first));
+}
+
+// Index into FromUnitNames() ("us/ft", "us/m", "ft/s", "km/s", "m/s") of a
+// LAS unit text; nothing when the text is not a velocity or slowness unit.
+std::optional<int> VelocityUnitIndex(const std::string& unit) {
+    static const std::vector<std::pair<std::vector<std::string>, int>> kUnits = {
+        {{"US/F", "US/FT", "USEC/FT", "USEC/F", "US/FOOT"}, 0},
+        {{"US/M", "USEC/M"}, 1},
+        {{"FT/S", "F/S", "FT/SEC", "FPS"}, 2},
+        {{"KM/S", "KM/SEC"}, 3},
+        {{"M/S", "M/SEC", "MPS"}, 4},
+    };
+    const std::string upper = Upper(unit);
+    for (const auto& [texts, index] : kUnits)
+        if (std::find(texts.begin(), texts.end(), upper) != texts.end()) return index;
+    return std::nullopt;
+}
+
+std::optional<CurveChoice> FindRole(const RoleNames& role, const std::vector<std::string>& names,
+                                    const std::vector<std::string>& units) {
+    for (const std::string& wanted : role.mnemonics) {
+        for (size_t k = 1; k < names.size(); ++k) { // curve 0 is the depth
+            if (MnemonicKey(names[k]) != wanted) continue;
+            CurveChoice choice{role.role, static_cast<int>(k), wanted, k < units.size() ? units[k] : ""};
+            if (role.role == CurveRole::Den) return choice;
+            const std::optional<int> from = VelocityUnitIndex(choice.unit);
+            if (!from) continue; // a velocity in a unit Brimel cannot convert
+            choice.unitCode = UnitCode(*from, 0);
+            return choice;
+        }
+    }
+    return std::nullopt;
+}
+
+// The conversion to m/s from the unit the curve is in now; none when it is
+// in m/s already or its unit is not one Brimel converts.
+int CodeToMetres(const Workspace& workspace, const CurveChoice& choice) {
+    const auto& states = workspace.CurveUnitStates;
+    const bool known = choice.index < static_cast<int>(states.size()) && !states[choice.index].current.empty();
+    const std::optional<int> from = VelocityUnitIndex(known ? states[choice.index].current : choice.unit);
+    return from ? UnitCode(*from, 0) : kNoConversion;
+}
+
+const char* LabelOf(CurveRole role) {
+    for (const RoleNames& names : Roles())
+        if (names.role == role) return names.label;
+    return "";
+}
+
+} // namespace
+
+CurvePick FindCurvesByName(const std::vector<std::string>& names, const std::vector<std::string>& units) {
+    CurvePick pick;
+    for (const RoleNames& role : Roles()) {
+        if (auto choice = FindRole(role, names, units))
+            pick.chosen.push_back(std::move(*choice));
+        else
+            pick.missing.push_back(role.role);
+    }
+    return pick;
+}
+
+CurvePick ChooseCurvesByName(Workspace& workspace) {
+    CurvePick pick = FindCurvesByName(workspace.CurveNames, workspace.CurveUnits);
+    for (CurveChoice& choice : pick.chosen) {
+        if (choice.role != CurveRole::Den) {
+            choice.unitCode = CodeToMetres(workspace, choice);
+            workspace.ConvertOnNextChoice(choice.role, choice.unitCode);
+        }
+        workspace.ChooseCurve(choice.role, choice.index);
+    }
+    return pick;
+}
+
+std::string DescribeCurvePick(const CurvePick& pick) {
+    std::string text = "Chosen by name: ";
+    if (pick.chosen.empty()) text += "none";
+    for (size_t i = 0; i < pick.chosen.size(); ++i) {
+        const CurveChoice& choice = pick.chosen[i];
+        text += (i ? ", " : "") + std::string(LabelOf(choice.role)) + " " + choice.mnemonic;
+        if (choice.role == CurveRole::Den) continue;
+        text += " (" + (choice.unit.empty() ? std::string("no unit") : choice.unit);
+        text += choice.unitCode == kNoConversion ? ", in m/s)" : ", converted to m/s)";
+    }
+    if (!pick.missing.empty()) {
+        text += "; not found: ";
+        for (size_t i = 0; i < pick.missing.size(); ++i) {
+            const CurveRole role = pick.missing[i];
+            text += (i ? ", " : "") + std::string(LabelOf(role)) + " (";
+            for (const RoleNames& names : Roles()) {
+                if (names.role != role) continue;
+                for (size_t m = 0; m < names.mnemonics.size(); ++m) text += (m ? ", " : "") + names.mnemonics[m];
+            }
+            text += ")";
+        }
+    }
+    return text;
+}
+
+} // namespace brimel

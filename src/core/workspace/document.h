@@ -1,0 +1,126 @@
+#pragma once
+// The user's work as one document: the workspace, where it is saved, whether
+// it changed since, and the undo history. Every change a user can take back
+// runs as a Step: the workspace as it was is kept, and undo puts it back
+// whole (records, their numbers and names, colours, picks, settings).
+// Windows learn of every change through one observer interface.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/workspace/workspace.h"
+
+namespace brimel {
+
+// What a change touched, so that views redraw only that.
+enum Change : unsigned {
+    ChangeLog = 1u << 0,        // another well: curve names, depth, everything below
+    ChangeCurves = 1u << 1,     // chosen curves, their units and values
+    ChangePicks = 1u << 2,      // picks, statistics, the current Rpp curve
+    ChangeDisplay = 1u << 3,    // the display mode of the depth tracks
+    ChangeSettings = 1u << 4,   // track ranges, grids, overlays, chart settings, export settings
+    ChangeInterfaces = 1u << 5, // interface records, their flags and looks, runs
+    ChangeResults = 1u << 6,    // percentile results
+    ChangePdf = 1u << 7,        // the 2D PDF and its settings
+    ChangeForms = 1u << 8,      // dialog contents
+    ChangeFile = 1u << 9,       // saved state, path or undo history only
+    ChangeAll = 0x3ffu,
+    ChangeOpened = 1u << 10, // with ChangeAll: a project was opened or recovered, not an undo
+};
+
+class WorkspaceObserver {
+public:
+    virtual ~WorkspaceObserver() = default;
+    // `before` is the workspace before a step that replaced it whole (undo,
+    // redo, opening a project); null after an ordinary change.
+    virtual void workspaceChanged(unsigned changes, const Workspace* before) = 0;
+};
+
+class Document {
+public:
+    static constexpr int kUndoLimit = 100;
+
+    Workspace& workspace() { return workspace_; }
+    const Workspace& workspace() const { return workspace_; }
+
+    // One change the user can take back: construct before changing the
+    // workspace, commit after. Destroyed uncommitted (an error was thrown),
+    // it puts the workspace back as it was.
+    //
+    // A step can stay open while the window keeps answering (a run being
+    // drawn). A step made meanwhile (a pick moved) is nested: it joins the
+    // open one, which undoes both. Should the open one then be taken back
+    // (Cancel), the observers hear of it, since they showed the nested change.
+    class Step {
+    public:
+        Step(Document& document, std::string label);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+        void commit(unsigned changes);
+        // As commit, but when the last step had the same label and nothing
+        // came between, the two undo as one (one OK that applies in parts).
+        void commitMerged(unsigned changes);
+        // The workspace this step changes.
+        Workspace& workspace() { return document_.workspace_; }
+
+    private:
+        Document& document_;
+        std::string label_;
+        Workspace before_;
+        bool done_ = false;
+        bool nested_ = false;
+        bool joined_ = false; // a nested step committed into this one
+    };
+
+    // Never while a step is open: its end would undo the undo.
+    bool canUndo() const { return open_.empty() && !undo_.empty(); }
+    bool canRedo() const { return open_.empty() && !redo_.empty(); }
+    bool stepOpen() const { return !open_.empty(); }
+    std::string undoLabel() const { return canUndo() ? undo_.back().label : std::string(); }
+    std::string redoLabel() const { return canRedo() ? redo_.back().label : std::string(); }
+    void undo();
+    void redo();
+
+    // A change that is not undoable (a load of another well clears the
+    // history; a dialog's text) but still marks the work unsaved.
+    void changed(unsigned changes);
+
+    // Replaces the whole workspace (an opened project, a recovered autosave):
+    // the history starts afresh.
+    void replace(Workspace workspace, std::string path, bool modified);
+    void clearHistory();
+
+    bool modified() const { return stateId_ != savedId_; }
+    void markSaved(const std::string& path);
+    const std::string& path() const { return path_; }
+    // The file name without folder and extension; "Untitled" before a save.
+    std::string name() const;
+
+    void addObserver(WorkspaceObserver* observer);
+    void removeObserver(WorkspaceObserver* observer);
+
+private:
+    struct Entry {
+        std::string label;
+        Workspace workspace;
+        std::uint64_t stateId = 0;
+    };
+    void close(Step* step);
+    void push(std::string label, Workspace before, bool merge);
+    void notify(unsigned changes, const Workspace* before);
+    void swapWith(std::deque<Entry>& from, std::deque<Entry>& to);
+
+    Workspace workspace_;
+    std::deque<Entry> undo_, redo_;
+    std::vector<WorkspaceObserver*> observers_;
+    std::vector<Step*> open_; // the steps begun and not yet ended, outermost first
+    std::string path_;
+    // Every state the workspace passes through gets a new id; the work is
+    // unsaved while the current id is not the saved one.
+    std::uint64_t stateId_ = 0, savedId_ = 0, lastId_ = 0;
+    std::uint64_t lastStepId_ = 0; // the state the last step led to
+};
+
+} // namespace brimel

@@ -1,0 +1,407 @@
+#include "core/workspace/workspace.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/error.h"
+#include "core/base/format.h"
+#include "core/wells/layer_stats.h"
+#include "core/wells/velocity.h"
+
+namespace brimel {
+
+namespace {
+
+// Distance of the picks that the order rule (and a load) puts around the marker.
+constexpr double kPickOffset = 10;
+
+enum class StatKind { Mean, StdDev, Correlation };
+
+// One of the 18 statistics of a pick, in the order they are computed.
+struct StatisticDef {
+    double LayerStats::*field;
+    StatKind kind;
+    bool upper;
+    CurveRole x, y;           // y only for correlations
+    double LayerStats::*mean; // only for standard deviations
+    const char* label;
+};
+
+using S = LayerStats;
+constexpr CurveRole Vp = CurveRole::Vp, Vs = CurveRole::Vs, Den = CurveRole::Den;
+constexpr StatKind Mean = StatKind::Mean, Std = StatKind::StdDev, Corr = StatKind::Correlation;
+
+const StatisticDef kStatistics[18] = {
+    {&S::VpUpper, Mean, true, Vp, Vp, nullptr, "the Vp mean of the upper layer"},
+    {&S::VsUpper, Mean, true, Vs, Vs, nullptr, "the Vs mean of the upper layer"},
+    {&S::DenUpper, Mean, true, Den, Den, nullptr, "the density mean of the upper layer"},
+    {&S::VpLower, Mean, false, Vp, Vp, nullptr, "the Vp mean of the lower layer"},
+    {&S::VsLower, Mean, false, Vs, Vs, nullptr, "the Vs mean of the lower layer"},
+    {&S::DenLower, Mean, false, Den, Den, nullptr, "the density mean of the lower layer"},
+    {&S::VpUpperStd, Std, true, Vp, Vp, &S::VpUpper, "the Vp standard deviation of the upper layer"},
+    {&S::VsUpperStd, Std, true, Vs, Vs, &S::VsUpper, "the Vs standard deviation of the upper layer"},
+    {&S::DenUpperStd, Std, true, Den, Den, &S::DenUpper, "the density standard deviation of the upper layer"},
+    {&S::VpLowerStd, Std, false, Vp, Vp, &S::VpLower, "the Vp standard deviation of the lower layer"},
+    {&S::VsLowerStd, Std, false, Vs, Vs, &S::VsLower, "the Vs standard deviation of the lower layer"},
+    {&S::DenLowerStd, Std, false, Den, Den, &S::DenLower, "the density standard deviation of the lower layer"},
+    {&S::CorrVpVsUpper, Corr, true, Vp, Vs, nullptr, "the Vp-Vs correlation of the upper layer"},
+    {&S::CorrVpDenUpper, Corr, true, Vp, Den, nullptr, "the Vp-density correlation of the upper layer"},
+    {&S::CorrVsDenUpper, Corr, true, Vs, Den, nullptr, "the Vs-density correlation of the upper layer"},
+    {&S::CorrVpVsLower, Corr, false, Vp, Vs, nullptr, "the Vp-Vs correlation of the lower layer"},
+    {&S::CorrVpDenLower, Corr, false, Vp, Den, nullptr, "the Vp-density correlation of the lower layer"},
+    {&S::CorrVsDenLower, Corr, false, Vs, Den, nullptr, "the Vs-density correlation of the lower layer"},
+};
+
+struct SampleRange {
+    int from, to;
+};
+
+// Inclusive range between two sample indices, whichever way the depths run.
+SampleRange Between(int a, int b) {
+    return {std::min(a, b), std::max(a, b)};
+}
+
+bool HasTwoPresentSamples(const TVector& curve) {
+    int present = 0;
+    for (double value : curve)
+        if (value != kNullValue && ++present == 2) return true;
+    return false;
+}
+
+const std::string& FromName(int index) {
+    return FromUnitNames().at(index);
+}
+const std::string& ToName(int index) {
+    return ToUnitNames().at(index);
+}
+
+// A conversion must start from the unit the curve is known to be in, so a
+// curve is never converted twice by the same pair.
+void RequireUnit(const std::string& curveName, const CurveUnit& unit, std::pair<int, int> fromTo) {
+    const std::string& from = FromName(fromTo.first);
+    if (unit.current.empty() || unit.current == from) return;
+    const std::string curve = CurveMnemonic(curveName);
+    if (!unit.convertedFrom.empty())
+        throw Error(curve + " is already in " + unit.current + " (converted from " + unit.convertedFrom +
+                    "): converting it from " + from + " would change its values again. Choose \"" + unit.current +
+                    "\" as the From unit.");
+    throw Error(curve + " is in " + unit.current + ", not in " + from + ". Choose \"" + unit.current +
+                "\" as the From unit.");
+}
+
+void MarkConverted(CurveUnit& unit, std::pair<int, int> fromTo) {
+    if (unit.convertedFrom.empty()) unit.convertedFrom = FromName(fromTo.first);
+    unit.current = ToName(fromTo.second);
+}
+
+const char* RoleName(CurveRole role) {
+    switch (role) {
+    case CurveRole::Vp: return "Vp";
+    case CurveRole::Vs: return "Vs";
+    case CurveRole::Den: break;
+    }
+    return "density";
+}
+
+int CountPresent(const TVector& curve, SampleRange range) {
+    int count = 0;
+    for (int i = range.from; i <= range.to; ++i)
+        if (curve[i] != kNullValue) ++count;
+    return count;
+}
+
+constexpr int kStatisticCount = 18;
+
+} // namespace
+
+bool PickModel::complete() const {
+    return statsComputed == kStatisticCount;
+}
+
+std::string FewSamplesNote(const PickModel& model) {
+    const char* layers[2] = {"upper", "lower"};
+    std::string few;
+    for (int layer = 0; layer < 2; ++layer)
+        for (int role = 0; role < 3; ++role) {
+            const int count = model.validSamples[layer][role];
+            if (count >= kFewSamples) continue;
+            few += (few.empty() ? "" : ", ") + std::string(layers[layer]) + " " +
+                   RoleName(static_cast<CurveRole>(role)) + " " + std::to_string(count);
+        }
+    if (few.empty()) return few;
+    return "Few samples: " + few + " (under " + std::to_string(kFewSamples) + ")";
+}
+
+Picks OrderPicks(Picks picks) {
+    if (picks.UpperTop >= picks.Marker) picks.UpperTop = picks.Marker - kPickOffset;
+    if (picks.LowerBase <= picks.Marker) picks.LowerBase = picks.Marker + kPickOffset;
+    return picks;
+}
+
+Picks StartPicks(const std::vector<double>& depth) {
+    if (depth.empty()) return {};
+    const double first = depth.front(), last = depth.back();
+    const double mid = first + (last - first) / 2;
+    if (!std::isfinite(mid) || !std::isfinite(mid - kPickOffset) || !std::isfinite(mid + kPickOffset))
+        throw Error("The middle depth of the well overflows: its depths run from " + FormatGeneral(first, 15) + " to " +
+                    FormatGeneral(last, 15) +
+                    ", and the distance between them is beyond the range of a "
+                    "double.");
+    return {mid - kPickOffset, mid, mid + kPickOffset};
+}
+
+std::optional<std::pair<double, double>> CurveExtent(const TVector& curve) {
+    double lo = 1e10, hi = 0;
+    bool any = false;
+    for (double value : curve) {
+        if (value == kNullValue) continue;
+        any = true;
+        if (value < lo) lo = value;
+        if (value > hi) hi = value;
+    }
+    if (!any) return std::nullopt;
+    return std::make_pair(lo, hi);
+}
+
+Workspace::Workspace() : Angles(kAngleCount) {
+    for (int i = 0; i < kAngleCount; ++i) Angles[i] = i;
+}
+
+void Workspace::LoadLog(const std::string& path, LogFormat format) {
+    ApplyLoadedLog(path, LoadLogFile(path, format), format); // throws before anything changes
+}
+
+void Workspace::ApplyLoadedLog(const std::string& path, LogData data, std::optional<LogFormat> format) {
+    StartPicks(data.curves[0]); // throws before anything changes when the middle depth overflows
+    CurveNames = std::move(data.names);
+    CurveUnits = std::move(data.units);
+    CurveUnits.resize(CurveNames.size());
+    DepthUnit = std::move(data.depthUnit);
+    LoadNotes = std::move(data.notes);
+    CurveUnitStates.clear();
+    for (const std::string& text : CurveUnits) CurveUnitStates.push_back(UnitFromFile(text));
+    SampleCount = static_cast<int>(data.curves[0].size());
+    LogCurves = CurveTable(std::move(data.curves));
+    LoadedPath = path;
+    LoadedFormat = format.value_or(FormatForPath(path));
+    // The old curve indices mean nothing in the new file; the chosen flags stay.
+    std::fill(std::begin(ChosenCurve), std::end(ChosenCurve), -1);
+    // The previous file's pick results describe another well.
+    CurrentModel.reset();
+    Tracks.ranges = {};
+    ResetAfterLoad();
+}
+
+void Workspace::ResetAfterLoad() {
+    const Picks start = SampleCount == 0 ? Picks{} : StartPicks(LogCurves[0]);
+    vpUnitCode_ = kNoConversion;
+    vsUnitCode_ = kNoConversion;
+    if (SampleCount == 0) return;
+    CurrentPicks = start;
+}
+
+std::optional<std::pair<double, double>> Workspace::ChooseCurve(CurveRole role, int index) {
+    if (index < 0 || index >= static_cast<int>(LogCurves.size())) return std::nullopt;
+    int* unitCode = role == CurveRole::Vp ? &vpUnitCode_ : role == CurveRole::Vs ? &vsUnitCode_ : nullptr;
+    if (unitCode && *unitCode != kNoConversion) {
+        const int code = *unitCode;
+        if (CurveUnitStates.size() < LogCurves.size()) CurveUnitStates.resize(LogCurves.size());
+        // Applied once: a later choice must not convert the same samples again.
+        *unitCode = kNoConversion;
+        CurveUnit& unit = CurveUnitStates.at(index);
+        const auto pair = UnitPairOfCode(code);
+        if (pair) RequireUnit(CurveNames[index], unit, *pair);
+        for (double& value : LogCurves.edit(index))
+            if (value != kNullValue) value = ConvertVelocity(code, value);
+        if (pair) MarkConverted(unit, *pair);
+    }
+
+    const TVector& curve = LogCurves[index];
+    Shared<CurvePoints>& points = role == CurveRole::Vp ? VPSource : role == CurveRole::Vs ? VSSource : DENSource;
+    points.set(CurvePoints{curve, LogCurves[0]});
+
+    bool& chosen = role == CurveRole::Vp ? VpChosen : role == CurveRole::Vs ? VsChosen : DenChosen;
+    chosen = true;
+    ChosenCurve[static_cast<int>(role)] = index;
+    Tracks.ranges[static_cast<int>(role)].reset(); // the track fits its new curve
+    return CurveExtent(curve);
+}
+
+void Workspace::RequireChosenCurve(CurveRole role) const {
+    if (role == CurveRole::Den) throw Error("The density curve is never converted");
+    const int index = ChosenCurve[static_cast<int>(role)];
+    if (index < 0 || index >= static_cast<int>(LogCurves.size()))
+        throw Error(std::string("Choose the ") + RoleName(role) + " curve first");
+}
+
+std::optional<std::pair<double, double>> Workspace::ConvertChosenCurve(CurveRole role, int fromIndex, int toIndex) {
+    RequireChosenCurve(role);
+    const int code = UnitCode(fromIndex, toIndex);
+    if (code < 0) throw Error("Please Add Input Unit!");
+    const int index = ChosenCurve[static_cast<int>(role)];
+    CurveUnit& unit = CurveUnitStates.at(index);
+    RequireUnit(CurveNames[index], unit, {fromIndex, toIndex});
+    if (code == kNoConversion) {
+        // "m/s" to "m/s": the values stay; the user has said what unit they are in.
+        if (FromName(fromIndex) == ToName(toIndex)) unit.current = ToName(toIndex);
+    } else {
+        ConvertOnNextChoice(role, code);
+    }
+    return ChooseCurve(role, index);
+}
+
+void Workspace::ConvertOnNextChoice(CurveRole role, int code) {
+    if (role == CurveRole::Vp) vpUnitCode_ = code;
+    if (role == CurveRole::Vs) vsUnitCode_ = code;
+}
+
+int Workspace::PendingUnitCode(CurveRole role) const {
+    return role == CurveRole::Vp ? vpUnitCode_ : role == CurveRole::Vs ? vsUnitCode_ : kNoConversion;
+}
+
+std::optional<int> Workspace::ChosenVelocityUnit(CurveRole role) const {
+    const int index = ChosenCurve[static_cast<int>(role)];
+    if (index < 0 || index >= static_cast<int>(CurveUnitStates.size())) return std::nullopt;
+    const std::string& current = CurveUnitStates[index].current;
+    const auto& names = FromUnitNames();
+    const auto found = std::find(names.begin(), names.end(), current);
+    if (found == names.end()) return std::nullopt;
+    return static_cast<int>(found - names.begin());
+}
+
+std::string Workspace::CurveTitleOf(int index) const {
+    if (index < 0 || index >= static_cast<int>(CurveNames.size())) return {};
+    const CurveUnit unit = index < static_cast<int>(CurveUnitStates.size()) ? CurveUnitStates[index] : CurveUnit{};
+    return CurveTitle(CurveNames[index], unit);
+}
+
+std::string Workspace::CurveListText(int index) const {
+    if (index < 0 || index >= static_cast<int>(CurveNames.size())) return {};
+    const bool converted =
+        index < static_cast<int>(CurveUnitStates.size()) && !CurveUnitStates[index].convertedFrom.empty();
+    return converted ? CurveTitleOf(index) : CurveNames[index];
+}
+
+bool Workspace::ReadyForUpdate() const {
+    for (int index : ChosenCurve) {
+        if (index < 0 || index >= static_cast<int>(LogCurves.size())) return false;
+        if (!HasTwoPresentSamples(LogCurves[index])) return false;
+    }
+    return true;
+}
+
+PickModel Workspace::UpdatePicks(Picks picks) {
+    if (!ReadyForUpdate())
+        throw Error("Choose the Vp, Vs and density curves (each with at least two samples) "
+                    "before picking the layers");
+    picks = OrderPicks(picks);
+    CurrentPicks = picks;
+
+    PickModel model;
+    model.picks = picks;
+    const TVector& depth = LogCurves[0];
+    model.iTop = SampleIndexForDepth(depth, picks.UpperTop);
+    model.iMarker = SampleIndexForDepth(depth, picks.Marker);
+    model.iBase = SampleIndexForDepth(depth, picks.LowerBase);
+    CountValidSamples(model);
+    try {
+        ComputeStatistics(model);
+        ComputeReflectivity(model);
+    } catch (const Error& error) {
+        model.error = error.what();
+    }
+
+    for (int k = 0; k < model.statsComputed; ++k)
+        CurrentLayerStats.*kStatistics[k].field = model.stats.*kStatistics[k].field;
+    if (model.criticalAngle) CriticalAngle = *model.criticalAngle;
+    CurrentModel = model;
+    return model;
+}
+
+void Workspace::CountValidSamples(PickModel& model) const {
+    const SampleRange layers[2] = {Between(model.iTop, model.iMarker), Between(model.iMarker, model.iBase)};
+    for (int layer = 0; layer < 2; ++layer)
+        for (int role = 0; role < 3; ++role)
+            model.validSamples[layer][role] = CountPresent(LogCurves[ChosenCurve[role]], layers[layer]);
+}
+
+void Workspace::ComputeStatistics(PickModel& model) const {
+    const SampleRange upper = Between(model.iTop, model.iMarker);
+    const SampleRange lower = Between(model.iMarker, model.iBase);
+    for (const StatisticDef& def : kStatistics) {
+        const SampleRange range = def.upper ? upper : lower;
+        const TVector& x = LogCurves[ChosenCurve[static_cast<int>(def.x)]];
+        const TVector& y = LogCurves[ChosenCurve[static_cast<int>(def.y)]];
+        double value = 0;
+        try {
+            switch (def.kind) {
+            case StatKind::Mean: value = LayerMean(x, range.from, range.to); break;
+            case StatKind::StdDev: value = LayerStdDev(x, range.from, range.to, model.stats.*def.mean); break;
+            case StatKind::Correlation: value = LayerCorrelation(range.from, range.to, x, y, NullValue); break;
+            }
+        } catch (const Error& error) {
+            throw Error(std::string("Cannot compute ") + def.label + ": " + error.what());
+        }
+        model.stats.*def.field = value;
+        ++model.statsComputed;
+    }
+}
+
+void Workspace::ComputeReflectivity(PickModel& model) const {
+    const ElasticPair layers = model.stats.means();
+    model.criticalAngle = brimel::CriticalAngle(layers.VpUpper, layers.VpLower);
+    for (int angle = 0; angle < kAngleCount; ++angle) model.rpp.push_back(ZoeppritzRpp(angle, layers));
+    double intercept = 0, gradient = 0;
+    InterceptGradient(layers, intercept, gradient);
+    model.interceptGradient = std::make_pair(intercept, gradient);
+}
+
+void Workspace::RequireCompleteModel() const {
+    if (!CurrentModel)
+        throw Error("There is no layer model to add yet: choose the Vp, Vs and density curves of the loaded "
+                    "file and drag a pick line first.");
+    if (!CurrentModel->complete())
+        throw Error("The last pick update failed (" + CurrentModel->error.value_or("a statistic was not computed") +
+                    "), so the layer model on screen is not complete. Move a pick line until the update "
+                    "succeeds, then add the interface.");
+}
+
+ReflAttr Workspace::CurrentInterface(const std::string& name) const {
+    RequireCompleteModel();
+    const LayerStats& s = CurrentLayerStats;
+    ReflAttr record;
+    record.Name = name;
+    record.Marker = CurrentPicks.Marker;
+    record.UpperTop = CurrentPicks.UpperTop;
+    record.LowerBase = CurrentPicks.LowerBase;
+    record.setMeans(s.means());
+    record.VpUpperStd = s.VpUpperStd;
+    record.VsUpperStd = s.VsUpperStd;
+    record.DenUpperStd = s.DenUpperStd;
+    record.VpLowerStd = s.VpLowerStd;
+    record.VsLowerStd = s.VsLowerStd;
+    record.DenLowerStd = s.DenLowerStd;
+    record.CorrVpVsUpper = s.CorrVpVsUpper;
+    record.CorrVpDenUpper = s.CorrVpDenUpper;
+    record.CorrVsDenUpper = s.CorrVsDenUpper;
+    record.CorrVpVsLower = s.CorrVpVsLower;
+    record.CorrVpDenLower = s.CorrVpDenLower;
+    record.CorrVsDenLower = s.CorrVsDenLower;
+    return record;
+}
+
+std::vector<std::pair<Approximation, OptionalCurve>> Workspace::CurrentOverlayCurves() const {
+    std::vector<std::pair<Approximation, OptionalCurve>> curves;
+    if (!CurrentModel || CurrentModel->statsComputed < kPickStatisticCount) return curves;
+    for (Approximation kind : AllApproximations()) {
+        if (!Overlays.isShown(kind)) continue;
+        try {
+            curves.emplace_back(kind, ApproximationCurve(kind, CurrentModel->stats.means()));
+        } catch (const Error&) {
+            // The exact curve's own failure is what the user is told about.
+        }
+    }
+    return curves;
+}
+
+} // namespace brimel

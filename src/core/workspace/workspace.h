@@ -1,0 +1,245 @@
+#pragma once
+// The one workspace of a Brimel session: the loaded log, the chosen curves,
+// the picks, the current layer model, the interface store and the 2D PDF.
+// Every window reaches it through one reference; it holds no UI state.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/rock/approximations.h"
+#include "core/workspace/chart_settings.h"
+#include "core/wells/curve_table.h"
+#include "core/wells/curve_units.h"
+#include "core/workspace/dialog_forms.h"
+#include "core/rock/interface_store.h"
+#include "core/wells/log_file.h"
+#include "core/stochastic/pdf2d.h"
+#include "core/rock/reflectivity.h"
+#include "core/workspace/result_store.h"
+#include "core/base/shared_value.h"
+#include "core/stochastic/simulation.h"
+#include "core/workspace/text_export.h"
+
+namespace brimel {
+
+struct Picks {
+    double UpperTop = 0, Marker = 0, LowerBase = 0;
+};
+
+// The order rule: a top at or below the marker goes to marker - 10, then a base
+// at or above the marker goes to marker + 10.
+Picks OrderPicks(Picks picks);
+
+// The picks a freshly loaded well starts with: the marker at the middle depth
+// between the first and last sample, the top and base 10 above and below it.
+// Throws Error naming the depths when that middle overflows.
+Picks StartPicks(const std::vector<double>& depth);
+
+struct LayerStats {
+    double VpUpper = 0, VsUpper = 0, DenUpper = 0, VpLower = 0, VsLower = 0, DenLower = 0;
+    double VpUpperStd = 0, VsUpperStd = 0, DenUpperStd = 0, VpLowerStd = 0, VsLowerStd = 0, DenLowerStd = 0;
+    double CorrVpVsUpper = 0, CorrVpDenUpper = 0, CorrVsDenUpper = 0;
+    double CorrVpVsLower = 0, CorrVpDenLower = 0, CorrVsDenLower = 0;
+    ElasticPair means() const { return {VpUpper, VsUpper, DenUpper, VpLower, VsLower, DenLower}; }
+};
+
+// The result of one pick update. A step that fails leaves `error` set and the
+// later results absent; `statsComputed` counts the 18 statistics done, in the
+// order means (upper Vp, Vs, Den, lower Vp, Vs, Den), deviations, correlations.
+constexpr int kPickStatisticCount = 18;
+
+struct PickModel {
+    Picks picks;
+    int iTop = 0, iMarker = 0, iBase = 0;
+    LayerStats stats;
+    int statsComputed = 0;
+    std::optional<double> criticalAngle;
+    std::vector<double> rpp; // up to 46 values, angle k at index k
+    std::optional<std::pair<double, double>> interceptGradient;
+    std::optional<std::string> error;
+    // Non-missing samples of Vp, Vs and density (by CurveRole) in the upper
+    // (0) and lower (1) layer: what the statistics of each rest on.
+    int validSamples[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    bool complete() const;
+};
+
+// Fewer valid samples than this make a layer statistic unreliable.
+constexpr int kFewSamples = 5;
+
+// "Few samples: upper Vs 3, lower density 4 (under 5)", naming each layer
+// curve with fewer than kFewSamples valid samples; "" when there is none.
+std::string FewSamplesNote(const PickModel& model);
+
+// A chosen curve as drawn: points (value, depth), missing samples included.
+struct CurvePoints {
+    std::vector<double> x, y;
+};
+
+// Horizontal range of a curve's non-missing values, lo starting at 1e10 and
+// hi at 0; nothing when every sample is missing.
+std::optional<std::pair<double, double>> CurveExtent(const TVector& curve);
+
+enum class CurveRole { Vp = 0, Vs = 1, Den = 2 };
+
+// What the depth tracks show: Vp, Vs and density, or AI, SI and Vp/Vs.
+enum class DisplayMode { Elastic = 0, Impedance = 1 };
+
+// The value range of each depth track as Settings last set it (none until
+// then, and none again once the track's curve changes: it fits its curve)
+// and whether the charts show grids.
+struct TrackSettings {
+    std::array<std::optional<std::pair<double, double>>, 3> ranges{};
+    bool gridsVisible = true;
+    bool operator==(const TrackSettings& o) const { return ranges == o.ranges && gridsVisible == o.gridsVisible; }
+};
+
+// One stochastic run: what it was asked, its seed, and the records it added.
+struct RunRecord {
+    SimulationInput input;
+    std::uint32_t seed = 0;
+    int firstIndex = 0;
+    int count = 0;
+    std::uint32_t colour = 0x808080; // 0xRRGGBB
+};
+
+class Workspace {
+public:
+    Workspace();
+
+    // Log data
+    std::vector<std::string> CurveNames;
+    std::vector<std::string> CurveUnits;    // unit text of each curve as the file gives it, "" when none
+    std::string DepthUnit;                  // the index curve's unit as the file gives it, "" when unknown
+    std::vector<std::string> LoadNotes;     // what the last load left out (text columns, LAS 3.0 data sets)
+    std::vector<CurveUnit> CurveUnitStates; // each curve's unit now, after the conversions made
+    CurveTable LogCurves;                   // curve 0 is the depth
+    int SampleCount = 0;
+    static constexpr double NullValue = kNullValue;
+    static constexpr int AngleCount = kAngleCount;
+    std::vector<double> Angles; // 0 .. 45
+    std::string LoadedPath;
+    LogFormat LoadedFormat = LogFormat::Las;
+
+    // Picks and units
+    Picks CurrentPicks; // the three pick lines, ordered
+    bool VpChosen = false, VsChosen = false, DenChosen = false;
+    int ChosenCurve[3] = {-1, -1, -1}; // curve index per role, -1 when none
+    Shared<CurvePoints> VPSource, VSSource, DENSource;
+    DisplayMode Display = DisplayMode::Elastic;
+
+    // Current model
+    LayerStats CurrentLayerStats;
+    double CriticalAngle = 0;
+    std::optional<PickModel> CurrentModel;
+
+    InterfaceStore Interfaces;
+    ResultStore Results;            // percentile curves taken over interfaces
+    ApproximationOverlays Overlays; // drawn over the current pick's Rpp curve
+    Shared<PdfGrid2D> Pdf;
+    ChartSettings Charts;
+    TrackSettings Tracks;
+    TableExportTexts TableExport; // as typed in the Settings window
+    std::vector<RunRecord> Runs;  // in the order they were made
+    DialogForms Forms;            // what the dialogs hold, kept with the project
+
+    // Reads the file; only a complete result replaces curves, names and picks
+    // (then ResetAfterLoad). Throws Error and changes nothing otherwise.
+    void LoadLog(const std::string& path, LogFormat format);
+    // The second half of LoadLog, for a file read elsewhere (on a worker
+    // thread): takes a complete result and never throws.
+    void ApplyLoadedLog(const std::string& path, LogData data, std::optional<LogFormat> format = std::nullopt);
+    void ResetAfterLoad();
+
+    // Chooses curve `index` for a role: converts a velocity curve once by its
+    // unit code (the code then returns to 7), fills its point list, sets the
+    // chosen flag. Returns the extent of the non-missing values. An index out
+    // of range does nothing and returns nothing.
+    std::optional<std::pair<double, double>> ChooseCurve(CurveRole role, int index);
+    // A conversion by unit code (see UnitCode) applied to the Vp or Vs curve
+    // the next time one is chosen for `role`; kNoConversion (7) for none.
+    // Density is never converted: its role is ignored.
+    void ConvertOnNextChoice(CurveRole role, int code);
+    int PendingUnitCode(CurveRole role) const;
+    bool AllChosen() const { return VpChosen && VsChosen && DenChosen; }
+
+    // Converts the velocity curve chosen for `role` from the converter's
+    // "From" unit `fromIndex` to its "To" unit `toIndex`, once, and returns
+    // the new extent. Refused (Error, nothing changed) when no curve is
+    // chosen for the role or the curve is known to be in another unit.
+    std::optional<std::pair<double, double>> ConvertChosenCurve(CurveRole role, int fromIndex, int toIndex);
+    // Throws the refusal of a conversion for `role` when no curve is chosen.
+    void RequireChosenCurve(CurveRole role) const;
+    // The converter's "From" index of the curve chosen for `role`, when known.
+    std::optional<int> ChosenVelocityUnit(CurveRole role) const;
+    // "DT (m/s, from us/ft)" for curve `index`; "" for an index out of range.
+    std::string CurveTitleOf(int index) const;
+    // The text of curve `index` in the curve lists: the file's name line, or
+    // the title with its unit once the curve is converted.
+    std::string CurveListText(int index) const;
+    std::string DepthTitle() const { return DepthAxisTitle(DepthUnit); }
+
+    // The guard of a pick update: a curve is chosen for each role since the
+    // last load, and each holds at least two non-missing samples.
+    bool ReadyForUpdate() const;
+
+    // Applies the order rule to `picks`, stores them, and runs the whole
+    // update. Statistics computed before a failure are kept in
+    // CurrentLayerStats; the failure is reported in the returned model.
+    // Throws Error (changing nothing) unless ReadyForUpdate().
+    PickModel UpdatePicks(Picks picks);
+
+    // The approximations chosen in Overlays for the current pick's layer
+    // means, in the order of AllApproximations(); empty before a pick reached
+    // the reflectivity step. An approximation that fails is left out.
+    std::vector<std::pair<Approximation, OptionalCurve>> CurrentOverlayCurves() const;
+
+    // True when the current statistics, picks and curve all come from one
+    // update that computed every statistic, on the loaded file.
+    bool HasCompleteModel() const { return CurrentModel && CurrentModel->complete(); }
+    // Throws, saying why, unless HasCompleteModel().
+    void RequireCompleteModel() const;
+
+    // Record of the current pick, ready to be named and appended. Throws
+    // unless HasCompleteModel(), so a record never mixes two updates.
+    ReflAttr CurrentInterface(const std::string& name) const;
+
+    // --- Interfaces: each operation checks everything first, then commits ---
+    // Appends the current pick as interface `name` (a valid, untaken name is
+    // the caller's to ask for) and returns its record index.
+    int AddPickedInterface(const std::string& name, std::uint32_t colour, int width);
+    // Interface Properties OK: name, look and means of live record k.
+    void EditInterface(int k, const std::string& name, std::uint32_t colour, int width, const ElasticPair& means);
+    // "Delete selected": the records stay, no longer live; the results go.
+    void DeleteInterfaces(const std::vector<int>& records, const std::vector<int>& resultIds);
+    // "Delete All Interfaces": records, runs and results.
+    void DeleteAllInterfaces();
+    void SetInterfaceShown(int k, bool shown);
+    // Live record indices, ascending: the interface list's order.
+    std::vector<int> LiveRecords() const;
+    // Appends a run's drawn realizations (nothing on a refusal) in `colour`
+    // and records the run. Throws Error, changing nothing, when they no
+    // longer fit.
+    const SimulationResult& CommitRun(SimulationRun& run, std::uint32_t colour);
+    // A run's input from the current pick, as the probabilistic-model window
+    // starts it: each layer's means, deviations and correlations, the picks.
+    SimulationInput CurrentPickSimulationInput(int count) const;
+    // Takes back the last `count` records (a run cancelled while drawn) and
+    // the run that made them.
+    void DropLastRecords(int count);
+
+    void SwitchDisplay();
+    bool ImpedanceDisplay() const { return Display == DisplayMode::Impedance; }
+
+private:
+    int vpUnitCode_ = 7, vsUnitCode_ = 7; // pending conversions, see ConvertOnNextChoice
+
+    // Steps of UpdatePicks; each throws at its first failure.
+    void ComputeStatistics(PickModel& model) const;
+    void ComputeReflectivity(PickModel& model) const;
+    void CountValidSamples(PickModel& model) const;
+};
+
+} // namespace brimel

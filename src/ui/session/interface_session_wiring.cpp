@@ -1,0 +1,29 @@
+#include "ui/session/interface_session_wiring.h"
+
+#include "ui/interfaces/interface_controller.h"
+#include "ui/tracks/depth_tracks_view.h"
+#include "ui/interfaces/interface_list_panel.h"
+#include "ui/main/main_window.h"
+#include "ui/charts/result_charts.h"
+
+namespace brimel::ui {
+
+std::unique_ptr<InterfaceController> createInterfaceController(MainWindow& main) {
+    InterfaceListPanel* panel = main.interfaceListPanel();
+    ResultCharts* results = main.resultCharts();
+    DepthTracksView* tracks = main.depthTracks();
+    const InterfaceCharts charts{{tracks->track(0), tracks->track(1), tracks->track(2)},
+                                 results->rppChart(),
+                                 results->gradientChart(),
+                                 [results] {
+                                     results->rescaleRppChart();
+                                     results->refreshLegend();
+                                 }};
+    const InterfacePanel widgets{panel->interfaceList(),   panel->addButton(), panel->deleteSelectedButton(),
+                                 panel->deleteAllButton(), panel->pdfButton(), panel->percentileButton()};
+    auto controller = std::make_unique<InterfaceController>(main.document(), main.prompts(), charts, widgets, &main);
+    controller->setProgressStrip(main.progressStrip());
+    return controller;
+}
+
+} // namespace brimel::ui

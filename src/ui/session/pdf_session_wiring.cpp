@@ -1,0 +1,78 @@
+#include "ui/session/pdf_session_wiring.h"
+
+#include <QListWidget>
+#include <QToolButton>
+
+#include "ui/dialogs/settings_dialog.h"
+#include "ui/export/interface_table_export.h"
+#include "ui/images/window_image.h"
+#include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_list_panel.h"
+#include "ui/main/main_window.h"
+#include "ui/charts/result_charts.h"
+#include "ui/main/tool_button_row.h"
+#include "ui/pdf/pdf_generation_dialog.h"
+#include "ui/pdf/pdf_viewer.h"
+#include "ui/pdf/reference_select_dialog.h"
+
+namespace brimel::ui {
+
+namespace {
+
+std::function<QStringList()> interfaceNamesOf(MainWindow& main) {
+    QListWidget* list = main.interfaceListPanel()->interfaceList();
+    return [list] { return listedInterfaceNames(*list->model()); };
+}
+
+} // namespace
+
+PdfGenerationDialog* createPdfGenerationDialog(MainWindow& main) {
+    ResultCharts* charts = main.resultCharts();
+    PdfSources sources{interfaceNamesOf(main), [charts] { return visibleRange(*charts->rppChart()); },
+                       [charts] { return visibleRange(*charts->gradientChart()); }};
+    auto* dialog = new PdfGenerationDialog(main.workspace(), main.prompts(), std::move(sources), &main);
+    dialog->setDocument(&main.document());
+    QObject::connect(main.interfaceListPanel()->pdfButton(), &QToolButton::clicked, dialog,
+                     &PdfGenerationDialog::openForSelection);
+    return dialog;
+}
+
+PdfViewer* createPdfViewer(MainWindow& main, PdfGenerationDialog& dialog) {
+    auto* viewer = new PdfViewer(main.workspace(), main.prompts(), interfaceNamesOf(main), &main);
+    viewer->followDocument(main.document());
+    const Workspace& workspace = main.workspace();
+    viewer->useInterfaceColours([&workspace](int k) {
+        const InterfaceStore& store = workspace.Interfaces;
+        return store.isLive(k) ? QColor(QRgb(store.state(k).colour)) : QColor();
+    });
+    QObject::connect(&dialog, &PdfGenerationDialog::pdfCreated, viewer, &PdfViewer::showPdf);
+    return viewer;
+}
+
+ReferenceSelectDialog* createReferenceSelectDialog(MainWindow& main, PdfViewer& viewer) {
+    auto* select = new ReferenceSelectDialog(&main);
+    viewer.useReferenceSelect(select);
+    return select;
+}
+
+QRect mainWindowImageArea(MainWindow& main) {
+    const auto* leftPanel = main.findChild<QWidget*>(QStringLiteral("Panel1"), Qt::FindDirectChildrenOnly);
+    return leftPanel ? areaRightOf(main, *leftPanel) : main.rect();
+}
+
+void connectMainWindowOutputs(MainWindow& main) {
+    ToolButtonRow* buttons = main.toolButtons();
+    MainWindow* window = &main;
+    QObject::connect(buttons->saveImageButton(), &QToolButton::clicked, window,
+                     [window] { saveWindowImage(*window, mainWindowImageArea(*window), window->prompts()); });
+    QObject::connect(buttons->copyImageButton(), &QToolButton::clicked, window,
+                     [window] { copyWindowImage(*window, mainWindowImageArea(*window)); });
+    QObject::connect(buttons->exportButton(), &QToolButton::clicked, window, [window] {
+        const Workspace& workspace = window->workspace();
+        exportInterfaceTable(window, window->prompts(), workspace.Interfaces,
+                             listedRecords(*window->interfaceListPanel()->interfaceList()->model()),
+                             workspace.TableExport);
+    });
+}
+
+} // namespace brimel::ui
