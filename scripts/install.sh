@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package Brimel needs to build, test and run.
 # Idempotent: quiet and quick when everything is already present.
-# Usage: scripts/install.sh [--format]
-#   --format also installs clang-format, which only scripts/format.sh needs.
+# Usage: scripts/install.sh [--format | --tidy]
+#   --format also installs clang-format (scripts/format.sh, the test command);
+#   --tidy also installs clang-tidy (scripts/tidy.sh).
 set -euo pipefail
 
 packages=(
@@ -15,7 +16,10 @@ packages=(
   # packaging: .deb dependencies, desktop entry and AppStream checks, icon sizes
   dpkg-dev file desktop-file-utils appstream librsvg2-bin
 )
-[ "${1:-}" = "--format" ] && packages+=(clang-format)
+case "${1:-}" in
+  --format) packages+=(clang-format) ;;
+  --tidy) packages+=(clang-tidy) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test: core, batch program and
+# Sets everything up, checks the format and the core's include directions,
+# builds, and runs every test: core, batch program and
 # windows (offscreen) in the `dev` build, checks the Debian package made from
 # it, then runs them all once more under ASan and UBSan (the `asan` build).
 # Warnings are errors in both builds. Ends with a line naming what was skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install.sh --format
+bash scripts/format.sh --check || { echo "These files differ from .clang-format: run bash scripts/format.sh"; exit 1; }
+bash scripts/check-areas.sh
 bash scripts/build.sh
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
