@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "core/base/axis_fit.h"
+#include "core/base/error.h"
 #include "core/rock/avo_classes.h"
 #include "core/workspace/chart_settings.h"
-#include "core/base/error.h"
 #include "core/workspace/workspace.h"
 
 namespace {
@@ -35,11 +35,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadableFitTest,
                              FitCase{"SmallIntercepts", {0.05, -0.104, 0.0}, -0.12, 0.07},
                              FitCase{"UnitSpan", {0, 1}, -0.1, 1.1}, FitCase{"LargeValues", {480, 120, 300}, 80, 520},
                              FitCase{"AllNegative", {-1, -3}, -3.2, -0.8}, FitCase{"OneValue", {0.5, 0.5}, 0.45, 0.55},
-                             FitCase{"OnlyZero", {0}, -0.01, 0.01}),
+                             FitCase{"OnlyZero", {0}, -0.01, 0.01},
+                             // What is not finite is left out, so a broken value cannot widen the axis to nothing.
+                             FitCase{"InfinityLeftOut", {0, 1, std::numeric_limits<double>::infinity()}, -0.1, 1.1},
+                             FitCase{"NaNLeftOut", {std::nan(""), 0, 1}, -0.1, 1.1},
+                             // Widening the largest doubles would overflow: they are shown as they are.
+                             FitCase{"LargestDoubles",
+                                     {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
+                                     -std::numeric_limits<double>::max(),
+                                     std::numeric_limits<double>::max()}),
                          [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
-TEST(ReadableFitTest, GivesNothingWithoutValues) {
+TEST(ReadableFitTest, GivesNothingWithoutFiniteValues) {
     EXPECT_FALSE(ReadableFit({}).has_value());
+    EXPECT_FALSE(ReadableFit({std::nan(""), -std::numeric_limits<double>::infinity()}).has_value());
 }
 
 struct ClassCase {

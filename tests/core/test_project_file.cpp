@@ -477,6 +477,58 @@ const BrokenProject kBrokenProjects[] = {
     {"table_setting", Edit([](Json& p) { p["tableExport"]["digitCount"] = true; }),
      "tableExport.digitCount: expected a text, found boolean"},
     {"nan_word", Edit([](Json& p) { p["picks"]["top"] = "NaN"; }), "picks.top: expected a number, found string"},
+    // What opens obeys the rules the windows apply when the same value is entered.
+    {"duplicate_key", [](const std::string& good) { return "{\"interfaces\": []," + good.substr(1); },
+     "the key \"interfaces\" appears twice"},
+    {"duplicate_nested_key",
+     [](const std::string& good) {
+         std::string text = good;
+         const std::string picks = "\"picks\":{";
+         return text.insert(text.find(picks) + picks.size(), "\"marker\":1,\"marker\":2,");
+     },
+     "picks: the key \"marker\" appears twice"},
+    {"number_overflow",
+     [](const std::string&) { return std::string("{\n  \"format\": \"brimel-project\",\n  \"version\": 1e400\n}"); },
+     "version: line 3, column 18: number overflow parsing '1e400'"},
+    {"width_zero", Edit([](Json& p) { p["interfaces"][0]["width"] = 0; }), "interfaces[0].width: "},
+    {"width_past_most", Edit([](Json& p) { p["interfaces"][0]["width"] = 51; }), "interfaces[0].width: "},
+    {"width_int_max", Edit([](Json& p) { p["interfaces"][0]["width"] = 2147483647; }), "interfaces[0].width: "},
+    {"result_width_zero", Edit([](Json& p) { p["results"]["list"][0]["width"] = 0; }), "results.list[0].width: "},
+    {"name_outside_1252", Edit([](Json& p) { p["interfaces"][0]["name"] = "Sand \xe2\x82\xac\xe2\x88\x9e"; }),
+     "interfaces[0].name: "},
+    {"prefix_outside_1252", Edit([](Json& p) { p["runs"][0]["input"]["prefix"] = "R\xe2\x88\x9e"; }),
+     "runs[0].input.prefix: "},
+    {"trend_slope_nan", Edit([](Json& p) { p["charts"]["avoTrendSlope"] = "nan"; }),
+     "charts.avoTrendSlope: Background trend slope: enter a negative number"},
+    {"negative_deviation", Edit([](Json& p) { p["runs"][0]["input"]["upper"]["stdDev"][1] = -0.5; }),
+     "runs[0].input.upper.stdDev[1]: -0.5 is not a standard deviation (0 or more)"},
+    {"correlation_five", Edit([](Json& p) { p["runs"][0]["input"]["lower"]["corrVpVs"] = 5; }),
+     "runs[0].input.lower.corrVpVs: 5 is not a correlation (-1 .. 1)"},
+    {"correlation_just_past_one", Edit([](Json& p) { p["runs"][0]["input"]["lower"]["corrVsDen"] = 1.0000001; }),
+     "runs[0].input.lower.corrVsDen: 1.0000001 is not a correlation (-1 .. 1)"},
+    {"result_level_250", Edit([](Json& p) { p["results"]["list"][0]["level"] = 250; }),
+     "results.list[0].level: The percentile must be a number greater than 0 and less than 100"},
+    {"result_level_100", Edit([](Json& p) { p["results"]["list"][0]["level"] = 100; }),
+     "results.list[0].level: The percentile must be a number greater than 0 and less than 100"},
+    {"result_over_capacity", Edit([](Json& p) { p["results"]["list"][0]["interfaceCount"] = 50001; }),
+     "results.list[0].interfaceCount: 50001 is outside 0 .. 50000"},
+    {"result_infinite_intercept", Edit([](Json& p) { p["results"]["list"][0]["intercept"] = "inf"; }),
+     "results.list[0].intercept: INF is not a finite number"},
+    {"result_infinite_rpp", Edit([](Json& p) { p["results"]["list"][0]["rpp"][7] = "-inf"; }),
+     "results.list[0].rpp[7]: -INF is not a finite number"},
+    {"separator_nul", Edit([](Json& p) { p["runs"][0]["input"]["decimalSeparator"] = std::string(1, '\0'); }),
+     "runs[0].input.decimalSeparator: "},
+    {"separator_digit", Edit([](Json& p) { p["runs"][0]["input"]["decimalSeparator"] = "5"; }),
+     "runs[0].input.decimalSeparator: \"5\" is not a decimal separator (. or ,)"},
+    {"picks_unordered", Edit([](Json& p) { p["picks"]["top"] = p["picks"]["base"]; }),
+     "picks: the top, marker and base ("},
+    {"picks_top_at_marker", Edit([](Json& p) { p["picks"]["top"] = p["picks"]["marker"]; }),
+     "picks: the top, marker and base ("},
+    {"chosen_flag_without_curve", Edit([](Json& p) {
+         p["chosen"]["curves"][1] = -1;
+         p["chosen"]["flags"][1] = true;
+     }),
+     "chosen.flags[1]: chosen, but no curve is chosen for it in chosen.curves"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, BrokenProjectTest, ::testing::ValuesIn(kBrokenProjects),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace brimel {
 
@@ -19,11 +20,18 @@ double stepsOf(double n, int power) {
 } // namespace
 
 std::optional<AxisRange> ReadableFit(const std::vector<double>& values) {
-    if (values.empty()) return std::nullopt;
-    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
-    double lower = *lowest, upper = *highest;
+    double lower = std::numeric_limits<double>::infinity(), upper = -lower;
+    for (double value : values)
+        if (std::isfinite(value)) {
+            lower = std::min(lower, value);
+            upper = std::max(upper, value);
+        }
+    if (lower > upper) return std::nullopt; // no finite value
     const double span = upper - lower;
     const double margin = span > 0 ? kFitMargin * span : lower != 0 ? kFitMargin * std::fabs(lower) : kZeroFitMargin;
+    // Near the largest doubles the widened range would overflow: show the values as they are.
+    if (!std::isfinite(span) || !std::isfinite(lower - margin) || !std::isfinite(upper + margin))
+        return AxisRange{lower, upper};
     lower -= margin;
     upper += margin;
     const int power = static_cast<int>(std::floor(std::log10(upper - lower))) - 1;

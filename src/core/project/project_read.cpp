@@ -2,14 +2,17 @@
 // and any fault is refused naming the file and the field.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 
 #include "core/base/error.h"
-#include "core/text/log_text.h"
-#include "core/project/project_file.h"
+#include "core/base/format.h"
 #include "core/project/internal/project_json_field.h"
+#include "core/project/internal/project_json_parse.h"
 #include "core/project/internal/project_read_parts.h"
 #include "core/project/internal/project_records.h"
+#include "core/project/project_file.h"
+#include "core/text/log_text.h"
 #include "core/wells/velocity.h"
 
 namespace brimel {
@@ -19,22 +22,11 @@ namespace {
 using Json = nlohmann::json;
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
-// nlohmann's message without its "[json.exception.parse_error.101] " tag.
+// nlohmann's message without its "[json.exception.type_error.302] " tag.
 std::string ParserMessage(const std::exception& e) {
     const std::string what = e.what();
     const auto tagEnd = what.find("] ");
     return tagEnd == std::string::npos ? what : what.substr(tagEnd + 2);
-}
-
-Json ParseJson(const std::string& text) {
-    if (text.empty()) throw Error("the file is empty");
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        if (e.byte >= text.size())
-            throw Error("it is truncated: the JSON text ends before it is complete (" + ParserMessage(e) + ")");
-        throw Error("it is not valid JSON (" + ParserMessage(e) + ")");
-    }
 }
 
 void CheckFormatAndVersion(const JsonField& root) {
@@ -106,9 +98,12 @@ void ReadChosen(const JsonField& chosen, Workspace& ws) {
     }
     const JsonField flags = chosen["flags"];
     flags.size(3);
-    ws.VpChosen = flags.at(0).boolean();
-    ws.VsChosen = flags.at(1).boolean();
-    ws.DenChosen = flags.at(2).boolean();
+    bool* chosenFlags[3] = {&ws.VpChosen, &ws.VsChosen, &ws.DenChosen};
+    for (int role = 0; role < 3; ++role) {
+        *chosenFlags[role] = flags.at(role).boolean();
+        if (*chosenFlags[role] && ws.ChosenCurve[role] < 0)
+            flags.at(role).fail("chosen, but no curve is chosen for it in chosen.curves");
+    }
     ws.ConvertOnNextChoice(CurveRole::Vp, UnitCodeOf(chosen["vpUnitCode"]));
     ws.ConvertOnNextChoice(CurveRole::Vs, UnitCodeOf(chosen["vsUnitCode"]));
 }
@@ -122,6 +117,16 @@ DisplayMode DisplayOf(const JsonField& field) {
 
 Picks PicksOf(const JsonField& field) {
     return {field["top"].number(), field["marker"].number(), field["base"].number()};
+}
+
+// The picks of a well as the window keeps them: finite, the top above the
+// marker and the base below it.
+void RequireOrderedPicks(const JsonField& field, const Picks& picks) {
+    const bool finite = std::isfinite(picks.UpperTop) && std::isfinite(picks.Marker) && std::isfinite(picks.LowerBase);
+    if (!finite || !(picks.UpperTop < picks.Marker && picks.Marker < picks.LowerBase))
+        field.fail("the top, marker and base (" + FormatGeneral(picks.UpperTop, 15) + ", " +
+                   FormatGeneral(picks.Marker, 15) + ", " + FormatGeneral(picks.LowerBase, 15) +
+                   ") are not in order from top to base");
 }
 
 void ReadCurrentStats(const JsonField& field, Workspace& ws) {
@@ -139,7 +144,13 @@ ChartSettings ChartsOf(const JsonField& field) {
     ChartSettings charts;
     charts.RppLegendShown = field["rppLegendShown"].boolean();
     charts.AvoClassesShown = field["avoClassesShown"].boolean();
-    charts.AvoTrendSlope = field["avoTrendSlope"].number();
+    const JsonField slope = field["avoTrendSlope"];
+    charts.AvoTrendSlope = slope.number();
+    try {
+        ValidTrendSlope(charts.AvoTrendSlope);
+    } catch (const Error& e) {
+        slope.fail(e.what());
+    }
     charts.ResultPage = field["resultPage"].integer(0, 1);
     return charts;
 }
@@ -204,6 +215,7 @@ Workspace WorkspaceOf(const JsonField& root) {
     ReadChosen(root["chosen"], ws);
     ws.Display = DisplayOf(root["display"]);
     ws.CurrentPicks = PicksOf(root["picks"]);
+    if (ws.SampleCount > 0) RequireOrderedPicks(root["picks"], ws.CurrentPicks);
     ReadCurrentStats(root["currentStats"], ws);
     ws.Overlays = OverlaysOf(root["overlays"]);
     ws.Charts = ChartsOf(root["charts"]);
@@ -224,7 +236,7 @@ Workspace WorkspaceOf(const JsonField& root) {
 
 Workspace ParseProject(const std::string& text, const std::string& fileName) {
     try {
-        const Json document = ParseJson(text);
+        const Json document = ParseProjectJson(text);
         const JsonField root(document, "");
         CheckFormatAndVersion(root);
         return WorkspaceOf(root);

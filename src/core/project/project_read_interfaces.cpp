@@ -1,10 +1,14 @@
 // Reading the interface records of a project, with the runs that drew them
 // and the percentile results taken over them.
+#include <cmath>
 #include <limits>
 
 #include "core/base/error.h"
+#include "core/base/format.h"
 #include "core/project/internal/project_read_parts.h"
 #include "core/project/internal/project_records.h"
+#include "core/rock/interface_rules.h"
+#include "core/stochastic/percentile.h"
 
 namespace brimel {
 
@@ -12,18 +16,64 @@ namespace {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
+// A field read must obey the rule the windows apply when it is entered:
+// `rule` throws Error, refused here naming the field.
+template <class Rule>
+void Obey(const JsonField& field, Rule rule) {
+    try {
+        rule();
+    } catch (const Error& e) {
+        field.fail(e.what());
+    }
+}
+
+int LineWidthOf(const JsonField& field) {
+    const int width = field.integer(std::numeric_limits<int>::min(), kIntMax);
+    Obey(field, [width] { RequireLineWidth(width); });
+    return width;
+}
+
+std::string NameOf(const JsonField& field) {
+    std::string name = field.text();
+    Obey(field, [&name] { RequireInterfaceName(name); });
+    return name;
+}
+
+double DeviationOf(const JsonField& field) {
+    const double value = field.number();
+    if (!(value >= 0)) field.fail(FormatGeneral(value, 15) + " is not a standard deviation (0 or more)");
+    return value;
+}
+
+double CorrelationOf(const JsonField& field) {
+    const double value = field.number();
+    if (!(value >= -1 && value <= 1)) field.fail(FormatGeneral(value, 15) + " is not a correlation (-1 .. 1)");
+    return value;
+}
+
+double FiniteOf(const JsonField& field) {
+    const double value = field.number();
+    if (!std::isfinite(value)) field.fail(FormatGeneral(value, 15) + " is not a finite number");
+    return value;
+}
+
 std::array<double, 3> TripleOf(const JsonField& field) {
     const std::vector<double> values = field.numbers(3);
     return {values[0], values[1], values[2]};
 }
 
+std::array<double, 3> DeviationsOf(const JsonField& field) {
+    field.size(3);
+    return {DeviationOf(field.at(0)), DeviationOf(field.at(1)), DeviationOf(field.at(2))};
+}
+
 LayerDistribution LayerOf(const JsonField& field) {
     LayerDistribution layer;
     layer.mean = TripleOf(field["mean"]);
-    layer.stdDev = TripleOf(field["stdDev"]);
-    layer.corrVpVs = field["corrVpVs"].number();
-    layer.corrVpDen = field["corrVpDen"].number();
-    layer.corrVsDen = field["corrVsDen"].number();
+    layer.stdDev = DeviationsOf(field["stdDev"]);
+    layer.corrVpVs = CorrelationOf(field["corrVpVs"]);
+    layer.corrVpDen = CorrelationOf(field["corrVpDen"]);
+    layer.corrVsDen = CorrelationOf(field["corrVsDen"]);
     return layer;
 }
 
@@ -32,13 +82,14 @@ SimulationInput InputOf(const JsonField& field) {
     input.upper = LayerOf(field["upper"]);
     input.lower = LayerOf(field["lower"]);
     input.count = field["count"].integer(0, kIntMax);
-    input.prefix = field["prefix"].text();
+    input.prefix = NameOf(field["prefix"]);
     input.marker = field["marker"].number();
     input.upperTop = field["top"].number();
     input.lowerBase = field["base"].number();
     const JsonField separator = field["decimalSeparator"];
     const std::string text = separator.text();
     if (text.size() != 1) separator.fail("\"" + text + "\" is not one character");
+    if (text != "." && text != ",") separator.fail("\"" + text + "\" is not a decimal separator (. or ,)");
     input.decimalSeparator = text[0];
     return input;
 }
@@ -65,14 +116,14 @@ ElasticPair MeansOf(const JsonField& field) {
 
 void AppendFullRecord(const JsonField& field, InterfaceStore& store) {
     ReflAttr record;
-    record.Name = field["name"].text();
+    record.Name = NameOf(field["name"]);
     for (const RecordNumber& number : RecordNumbers()) record.*number.field = field[number.key].number();
     InterfaceState state;
     state.live = field["live"].boolean();
     state.shown = field["shown"].boolean();
     state.picked = field["picked"].boolean();
     state.colour = field["colour"].colour();
-    state.width = field["width"].integer(0, kIntMax);
+    state.width = LineWidthOf(field["width"]);
     store.append(record, state);
 }
 
@@ -114,17 +165,20 @@ namespace {
 PercentileResult ResultOf(const JsonField& field) {
     PercentileResult result;
     result.id = field["id"].integer(1, kIntMax);
-    result.name = field["name"].text();
+    result.name = NameOf(field["name"]);
     result.colour = field["colour"].colour();
-    result.width = field["width"].integer(0, kIntMax);
+    result.width = LineWidthOf(field["width"]);
     result.shown = field["shown"].boolean();
-    result.interfaceCount = field["interfaceCount"].integer(0, kIntMax);
-    result.curve.level = field["level"].number();
+    result.interfaceCount = field["interfaceCount"].integer(0, InterfaceStore::kCapacity);
+    const JsonField level = field["level"];
+    result.curve.level = level.number();
+    Obey(level, [&result] { CheckPercentileLevel(result.curve.level); });
     const JsonField rpp = field["rpp"];
     rpp.size(kAngleCount);
-    for (int angle = 0; angle < kAngleCount; ++angle) result.curve.rpp[angle] = rpp.at(angle).numberOrNull();
-    result.curve.intercept = field["intercept"].number();
-    result.curve.gradient = field["gradient"].number();
+    for (int angle = 0; angle < kAngleCount; ++angle)
+        if (!rpp.at(angle).isNull()) result.curve.rpp[angle] = FiniteOf(rpp.at(angle));
+    result.curve.intercept = FiniteOf(field["intercept"]);
+    result.curve.gradient = FiniteOf(field["gradient"]);
     return result;
 }
 

@@ -3,8 +3,8 @@
 
 #include "core/base/atomic_write.h"
 #include "core/base/error.h"
-#include "core/project/project_file.h"
 #include "core/project/internal/project_records.h"
+#include "core/project/project_file.h"
 
 namespace brimel {
 
