@@ -1,0 +1,48 @@
+#include "core/rock/internal/angle_table.h"
+
+#include <array>
+#include <cmath>
+
+namespace brimel {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double Radians(int angle) {
+    return angle * kPi / 180.0;
+}
+
+// The whole-degree angles the program uses, computed once with the same
+// expressions as the direct evaluation, so that a table hit is bit-identical.
+constexpr int kTabulatedAngles = 91;
+
+struct AngleTable {
+    std::array<double, kTabulatedAngles> sine{}, cosine{};
+    AngleTable() {
+        for (int angle = 0; angle < kTabulatedAngles; ++angle) {
+            sine[angle] = std::sin(Radians(angle));
+            cosine[angle] = std::cos(Radians(angle));
+        }
+    }
+};
+
+const AngleTable& Angles() {
+    static const AngleTable table;
+    return table;
+}
+
+} // namespace
+
+void SineCosine(int angle, double& s, double& c) {
+    if (angle >= 0 && angle < kTabulatedAngles) {
+        const AngleTable& table = Angles();
+        s = table.sine[angle];
+        c = table.cosine[angle];
+        return;
+    }
+    s = std::sin(Radians(angle));
+    c = std::cos(Radians(angle));
+}
+
+} // namespace brimel
