@@ -1,9 +1,9 @@
 #include "core/rock/rpp_batch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 #include "core/base/error.h"
 #include "core/rock/internal/angle_table.h"
@@ -58,12 +58,11 @@ Inputs Advanced(Inputs in, std::size_t first) {
 }
 
 // Where the results of a run of angles go: the value of angle number j of
-// realization i at rpp[j * stride + i], and in reached[i] the number of the
-// first angle of the run at which the realization fails (the run's length
-// when it never does).
+// realization i at columns[j][i], and in reached[i] the number of the first
+// angle of the run at which the realization fails (the run's length when it
+// never does).
 struct Outputs {
-    double* rpp;
-    std::size_t stride;
+    double* const* columns;
     int* reached;
 };
 
@@ -165,8 +164,7 @@ struct AngleRun {
         int* reached = out.reached + first;
         std::fill(reached, reached + size, run.count);
         for (int j = 0; j < run.count; ++j) {
-            double* rpp = out.rpp + static_cast<std::size_t>(j) * out.stride + first;
-            RppLoop(run.sine[j], run.cosine[j], block, invariants, size, rpp, failed);
+            RppLoop(run.sine[j], run.cosine[j], block, invariants, size, out.columns[j] + first, failed);
             NoteFailures(j, failed, size, reached);
         }
     }
@@ -213,25 +211,28 @@ bool RppBatchHasAvx2() {
 void ZoeppritzRppBatch(int angle, const ElasticColumns& layers, double* rpp, std::uint8_t* failed,
                        RppInstructions instructions) {
     std::vector<int> reached(layers.size());
-    RppOfAngles({angle}, layers, {rpp, layers.size(), reached.data()}, instructions);
+    RppOfAngles({angle}, layers, {&rpp, reached.data()}, instructions);
     for (std::size_t i = 0; i < layers.size(); ++i) failed[i] = reached[i] == 0;
 }
 
 RppCurve RppGrid::curve(std::size_t i) const {
     RppCurve result{};
-    for (int angle = 0; angle < reached[i]; ++angle) result[angle] = at(i, angle);
+    for (int angle = 0; angle < reached[i]; ++angle) result[angle] = columns[angle][i];
     return result;
 }
 
 RppGrid ZoeppritzRppGrid(const ElasticColumns& layers, RppInstructions instructions) {
     RppGrid grid;
     grid.count = layers.size();
-    // Every value is written below: no need to clear the grid first.
-    grid.values.reset(new double[grid.count * kAngleCount]);
-    grid.reached.resize(grid.count);
+    std::array<double*, kAngleCount> columns;
     std::vector<int> angles(kAngleCount);
-    for (int angle = 0; angle < kAngleCount; ++angle) angles[angle] = angle;
-    RppOfAngles(angles, layers, {grid.values.get(), grid.count, grid.reached.data()}, instructions);
+    for (int angle = 0; angle < kAngleCount; ++angle) {
+        grid.columns[angle].resize(grid.count);
+        columns[angle] = grid.columns[angle].data();
+        angles[angle] = angle;
+    }
+    grid.reached.resize(grid.count);
+    RppOfAngles(angles, layers, {columns.data(), grid.reached.data()}, instructions);
     return grid;
 }
 

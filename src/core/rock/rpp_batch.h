@@ -4,9 +4,9 @@
 // through the arithmetic together. Every value is bit for bit the one
 // ZoeppritzRpp returns; where ZoeppritzRpp would throw, the realization is
 // marked failed instead, and RppFailure gives the same message.
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,13 +39,12 @@ void ZoeppritzRppBatch(int angle, const ElasticColumns& layers, double* rpp, std
 
 // Rpp of every realization at the 46 angles of the grid, angle by angle.
 struct RppGrid {
-    std::size_t count = 0;            // realizations
-    std::unique_ptr<double[]> values; // angle a of realization i at [a * count + i]
-    std::vector<int> reached;         // angles before the first failing one (46 when none fails)
+    std::size_t count = 0; // realizations
+    // columns[a][i]: realization i's Rpp at angle a; meaningless from reached[i] on.
+    std::array<std::vector<double>, kAngleCount> columns;
+    std::vector<int> reached; // angles before the first failing one (46 when none fails)
 
-    // Realization i's values at `angle`; those from reached[i] on mean nothing.
-    const double* column(int angle) const { return values.get() + static_cast<std::size_t>(angle) * count; }
-    double at(std::size_t i, int angle) const { return column(angle)[i]; }
+    double at(std::size_t i, int angle) const { return columns[angle][i]; }
     bool complete(std::size_t i) const { return reached[i] == kAngleCount; }
     // Realization i's curve; its angles from reached[i] on are left 0.
     RppCurve curve(std::size_t i) const;
