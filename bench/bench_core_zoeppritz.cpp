@@ -61,7 +61,7 @@ void BM_ZoeppritzRppBatchOverRealizations(benchmark::State& state) {
                                                                      : "SSE2 (no AVX2 here)");
     for (auto _ : state) {
         const brimel::RppGrid grid = brimel::ZoeppritzRppGrid(columns, instructions);
-        benchmark::DoNotOptimize(grid.columns[0].data());
+        benchmark::DoNotOptimize(grid.values.get());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(columns.size()) * brimel::kAngleCount);
 }

@@ -217,21 +217,22 @@ void ZoeppritzRppBatch(int angle, const ElasticColumns& layers, double* rpp, std
 
 RppCurve RppGrid::curve(std::size_t i) const {
     RppCurve result{};
-    for (int angle = 0; angle < reached[i]; ++angle) result[angle] = columns[angle][i];
+    for (int angle = 0; angle < reached[i]; ++angle) result[angle] = at(i, angle);
     return result;
 }
 
 RppGrid ZoeppritzRppGrid(const ElasticColumns& layers, RppInstructions instructions) {
     RppGrid grid;
     grid.count = layers.size();
+    // Every value is written below: the grid is not cleared first.
+    grid.values.reset(new double[grid.count * kAngleCount]);
+    grid.reached.resize(grid.count);
     std::array<double*, kAngleCount> columns;
     std::vector<int> angles(kAngleCount);
     for (int angle = 0; angle < kAngleCount; ++angle) {
-        grid.columns[angle].resize(grid.count);
-        columns[angle] = grid.columns[angle].data();
+        columns[angle] = grid.values.get() + static_cast<std::size_t>(angle) * grid.count;
         angles[angle] = angle;
     }
-    grid.reached.resize(grid.count);
     RppOfAngles(angles, layers, {columns.data(), grid.reached.data()}, instructions);
     return grid;
 }

@@ -4,9 +4,9 @@
 // through the arithmetic together. Every value is bit for bit the one
 // ZoeppritzRpp returns; where ZoeppritzRpp would throw, the realization is
 // marked failed instead, and RppFailure gives the same message.
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,14 +37,18 @@ bool RppBatchHasAvx2();
 void ZoeppritzRppBatch(int angle, const ElasticColumns& layers, double* rpp, std::uint8_t* failed,
                        RppInstructions instructions = RppInstructions::Best);
 
-// Rpp of every realization at the 46 angles of the grid, angle by angle.
+// Rpp of every realization at the 46 angles of the grid, angle by angle, in
+// one block of memory: as 46 separate arrays, which the allocator places at
+// the same offset in their pages, the columns written together would evict
+// each other from the cache.
 struct RppGrid {
-    std::size_t count = 0; // realizations
-    // columns[a][i]: realization i's Rpp at angle a; meaningless from reached[i] on.
-    std::array<std::vector<double>, kAngleCount> columns;
-    std::vector<int> reached; // angles before the first failing one (46 when none fails)
+    std::size_t count = 0;            // realizations
+    std::unique_ptr<double[]> values; // angle a of realization i at [a * count + i]
+    std::vector<int> reached;         // angles before the first failing one (46 when none fails)
 
-    double at(std::size_t i, int angle) const { return columns[angle][i]; }
+    // The values at `angle`; realization i's mean nothing from reached[i] on.
+    const double* column(int angle) const { return values.get() + static_cast<std::size_t>(angle) * count; }
+    double at(std::size_t i, int angle) const { return column(angle)[i]; }
     bool complete(std::size_t i) const { return reached[i] == kAngleCount; }
     // Realization i's curve; its angles from reached[i] on are left 0.
     RppCurve curve(std::size_t i) const;

@@ -153,8 +153,11 @@ void CountRppCurves(Grid& grid, const ChosenRecords& chosen, double yMin, double
         for (std::size_t i = 0; i < rpp.count; ++i)
             if (!rpp.complete(i))
                 FailInterface(*chosen.names[first + i], Error(RppFailure(rpp.reached[i], layers.at(i))));
-        for (int angle = 0; angle < kAngleCount; ++angle)
-            for (double value : rpp.columns[angle]) CountCell(grid, angle, std::nearbyint((value - yMin) / yWidth));
+        for (int angle = 0; angle < kAngleCount; ++angle) {
+            const double* column = rpp.column(angle);
+            for (std::size_t i = 0; i < rpp.count; ++i)
+                CountCell(grid, angle, std::nearbyint((column[i] - yMin) / yWidth));
+        }
     }
 }
 

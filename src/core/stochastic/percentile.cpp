@@ -107,9 +107,8 @@ std::optional<RankPair> RankPairInBracket(const double* values, std::size_t n, s
 // bracket that holds it, and each rank is found in its bracket. The values
 // are only read. Nothing when a bracket missed its ranks (the caller then
 // selects exactly).
-std::optional<std::vector<RankPair>> RankPairsBySample(const std::vector<double>& values,
+std::optional<std::vector<RankPair>> RankPairsBySample(const double* values, std::size_t n,
                                                        const std::vector<std::size_t>& ranks) {
-    const std::size_t n = values.size();
     std::vector<double> sample(kSampleSize);
     for (std::size_t i = 0; i < kSampleSize; ++i) sample[i] = values[i * n / kSampleSize];
     std::sort(sample.begin(), sample.end());
@@ -122,7 +121,7 @@ std::optional<std::vector<RankPair>> RankPairsBySample(const std::vector<double>
         const std::ptrdiff_t first = at - kBracketMargin, last = at + 1 + kBracketMargin;
         const double lo = first < 0 ? -kInfinity : sample[first];
         const double hi = last >= static_cast<std::ptrdiff_t>(kSampleSize) ? kInfinity : sample[last];
-        const std::optional<RankPair> pair = RankPairInBracket(values.data(), n, k, lo, hi, scratch.get());
+        const std::optional<RankPair> pair = RankPairInBracket(values, n, k, lo, hi, scratch.get());
         if (!pair) return std::nullopt;
         pairs.push_back(*pair);
     }
@@ -161,14 +160,14 @@ std::vector<double> Interpolated(const std::vector<Rank>& ranks, const std::vect
 
 // Percentiles of values that stay as they are: those that sampling misses
 // are selected on a copy made in `copy`.
-std::vector<double> PercentilesKeepingOrder(const std::vector<double>& values, const std::vector<double>& levels,
+std::vector<double> PercentilesKeepingOrder(const double* values, std::size_t n, const std::vector<double>& levels,
                                             std::vector<double>& copy) {
-    const std::vector<Rank> ranks = RanksOf(levels, values.size());
+    const std::vector<Rank> ranks = RanksOf(levels, n);
     const std::vector<std::size_t> below = RanksBelow(ranks);
     std::optional<std::vector<RankPair>> pairs;
-    if (values.size() >= kSamplingThreshold) pairs = RankPairsBySample(values, below);
+    if (n >= kSamplingThreshold) pairs = RankPairsBySample(values, n, below);
     if (!pairs) {
-        copy.assign(values.begin(), values.end());
+        copy.assign(values, values + n);
         pairs = RankPairsBySelection(copy, below);
     }
     return Interpolated(ranks, *pairs);
@@ -180,7 +179,7 @@ std::vector<double> Percentiles(std::vector<double>& values, const std::vector<d
     const std::vector<Rank> ranks = RanksOf(levels, values.size());
     const std::vector<std::size_t> below = RanksBelow(ranks);
     std::optional<std::vector<RankPair>> pairs;
-    if (values.size() >= kSamplingThreshold) pairs = RankPairsBySample(values, below);
+    if (values.size() >= kSamplingThreshold) pairs = RankPairsBySample(values.data(), values.size(), below);
     if (!pairs) pairs = RankPairsBySelection(values, below);
     return Interpolated(ranks, *pairs);
 }
@@ -221,15 +220,15 @@ std::vector<std::array<double, 2>> InterceptsAndGradients(const std::vector<Elas
 InterfaceSamples SampleInterfaces(const std::vector<ElasticPair>& interfaces) {
     InterfaceSamples samples;
     samples.interceptGradient = InterceptsAndGradients(interfaces);
-    RppGrid grid = ZoeppritzRppGrid(ColumnsOf(interfaces));
+    const RppGrid grid = ZoeppritzRppGrid(ColumnsOf(interfaces));
     for (int a = 0; a < kAngleCount; ++a) {
-        std::vector<double>& column = grid.columns[a];
+        std::vector<double>& column = samples.columns[a];
+        column.assign(grid.column(a), grid.column(a) + grid.count);
         // A curve ends at its first failing angle.
         for (std::size_t i = 0; i < grid.count; ++i)
             if (grid.reached[i] <= a) column[i] = 0;
-        samples.columns[a] = std::move(column);
     }
-    samples.angles = std::move(grid.reached);
+    samples.angles = grid.reached;
     return samples;
 }
 
@@ -306,7 +305,7 @@ std::vector<PercentileCurve> CurvesOfSamples(const InterfaceSamples& samples, co
     for (int a = 0; a < kAngleCount; ++a) {
         const std::vector<double>& values = samples.columns[a];
         if (allWhole) {
-            const std::vector<double> result = PercentilesKeepingOrder(values, levels, column);
+            const std::vector<double> result = PercentilesKeepingOrder(values.data(), values.size(), levels, column);
             for (std::size_t j = 0; j < levels.size(); ++j) curves[j].rpp[a] = result[j];
             continue;
         }
