@@ -10,6 +10,7 @@
 #include "core/base/error.h"
 #include "core/project/project_file.h"
 #include "core/rock/reflectivity.h"
+#include "core/rock/rpp_batch.h"
 
 namespace brimel::cli {
 
@@ -45,9 +46,9 @@ void WritePicks(JsonWriter& json, const Picks& picks) {
     json.endObject();
 }
 
-// Intercept, gradient and Rpp of one record; what cannot be computed is null
-// and the first failure is the record's "error".
-void WriteReflectivity(JsonWriter& json, const ElasticPair& means) {
+// Intercept, gradient and Rpp of one record (its curve taken from `rpp`);
+// what cannot be computed is null and the first failure is the record's "error".
+void WriteReflectivity(JsonWriter& json, const ElasticPair& means, const RppGrid& rpp, std::size_t k) {
     std::optional<std::string> error;
     std::optional<double> intercept, gradient;
     try {
@@ -60,17 +61,17 @@ void WriteReflectivity(JsonWriter& json, const ElasticPair& means) {
     }
     json.member("intercept", intercept);
     json.member("gradient", gradient);
-    try {
-        const RppCurve rpp = ComputeRppCurve(means);
+    if (rpp.complete(k)) {
+        const RppCurve curve = rpp.curve(k);
         json.key("rpp");
-        json.numberArray(std::vector<double>(rpp.begin(), rpp.end()));
-    } catch (const Error& e) {
-        if (!error) error = e.what();
+        json.numberArray(std::vector<double>(curve.begin(), curve.end()));
+    } else if (!error) {
+        error = RppFailure(rpp.reached[k], means);
     }
     if (error) json.member("error", *error);
 }
 
-void WriteInterface(JsonWriter& json, const InterfaceStore& store, int k) {
+void WriteInterface(JsonWriter& json, const InterfaceStore& store, const RppGrid& rpp, int k) {
     const ReflAttr& record = store.record(k);
     const InterfaceState& state = store.state(k);
     const ElasticPair m = record.means();
@@ -83,8 +84,16 @@ void WriteInterface(JsonWriter& json, const InterfaceStore& store, int k) {
     json.boolean(state.shown);
     json.key("means");
     json.numberArray({m.VpUpper, m.VsUpper, m.DenUpper, m.VpLower, m.VsLower, m.DenLower});
-    WriteReflectivity(json, m);
+    WriteReflectivity(json, m, rpp, static_cast<std::size_t>(k));
     json.endObject();
+}
+
+// Every record's Rpp curve at once, deleted records included.
+RppGrid RppOfEveryRecord(const InterfaceStore& store) {
+    ElasticColumns layers;
+    layers.reserve(static_cast<std::size_t>(store.InterfaceCount()));
+    for (int k = 0; k < store.InterfaceCount(); ++k) layers.push_back(store.record(k).means());
+    return ZoeppritzRppGrid(layers);
 }
 
 } // namespace
@@ -100,7 +109,8 @@ int RunProject(const std::vector<std::string>& args) {
     WriteWell(json, ws);
     WritePicks(json, ws.CurrentPicks);
     json.key("interfaces").beginArray();
-    for (int k = 0; k < ws.Interfaces.InterfaceCount(); ++k) WriteInterface(json, ws.Interfaces, k);
+    const RppGrid rpp = RppOfEveryRecord(ws.Interfaces);
+    for (int k = 0; k < ws.Interfaces.InterfaceCount(); ++k) WriteInterface(json, ws.Interfaces, rpp, k);
     json.endArray();
     json.endObject();
     PrintJson(json);

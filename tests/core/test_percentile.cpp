@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/base/error.h"
-#include "core/stochastic/percentile.h"
 #include "core/rock/reflectivity.h"
+#include "core/stochastic/percentile.h"
 
 using namespace brimel;
 
@@ -235,7 +235,7 @@ TEST(SampleInterfaces, ACurvePastTheCriticalAngleStopsThere) {
     ASSERT_EQ(samples.count(), 2);
     EXPECT_EQ(samples.angles[0], kAngleCount);
     EXPECT_EQ(samples.angles[1], 39); // 0 .. 38
-    EXPECT_EQ(samples.rpp[1][38], ZoeppritzRpp(38, critical38));
+    EXPECT_EQ(samples.rpp(1, 38), ZoeppritzRpp(38, critical38));
     double intercept = 0, gradient = 0;
     InterceptGradient(critical38, intercept, gradient);
     EXPECT_EQ(samples.interceptGradient[1][0], intercept);

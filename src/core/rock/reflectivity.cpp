@@ -1,11 +1,11 @@
 #include "core/rock/reflectivity.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "core/base/error.h"
+#include "core/rock/internal/angle_table.h"
 
 namespace brimel {
 
@@ -41,39 +41,6 @@ std::string TwoDecimals(double value) {
     const double critical = DegreesOf(std::asin(std::fabs(a1) / std::fabs(velocity)));
     FailRpp(angle,
             std::string("the angle is past the critical angle") + ray + " (" + TwoDecimals(critical) + " degrees)");
-}
-
-// sin and cos of the whole-degree angles the program uses, computed once with
-// the same expressions as below, so that a table hit is bit-identical to the
-// direct evaluation.
-constexpr int kTabulatedAngles = 91;
-
-struct AngleTable {
-    std::array<double, kTabulatedAngles> sine{}, cosine{};
-    AngleTable() {
-        for (int angle = 0; angle < kTabulatedAngles; ++angle) {
-            const double theta = angle * kPi / 180.0;
-            sine[angle] = std::sin(theta);
-            cosine[angle] = std::cos(theta);
-        }
-    }
-};
-
-const AngleTable& Angles() {
-    static const AngleTable table;
-    return table;
-}
-
-void SineCosine(int angle, double& s, double& c) {
-    if (angle >= 0 && angle < kTabulatedAngles) {
-        const AngleTable& table = Angles();
-        s = table.sine[angle];
-        c = table.cosine[angle];
-        return;
-    }
-    const double theta = angle * kPi / 180.0;
-    s = std::sin(theta);
-    c = std::cos(theta);
 }
 
 } // namespace

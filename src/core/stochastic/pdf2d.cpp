@@ -1,5 +1,6 @@
 #include "core/stochastic/pdf2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,7 @@
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/base/numbers.h"
+#include "core/rock/rpp_batch.h"
 
 namespace brimel {
 
@@ -117,38 +119,69 @@ void CountCell(Grid& grid, double column, double row) {
     throw Error("Interface \"" + name + "\": " + failure.what());
 }
 
+// The chosen records in the order they are counted: name by name, and for a
+// name each of its records.
+struct ChosenRecords {
+    std::vector<const std::string*> names;
+    std::vector<ElasticPair> means;
+};
+
+ChosenRecords Chosen(const InterfaceStore& store, const PdfRequest& r) {
+    ChosenRecords chosen;
+    for (const std::string& name : r.selectedNames) {
+        for (int k : store.indicesOf(name)) {
+            chosen.names.push_back(&name);
+            chosen.means.push_back(store.record(k).means());
+        }
+    }
+    return chosen;
+}
+
+// Realizations whose Rpp curves are computed together: enough for the batch
+// to run at full speed, few enough for its columns to stay in the cache.
+constexpr std::size_t kRppChunk = 4096;
+
 // Type 0: column = angle, row = nearest bin centre, ties to the even bin
 // (nearbyint in the default rounding mode).
-void CountRppCurve(Grid& grid, const ElasticPair& means, double yMin, double yWidth) {
-    for (int angle = 0; angle < kAngleCount; ++angle) {
-        const double rpp = ZoeppritzRpp(angle, means);
-        CountCell(grid, angle, std::nearbyint((rpp - yMin) / yWidth));
+void CountRppCurves(Grid& grid, const ChosenRecords& chosen, double yMin, double yWidth) {
+    for (std::size_t first = 0; first < chosen.means.size(); first += kRppChunk) {
+        const std::size_t last = std::min(chosen.means.size(), first + kRppChunk);
+        ElasticColumns layers;
+        layers.reserve(last - first);
+        for (std::size_t i = first; i < last; ++i) layers.push_back(chosen.means[i]);
+        const RppGrid rpp = ZoeppritzRppGrid(layers);
+        for (std::size_t i = 0; i < rpp.count; ++i)
+            if (!rpp.complete(i))
+                FailInterface(*chosen.names[first + i], Error(RppFailure(rpp.reached[i], layers.at(i))));
+        for (int angle = 0; angle < kAngleCount; ++angle) {
+            const double* column = rpp.column(angle);
+            for (std::size_t i = 0; i < rpp.count; ++i)
+                CountCell(grid, angle, std::nearbyint((column[i] - yMin) / yWidth));
+        }
     }
 }
 
 // Type 1: both bins by truncation toward zero, so bin 0 also takes values
 // less than one width below the minimum.
-void CountInterceptGradient(Grid& grid, const ElasticPair& means, const PdfGrid2D& axes) {
-    double intercept = 0, gradient = 0;
-    InterceptGradient(means, intercept, gradient);
-    CountCell(grid, std::trunc((intercept - axes.PdfXMin) / axes.PdfXWidth),
-              std::trunc((gradient - axes.PdfYMin) / axes.PdfYWidth));
+void CountInterceptGradients(Grid& grid, const ChosenRecords& chosen, const PdfGrid2D& axes) {
+    for (std::size_t i = 0; i < chosen.means.size(); ++i) {
+        double intercept = 0, gradient = 0;
+        try {
+            InterceptGradient(chosen.means[i], intercept, gradient);
+        } catch (const Error& failure) {
+            FailInterface(*chosen.names[i], failure);
+        }
+        CountCell(grid, std::trunc((intercept - axes.PdfXMin) / axes.PdfXWidth),
+                  std::trunc((gradient - axes.PdfYMin) / axes.PdfYWidth));
+    }
 }
 
 void CountSelection(const InterfaceStore& store, const PdfRequest& r, const PdfGrid2D& axes, Grid& grid) {
-    for (const std::string& name : r.selectedNames) {
-        for (int k : store.indicesOf(name)) {
-            const ElasticPair means = store.record(k).means();
-            try {
-                if (r.type == PdfType::RppAngle)
-                    CountRppCurve(grid, means, axes.PdfYMin, axes.PdfYWidth);
-                else
-                    CountInterceptGradient(grid, means, axes);
-            } catch (const Error& failure) {
-                FailInterface(name, failure);
-            }
-        }
-    }
+    const ChosenRecords chosen = Chosen(store, r);
+    if (r.type == PdfType::RppAngle)
+        CountRppCurves(grid, chosen, axes.PdfYMin, axes.PdfYWidth);
+    else
+        CountInterceptGradients(grid, chosen, axes);
 }
 
 // Scales the counts so that the fullest cell is 1 (strict-greater scan,

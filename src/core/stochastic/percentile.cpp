@@ -9,6 +9,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/rock/rpp_batch.h"
 
 namespace brimel {
 
@@ -80,47 +81,49 @@ constexpr std::size_t kSampleSize = 2048;
 // of a sample quantile, so that a bracket seldom misses.
 constexpr std::ptrdiff_t kBracketMargin = 80;
 
+// The values of ranks k and k + 1 when the bracket [lo, hi] holds both: one
+// pass counts the values below it and keeps those inside in `scratch`
+// (without branches on the data, which would mispredict about half the
+// time), and only those few are selected. Nothing when the bracket missed.
+std::optional<RankPair> RankPairInBracket(const double* values, std::size_t n, std::size_t k, double lo, double hi,
+                                          double* scratch) {
+    std::size_t below = 0, inside = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = values[i];
+        below += x < lo;
+        scratch[inside] = x;
+        inside += (x >= lo) & (x <= hi);
+    }
+    const std::size_t needed = k + 1 < n ? k + 2 : k + 1; // ranks k and k + 1 inside
+    if (below > k || below + inside < needed) return std::nullopt;
+    double* last = scratch + inside;
+    double* nth = scratch + (k - below);
+    std::nth_element(scratch, nth, last);
+    const double next = nth + 1 != last ? *std::min_element(nth + 1, last) : *nth;
+    return RankPair{*nth, next};
+}
+
 // For large inputs: a sorted sample of the values gives, around each rank, a
-// bracket [lo, hi] that holds it; one pass counts the values below each
-// bracket and keeps those inside (without branches on the data, which would
-// mispredict about half the time), and only those few are selected. Nothing
-// when a bracket missed its ranks (the caller then selects exactly).
-std::optional<std::vector<RankPair>> RankPairsBySample(const std::vector<double>& values,
+// bracket that holds it, and each rank is found in its bracket. The values
+// are only read. Nothing when a bracket missed its ranks (the caller then
+// selects exactly).
+std::optional<std::vector<RankPair>> RankPairsBySample(const double* values, std::size_t n,
                                                        const std::vector<std::size_t>& ranks) {
-    const std::size_t n = values.size(), targets = ranks.size();
     std::vector<double> sample(kSampleSize);
     for (std::size_t i = 0; i < kSampleSize; ++i) sample[i] = values[i * n / kSampleSize];
     std::sort(sample.begin(), sample.end());
 
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    std::vector<double> lo(targets), hi(targets);
-    for (std::size_t j = 0; j < targets; ++j) {
-        const auto at = static_cast<std::ptrdiff_t>(ranks[j] * kSampleSize / n);
-        const std::ptrdiff_t first = at - kBracketMargin, last = at + 1 + kBracketMargin;
-        lo[j] = first < 0 ? -kInfinity : sample[first];
-        hi[j] = last >= static_cast<std::ptrdiff_t>(kSampleSize) ? kInfinity : sample[last];
-    }
-    const std::unique_ptr<double[]> scratch(new double[n * targets]);
-    std::vector<std::size_t> below(targets, 0), inside(targets, 0);
-    for (double x : values) {
-        for (std::size_t j = 0; j < targets; ++j) {
-            below[j] += x < lo[j];
-            scratch[j * n + inside[j]] = x;
-            inside[j] += (x >= lo[j]) & (x <= hi[j]);
-        }
-    }
-
+    const std::unique_ptr<double[]> scratch(new double[n]);
     std::vector<RankPair> pairs;
-    for (std::size_t j = 0; j < targets; ++j) {
-        const std::size_t k = ranks[j];
-        const std::size_t needed = k + 1 < n ? k + 2 : k + 1; // ranks k and k + 1 inside
-        if (below[j] > k || below[j] + inside[j] < needed) return std::nullopt;
-        double* first = scratch.get() + j * n;
-        double* last = first + inside[j];
-        double* nth = first + (k - below[j]);
-        std::nth_element(first, nth, last);
-        const double next = nth + 1 != last ? *std::min_element(nth + 1, last) : *nth;
-        pairs.push_back({*nth, next});
+    for (std::size_t k : ranks) {
+        const auto at = static_cast<std::ptrdiff_t>(k * kSampleSize / n);
+        const std::ptrdiff_t first = at - kBracketMargin, last = at + 1 + kBracketMargin;
+        const double lo = first < 0 ? -kInfinity : sample[first];
+        const double hi = last >= static_cast<std::ptrdiff_t>(kSampleSize) ? kInfinity : sample[last];
+        const std::optional<RankPair> pair = RankPairInBracket(values, n, k, lo, hi, scratch.get());
+        if (!pair) return std::nullopt;
+        pairs.push_back(*pair);
     }
     return pairs;
 }
@@ -130,26 +133,55 @@ void CheckLevelRange(double level) {
         throw Error("Percentile: the level " + FormatGeneral(level, 15) + " is not between 0 and 100");
 }
 
-} // namespace
-
-std::vector<double> Percentiles(std::vector<double>& values, const std::vector<double>& levels) {
-    if (values.empty()) throw Error("Percentile: there are no values");
+// Each level's rank among `count` values (checking the levels).
+std::vector<Rank> RanksOf(const std::vector<double>& levels, std::size_t count) {
+    if (count == 0) throw Error("Percentile: there are no values");
     std::vector<Rank> ranks;
-    std::vector<std::size_t> below;
     for (double level : levels) {
         CheckLevelRange(level);
-        ranks.push_back(RankOf(level, values.size()));
-        below.push_back(ranks.back().below);
+        ranks.push_back(RankOf(level, count));
     }
-    std::optional<std::vector<RankPair>> pairs;
-    if (values.size() >= kSamplingThreshold) pairs = RankPairsBySample(values, below);
-    if (!pairs) pairs = RankPairsBySelection(values, below);
+    return ranks;
+}
 
+std::vector<std::size_t> RanksBelow(const std::vector<Rank>& ranks) {
+    std::vector<std::size_t> below;
+    for (const Rank& rank : ranks) below.push_back(rank.below);
+    return below;
+}
+
+std::vector<double> Interpolated(const std::vector<Rank>& ranks, const std::vector<RankPair>& pairs) {
     std::vector<double> result;
     result.reserve(ranks.size());
     for (std::size_t j = 0; j < ranks.size(); ++j)
-        result.push_back(Interpolate((*pairs)[j].low, (*pairs)[j].high, ranks[j].fraction));
+        result.push_back(Interpolate(pairs[j].low, pairs[j].high, ranks[j].fraction));
     return result;
+}
+
+// Percentiles of values that stay as they are: those that sampling misses
+// are selected on a copy made in `copy`.
+std::vector<double> PercentilesKeepingOrder(const double* values, std::size_t n, const std::vector<double>& levels,
+                                            std::vector<double>& copy) {
+    const std::vector<Rank> ranks = RanksOf(levels, n);
+    const std::vector<std::size_t> below = RanksBelow(ranks);
+    std::optional<std::vector<RankPair>> pairs;
+    if (n >= kSamplingThreshold) pairs = RankPairsBySample(values, n, below);
+    if (!pairs) {
+        copy.assign(values, values + n);
+        pairs = RankPairsBySelection(copy, below);
+    }
+    return Interpolated(ranks, *pairs);
+}
+
+} // namespace
+
+std::vector<double> Percentiles(std::vector<double>& values, const std::vector<double>& levels) {
+    const std::vector<Rank> ranks = RanksOf(levels, values.size());
+    const std::vector<std::size_t> below = RanksBelow(ranks);
+    std::optional<std::vector<RankPair>> pairs;
+    if (values.size() >= kSamplingThreshold) pairs = RankPairsBySample(values.data(), values.size(), below);
+    if (!pairs) pairs = RankPairsBySelection(values, below);
+    return Interpolated(ranks, *pairs);
 }
 
 double Percentile(std::vector<double> values, double level) {
@@ -157,39 +189,46 @@ double Percentile(std::vector<double> values, double level) {
 }
 
 void InterfaceSamples::reserve(int interfaces) {
-    rpp.reserve(interfaces);
+    for (std::vector<double>& column : columns) column.reserve(interfaces);
     angles.reserve(interfaces);
     interceptGradient.reserve(interfaces);
 }
 
 void InterfaceSamples::add(const double* curve, int angleCount, double intercept, double gradient) {
     const int kept = std::max(0, std::min(angleCount, kAngleCount));
-    RppCurve copy{};
-    std::copy(curve, curve + kept, copy.begin());
-    rpp.push_back(copy);
+    for (int a = 0; a < kAngleCount; ++a) columns[a].push_back(a < kept ? curve[a] : 0.0);
     angles.push_back(kept);
     interceptGradient.push_back({intercept, gradient});
 }
 
-InterfaceSamples SampleInterfaces(const std::vector<ElasticPair>& interfaces) {
-    InterfaceSamples samples;
-    samples.reserve(static_cast<int>(interfaces.size()));
-    RppCurve curve{};
+namespace {
+
+std::vector<std::array<double, 2>> InterceptsAndGradients(const std::vector<ElasticPair>& interfaces) {
+    std::vector<std::array<double, 2>> pairs(interfaces.size());
     for (std::size_t i = 0; i < interfaces.size(); ++i) {
-        double intercept = 0, gradient = 0;
         try {
-            InterceptGradient(interfaces[i], intercept, gradient);
+            InterceptGradient(interfaces[i], pairs[i][0], pairs[i][1]);
         } catch (const Error& e) {
             throw Error("Interface " + std::to_string(i + 1) + ": " + e.what());
         }
-        int angles = 0;
-        try {
-            for (; angles < kAngleCount; ++angles) curve[angles] = ZoeppritzRpp(angles, interfaces[i]);
-        } catch (const Error&) {
-            // The curve ends at its first failing angle.
-        }
-        samples.add(curve.data(), angles, intercept, gradient);
     }
+    return pairs;
+}
+
+} // namespace
+
+InterfaceSamples SampleInterfaces(const std::vector<ElasticPair>& interfaces) {
+    InterfaceSamples samples;
+    samples.interceptGradient = InterceptsAndGradients(interfaces);
+    const RppGrid grid = ZoeppritzRppGrid(ColumnsOf(interfaces));
+    for (int a = 0; a < kAngleCount; ++a) {
+        std::vector<double>& column = samples.columns[a];
+        column.assign(grid.column(a), grid.column(a) + grid.count);
+        // A curve ends at its first failing angle.
+        for (std::size_t i = 0; i < grid.count; ++i)
+            if (grid.reached[i] <= a) column[i] = 0;
+    }
+    samples.angles = grid.reached;
     return samples;
 }
 
@@ -201,54 +240,88 @@ void CheckPercentileLevel(double level) {
 
 namespace {
 
-// Angles taken together when the curves are read into columns: one cache
-// line of each curve per block, and only these columns in memory at a time.
-constexpr int kAngleBlock = 8;
-
-// The one routine behind both entry points. `angles` may be null: every
-// curve then has all 46 angles.
-std::vector<PercentileCurve> CurvesOf(const RppCurve* rpp, const int* angles,
-                                      const std::array<double, 2>* interceptGradient, std::size_t count,
-                                      const std::vector<double>& levels) {
+// Levels first, then the number of interfaces.
+std::vector<PercentileCurve> EmptyCurves(std::size_t count, const std::vector<double>& levels) {
     for (double level : levels) CheckPercentileLevel(level);
     if (count < 2)
         throw Error("A percentile needs at least 2 interfaces (there " +
                     std::string(count == 1 ? "is 1" : "are " + std::to_string(count)) + ")");
     std::vector<PercentileCurve> curves(levels.size());
     for (std::size_t j = 0; j < levels.size(); ++j) curves[j].level = levels[j];
+    return curves;
+}
 
-    std::array<std::vector<double>, kAngleBlock> columns;
-    for (auto& column : columns) column.reserve(count);
-    for (int first = 0; first < kAngleCount; first += kAngleBlock) {
-        const int last = std::min(kAngleCount, first + kAngleBlock);
-        for (auto& column : columns) column.clear();
-        for (std::size_t i = 0; i < count; ++i) {
-            const int end = angles ? std::min(last, angles[i]) : last;
-            for (int a = first; a < end; ++a) columns[a - first].push_back(rpp[i][a]);
-        }
-        for (int a = first; a < last; ++a) {
-            std::vector<double>& column = columns[a - first];
-            if (column.size() < 2) continue;
-            const std::vector<double> values = Percentiles(column, levels);
-            for (std::size_t j = 0; j < levels.size(); ++j) curves[j].rpp[a] = values[j];
-        }
-    }
+// The percentiles of one angle's values (reordered), when there are at least 2.
+void SetRppAt(int angle, std::vector<double>& column, const std::vector<double>& levels,
+              std::vector<PercentileCurve>& curves) {
+    if (column.size() < 2) return;
+    const std::vector<double> values = Percentiles(column, levels);
+    for (std::size_t j = 0; j < levels.size(); ++j) curves[j].rpp[angle] = values[j];
+}
+
+void SetInterceptGradient(const std::array<double, 2>* interceptGradient, std::size_t count,
+                          const std::vector<double>& levels, std::vector<double>& column,
+                          std::vector<PercentileCurve>& curves) {
     for (int which = 0; which < 2; ++which) {
-        std::vector<double>& column = columns[0];
         column.clear();
         for (std::size_t i = 0; i < count; ++i) column.push_back(interceptGradient[i][which]);
         const std::vector<double> values = Percentiles(column, levels);
         for (std::size_t j = 0; j < levels.size(); ++j)
             (which == 0 ? curves[j].intercept : curves[j].gradient) = values[j];
     }
+}
+
+// Angles taken together when whole curves are read into columns: one cache
+// line of each curve per block, and only these columns in memory at a time.
+constexpr int kAngleBlock = 8;
+
+std::vector<PercentileCurve> CurvesOfWholeCurves(const std::vector<RppCurve>& rpp,
+                                                 const std::vector<std::array<double, 2>>& interceptGradient,
+                                                 const std::vector<double>& levels) {
+    const std::size_t count = rpp.size();
+    std::vector<PercentileCurve> curves = EmptyCurves(count, levels);
+    std::array<std::vector<double>, kAngleBlock> columns;
+    for (auto& column : columns) column.reserve(count);
+    for (int first = 0; first < kAngleCount; first += kAngleBlock) {
+        const int last = std::min(kAngleCount, first + kAngleBlock);
+        for (auto& column : columns) column.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            for (int a = first; a < last; ++a) columns[a - first].push_back(rpp[i][a]);
+        for (int a = first; a < last; ++a) SetRppAt(a, columns[a - first], levels, curves);
+    }
+    SetInterceptGradient(interceptGradient.data(), count, levels, columns[0], curves);
+    return curves;
+}
+
+// Each angle's column holds the values of the interfaces that reach it:
+// read in place when every curve is whole, else gathered first.
+std::vector<PercentileCurve> CurvesOfSamples(const InterfaceSamples& samples, const std::vector<double>& levels) {
+    const std::size_t count = samples.angles.size();
+    std::vector<PercentileCurve> curves = EmptyCurves(count, levels);
+    const bool allWhole =
+        std::all_of(samples.angles.begin(), samples.angles.end(), [](int angles) { return angles == kAngleCount; });
+    std::vector<double> column;
+    column.reserve(count);
+    for (int a = 0; a < kAngleCount; ++a) {
+        const std::vector<double>& values = samples.columns[a];
+        if (allWhole) {
+            const std::vector<double> result = PercentilesKeepingOrder(values.data(), values.size(), levels, column);
+            for (std::size_t j = 0; j < levels.size(); ++j) curves[j].rpp[a] = result[j];
+            continue;
+        }
+        column.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            if (samples.angles[i] > a) column.push_back(values[i]);
+        SetRppAt(a, column, levels, curves);
+    }
+    SetInterceptGradient(samples.interceptGradient.data(), count, levels, column, curves);
     return curves;
 }
 
 } // namespace
 
 std::vector<PercentileCurve> PercentileCurves(const InterfaceSamples& samples, const std::vector<double>& levels) {
-    return CurvesOf(samples.rpp.data(), samples.angles.data(), samples.interceptGradient.data(), samples.rpp.size(),
-                    levels);
+    return CurvesOfSamples(samples, levels);
 }
 
 std::vector<PercentileCurve> PercentileCurves(const std::vector<RppCurve>& rpp,
@@ -257,7 +330,7 @@ std::vector<PercentileCurve> PercentileCurves(const std::vector<RppCurve>& rpp,
     if (rpp.size() != interceptGradient.size())
         throw Error("Percentile: " + std::to_string(rpp.size()) + " Rpp curves but " +
                     std::to_string(interceptGradient.size()) + " intercept/gradient pairs");
-    return CurvesOf(rpp.data(), nullptr, interceptGradient.data(), rpp.size(), levels);
+    return CurvesOfWholeCurves(rpp, interceptGradient, levels);
 }
 
 } // namespace brimel

@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "core/stochastic/percentile_curve.h"
 #include "core/rock/reflectivity.h"
+#include "core/stochastic/percentile_curve.h"
 
 namespace brimel {
 
@@ -16,21 +16,23 @@ namespace brimel {
 std::vector<double> Percentiles(std::vector<double>& values, const std::vector<double>& levels);
 double Percentile(std::vector<double> values, double level);
 
-// What the percentiles are taken over: each interface's Rpp curve, how many
-// of its leading angles it has (fewer than 46 past a critical angle), and its
-// intercept and gradient.
+// What the percentiles are taken over: each interface's Rpp angle by angle,
+// how many of its leading angles it has (fewer than 46 past a critical
+// angle), and its intercept and gradient.
 struct InterfaceSamples {
-    std::vector<RppCurve> rpp;
+    // columns[a][i]: interface i's Rpp at angle a; 0 from angles[i] on.
+    std::array<std::vector<double>, kAngleCount> columns;
     std::vector<int> angles;
     std::vector<std::array<double, 2>> interceptGradient;
 
-    int count() const { return static_cast<int>(rpp.size()); }
+    int count() const { return static_cast<int>(angles.size()); }
+    double rpp(int i, int angle) const { return columns[angle][i]; }
     void reserve(int interfaces);
     void add(const double* curve, int angleCount, double intercept, double gradient);
 };
 
-// Computes each interface's Rpp up to its first failing angle and its
-// intercept and gradient. Throws Error (naming the interface by its position)
+// Computes each interface's Rpp up to its first failing angle (all of them
+// together, see rpp_batch.h) and its intercept and gradient. Throws Error (naming the interface by its position)
 // when the intercept and gradient cannot be computed.
 InterfaceSamples SampleInterfaces(const std::vector<ElasticPair>& interfaces);
 

@@ -1,11 +1,13 @@
 #include "core/stochastic/simulation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/base/error.h"
 #include "core/base/format.h"
-#include "core/stochastic/multinormal.h"
 #include "core/base/windows1252.h"
+#include "core/rock/rpp_batch.h"
+#include "core/stochastic/multinormal.h"
 
 namespace brimel {
 
@@ -124,26 +126,40 @@ bool SimulationRun::finished() const {
 }
 
 void SimulationRun::drawNext(int count) {
+    if (finished() || count <= 0) return;
+    const int wanted = std::min(count, input_.count - drawn());
+    ElasticColumns layers;
+    layers.reserve(static_cast<std::size_t>(wanted));
     TVector X1 = AllocVector(kProperties), X2 = AllocVector(kProperties);
-    for (int n = 0; n < count && !finished(); ++n) {
+    for (int n = 0; n < wanted; ++n) {
         DrawMultiNormal(1, kProperties, means_[0], factors_[0], X1);
         DrawMultiNormal(1, kProperties, means_[1], factors_[1], X2);
-        const ElasticPair means = PairOf(X1, X2);
+        layers.push_back(PairOf(X1, X2));
+    }
+    // All the curves of the step at once; then, in order, everything that can
+    // fail is checked before a realization is kept, so a failing one leaves
+    // no trace and ends the run.
+    const RppGrid grid = ZoeppritzRppGrid(layers);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const ElasticPair means = layers.at(i);
         const std::string name = input_.prefix + std::to_string(drawn() + 1);
-
-        // Everything that can fail is computed before the realization is
-        // kept, so a failing one leaves no trace.
-        RppCurve rpp;
         double intercept = 0, gradient = 0;
-        try {
-            rpp = ComputeRppCurve(means);
-            InterceptGradient(means, intercept, gradient);
-        } catch (const Error& failure) {
-            result_.error = "Realization " + name + ": " + failure.what();
+        std::optional<std::string> failure;
+        if (!grid.complete(i)) {
+            failure = RppFailure(grid.reached[i], means);
+        } else {
+            try {
+                InterceptGradient(means, intercept, gradient);
+            } catch (const Error& e) {
+                failure = e.what();
+            }
+        }
+        if (failure) {
+            result_.error = "Realization " + name + ": " + *failure;
             return;
         }
         records_.push_back(RealizationRecord(input_, name, means));
-        result_.rpp.push_back(rpp);
+        result_.rpp.push_back(grid.curve(i));
         result_.interceptGradient.push_back({intercept, gradient});
     }
 }
