@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "~V\n WRAP. YES : many lines\n~C\n D.M\n A\n B\n C\n~A\n10\n 1 2\n 3\n20\n4 5\n\n6\n",
                    3,
                    {3, 6}},
+        LoadedCase{"WrappedLowerCaseYes",
+                   "~V\n WRAP. yes : many lines\n~C\n D.M\n A\n B\n~A\n10\n 1 2\n20\n 3\n 4\n",
+                   2,
+                   {2, 4}},
         LoadedCase{
             "WrappedDepthIndex", "~V\n WRAP.  YES:\n~C\n D.M\n A\n B\n~A\n10.5\n 1 2\n11.5\n 3 4\n", 0, {10.5, 11.5}},
         LoadedCase{"Las30CommaWithOtherDataSets",
@@ -140,6 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {2},
                    {" D.M :", " RHO\xC2\xB5.G/C3 : d\xC3\xA9nsit\xC3\xA9"}},
+        // 0x80 and 0x9F are the first and last of the row Windows-1252 fills
+        // in; 0x81 is one of its gaps; 0xA0 begins the Latin-1 characters.
+        LoadedCase{"Windows1252UndefinedByte",
+                   "~V\n~C\n D.M :\n X\x80\x81\x9F\xA0. : gap\n~A\n1 2\n",
+                   1,
+                   {2},
+                   {" D.M :", " X\xE2\x82\xAC\xEF\xBF\xBD\xC5\xB8\xC2\xA0. : gap"}},
         LoadedCase{"Utf8NameKept", "~V\n~C\n D.M :\n RHO\xC2\xB5. :\n~A\n1 2\n", 1, {2}, {" D.M :", " RHO\xC2\xB5. :"}},
         LoadedCase{"DeclaredNull",
                    "~V\n~W\n NULL.  -9999.0 : null\n~C\n D.M\n X\n~A\n1 -9999\n2 -999.25\n3 9999\n",
