@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/text/log_text.h"
+#include "core/text/text_encoding.h"
 #include "core/wells/internal/las_columns.h"
 #include "core/wells/internal/las_fields.h"
 #include "core/wells/internal/las_layout.h"
 #include "core/wells/load_control.h"
 #include "core/wells/log_file.h"
-#include "core/text/log_text.h"
-#include "core/text/text_encoding.h"
 
 namespace brimel {
 
@@ -52,6 +52,7 @@ size_t ForEachDataLine(const DataPass& pass, Row row) {
 // One line per depth: fields 1 .. curve count, further fields ignored.
 size_t ReadPlainRows(const DataPass& pass, LasColumns& columns) {
     const size_t count = columns.count();
+    columns.reserve(pass.layout.dataLineCount); // one row a line at most
     return ForEachDataLine(pass, [&](std::string_view line, size_t lineNumber) {
         LasFieldSplitter fields(line, pass.layout.delimiter, pass.layout.quotedFields);
         std::string_view field;
@@ -64,6 +65,12 @@ size_t ReadPlainRows(const DataPass& pass, LasColumns& columns) {
             columns.take(column, field, lineNumber);
         }
     });
+}
+
+// A wrapped file's steps are about as long as its first one: room for as
+// many, so that the columns rarely grow (and never far past their size).
+void ReserveForSteps(const DataPass& pass, size_t linesOfFirstStep, LasColumns& columns) {
+    columns.reserve(pass.layout.dataLineCount / linesOfFirstStep + 1);
 }
 
 // Wrapped: each step begins on a new line with its depth and takes as many
@@ -89,6 +96,7 @@ size_t ReadWrappedSteps(const DataPass& pass, LasColumns& columns) {
             columns.take(filled++, field, lineNumber);
         }
         if (filled == count) {
+            if (steps == 0) ReserveForSteps(pass, lineNumber - stepLine + 1, columns);
             filled = 0;
             ++steps;
         }
@@ -134,14 +142,14 @@ void KeepNumberCurves(LasColumns& columns, const std::vector<std::string>& names
 
 } // namespace
 
-LogData ParseLasText(std::string bytes, const std::string& fileName, LoadControl* control) {
-    const DecodedText decoded = DecodeWellText(std::move(bytes), fileName);
-    const std::string& text = decoded.text;
+LogData ParseLasText(std::string_view bytes, const std::string& fileName, LoadControl* control) {
+    const DecodedBytes decoded(bytes, fileName);
+    const std::string_view text = decoded.text();
     const LasLayout layout = ScanLasLayout(text, fileName);
 
     std::vector<std::string> names;
     names.reserve(layout.curveLines.size());
-    for (std::string_view line : layout.curveLines) names.push_back(ToUtf8(line, decoded.encoding));
+    for (std::string_view line : layout.curveLines) names.push_back(ToUtf8(line, decoded.encoding()));
 
     LasColumns columns(names, fileName, layout.delimiter, layout.declaredNull);
     const DataPass pass{text, layout, names, fileName, control};
@@ -154,7 +162,7 @@ LogData ParseLasText(std::string bytes, const std::string& fileName, LoadControl
     KeepNumberCurves(columns, names, data, fileName);
     if (!layout.leftOutDataSets.empty()) {
         std::vector<std::string> sets;
-        for (std::string_view set : layout.leftOutDataSets) sets.push_back(ToUtf8(set, decoded.encoding));
+        for (std::string_view set : layout.leftOutDataSets) sets.push_back(ToUtf8(set, decoded.encoding()));
         data.notes.push_back("LAS 3.0 data sets left out: " + ListOf(sets));
     }
     PollLoad(control, text.size(), text.size());
