@@ -1,6 +1,7 @@
 // LAS reader: the whole header line of each curve is its name in the lists;
 // the data rows are read by the file's delimiter, one depth per line or,
 // in a wrapped file, one depth step over several lines.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,10 +50,19 @@ size_t ForEachDataLine(const DataPass& pass, Row row) {
     return rows;
 }
 
+// Room for `rows` rows, so that no value is moved as the columns fill; but
+// never more than twice the bytes of the data text, since a file refused at
+// its first row may have claimed any number of rows.
+void ReserveRows(const DataPass& pass, size_t rows, LasColumns& columns) {
+    const size_t dataBytes = pass.text.size() - std::min(pass.text.size(), pass.layout.dataOffset);
+    const size_t mostRows = 2 * dataBytes / (sizeof(double) * columns.count()) + 1;
+    columns.reserve(std::min(rows, mostRows));
+}
+
 // One line per depth: fields 1 .. curve count, further fields ignored.
 size_t ReadPlainRows(const DataPass& pass, LasColumns& columns) {
     const size_t count = columns.count();
-    columns.reserve(pass.layout.dataLineCount); // one row a line at most
+    ReserveRows(pass, pass.layout.dataLineCount, columns); // one row a line at most
     return ForEachDataLine(pass, [&](std::string_view line, size_t lineNumber) {
         LasFieldSplitter fields(line, pass.layout.delimiter, pass.layout.quotedFields);
         std::string_view field;
@@ -65,12 +75,6 @@ size_t ReadPlainRows(const DataPass& pass, LasColumns& columns) {
             columns.take(column, field, lineNumber);
         }
     });
-}
-
-// A wrapped file's steps are about as long as its first one: room for as
-// many, so that the columns rarely grow (and never far past their size).
-void ReserveForSteps(const DataPass& pass, size_t linesOfFirstStep, LasColumns& columns) {
-    columns.reserve(pass.layout.dataLineCount / linesOfFirstStep + 1);
 }
 
 // Wrapped: each step begins on a new line with its depth and takes as many
@@ -96,7 +100,8 @@ size_t ReadWrappedSteps(const DataPass& pass, LasColumns& columns) {
             columns.take(filled++, field, lineNumber);
         }
         if (filled == count) {
-            if (steps == 0) ReserveForSteps(pass, lineNumber - stepLine + 1, columns);
+            // Steps are about as long as the first one: room for as many.
+            if (steps == 0) ReserveRows(pass, pass.layout.dataLineCount / (lineNumber - stepLine + 1) + 1, columns);
             filled = 0;
             ++steps;
         }
