@@ -1,13 +1,57 @@
 // Reading well files whole: the 2 MB LAS 1.2 file of the shared data, and
-// 2 MB files of the other layouts written by the benchmark itself.
+// 2 MB files of the other layouts written by the benchmark itself. The
+// loads also report the most memory a read held at once, per byte of file.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <new>
 #include <string>
 
 #include "core/base/error.h"
 #include "core/wells/log_file.h"
+
+// Every allocation of the program is counted, so that a load's peak is known.
+// The replaced operators pair with malloc and free, which GCC cannot see.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<size_t> gLiveBytes{0};
+std::atomic<size_t> gPeakBytes{0};
+
+void* Counted(void* block) {
+    if (!block) throw std::bad_alloc();
+    const size_t live = gLiveBytes += malloc_usable_size(block);
+    size_t peak = gPeakBytes.load();
+    while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live)) {}
+    return block;
+}
+} // namespace
+
+void* operator new(size_t size) {
+    return Counted(std::malloc(size));
+}
+void* operator new[](size_t size) {
+    return Counted(std::malloc(size));
+}
+void operator delete(void* block) noexcept {
+    if (block) gLiveBytes -= malloc_usable_size(block);
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    operator delete(block);
+}
+void operator delete(void* block, size_t) noexcept {
+    operator delete(block);
+}
+void operator delete[](void* block, size_t) noexcept {
+    operator delete(block);
+}
 
 namespace {
 
@@ -74,18 +118,59 @@ void RefuseText(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-void BM_LoadLasFile(benchmark::State& state) {
-    if (!std::filesystem::exists(kBigLas)) {
-        state.SkipWithError(("missing " + kBigLas).c_str());
+// Loads `path` again and again; "peak_per_byte" is the most memory one load
+// held at once (its text, its curves and anything on the way) per file byte.
+void LoadFile(benchmark::State& state, const std::string& path) {
+    if (!std::filesystem::exists(path)) {
+        state.SkipWithError(("missing " + path).c_str());
         return;
     }
+    const auto fileBytes = static_cast<double>(std::filesystem::file_size(path));
+    size_t peak = 0;
     for (auto _ : state) {
-        brimel::LogData data = brimel::LoadLasFile(kBigLas);
+        const size_t before = gLiveBytes.load();
+        gPeakBytes = before;
+        brimel::LogData data = brimel::LoadLasFile(path);
         benchmark::DoNotOptimize(data.curves.data());
+        peak = std::max(peak, gPeakBytes.load() - before);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(kBigLas)));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fileBytes));
+    state.counters["peak_per_byte"] = static_cast<double>(peak) / fileBytes;
+}
+
+// A generated file in a folder of its own, gone when the benchmark ends.
+class TempFile {
+public:
+    TempFile(const std::string& name, const std::string& text)
+        : folder_(std::filesystem::temp_directory_path() / ("brimel-bench-read-" + std::to_string(::getpid()))),
+          path_((folder_ / name).string()) {
+        std::filesystem::create_directories(folder_);
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~TempFile() { std::filesystem::remove_all(folder_); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
+void BM_LoadLasFile(benchmark::State& state) {
+    LoadFile(state, kBigLas);
 }
 BENCHMARK(BM_LoadLasFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadWrappedLas2MB(benchmark::State& state) {
+    const TempFile file("wrapped.las", WrappedFile());
+    LoadFile(state, file.path());
+}
+BENCHMARK(BM_LoadWrappedLas2MB)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLas30_2MB(benchmark::State& state) {
+    const TempFile file("las30.las", Version3File());
+    LoadFile(state, file.path());
+}
+BENCHMARK(BM_LoadLas30_2MB)->Unit(benchmark::kMillisecond);
 
 void BM_ReadWrappedLas2MB(benchmark::State& state) {
     ReadText(state, WrappedFile());

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "core/rock/approximations.h"
 #include "core/base/error.h"
+#include "core/rock/approximations.h"
 #include "core/rock/reflectivity.h"
 
 using namespace brimel;
@@ -24,6 +24,8 @@ namespace {
 //   θ = 31.1118°, cos²θ = 0.7330116, 4p²V̄s² = 1353²/2438² = 0.3079840;
 //   R = ½(1 - 0.3079840)(-0.0930233) + 0.0643112/(2 · 0.7330116) - 0.3079840 · 0.5129342
 //     = -0.1462945174.
+// At 20°: sin θ₂ = 2600 sin 20° / 2438 = 0.3647467, θ₂ = 21.3919930°, θ = 20.6959965°,
+//   cos²θ = 0.8751017, 4p²V̄s² = 0.1441091; the same form gives -0.0769823860.
 const ElasticPair kShaleOverGas{2438, 1006, 2.25, 2600, 1700, 2.05};
 constexpr double kA = -0.014356010598521048, kB = -0.5060879249258394, kC = 0.03215561730845574;
 
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(ShaleOverGas, ApproximationTable,
                                            ApproximationCase{Approximation::ShueyThreeTerm, 0, kA},
                                            ApproximationCase{Approximation::ShueyTwoTerm, 30, kA + kB / 4},
                                            ApproximationCase{Approximation::ShueyThreeTerm, 30, kA + kB / 4 + kC / 12},
-                                           ApproximationCase{Approximation::AkiRichards, 30, -0.14629451736565602}));
+                                           ApproximationCase{Approximation::AkiRichards, 30, -0.14629451736565602},
+                                           ApproximationCase{Approximation::AkiRichards, 20, -0.07698238598376347}));
 
 // At normal incidence all three reduce to the intercept, whatever the layers.
 class AtNormalIncidence : public ::testing::TestWithParam<ElasticPair> {};

@@ -109,7 +109,7 @@ TEST_P(PermissionsKept, AReplacedFileKeepsItsBits) {
     EXPECT_EQ(ModeOf(target), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PermissionsKept, ::testing::Values(0600u, 0640u, 0664u, 0755u, 0200u));
+INSTANTIATE_TEST_SUITE_P(Modes, PermissionsKept, ::testing::Values(0600u, 0640u, 0664u, 0755u, 0200u, 02750u));
 
 TEST_F(FileKeepsWhatTheUserSet, ANewFileFollowsTheUmask) {
     const mode_t saved = ::umask(022);

@@ -135,6 +135,25 @@ TEST(DocumentTest, StepsAfterOtherStepsAreNotMerged) {
     EXPECT_EQ(steps, 4);
 }
 
+// The history keeps the last kUndoLimit steps: at the limit all of them,
+// one past it all but the first.
+class UndoLimit : public ::testing::TestWithParam<int> {};
+
+TEST_P(UndoLimit, KeepsTheLastStepsUpToTheLimit) {
+    const int steps = GetParam();
+    Document doc;
+    for (int i = 0; i < steps; ++i) AddStep(doc, "R" + std::to_string(i));
+    int undone = 0;
+    while (doc.canUndo()) {
+        doc.undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, Document::kUndoLimit);
+    EXPECT_EQ(doc.workspace().Interfaces.InterfaceCount(), steps - Document::kUndoLimit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, UndoLimit, ::testing::Values(Document::kUndoLimit, Document::kUndoLimit + 1));
+
 TEST(DocumentTest, ObserversHearStepsAndReplacements) {
     Document doc;
     CountingObserver observer;
@@ -167,8 +186,11 @@ TEST(DocumentTest, HistoryCopiesShareUnchangedRecordsAndCurves) {
 }
 
 // A step that stays open while the window answers (a run being drawn), and a
-// pick moved meanwhile.
-TEST(DocumentTest, AStepMadeWhileAnotherIsOpenJoinsIt) {
+// pick moved meanwhile, committed plainly or as a step that may merge.
+class NestedStep : public ::testing::TestWithParam<bool> {};
+
+TEST_P(NestedStep, JoinsTheOpenStep) {
+    const bool merged = GetParam();
     Document doc;
     AddStep(doc, "A");
     {
@@ -178,7 +200,10 @@ TEST(DocumentTest, AStepMadeWhileAnotherIsOpenJoinsIt) {
         {
             Document::Step move(doc, "Move Picks");
             doc.workspace().CurrentPicks.Marker = 1234;
-            move.commit(ChangePicks);
+            if (merged)
+                move.commitMerged(ChangePicks);
+            else
+                move.commit(ChangePicks);
         }
         run.commit(ChangeInterfaces);
     }
@@ -191,6 +216,9 @@ TEST(DocumentTest, AStepMadeWhileAnotherIsOpenJoinsIt) {
     EXPECT_EQ(doc.workspace().Interfaces.InterfaceCount(), 2);
     EXPECT_EQ(doc.workspace().CurrentPicks.Marker, 1234);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commits, NestedStep, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Merged" : "Plain"; });
 
 TEST(DocumentTest, TakingBackAnOpenStepTellsWhatANestedOneShowed) {
     Document doc;

@@ -3,12 +3,14 @@
 // marks, and the messages for files that cannot be read.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/base/numbers.h"
 #include "core/wells/log_file.h"
 
 // Table rows leave the optional trailing fields (names, note) out.
@@ -92,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "~V\n WRAP. YES : many lines\n~C\n D.M\n A\n B\n C\n~A\n10\n 1 2\n 3\n20\n4 5\n\n6\n",
                    3,
                    {3, 6}},
+        LoadedCase{"WrappedLowerCaseYes",
+                   "~V\n WRAP. yes : many lines\n~C\n D.M\n A\n B\n~A\n10\n 1 2\n20\n 3\n 4\n",
+                   2,
+                   {2, 4}},
         LoadedCase{
             "WrappedDepthIndex", "~V\n WRAP.  YES:\n~C\n D.M\n A\n B\n~A\n10.5\n 1 2\n11.5\n 3 4\n", 0, {10.5, 11.5}},
         LoadedCase{"Las30CommaWithOtherDataSets",
@@ -140,6 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {2},
                    {" D.M :", " RHO\xC2\xB5.G/C3 : d\xC3\xA9nsit\xC3\xA9"}},
+        // 0x80 and 0x9F are the first and last of the row Windows-1252 fills
+        // in; 0x81 is one of its gaps; 0xA0 begins the Latin-1 characters.
+        LoadedCase{"Windows1252UndefinedByte",
+                   "~V\n~C\n D.M :\n X\x80\x81\x9F\xA0. : gap\n~A\n1 2\n",
+                   1,
+                   {2},
+                   {" D.M :", " X\xE2\x82\xAC\xEF\xBF\xBD\xC5\xB8\xC2\xA0. : gap"}},
         LoadedCase{"Utf8NameKept", "~V\n~C\n D.M :\n RHO\xC2\xB5. :\n~A\n1 2\n", 1, {2}, {" D.M :", " RHO\xC2\xB5. :"}},
         LoadedCase{"DeclaredNull",
                    "~V\n~W\n NULL.  -9999.0 : null\n~C\n D.M\n X\n~A\n1 -9999\n2 -999.25\n3 9999\n",
@@ -182,6 +195,32 @@ TEST_P(LasNullMarker, IsAMissingSample) {
 INSTANTIATE_TEST_SUITE_P(Markers, LasNullMarker,
                          ::testing::Values("NaN", "nan", "-nan", "(null)", "-", "--", "ERR", "INF", "-INF", "-1.#IND",
                                            "1.#INF", "*", "*****"));
+
+// Every field gets the double its decimal rounds to, whichever way the reader
+// takes: up to 15 digits directly, more (or an exponent) by the general reader.
+class LasFieldValue : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LasFieldValue, IsTheCorrectlyRoundedDouble) {
+    const std::string field = GetParam();
+    const LogData data = ParseLasText(kTwoCurves + "1 " + field + "\n", "t.las");
+    const bool commaMark = field.find(',') != std::string::npos && field.find('.') == std::string::npos;
+    double expected = 0;
+    ASSERT_TRUE(brimel::ParseFloatField(field.data(), field.data() + field.size(), commaMark ? ',' : '.', expected));
+    ASSERT_EQ(data.curves[1].size(), 1u);
+    EXPECT_EQ(std::memcmp(&data.curves[1][0], &expected, sizeof expected), 0) << data.curves[1][0] << " " << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, LasFieldValue,
+                         ::testing::Values("123.450", "-1669.875", "+5", "5.", ".5", "-0", "-0.000", "0.1", "0.3",
+                                           "105.600", "1,15",      // a product by 1/10^k would miss these
+                                           "999999999999999",      // 15 digits: the most read directly
+                                           "9999999999999999",     // 16
+                                           "9007199254740993",     // 2^53 + 1
+                                           "0.123456789012345",    // 15 places
+                                           "0.1234567890123456",   // 16
+                                           "314.9824630889133194", // 19: rounded twice if read directly
+                                           "00000000000000000007", // leading zeros count as digits
+                                           "1.5e2", "2550.000"));
 
 TEST(LasDepthUnit, IsTheIndexCurvesUnitAsWritten) {
     for (const char* unit : {"M", "FT", "F", "FEET", ".1IN", "ft", "m"}) {

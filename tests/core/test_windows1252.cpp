@@ -61,9 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusesWhatTheCodePageLacks,
                                            RefusedCase{"\u4E2D", "\u4E2D", "\"\u4E2D\" (U+4E2D)"},
                                            RefusedCase{"x\U0001F600", "\U0001F600", "\"\U0001F600\" (U+1F600)"},
                                            RefusedCase{"\u0081", "\u0081",
-                                                       "\"\u0081\" (U+0081)"},               // a gap in the 0x80 row
-                                           RefusedCase{"ab\xE9", "\xE9", "byte 0xE9"},       // Latin-1, not UTF-8
-                                           RefusedCase{"\xC0\xAF", "\xC0", "byte 0xC0"},     // an overlong form
+                                                       "\"\u0081\" (U+0081)"},                // a gap in the 0x80 row
+                                           RefusedCase{"ab\xE9", "\xE9", "byte 0xE9"},        // Latin-1, not UTF-8
+                                           RefusedCase{"\xC0\xAF", "\xC0", "byte 0xC0"},      // an overlong form
+                                           RefusedCase{"a\xE0\x81\x81", "\xE0", "byte 0xE0"}, // "A" in three bytes
+                                           RefusedCase{"\xE0\x9F\xBF", "\xE0", "byte 0xE0"},  // U+07FF, overlong
+                                           RefusedCase{"\xE0\xA0\x80", "\xE0\xA0\x80",
+                                                       "\"\xE0\xA0\x80\" (U+0800)"}, // the first three-byte form
                                            RefusedCase{"\xED\xA0\x80", "\xED", "byte 0xED"}, // a surrogate
                                            RefusedCase{"\xE2\x82", "\xE2", "byte 0xE2"}));   // cut short
 

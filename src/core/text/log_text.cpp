@@ -55,33 +55,52 @@ void AppendHexByte(std::string& out, unsigned char c) {
     out += kDigits[c & 15];
 }
 
-} // namespace
-
-std::string ReadWholeFile(const std::string& path) {
-    CheckReadableFile(path);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw Error("Cannot open \"" + path + "\": " + std::strerror(errno));
-    // One allocation of the file's size, then one read; the loop only runs
-    // again for a file that grows while it is read, and stops at the limit.
-    std::string text;
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-    std::rewind(file);
-    text.resize(size > 0 ? static_cast<size_t>(size) : 0);
-    size_t length = std::fread(text.data(), 1, text.size(), file);
-    text.resize(length);
-    char buffer[1 << 14];
-    while ((length = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text.append(buffer, length);
-        if (text.size() > kLargestFile) {
+// Reads `path` into `buffer` of `capacity` bytes (the size the file had when
+// opened), growing it only for a file that grows while it is read; stops at
+// the limit. Returns how many bytes were read.
+size_t ReadInto(const std::string& path, std::FILE* file, std::unique_ptr<char[]>& buffer, size_t capacity) {
+    size_t length = std::fread(buffer.get(), 1, capacity, file);
+    char more[1 << 14];
+    size_t extra = 0;
+    while ((extra = std::fread(more, 1, sizeof more, file)) > 0) {
+        if (length + extra > kLargestFile) {
             std::fclose(file);
             throw Error("Cannot read \"" + path + "\": the file holds more than the 2 GB Brimel reads");
         }
+        if (length + extra > capacity) {
+            capacity = std::max(2 * capacity, length + extra);
+            std::unique_ptr<char[]> larger(new char[capacity]);
+            std::memcpy(larger.get(), buffer.get(), length);
+            buffer = std::move(larger);
+        }
+        std::memcpy(buffer.get() + length, more, extra);
+        length += extra;
     }
+    return length;
+}
+
+} // namespace
+
+FileBytes ReadFileBytes(const std::string& path) {
+    CheckReadableFile(path);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw Error("Cannot open \"" + path + "\": " + std::strerror(errno));
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    std::rewind(file);
+    const size_t capacity = size > 0 ? static_cast<size_t>(size) : 0;
+    FileBytes bytes;
+    bytes.data_.reset(new char[std::max<size_t>(capacity, 1)]); // left unfilled: the read fills it
+    bytes.size_ = ReadInto(path, file, bytes.data_, capacity);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) throw Error("Cannot read \"" + path + "\"");
-    return text;
+    return bytes;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    const FileBytes bytes = ReadFileBytes(path);
+    return std::string(bytes.view());
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -97,8 +116,10 @@ bool LineCursor::next(std::string_view& line) {
     if (offset_ >= size) return false;
     const char* begin = text_.data() + offset_;
     const char* end = text_.data() + size;
-    const char* p = begin;
-    while (p < end && *p != '\n' && *p != '\r') ++p;
+    // The line ends at the first CR or LF; memchr looks for each a block at a time.
+    const char* p = static_cast<const char*>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
+    if (!p) p = end;
+    if (const void* cr = std::memchr(begin, '\r', static_cast<size_t>(p - begin))) p = static_cast<const char*>(cr);
     line = std::string_view(begin, static_cast<size_t>(p - begin));
     if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n') ++p;
     offset_ = static_cast<size_t>(p - text_.data()) + (p < end ? 1 : 0);

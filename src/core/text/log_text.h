@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the two log readers: the file's bytes, its lines and the
 // wording of their messages.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,21 @@ namespace brimel {
 // Reads the whole file at once. Refuses a folder, anything that is not a
 // regular file and a file over 2 GB; throws Error when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
+
+// A file's bytes in one buffer that is read into, never filled beforehand,
+// so a large file costs one pass of the kernel's copy and nothing more.
+class FileBytes {
+public:
+    std::string_view view() const { return {data_.get(), size_}; }
+
+private:
+    friend FileBytes ReadFileBytes(const std::string& path);
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+};
+
+// The same refusals and messages as ReadWholeFile.
+FileBytes ReadFileBytes(const std::string& path);
 
 // Lines ending in CR LF, LF or CR; a final line ending adds no empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);

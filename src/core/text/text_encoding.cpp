@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "core/base/error.h"
 #include "core/base/windows1252.h"
@@ -76,6 +77,11 @@ bool IsValidUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
+        // Well files are ASCII but for a few names: eight bytes at a time.
+        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+        std::uint64_t eight = 0;
+        while (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & kHighBits) == 0)) p += 8;
+        if (p == end) break;
         if (*p < 0x80) {
             ++p;
             continue;
@@ -90,21 +96,21 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-DecodedText DecodeWellText(std::string bytes, const std::string& fileName) {
-    const std::string_view view(bytes);
-    if (view.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.erase(0, 3);
-        const TextEncoding encoding = IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
-        return {std::move(bytes), encoding};
-    }
-    if (view.substr(0, 2) == "\xFF\xFE") return {Utf16ToUtf8(view.substr(2), false), TextEncoding::Utf8};
-    if (view.substr(0, 2) == "\xFE\xFF") return {Utf16ToUtf8(view.substr(2), true), TextEncoding::Utf8};
-    if (LooksLikeUtf16WithoutMark(view))
+DecodedBytes::DecodedBytes(std::string_view bytes, const std::string& fileName) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        text_ = bytes.substr(3);
+    } else if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        converted_ = Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE');
+        text_ = converted_;
+        return;
+    } else if (LooksLikeUtf16WithoutMark(bytes)) {
         throw Error(fileName +
                     ": the file looks like UTF-16 text without a byte-order mark (every second byte is zero); "
                     "Brimel reads UTF-16 only with its byte-order mark: save the file as UTF-8");
-    const TextEncoding encoding = IsValidUtf8(view) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
-    return {std::move(bytes), encoding};
+    } else {
+        text_ = bytes;
+    }
+    encoding_ = IsValidUtf8(text_) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
 std::string ToUtf8(std::string_view text, TextEncoding encoding) {

@@ -1,11 +1,13 @@
 #include "core/wells/internal/las_columns.h"
 
+#include "core/wells/internal/las_decimal.h"
+
 #include <cstring>
 
 #include "core/base/error.h"
-#include "core/wells/log_file.h"
-#include "core/text/log_text.h"
 #include "core/base/numbers.h"
+#include "core/text/log_text.h"
+#include "core/wells/log_file.h"
 
 namespace brimel {
 
@@ -26,18 +28,16 @@ LasColumns::LasColumns(const std::vector<std::string>& names, const std::string&
       kinds_(names.size(), Kind::Unknown),
       values_(names.size()) {}
 
+void LasColumns::reserve(size_t rows) {
+    for (size_t k = 0; k < values_.size(); ++k)
+        if (kinds_[k] != Kind::Text) values_[k].reserve(rows);
+}
+
 std::string LasColumns::place(size_t column, size_t lineNumber) const {
     return FieldPlace(fileName_, lineNumber, column + 1, names_[column]);
 }
 
-FieldNumber LasColumns::convert(size_t column, std::string_view field, size_t lineNumber, double& value) {
-    const char* first = field.data();
-    const char* last = first + field.size();
-    const bool hasComma = commaMayBeDecimal_ && std::memchr(first, ',', field.size()) != nullptr;
-    const bool hasPoint = std::memchr(first, '.', field.size()) != nullptr;
-    const char mark = hasComma && !hasPoint ? ',' : '.';
-    const FieldNumber result = ReadFloatField(first, last, mark, value);
-    if (result == FieldNumber::NotANumber || hasComma == hasPoint) return result;
+void LasColumns::noteDecimalMark(char mark, size_t column, std::string_view field, size_t lineNumber) {
     if (decimalMark_ == 0) {
         decimalMark_ = mark;
         decimalMarkLine_ = lineNumber;
@@ -48,6 +48,23 @@ FieldNumber LasColumns::convert(size_t column, std::string_view field, size_t li
                     ", but line " + std::to_string(decimalMarkLine_) + " writes it as " + before +
                     "; Brimel reads a file only when one decimal mark runs through it");
     }
+}
+
+FieldNumber LasColumns::convert(size_t column, std::string_view field, size_t lineNumber, double& value) {
+    PlainDecimal plain;
+    if (ReadPlainDecimal(field, commaMayBeDecimal_, plain)) {
+        value = plain.value;
+        if (plain.mark) noteDecimalMark(plain.mark, column, field, lineNumber);
+        return FieldNumber::Valid;
+    }
+    const char* first = field.data();
+    const char* last = first + field.size();
+    const bool hasComma = commaMayBeDecimal_ && std::memchr(first, ',', field.size()) != nullptr;
+    const bool hasPoint = std::memchr(first, '.', field.size()) != nullptr;
+    const char mark = hasComma && !hasPoint ? ',' : '.';
+    const FieldNumber result = ReadFloatField(first, last, mark, value);
+    if (result == FieldNumber::NotANumber || hasComma == hasPoint) return result;
+    noteDecimalMark(mark, column, field, lineNumber);
     return result;
 }
 

@@ -18,6 +18,12 @@ bool LasFieldSplitter::next(std::string_view& field) {
     if (p_ >= end_) return false;
     const char* first = p_;
     const char* last = nullptr;
+    if (delimiter_ == FieldDelimiter::Blank && !(quoted_ && *p_ == '"')) {
+        // The common case, without asking which delimiter at every byte.
+        while (p_ < end_ && !IsBlankChar(*p_)) ++p_;
+        field = std::string_view(first, static_cast<size_t>(p_ - first));
+        return true;
+    }
     if (quoted_ && *p_ == '"') {
         ++first;
         ++p_;

@@ -6,8 +6,8 @@
 #include <cctype>
 
 #include "core/base/error.h"
-#include "core/text/log_text.h"
 #include "core/base/numbers.h"
+#include "core/text/log_text.h"
 
 namespace brimel {
 
@@ -87,8 +87,10 @@ struct Scan {
     size_t firstUnclosedCurve = kNone; // the first "~C" line no closing line follows (yet)
     bool previousWasCurveMarker = false;
     Section firstDataMarker;
+    size_t lineCount = 0;
     // version 3.0
     Section definition, data;
+    size_t afterData = kNone; // the first "~" line after the data marker
     std::vector<std::string_view> leftOut;
 };
 
@@ -126,6 +128,7 @@ void NoteLegacyMarker(std::string_view line, size_t index, size_t bodyOffset, Sc
 }
 
 void NoteVersion3Section(std::string_view line, size_t index, size_t bodyOffset, Scan& scan) {
+    if (scan.data.index != kNone && scan.afterData == kNone) scan.afterData = index;
     const std::string_view name = SectionName(line);
     const std::string upper = Upper(name);
     // "~C" / "~Curve" and "~A" / "~Ascii" are the older names of the log sections.
@@ -156,6 +159,7 @@ Scan ScanLines(std::string_view text, const std::string& fileName) {
         NoteLegacyMarker(line, index, cursor.offset(), scan);
         if (scan.version3) NoteVersion3Section(line, index, cursor.offset(), scan);
     }
+    scan.lineCount = cursor.nextIndex();
     return scan;
 }
 
@@ -210,6 +214,7 @@ LasLayout ScanLasLayout(std::string_view text, const std::string& fileName) {
         if (scan.data.index == kNone) throw Error(fileName + ": no log data: no section \"~Log_Data\" or \"~Ascii\"");
         layout.dataOffset = scan.data.bodyOffset;
         layout.dataMarkerIndex = scan.data.index;
+        layout.dataLineCount = (scan.afterData == kNone ? scan.lineCount : scan.afterData) - scan.data.index - 1;
         layout.dataEndsAtSection = true;
         layout.quotedFields = true;
         layout.leftOutDataSets = scan.leftOut;
@@ -220,6 +225,7 @@ LasLayout ScanLasLayout(std::string_view text, const std::string& fileName) {
         throw Error(fileName + ": no data section: no line after the first begins with \"~A\"");
     layout.dataOffset = scan.firstDataMarker.bodyOffset;
     layout.dataMarkerIndex = scan.firstDataMarker.index;
+    layout.dataLineCount = scan.lineCount - scan.firstDataMarker.index - 1;
     return layout;
 }
 

@@ -1,18 +1,19 @@
 // LAS reader: the whole header line of each curve is its name in the lists;
 // the data rows are read by the file's delimiter, one depth per line or,
 // in a wrapped file, one depth step over several lines.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/text/log_text.h"
+#include "core/text/text_encoding.h"
 #include "core/wells/internal/las_columns.h"
 #include "core/wells/internal/las_fields.h"
 #include "core/wells/internal/las_layout.h"
 #include "core/wells/load_control.h"
 #include "core/wells/log_file.h"
-#include "core/text/log_text.h"
-#include "core/text/text_encoding.h"
 
 namespace brimel {
 
@@ -49,9 +50,19 @@ size_t ForEachDataLine(const DataPass& pass, Row row) {
     return rows;
 }
 
+// Room for `rows` rows, so that no value is moved as the columns fill; but
+// never more than twice the bytes of the data text, since a file refused at
+// its first row may have claimed any number of rows.
+void ReserveRows(const DataPass& pass, size_t rows, LasColumns& columns) {
+    const size_t dataBytes = pass.text.size() - std::min(pass.text.size(), pass.layout.dataOffset);
+    const size_t mostRows = 2 * dataBytes / (sizeof(double) * columns.count()) + 1;
+    columns.reserve(std::min(rows, mostRows));
+}
+
 // One line per depth: fields 1 .. curve count, further fields ignored.
 size_t ReadPlainRows(const DataPass& pass, LasColumns& columns) {
     const size_t count = columns.count();
+    ReserveRows(pass, pass.layout.dataLineCount, columns); // one row a line at most
     return ForEachDataLine(pass, [&](std::string_view line, size_t lineNumber) {
         LasFieldSplitter fields(line, pass.layout.delimiter, pass.layout.quotedFields);
         std::string_view field;
@@ -89,6 +100,8 @@ size_t ReadWrappedSteps(const DataPass& pass, LasColumns& columns) {
             columns.take(filled++, field, lineNumber);
         }
         if (filled == count) {
+            // Steps are about as long as the first one: room for as many.
+            if (steps == 0) ReserveRows(pass, pass.layout.dataLineCount / (lineNumber - stepLine + 1) + 1, columns);
             filled = 0;
             ++steps;
         }
@@ -134,14 +147,14 @@ void KeepNumberCurves(LasColumns& columns, const std::vector<std::string>& names
 
 } // namespace
 
-LogData ParseLasText(std::string bytes, const std::string& fileName, LoadControl* control) {
-    const DecodedText decoded = DecodeWellText(std::move(bytes), fileName);
-    const std::string& text = decoded.text;
+LogData ParseLasText(std::string_view bytes, const std::string& fileName, LoadControl* control) {
+    const DecodedBytes decoded(bytes, fileName);
+    const std::string_view text = decoded.text();
     const LasLayout layout = ScanLasLayout(text, fileName);
 
     std::vector<std::string> names;
     names.reserve(layout.curveLines.size());
-    for (std::string_view line : layout.curveLines) names.push_back(ToUtf8(line, decoded.encoding));
+    for (std::string_view line : layout.curveLines) names.push_back(ToUtf8(line, decoded.encoding()));
 
     LasColumns columns(names, fileName, layout.delimiter, layout.declaredNull);
     const DataPass pass{text, layout, names, fileName, control};
@@ -154,7 +167,7 @@ LogData ParseLasText(std::string bytes, const std::string& fileName, LoadControl
     KeepNumberCurves(columns, names, data, fileName);
     if (!layout.leftOutDataSets.empty()) {
         std::vector<std::string> sets;
-        for (std::string_view set : layout.leftOutDataSets) sets.push_back(ToUtf8(set, decoded.encoding));
+        for (std::string_view set : layout.leftOutDataSets) sets.push_back(ToUtf8(set, decoded.encoding()));
         data.notes.push_back("LAS 3.0 data sets left out: " + ListOf(sets));
     }
     PollLoad(control, text.size(), text.size());

@@ -20,11 +20,11 @@ const char* FormatName(LogFormat format) {
 }
 
 LogData LoadLasFile(const std::string& path, LoadControl* control) {
-    return ParseLasText(ReadWholeFile(path), path, control);
+    return ParseLasText(ReadFileBytes(path).view(), path, control);
 }
 
 LogData LoadOpendTectFile(const std::string& path, LoadControl* control) {
-    return ParseOpendTectText(ReadWholeFile(path), path, control);
+    return ParseOpendTectText(ReadFileBytes(path).view(), path, control);
 }
 
 LogData LoadLogFile(const std::string& path, LogFormat format, LoadControl* control) {

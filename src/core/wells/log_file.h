@@ -3,6 +3,7 @@
 // throws Error (naming file, 1-based line and field) on any fault, so a caller
 // only ever sees a complete, valid result.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/wells/load_control.h"
@@ -34,9 +35,9 @@ LogData LoadLasFile(const std::string& path, LoadControl* control = nullptr);
 LogData LoadOpendTectFile(const std::string& path, LoadControl* control = nullptr);
 LogData LoadLogFile(const std::string& path, LogFormat format, LoadControl* control = nullptr);
 
-// The parsers behind the loaders, given the file's bytes; `fileName` is used
-// in messages only.
-LogData ParseLasText(std::string text, const std::string& fileName, LoadControl* control = nullptr);
-LogData ParseOpendTectText(std::string text, const std::string& fileName, LoadControl* control = nullptr);
+// The parsers behind the loaders, given the file's bytes, which they read in
+// place; `fileName` is used in messages only.
+LogData ParseLasText(std::string_view bytes, const std::string& fileName, LoadControl* control = nullptr);
+LogData ParseOpendTectText(std::string_view bytes, const std::string& fileName, LoadControl* control = nullptr);
 
 } // namespace brimel

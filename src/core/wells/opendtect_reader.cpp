@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/base/numbers.h"
+#include "core/text/log_text.h"
+#include "core/text/text_encoding.h"
 #include "core/wells/load_control.h"
 #include "core/wells/log_file.h"
-#include "core/text/log_text.h"
-#include "core/base/numbers.h"
-#include "core/text/text_encoding.h"
 
 namespace brimel {
 
@@ -104,9 +104,9 @@ void ReadRow(std::string_view row, int lineNumber, const std::vector<std::string
 
 } // namespace
 
-LogData ParseOpendTectText(std::string bytes, const std::string& fileName, LoadControl* control) {
-    const DecodedText decoded = DecodeWellText(std::move(bytes), fileName);
-    const std::string& text = decoded.text;
+LogData ParseOpendTectText(std::string_view bytes, const std::string& fileName, LoadControl* control) {
+    const DecodedBytes decoded(bytes, fileName);
+    const std::string_view text = decoded.text();
     LineCursor cursor(text);
     std::string_view line;
     if (!cursor.next(line) || line.empty()) throw Error(fileName + ": no curve: the first line holds no curve names");
@@ -114,7 +114,7 @@ LogData ParseOpendTectText(std::string bytes, const std::string& fileName, LoadC
     LogData data;
     data.names = SplitHeader(line);
     for (std::string& name : data.names) {
-        name = ToUtf8(name, decoded.encoding);
+        name = ToUtf8(name, decoded.encoding());
         data.units.push_back(UnitOfName(name));
     }
     data.depthUnit = data.units[0];

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/wells/internal/las_layout.h"
 #include "core/base/numbers.h"
+#include "core/wells/internal/las_layout.h"
 
 namespace brimel {
 
@@ -18,6 +18,10 @@ class LasColumns {
 public:
     LasColumns(const std::vector<std::string>& names, const std::string& fileName, FieldDelimiter delimiter,
                std::optional<double> declaredNull);
+
+    // Room for `rows` values in every column, so that no value is moved as
+    // the columns fill.
+    void reserve(size_t rows);
 
     // Field `column` (0-based) of a row on line `lineNumber` (1-based).
     // Throws Error for a value a number curve cannot hold.
@@ -32,6 +36,8 @@ private:
 
     // Converts with the decimal mark the file uses; throws when it changes.
     FieldNumber convert(size_t column, std::string_view field, size_t lineNumber, double& value);
+    // Throws when `mark` is not the one the file wrote before.
+    void noteDecimalMark(char mark, size_t column, std::string_view field, size_t lineNumber);
     std::string place(size_t column, size_t lineNumber) const;
 
     const std::vector<std::string>& names_;

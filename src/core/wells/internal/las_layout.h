@@ -14,6 +14,7 @@ struct LasLayout {
     std::vector<std::string_view> curveLines; // each curve's header line as written
     size_t dataOffset = 0;                    // where the line after the data marker begins
     size_t dataMarkerIndex = 0;               // 0-based line index of the data marker
+    size_t dataLineCount = 0;                 // lines from the data marker to where the rows end, at most
     bool dataEndsAtSection = false;           // LAS 3.0: the next "~" line ends the rows
     bool quotedFields = false;                // LAS 3.0: "..." holds a field with delimiters in it
     bool wrapped = false;                     // WRAP YES
