@@ -19,6 +19,32 @@ bool IsNullMarker(std::string_view field) {
     return !field.empty() && field.find_first_not_of('*') == std::string_view::npos;
 }
 
+bool IsRunTogether(std::string_view field) {
+    if (field.find_first_not_of("0123456789.+-") != std::string_view::npos) return false;
+    if (field.find_first_of("0123456789") == std::string_view::npos) return false;
+    const bool signInside = field.find_first_of("+-", 1) != std::string_view::npos;
+    const size_t point = field.find('.');
+    const bool secondPoint = point != std::string_view::npos && field.find('.', point + 1) != std::string_view::npos;
+    return signInside || secondPoint;
+}
+
+void LasColumns::MissingFields::add(std::string_view field, size_t lineNumber) {
+    if (count++ == 0) {
+        firstLine = lineNumber;
+        firstField = QuotableText(field);
+    }
+}
+
+void LasColumns::addNotes(std::vector<std::string>& notes) const {
+    if (emptyFields_.count)
+        notes.push_back("Empty fields read as missing: " + std::to_string(emptyFields_.count) + ", the first on line " +
+                        std::to_string(emptyFields_.firstLine));
+    if (runTogether_.count)
+        notes.push_back("Numbers run together read as missing: " + std::to_string(runTogether_.count) +
+                        ", the first \"" + runTogether_.firstField + "\" on line " +
+                        std::to_string(runTogether_.firstLine));
+}
+
 LasColumns::LasColumns(const std::vector<std::string>& names, const std::string& fileName, FieldDelimiter delimiter,
                        std::optional<double> declaredNull)
     : names_(names),
@@ -26,7 +52,8 @@ LasColumns::LasColumns(const std::vector<std::string>& names, const std::string&
       commaMayBeDecimal_(delimiter != FieldDelimiter::Comma),
       declaredNull_(declaredNull),
       kinds_(names.size(), Kind::Unknown),
-      values_(names.size()) {}
+      values_(names.size()),
+      firstMissingLine_(names.size(), 0) {}
 
 void LasColumns::reserve(size_t rows) {
     for (size_t k = 0; k < values_.size(); ++k)
@@ -68,19 +95,38 @@ FieldNumber LasColumns::convert(size_t column, std::string_view field, size_t li
     return result;
 }
 
+void LasColumns::takeMissing(size_t column, size_t lineNumber) {
+    if (firstMissingLine_[column] == 0) firstMissingLine_[column] = lineNumber;
+    values_[column].push_back(kNullValue);
+}
+
 void LasColumns::take(size_t column, std::string_view field, size_t lineNumber) {
     Kind& kind = kinds_[column];
     if (kind == Kind::Text) return;
     double value = 0;
     const FieldNumber result = convert(column, field, lineNumber, value);
     if (result == FieldNumber::Valid) {
-        if (declaredNull_ && value == *declaredNull_) value = kNullValue;
         kind = Kind::Number;
-        values_[column].push_back(value);
+        if ((declaredNull_ && value == *declaredNull_) || value == kNullValue)
+            takeMissing(column, lineNumber);
+        else
+            values_[column].push_back(value);
         return;
     }
     if (IsNullMarker(field)) {
-        values_[column].push_back(kNullValue);
+        takeMissing(column, lineNumber);
+        return;
+    }
+    // A delimited row may leave a field empty, or end in a delimiter.
+    if (field.empty()) {
+        emptyFields_.add(field, lineNumber);
+        takeMissing(column, lineNumber);
+        return;
+    }
+    // Only in a number curve: "2020-01-01" begins a date column.
+    if (kind == Kind::Number && result == FieldNumber::NotANumber && IsRunTogether(field)) {
+        runTogether_.add(field, lineNumber);
+        takeMissing(column, lineNumber);
         return;
     }
     if (result == FieldNumber::OutOfRange)

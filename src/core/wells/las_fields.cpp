@@ -16,6 +16,7 @@ bool LasFieldSplitter::isSeparator(char c) const {
 bool LasFieldSplitter::next(std::string_view& field) {
     while (p_ < end_ && IsBlankChar(*p_)) ++p_;
     if (p_ >= end_) return false;
+    afterDelimiter_ = false;
     const char* first = p_;
     const char* last = nullptr;
     if (delimiter_ == FieldDelimiter::Blank && !(quoted_ && *p_ == '"')) {
@@ -37,7 +38,8 @@ bool LasFieldSplitter::next(std::string_view& field) {
         while (last > first && IsBlankChar(last[-1])) --last;
     }
     field = std::string_view(first, static_cast<size_t>(last - first));
-    if (p_ < end_ && delimiter_ == FieldDelimiter::Comma) ++p_; // the comma itself
+    afterDelimiter_ = p_ < end_;                                      // stopped at a separator
+    if (afterDelimiter_ && delimiter_ == FieldDelimiter::Comma) ++p_; // the comma itself
     return true;
 }
 

@@ -3,6 +3,7 @@
 // the data to the end of the file); version 3.0 files are read by sections.
 #include "core/wells/internal/las_layout.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/base/error.h"
@@ -73,6 +74,7 @@ std::string_view SectionName(std::string_view line) {
 struct Section {
     size_t index = kNone;
     size_t bodyOffset = 0;
+    std::string_view title;
 };
 
 // What the single pass over the lines finds.
@@ -87,7 +89,10 @@ struct Scan {
     size_t firstUnclosedCurve = kNone; // the first "~C" line no closing line follows (yet)
     bool previousWasCurveMarker = false;
     Section firstDataMarker;
+    Section dataMarkerOnFirstLine; // taken only by a file without a curve section
     size_t lineCount = 0;
+    size_t indentedTitles = 0;
+    size_t firstIndentedTitle = kNone;
     // version 3.0
     Section definition, data;
     size_t afterData = kNone; // the first "~" line after the data marker
@@ -119,11 +124,12 @@ void NoteLegacyMarker(std::string_view line, size_t index, size_t bodyOffset, Sc
             scan.firstUnclosedCurve = scan.previousWasCurveMarker ? index - 1 : kNone;
     }
     if (curveMarker) {
-        scan.lastCurveMarker = {index, bodyOffset};
+        scan.lastCurveMarker = {index, bodyOffset, line};
         if (scan.firstUnclosedCurve == kNone) scan.firstUnclosedCurve = index;
     }
+    if (BeginsWith(line, "~A") && index == 0) scan.dataMarkerOnFirstLine = {index, bodyOffset, line};
     if (BeginsWith(line, "~A") && index >= 1 && scan.firstDataMarker.index == kNone)
-        scan.firstDataMarker = {index, bodyOffset};
+        scan.firstDataMarker = {index, bodyOffset, line};
     scan.previousWasCurveMarker = curveMarker;
 }
 
@@ -135,9 +141,9 @@ void NoteVersion3Section(std::string_view line, size_t index, size_t bodyOffset,
     const bool isDefinition = BeginsWith(upper, "LOG_DEFINITION") || upper == "C" || BeginsWith(upper, "CURVE");
     const bool isData = BeginsWith(upper, "LOG_DATA") || upper == "A" || BeginsWith(upper, "ASC");
     if (isDefinition && scan.definition.index == kNone) {
-        scan.definition = {index, bodyOffset};
+        scan.definition = {index, bodyOffset, line};
     } else if (isData && scan.data.index == kNone) {
-        scan.data = {index, bodyOffset};
+        scan.data = {index, bodyOffset, line};
     } else if (isData || upper.find("_DATA") != std::string::npos) {
         scan.leftOut.push_back(name);
     }
@@ -150,14 +156,16 @@ Scan ScanLines(std::string_view text, const std::string& fileName) {
     char section = 0;
     while (cursor.next(line)) {
         const size_t index = cursor.lineIndex();
-        if (line.empty() || line[0] != '~') {
+        const std::string_view title = SectionTitle(line);
+        if (!BeginsWith(title, "~")) {
             scan.previousWasCurveMarker = false;
             ReadHeaderLine(line, section, index, fileName, scan);
             continue;
         }
-        section = line.size() > 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(line[1]))) : 0;
-        NoteLegacyMarker(line, index, cursor.offset(), scan);
-        if (scan.version3) NoteVersion3Section(line, index, cursor.offset(), scan);
+        if (title.size() != line.size() && scan.indentedTitles++ == 0) scan.firstIndentedTitle = index;
+        section = title.size() > 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(title[1]))) : 0;
+        NoteLegacyMarker(title, index, cursor.offset(), scan);
+        if (scan.version3) NoteVersion3Section(title, index, cursor.offset(), scan);
     }
     scan.lineCount = cursor.nextIndex();
     return scan;
@@ -176,8 +184,9 @@ std::vector<std::string_view> ReadLegacyCurves(std::string_view text, const Scan
     std::string_view line;
     bool first = true;
     while (cursor.next(line)) {
-        if (!first && ClosesCurveSection(line)) break;
-        if (first && BeginsWith(line, "~A"))
+        const std::string_view title = SectionTitle(line);
+        if (!first && ClosesCurveSection(title)) break;
+        if (first && BeginsWith(title, "~A"))
             throw Error(fileName + ", line " + std::to_string(cursor.lineIndex() + 1) +
                         ": the curve section that begins on line " + std::to_string(scan.lastCurveMarker.index + 1) +
                         " holds no curve: the data section \"~A\" follows right after it");
@@ -195,13 +204,51 @@ std::vector<std::string_view> ReadVersion3Curves(std::string_view text, const Sc
     std::vector<std::string_view> curves;
     LineCursor cursor(text, scan.definition.bodyOffset, scan.definition.index + 1);
     std::string_view line;
-    while (cursor.next(line) && !BeginsWith(line, "~"))
+    while (cursor.next(line) && !BeginsWith(SectionTitle(line), "~"))
         if (!IsBlankLine(line) && !BeginsWith(Trim(line), "#")) curves.push_back(line);
     if (curves.empty()) throw Error(fileName + ": the curve section defines no curve");
     return curves;
 }
 
+// A file without a curve section whose "~A" line names the columns,
+// "~A  DEPT  GR": the words after the title, one curve each.
+std::vector<std::string_view> DataMarkerNames(const Scan& scan) {
+    if (scan.lastCurveMarker.index != kNone || scan.firstUnclosedCurve != kNone) return {};
+    const Section& marker = scan.firstDataMarker.index != kNone ? scan.firstDataMarker : scan.dataMarkerOnFirstLine;
+    std::vector<std::string_view> names;
+    std::string_view rest = marker.title.substr(std::min(marker.title.size(), marker.title.find_first_of(" \t")));
+    for (;;) {
+        rest = SectionTitle(rest);
+        if (rest.empty()) return names;
+        const size_t end = std::min(rest.size(), rest.find_first_of(" \t"));
+        names.push_back(rest.substr(0, end));
+        rest = rest.substr(end);
+    }
+}
+
+void ReadLegacyLayout(std::string_view text, const Scan& scan, const std::string& fileName, LasLayout& layout) {
+    layout.curveLines = DataMarkerNames(scan);
+    layout.curvesNamedByDataMarker = !layout.curveLines.empty();
+    const Section& marker = layout.curvesNamedByDataMarker && scan.firstDataMarker.index == kNone
+                                ? scan.dataMarkerOnFirstLine
+                                : scan.firstDataMarker;
+    if (layout.curvesNamedByDataMarker)
+        layout.notes.push_back("No curve section: the columns are named by the \"~A\" line (line " +
+                               std::to_string(marker.index + 1) + ")");
+    else
+        layout.curveLines = ReadLegacyCurves(text, scan, fileName);
+    if (marker.index == kNone) throw Error(fileName + ": no data section: no line after the first begins with \"~A\"");
+    layout.dataOffset = marker.bodyOffset;
+    layout.dataMarkerIndex = marker.index;
+    layout.dataLineCount = scan.lineCount - marker.index - 1;
+}
+
 } // namespace
+
+std::string_view SectionTitle(std::string_view line) {
+    const size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view() : line.substr(first);
+}
 
 LasLayout ScanLasLayout(std::string_view text, const std::string& fileName) {
     const Scan scan = ScanLines(text, fileName);
@@ -209,6 +256,9 @@ LasLayout ScanLasLayout(std::string_view text, const std::string& fileName) {
     layout.wrapped = scan.wrapped;
     layout.delimiter = scan.delimiter;
     layout.declaredNull = scan.declaredNull;
+    if (scan.indentedTitles)
+        layout.notes.push_back("Indented section titles read as titles: " + std::to_string(scan.indentedTitles) +
+                               ", the first on line " + std::to_string(scan.firstIndentedTitle + 1));
     if (scan.version3) {
         layout.curveLines = ReadVersion3Curves(text, scan, fileName);
         if (scan.data.index == kNone) throw Error(fileName + ": no log data: no section \"~Log_Data\" or \"~Ascii\"");
@@ -220,12 +270,7 @@ LasLayout ScanLasLayout(std::string_view text, const std::string& fileName) {
         layout.leftOutDataSets = scan.leftOut;
         return layout;
     }
-    layout.curveLines = ReadLegacyCurves(text, scan, fileName);
-    if (scan.firstDataMarker.index == kNone)
-        throw Error(fileName + ": no data section: no line after the first begins with \"~A\"");
-    layout.dataOffset = scan.firstDataMarker.bodyOffset;
-    layout.dataMarkerIndex = scan.firstDataMarker.index;
-    layout.dataLineCount = scan.lineCount - scan.firstDataMarker.index - 1;
+    ReadLegacyLayout(text, scan, fileName, layout);
     return layout;
 }
 

@@ -27,6 +27,8 @@ struct DataPass {
     const std::vector<std::string>& names;
     const std::string& fileName;
     LoadControl* control;
+    size_t definedCurves; // the curve section's count, more than the columns when some have no data
+    size_t firstRowLine;
 };
 
 bool IsSkippedDataLine(std::string_view line) {
@@ -42,7 +44,7 @@ size_t ForEachDataLine(const DataPass& pass, Row row) {
     size_t rows = 0;
     while (cursor.next(line)) {
         if (cursor.lineIndex() % kLinesPerPoll == 0) PollLoad(pass.control, cursor.offset(), pass.text.size());
-        if (pass.layout.dataEndsAtSection && BeginsWith(line, "~")) break;
+        if (pass.layout.dataEndsAtSection && BeginsWith(SectionTitle(line), "~")) break;
         if (IsSkippedDataLine(line)) continue;
         row(line, cursor.lineIndex() + 1);
         ++rows;
@@ -59,21 +61,45 @@ void ReserveRows(const DataPass& pass, size_t rows, LasColumns& columns) {
     columns.reserve(std::min(rows, mostRows));
 }
 
-// One line per depth: fields 1 .. curve count, further fields ignored.
+// Once curves without data are left out, a row holding more numbers than
+// the first would mean they have data after all.
+void CheckNoFurtherField(const DataPass& pass, LasFieldSplitter& fields, size_t lineNumber, size_t count) {
+    std::string_view field;
+    if (pass.definedCurves == count || !fields.next(field)) return;
+    throw Error(pass.fileName + ", line " + std::to_string(lineNumber) + ": the row holds more than " +
+                std::to_string(count) + " numbers, but the first data row (line " + std::to_string(pass.firstRowLine) +
+                ") holds only " + std::to_string(count) + " of the " + std::to_string(pass.definedCurves) +
+                " curves of the curve section");
+}
+
+std::string ShortRowMessage(const DataPass& pass, size_t lineNumber, size_t column, size_t count) {
+    return InvalidFieldMessage(pass.fileName, static_cast<int>(lineNumber), static_cast<int>(column + 1),
+                               pass.names[column], {}) +
+           ": the row holds " + std::to_string(column) + " of the " + std::to_string(count) + " numbers of " +
+           (pass.definedCurves == count ? std::string("the curve section")
+                                        : "the first data row (line " + std::to_string(pass.firstRowLine) + ")");
+}
+
+// One line per depth: fields 1 .. curve count, further fields ignored. A
+// row ending in its delimiter has its last field written empty.
 size_t ReadPlainRows(const DataPass& pass, LasColumns& columns) {
     const size_t count = columns.count();
     ReserveRows(pass, pass.layout.dataLineCount, columns); // one row a line at most
     return ForEachDataLine(pass, [&](std::string_view line, size_t lineNumber) {
         LasFieldSplitter fields(line, pass.layout.delimiter, pass.layout.quotedFields);
         std::string_view field;
+        bool emptyLastTaken = false;
         for (size_t column = 0; column < count; ++column) {
-            if (!fields.next(field))
-                throw Error(InvalidFieldMessage(pass.fileName, static_cast<int>(lineNumber),
-                                                static_cast<int>(column + 1), pass.names[column], {}) +
-                            ": the row holds " + std::to_string(column) + " of the " + std::to_string(count) +
-                            " numbers of the curve section");
-            columns.take(column, field, lineNumber);
+            if (fields.next(field)) {
+                columns.take(column, field, lineNumber);
+            } else if (fields.endsAfterDelimiter() && !emptyLastTaken) {
+                emptyLastTaken = true;
+                columns.take(column, {}, lineNumber);
+            } else {
+                throw Error(ShortRowMessage(pass, lineNumber, column, count));
+            }
         }
+        CheckNoFurtherField(pass, fields, lineNumber, count);
     });
 }
 
@@ -126,15 +152,18 @@ std::string ListOf(const std::vector<std::string>& items) {
     return list;
 }
 
-// Keeps the number curves; text columns are named in a note.
-void KeepNumberCurves(LasColumns& columns, const std::vector<std::string>& names, LogData& data,
-                      const std::string& fileName) {
+// Keeps the number curves; text columns are named in a note. Returns the
+// column of the index curve.
+size_t KeepNumberCurves(LasColumns& columns, const std::vector<std::string>& names, LogData& data,
+                        const std::string& fileName) {
     std::vector<std::string> textColumns;
+    size_t indexColumn = 0;
     for (size_t k = 0; k < columns.count(); ++k) {
         if (columns.isText(k)) {
             textColumns.push_back("\"" + QuotableText(Mnemonic(names[k])) + "\"");
             continue;
         }
+        if (data.curves.empty()) indexColumn = k;
         data.names.push_back(names[k]);
         data.units.push_back(LasHeaderUnit(names[k]));
         data.curves.push_back(std::move(columns.values(k)));
@@ -143,6 +172,73 @@ void KeepNumberCurves(LasColumns& columns, const std::vector<std::string>& names
         throw Error(fileName + ": every column of the data section holds text; no number curve to read");
     if (!textColumns.empty()) data.notes.push_back("Text columns left out: " + ListOf(textColumns));
     data.depthUnit = data.units[0];
+    return indexColumn;
+}
+
+// A sample without a depth has no place in the well: its row is left out.
+void LeaveOutRowsWithoutDepth(LogData& data, size_t firstLine, const std::string& fileName) {
+    const TVector& depth = data.curves[0];
+    const size_t missing = static_cast<size_t>(std::count(depth.begin(), depth.end(), kNullValue));
+    if (missing == 0) return;
+    if (missing == depth.size())
+        throw Error(fileName + ": every row's depth (curve \"" + QuotableText(Mnemonic(data.names[0])) +
+                    "\") is missing; no sample to read");
+    std::vector<bool> kept(depth.size());
+    for (size_t i = 0; i < depth.size(); ++i) kept[i] = depth[i] != kNullValue;
+    for (TVector& curve : data.curves) {
+        size_t next = 0;
+        for (size_t i = 0; i < curve.size(); ++i)
+            if (kept[i]) curve[next++] = curve[i];
+        curve.resize(next);
+    }
+    data.notes.push_back("Rows without a depth left out: " + std::to_string(missing) + ", the first on line " +
+                         std::to_string(firstLine));
+}
+
+struct FirstRow {
+    size_t lineNumber = 0; // 0 when the data section holds no row
+    size_t fields = 0;
+};
+
+FirstRow FindFirstRow(std::string_view text, const LasLayout& layout) {
+    LineCursor cursor(text, layout.dataOffset, layout.dataMarkerIndex + 1);
+    std::string_view line;
+    while (cursor.next(line)) {
+        if (layout.dataEndsAtSection && BeginsWith(SectionTitle(line), "~")) break;
+        if (IsSkippedDataLine(line)) continue;
+        LasFieldSplitter fields(line, layout.delimiter, layout.quotedFields);
+        std::string_view field;
+        FirstRow row{cursor.lineIndex() + 1, 0};
+        while (fields.next(field)) ++row.fields;
+        if (fields.endsAfterDelimiter()) ++row.fields;
+        return row;
+    }
+    return {};
+}
+
+// Without a curve section the "~A" line's names stand for the columns only
+// when the rows hold exactly as many.
+void CheckNamedColumns(const LasLayout& layout, const FirstRow& first, size_t named, const std::string& fileName) {
+    if (!layout.curvesNamedByDataMarker || first.lineNumber == 0 || first.fields == named) return;
+    throw Error(fileName + ", line " + std::to_string(layout.dataMarkerIndex + 1) +
+                ": no curve section, and the \"~A\" line names " + std::to_string(named) +
+                (named == 1 ? " column" : " columns") + " where the first data row (line " +
+                std::to_string(first.lineNumber) + ") holds " + std::to_string(first.fields));
+}
+
+// Curves the curve section defines past the columns of the first row have
+// no data: they are left out, when each is a named curve line.
+void LeaveOutCurvesWithoutData(const FirstRow& first, std::vector<std::string>& names,
+                               std::vector<std::string>& notes) {
+    if (first.fields == 0 || first.fields >= names.size()) return;
+    std::vector<std::string> leftOut;
+    for (size_t k = first.fields; k < names.size(); ++k) {
+        const std::string mnemonic = Mnemonic(names[k]);
+        if (mnemonic.empty()) return; // a blank curve line: the row is short
+        leftOut.push_back("\"" + QuotableText(mnemonic) + "\"");
+    }
+    names.resize(first.fields);
+    notes.push_back("Curves without data left out: " + ListOf(leftOut));
 }
 
 } // namespace
@@ -156,20 +252,29 @@ LogData ParseLasText(std::string_view bytes, const std::string& fileName, LoadCo
     names.reserve(layout.curveLines.size());
     for (std::string_view line : layout.curveLines) names.push_back(ToUtf8(line, decoded.encoding()));
 
+    const FirstRow first = FindFirstRow(text, layout);
+    CheckNamedColumns(layout, first, names.size(), fileName);
+    std::vector<std::string> notes = layout.notes;
+    const size_t definedCurves = names.size();
+    if (!layout.wrapped) LeaveOutCurvesWithoutData(first, names, notes);
+
     LasColumns columns(names, fileName, layout.delimiter, layout.declaredNull);
-    const DataPass pass{text, layout, names, fileName, control};
+    const DataPass pass{text, layout, names, fileName, control, definedCurves, first.lineNumber};
     const size_t rows = layout.wrapped ? ReadWrappedSteps(pass, columns) : ReadPlainRows(pass, columns);
     if (rows == 0)
         throw Error(fileName + ": no data row after the \"~A\" line (line " +
                     std::to_string(layout.dataMarkerIndex + 1) + ")");
 
     LogData data;
-    KeepNumberCurves(columns, names, data, fileName);
+    data.notes = std::move(notes);
+    const size_t indexColumn = KeepNumberCurves(columns, names, data, fileName);
     if (!layout.leftOutDataSets.empty()) {
         std::vector<std::string> sets;
         for (std::string_view set : layout.leftOutDataSets) sets.push_back(ToUtf8(set, decoded.encoding()));
         data.notes.push_back("LAS 3.0 data sets left out: " + ListOf(sets));
     }
+    columns.addNotes(data.notes);
+    LeaveOutRowsWithoutDepth(data, columns.firstMissingLine(indexColumn), fileName);
     PollLoad(control, text.size(), text.size());
     return data;
 }

@@ -30,9 +30,25 @@ public:
     size_t count() const { return values_.size(); }
     bool isText(size_t column) const { return kinds_[column] == Kind::Text; }
     TVector& values(size_t column) { return values_[column]; }
+    // The line of the first missing sample of `column`; 0 when none.
+    size_t firstMissingLine(size_t column) const { return firstMissingLine_[column]; }
+
+    // Notes on the fields read as missing that no null marker wrote: empty
+    // fields and numbers run together.
+    void addNotes(std::vector<std::string>& notes) const;
 
 private:
     enum class Kind { Unknown, Number, Text };
+
+    // Fields of one kind read as missing: how many and the first of them.
+    struct MissingFields {
+        size_t count = 0;
+        size_t firstLine = 0;
+        std::string firstField;
+        void add(std::string_view field, size_t lineNumber);
+    };
+
+    void takeMissing(size_t column, size_t lineNumber);
 
     // Converts with the decimal mark the file uses; throws when it changes.
     FieldNumber convert(size_t column, std::string_view field, size_t lineNumber, double& value);
@@ -46,11 +62,18 @@ private:
     std::optional<double> declaredNull_;
     std::vector<Kind> kinds_;
     std::vector<TVector> values_;
+    std::vector<size_t> firstMissingLine_;
+    MissingFields emptyFields_;
+    MissingFields runTogether_;
     char decimalMark_ = 0; // '.' or ',' once a field shows one
     size_t decimalMarkLine_ = 0;
 };
 
 // Data fields that stand for a missing sample: "NaN", "ERR", "-", runs of "*" ...
 bool IsNullMarker(std::string_view field);
+
+// Two or more numbers written without the blank between them, as a writer
+// does when a value fills its column: "7.020101130.188", "-999.25-999.25".
+bool IsRunTogether(std::string_view field);
 
 } // namespace brimel

@@ -16,6 +16,10 @@ public:
     // false when the line holds no more.
     bool next(std::string_view& field);
 
+    // After next() returned false: whether the line ended right after a
+    // comma or tab, which leaves its last field written empty.
+    bool endsAfterDelimiter() const { return afterDelimiter_; }
+
 private:
     bool isSeparator(char c) const;
 
@@ -23,6 +27,7 @@ private:
     const char* end_;
     FieldDelimiter delimiter_;
     bool quoted_;
+    bool afterDelimiter_ = false;
 };
 
 } // namespace brimel

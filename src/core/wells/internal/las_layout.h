@@ -21,7 +21,12 @@ struct LasLayout {
     FieldDelimiter delimiter = FieldDelimiter::Blank;
     std::optional<double> declaredNull;            // NULL of the well section
     std::vector<std::string_view> leftOutDataSets; // LAS 3.0 data sections other than the log data
+    bool curvesNamedByDataMarker = false;          // no curve section: the "~A" line names the columns
+    std::vector<std::string> notes;                // how the header was read where it strays, for the user
 };
+
+// The line without the blanks some writers indent a section title by.
+std::string_view SectionTitle(std::string_view line);
 
 // Throws Error naming the file (and the line where there is one) when the
 // file has no curves or no data section, or a header value it cannot follow.
