@@ -12,14 +12,13 @@
 #include "core/wells/internal/las_columns.h"
 #include "core/wells/internal/las_fields.h"
 #include "core/wells/internal/las_layout.h"
+#include "core/wells/internal/las_rows.h"
 #include "core/wells/load_control.h"
 #include "core/wells/log_file.h"
 
 namespace brimel {
 
 namespace {
-
-constexpr size_t kListedLeftOut = 10;
 
 struct DataPass {
     std::string_view text;
@@ -30,10 +29,6 @@ struct DataPass {
     size_t definedCurves; // the curve section's count, more than the columns when some have no data
     size_t firstRowLine;
 };
-
-bool IsSkippedDataLine(std::string_view line) {
-    return BeginsWith(line, "#") || IsBlankLine(line);
-}
 
 // Calls `row(line, lineNumber)` for every data line that is not blank or a
 // comment, and returns how many there were.
@@ -138,20 +133,6 @@ size_t ReadWrappedSteps(const DataPass& pass, LasColumns& columns) {
     return steps;
 }
 
-std::string Mnemonic(const std::string& name) {
-    const size_t first = name.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const size_t end = name.find_first_of(". \t", first);
-    return name.substr(first, end == std::string::npos ? std::string::npos : end - first);
-}
-
-std::string ListOf(const std::vector<std::string>& items) {
-    std::string list;
-    for (size_t i = 0; i < items.size() && i < kListedLeftOut; ++i) list += (i ? ", " : "") + items[i];
-    if (items.size() > kListedLeftOut) list += " and " + std::to_string(items.size() - kListedLeftOut) + " more";
-    return list;
-}
-
 // Keeps the number curves; text columns are named in a note. Returns the
 // column of the index curve.
 size_t KeepNumberCurves(LasColumns& columns, const std::vector<std::string>& names, LogData& data,
@@ -173,72 +154,6 @@ size_t KeepNumberCurves(LasColumns& columns, const std::vector<std::string>& nam
     if (!textColumns.empty()) data.notes.push_back("Text columns left out: " + ListOf(textColumns));
     data.depthUnit = data.units[0];
     return indexColumn;
-}
-
-// A sample without a depth has no place in the well: its row is left out.
-void LeaveOutRowsWithoutDepth(LogData& data, size_t firstLine, const std::string& fileName) {
-    const TVector& depth = data.curves[0];
-    const size_t missing = static_cast<size_t>(std::count(depth.begin(), depth.end(), kNullValue));
-    if (missing == 0) return;
-    if (missing == depth.size())
-        throw Error(fileName + ": every row's depth (curve \"" + QuotableText(Mnemonic(data.names[0])) +
-                    "\") is missing; no sample to read");
-    std::vector<bool> kept(depth.size());
-    for (size_t i = 0; i < depth.size(); ++i) kept[i] = depth[i] != kNullValue;
-    for (TVector& curve : data.curves) {
-        size_t next = 0;
-        for (size_t i = 0; i < curve.size(); ++i)
-            if (kept[i]) curve[next++] = curve[i];
-        curve.resize(next);
-    }
-    data.notes.push_back("Rows without a depth left out: " + std::to_string(missing) + ", the first on line " +
-                         std::to_string(firstLine));
-}
-
-struct FirstRow {
-    size_t lineNumber = 0; // 0 when the data section holds no row
-    size_t fields = 0;
-};
-
-FirstRow FindFirstRow(std::string_view text, const LasLayout& layout) {
-    LineCursor cursor(text, layout.dataOffset, layout.dataMarkerIndex + 1);
-    std::string_view line;
-    while (cursor.next(line)) {
-        if (layout.dataEndsAtSection && BeginsWith(SectionTitle(line), "~")) break;
-        if (IsSkippedDataLine(line)) continue;
-        LasFieldSplitter fields(line, layout.delimiter, layout.quotedFields);
-        std::string_view field;
-        FirstRow row{cursor.lineIndex() + 1, 0};
-        while (fields.next(field)) ++row.fields;
-        if (fields.endsAfterDelimiter()) ++row.fields;
-        return row;
-    }
-    return {};
-}
-
-// Without a curve section the "~A" line's names stand for the columns only
-// when the rows hold exactly as many.
-void CheckNamedColumns(const LasLayout& layout, const FirstRow& first, size_t named, const std::string& fileName) {
-    if (!layout.curvesNamedByDataMarker || first.lineNumber == 0 || first.fields == named) return;
-    throw Error(fileName + ", line " + std::to_string(layout.dataMarkerIndex + 1) +
-                ": no curve section, and the \"~A\" line names " + std::to_string(named) +
-                (named == 1 ? " column" : " columns") + " where the first data row (line " +
-                std::to_string(first.lineNumber) + ") holds " + std::to_string(first.fields));
-}
-
-// Curves the curve section defines past the columns of the first row have
-// no data: they are left out, when each is a named curve line.
-void LeaveOutCurvesWithoutData(const FirstRow& first, std::vector<std::string>& names,
-                               std::vector<std::string>& notes) {
-    if (first.fields == 0 || first.fields >= names.size()) return;
-    std::vector<std::string> leftOut;
-    for (size_t k = first.fields; k < names.size(); ++k) {
-        const std::string mnemonic = Mnemonic(names[k]);
-        if (mnemonic.empty()) return; // a blank curve line: the row is short
-        leftOut.push_back("\"" + QuotableText(mnemonic) + "\"");
-    }
-    names.resize(first.fields);
-    notes.push_back("Curves without data left out: " + ListOf(leftOut));
 }
 
 } // namespace
