@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev
   xvfb xauth imagemagick fonts-dejavu-core
+  # the fuzz targets, replayed by the test command
+  clang libclang-rt-14-dev
   # packaging: .deb dependencies, desktop entry and AppStream checks, icon sizes
   dpkg-dev file desktop-file-utils appstream librsvg2-bin
 )
