@@ -73,6 +73,7 @@ Workspace ExampleWorkspace(const std::string& wellPath) {
     ws.AddPickedInterface("Gas sand", kGasColour, 2);
     RunOnGasSand(ws);
     PercentilesOfRun(ws);
+    ws.Tracks.gridsVisible = true; // the example opens with its charts' grids on
     return ws;
 }
 

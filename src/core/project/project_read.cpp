@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "core/base/error.h"
-#include "core/text/log_text.h"
-#include "core/project/project_file.h"
 #include "core/project/internal/project_json_field.h"
 #include "core/project/internal/project_read_parts.h"
 #include "core/project/internal/project_records.h"
+#include "core/project/project_file.h"
+#include "core/text/log_text.h"
 #include "core/wells/velocity.h"
 
 namespace brimel {
@@ -141,6 +141,7 @@ ChartSettings ChartsOf(const JsonField& field) {
     charts.AvoClassesShown = field["avoClassesShown"].boolean();
     charts.AvoTrendSlope = field["avoTrendSlope"].number();
     charts.ResultPage = field["resultPage"].integer(0, 1);
+    charts.LayerDefinitionShown = field["layerDefinitionShown"].boolean();
     return charts;
 }
 

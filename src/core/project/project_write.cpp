@@ -3,8 +3,8 @@
 
 #include "core/base/atomic_write.h"
 #include "core/base/error.h"
-#include "core/project/project_file.h"
 #include "core/project/internal/project_records.h"
+#include "core/project/project_file.h"
 
 namespace brimel {
 
@@ -81,7 +81,8 @@ Json ChartsJson(const ChartSettings& charts) {
     return Json{{"rppLegendShown", charts.RppLegendShown},
                 {"avoClassesShown", charts.AvoClassesShown},
                 {"avoTrendSlope", Number(charts.AvoTrendSlope)},
-                {"resultPage", charts.ResultPage}};
+                {"resultPage", charts.ResultPage},
+                {"layerDefinitionShown", charts.LayerDefinitionShown}};
 }
 
 Json TracksJson(const TrackSettings& tracks) {
