@@ -93,7 +93,8 @@ bool drawRealizations(brimel::ui::MainWindow& window) {
     input.upper = {{stats.VpUpper, stats.VsUpper, stats.DenUpper}, {100, 60, 0.05}, 0.7, 0.5, 0.5};
     input.lower = {{stats.VpLower, stats.VsLower, stats.DenLower}, {100, 60, 0.05}, 0.7, 0.5, 0.5};
     input.count = 10000;
-    const brimel::SimulationResult result = brimel::RunSimulation(window.workspace().Interfaces, input, 5489u);
+    const brimel::SimulationResult result =
+        brimel::RunSimulation(window.document().workspace().Interfaces, input, 5489u);
     if (result.added() != input.count) return false;
     brimel::ui::ProgressScope noProgress(nullptr, QString(), 0);
     interfaces->addRealizations(result, Qt::gray, noProgress);
