@@ -491,9 +491,7 @@ void MainWindowTest::closingWithInterfacesAsksFirst() {
     QVERIFY(harness.showWindow());
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("kept.brimel"));
-    Workspace withInterfaces = harness.workspace();
-    for (int k = 0; k < 2; ++k) withInterfaces.Interfaces.append(ReflAttr{});
-    harness.session().document().replace(withInterfaces, std::string(), false);
+    for (int k = 0; k < 2; ++k) harness.session().document().workspace().Interfaces.append(ReflAttr{});
     if (unsaved) harness.window().document().changed(ChangeInterfaces);
     if (choice >= 0) harness.prompts().answerSaveChanges(static_cast<SaveChoice>(choice));
     if (choice == int(SaveChoice::Save)) harness.prompts().answerSaveFile(saved);

@@ -78,7 +78,7 @@ QStringList shownState(MainWindow& window) {
         const auto shading = depthTrack->shadingDepths();
         shown << (shading ? QStringLiteral("%1 .. %2").arg(shading->first).arg(shading->second) : QString());
     }
-    for (int row = 1; row <= 3; ++row) shown << window.resultGrids()->markerCell(1, row);
+    for (int column = 0; column < 3; ++column) shown << window.resultGrids()->markerCell(column, 1);
     for (int row = 1; row <= 3; ++row) shown << window.resultGrids()->averagesCell(1, row);
     shown << QString::number(window.resultCharts()->currentRpp()->dataCount());
     shown << QString::number(window.resultCharts()->pageControl()->currentIndex());
