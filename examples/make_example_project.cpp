@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "core/stochastic/percentile.h"
 #include "core/project/project_file.h"
+#include "core/stochastic/percentile.h"
 #include "core/wells/velocity.h"
 #include "core/workspace/workspace.h"
 
