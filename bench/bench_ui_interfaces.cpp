@@ -17,15 +17,15 @@
 
 #include "core/workspace/workspace.h"
 #include "support/bench_prompts.h"
+#include "ui/charts/result_charts.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_list_panel.h"
 #include "ui/interfaces/interface_properties_dialog.h"
-#include "ui/session/interface_session_wiring.h"
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
-#include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/charts/result_charts.h"
+#include "ui/session/interface_session_wiring.h"
 #include "ui/session/session.h"
 
 using namespace brimel;
@@ -60,14 +60,14 @@ public:
         session_->show();
         while (!main.windowHandle() || !main.windowHandle()->isExposed()) QApplication::processEvents();
 
-        LayerStats& s = session_->workspace().CurrentLayerStats;
+        Workspace& ws = session_->document().workspace(); // a pick's statistics, set as the core holds them
+        LayerStats& s = ws.CurrentLayerStats;
         s = {2438, 1006, 2.25, 2600, 1200, 2.1, 100, 50, 0.05, 100, 50, 0.05, 0.8, 0.7, 0.7, 0.8, 0.7, 0.7};
-        session_->workspace().CurrentPicks.UpperTop = 1040, session_->workspace().CurrentPicks.Marker = 1050;
-        session_->workspace().CurrentPicks.LowerBase = 1060;
+        ws.CurrentPicks = {1040, 1050, 1060};
         PickModel model; // as if a pick update had computed these statistics: Add stores only complete ones
         model.stats = s;
         model.statsComputed = 18;
-        session_->workspace().CurrentModel = model;
+        ws.CurrentModel = model;
         prompts_->texts = {QStringLiteral("Picked"), QStringLiteral("1")};
         main.interfaceListPanel()->addButton()->click();
         emit list()->itemDoubleClicked(list()->item(0));

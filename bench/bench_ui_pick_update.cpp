@@ -10,15 +10,16 @@
 
 #include "core/stochastic/simulation.h"
 #include "core/wells/velocity.h"
+#include "core/workspace/commands/command.h"
 #include "support/bench_prompts.h"
+#include "ui/charts/result_charts.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
-#include "ui/tracks/depth_tracks_view.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/charts/result_charts.h"
 #include "ui/session/session.h"
+#include "ui/tracks/depth_tracks_view.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ bool prepare(brimel::ui::Session& session) {
     if (!window.loadLogFile(QStringLiteral(BRIMEL_EXAMPLES "/synthetic-well.las"), brimel::LogFormat::Las))
         return false;
     const int fromUsPerFtToMs = brimel::UnitCode(0, 0);
-    window.workspace().ConvertOnNextChoice(brimel::CurveRole::Vp, fromUsPerFtToMs); // DT and DTS are sonic slowness
-    window.workspace().ConvertOnNextChoice(brimel::CurveRole::Vs, fromUsPerFtToMs);
+    // DT and DTS are sonic slowness
+    brimel::command::ConvertOnNextChoice(window.document(), brimel::CurveRole::Vp, fromUsPerFtToMs);
+    brimel::command::ConvertOnNextChoice(window.document(), brimel::CurveRole::Vs, fromUsPerFtToMs);
     // As a person chooses them: the window follows the lists' activated signal.
     const std::pair<brimel::CurveRole, int> choices[] = {
         {brimel::CurveRole::Vp, 1}, {brimel::CurveRole::Vs, 2}, {brimel::CurveRole::Den, 3}};
@@ -40,7 +42,7 @@ bool prepare(brimel::ui::Session& session) {
         emit list->activated(index);
     }
     QApplication::processEvents();
-    return window.depthTracks()->curvesReady();
+    return window.workspace().ReadyForUpdate();
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, const QPointF& at) {
@@ -91,7 +93,8 @@ bool drawRealizations(brimel::ui::MainWindow& window) {
     input.upper = {{stats.VpUpper, stats.VsUpper, stats.DenUpper}, {100, 60, 0.05}, 0.7, 0.5, 0.5};
     input.lower = {{stats.VpLower, stats.VsLower, stats.DenLower}, {100, 60, 0.05}, 0.7, 0.5, 0.5};
     input.count = 10000;
-    const brimel::SimulationResult result = brimel::RunSimulation(window.workspace().Interfaces, input, 5489u);
+    const brimel::SimulationResult result =
+        brimel::RunSimulation(window.document().workspace().Interfaces, input, 5489u);
     if (result.added() != input.count) return false;
     brimel::ui::ProgressScope noProgress(nullptr, QString(), 0);
     interfaces->addRealizations(result, Qt::gray, noProgress);

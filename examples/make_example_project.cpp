@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "core/stochastic/percentile.h"
 #include "core/project/project_file.h"
+#include "core/stochastic/percentile.h"
 #include "core/wells/velocity.h"
 #include "core/workspace/workspace.h"
 
@@ -73,6 +73,7 @@ Workspace ExampleWorkspace(const std::string& wellPath) {
     ws.AddPickedInterface("Gas sand", kGasColour, 2);
     RunOnGasSand(ws);
     PercentilesOfRun(ws);
+    ws.Tracks.gridsVisible = true; // the example opens with its charts' grids on
     return ws;
 }
 

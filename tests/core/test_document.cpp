@@ -108,13 +108,13 @@ TEST(DocumentTest, MergedStepsUndoAsOne) {
     }
     {
         Document::Step step(doc, "Settings");
-        doc.workspace().Tracks.gridsVisible = false;
+        doc.workspace().Tracks.gridsVisible = true;
         step.commitMerged(ChangeSettings);
     }
     doc.undo();
     EXPECT_FALSE(doc.canUndo());
     EXPECT_EQ(doc.workspace().Charts.AvoTrendSlope, -1.0);
-    EXPECT_TRUE(doc.workspace().Tracks.gridsVisible);
+    EXPECT_FALSE(doc.workspace().Tracks.gridsVisible);
 }
 
 TEST(DocumentTest, StepsAfterOtherStepsAreNotMerged) {

@@ -185,6 +185,7 @@ void ExpectSameWorkspace(const Workspace& a, const Workspace& b) {
     EXPECT_EQ(a.Charts.AvoClassesShown, b.Charts.AvoClassesShown);
     EXPECT_BITS(a.Charts.AvoTrendSlope, b.Charts.AvoTrendSlope);
     EXPECT_EQ(a.Charts.ResultPage, b.Charts.ResultPage);
+    EXPECT_EQ(a.Charts.LayerDefinitionShown, b.Charts.LayerDefinitionShown);
     EXPECT_EQ(a.Tracks, b.Tracks);
     EXPECT_EQ(a.TableExport, b.TableExport);
     ExpectSameRuns(a.Runs, b.Runs);
@@ -276,7 +277,8 @@ Workspace RichWorkspace() {
     ws.Charts.ResultPage = 1;
     ws.Charts.AvoTrendSlope = -1.0 / 3.0;
     ws.Tracks.ranges = {std::make_pair(2000.0, 3500.25), std::nullopt, std::make_pair(1.9, 2.6)};
-    ws.Tracks.gridsVisible = false;
+    ws.Charts.LayerDefinitionShown = false;
+    ws.Tracks.gridsVisible = true;
     ws.TableExport = {"25", " 18", "3", "nine"}; // as typed: read only when a table is exported
     ws.Forms.probabilistic.fields = {{"Upper Vp", "2 700,5"}, {"Prefix", "Prob_"}};
     ws.Forms.pdf.lists = {{"selected", {"Gas sand", "Prob_1"}}, {"empty", {}}};
@@ -324,6 +326,14 @@ TEST(ProjectFile, ExportSettingsSavedAsNumbersOpenAsTheirTexts) {
     std::ofstream(path, std::ios::binary) << project.dump();
     const TableExportTexts expected{"25", "18", "3", "-9"};
     EXPECT_EQ(LoadProject(path).TableExport, expected);
+}
+
+TEST(ProjectFile, AProjectSavedBeforeTheLayerSwitchWasKeptOpensWithItShown) {
+    Workspace ws = RichWorkspace();
+    ws.Charts.LayerDefinitionShown = false;
+    nlohmann::json older = nlohmann::json::parse(ProjectText(ws));
+    older["charts"].erase("layerDefinitionShown");
+    EXPECT_TRUE(ParseProject(older.dump(), "older.brimel").Charts.LayerDefinitionShown);
 }
 
 TEST(ProjectFile, StartsWithItsFormatAndVersion) {
@@ -484,6 +494,8 @@ const BrokenProject kBrokenProjects[] = {
      "tracks.ranges[1]: 1 items where 2 belong"},
     {"table_setting", Edit([](Json& p) { p["tableExport"]["digitCount"] = true; }),
      "tableExport.digitCount: expected a text, found boolean"},
+    {"layer_definition_text", Edit([](Json& p) { p["charts"]["layerDefinitionShown"] = "no"; }),
+     "charts.layerDefinitionShown: expected true or false, found string"},
     {"nan_word", Edit([](Json& p) { p["picks"]["top"] = "NaN"; }), "picks.top: expected a number, found string"},
     // What opens obeys the rules the windows apply when the same value is entered.
     {"duplicate_key", [](const std::string& good) { return "{\"interfaces\": []," + good.substr(1); },

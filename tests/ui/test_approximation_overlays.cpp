@@ -8,11 +8,13 @@
 #include <QToolButton>
 
 #include "core/rock/approximations.h"
+#include "core/workspace/commands/command.h"
 #include "support/interface_fixture.h"
+#include "ui/charts/result_charts.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/charts/result_charts.h"
+#include "ui/tracks/depth_tracks_view.h"
 
 using namespace brimel;
 using namespace brimel::ui;
@@ -94,7 +96,13 @@ void ApproximationOverlayTest::okDrawsTheTickedOnes() {
 void ApproximationOverlayTest::cancelKeepsTheWorkspaceChoice() {
     InterfaceFixture f;
     f.loadAndPick();
-    f.workspace().Overlays.setShown(Approximation::ShueyThreeTerm, true);
+    SettingsValue chosen = CurrentSettings(f.workspace());
+    for (int i = 0; i < 3; ++i) { // the ranges the tracks show stay
+        const QCPRange shown = f.window().depthTracks()->track(i)->storedValueRange();
+        chosen.ranges[i] = {shown.lower, shown.upper};
+    }
+    chosen.overlays.setShown(Approximation::ShueyThreeTerm, true);
+    command::ApplySettings(f.window().document(), chosen);
     SettingsDialog* settings = openSettings(f);
     QVERIFY(settings->approximationSwitch(Approximation::ShueyThreeTerm)->isChecked()); // read from the workspace
     settings->approximationSwitch(Approximation::AkiRichards)->setChecked(true);

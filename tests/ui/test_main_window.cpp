@@ -12,17 +12,17 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "core/workspace/document.h"
 #include "core/wells/log_file.h"
+#include "core/workspace/document.h"
 #include "support/harness.h"
 #include "support/well_files.h"
+#include "ui/charts/result_grids.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/locale_format.h"
 #include "ui/dialogs/settings_dialog.h"
-#include "ui/tracks/depth_tracks_view.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/charts/result_grids.h"
+#include "ui/tracks/depth_tracks_view.h"
 
 using namespace brimel;
 using namespace brimel::ui;
@@ -458,7 +458,10 @@ void MainWindowTest::settingsShowRangesAsStored() {
     Harness harness;
     MainWindow& window = harness.window();
     SettingsDialog* settings = harness.session().settings();
-    window.applySettings({rawRange(lower, upper), QCPRange(0, 1), QCPRange(0, 1)}, false);
+    SettingsValue stored = CurrentSettings(harness.workspace());
+    stored.ranges = {std::make_pair(lower, upper), std::make_pair(0.0, 1.0), std::make_pair(0.0, 1.0)};
+    stored.gridsVisible = false;
+    window.applySettings(stored);
     button(window, "SpeedButton10")->click();
     QCOMPARE(settings->cell(1, 1), formatNumber(lower, 4));
     QCOMPARE(settings->cell(2, 1), formatNumber(upper, 4));
@@ -488,7 +491,7 @@ void MainWindowTest::closingWithInterfacesAsksFirst() {
     QVERIFY(harness.showWindow());
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("kept.brimel"));
-    for (int k = 0; k < 2; ++k) harness.workspace().Interfaces.append(ReflAttr{});
+    for (int k = 0; k < 2; ++k) harness.session().document().workspace().Interfaces.append(ReflAttr{});
     if (unsaved) harness.window().document().changed(ChangeInterfaces);
     if (choice >= 0) harness.prompts().answerSaveChanges(static_cast<SaveChoice>(choice));
     if (choice == int(SaveChoice::Save)) harness.prompts().answerSaveFile(saved);

@@ -4,17 +4,24 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
+#include <QToolButton>
+#include <functional>
+
+#include "core/base/error.h"
 #include "core/rock/reflectivity.h"
+#include "core/workspace/commands/command.h"
 #include "support/harness.h"
 #include "support/well_files.h"
-#include "ui/common/locale_format.h"
-#include "ui/tracks/depth_tracks_view.h"
-#include "ui/main/main_window.h"
 #include "ui/charts/result_charts.h"
 #include "ui/charts/result_grids.h"
+#include "ui/common/chart_setup.h"
+#include "ui/common/locale_format.h"
+#include "ui/main/main_window.h"
+#include "ui/tracks/depth_tracks_view.h"
 
 using namespace brimel;
 using namespace brimel::ui;
@@ -58,7 +65,32 @@ QString steepContrastWell(WellFiles& files) {
     return files.las("steep.las", rows);
 }
 
+// What the window shows of the picks, curves and settings, as text.
+QStringList shownState(MainWindow& window) {
+    QStringList shown;
+    for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
+        DepthTrack* depthTrack = track(window, name);
+        for (int line = 0; line < kPickLineCount; ++line)
+            shown << QString::number(depthTrack->pickLineDepth(static_cast<PickLine>(line)), 'g', 17);
+        const QCPRange range = depthTrack->xAxis->range();
+        shown << QStringLiteral("%1 .. %2").arg(range.lower).arg(range.upper);
+        shown << QString::number(depthTrack->curvePointCount()) << QString::number(axisGridsVisible(depthTrack));
+        const auto shading = depthTrack->shadingDepths();
+        shown << (shading ? QStringLiteral("%1 .. %2").arg(shading->first).arg(shading->second) : QString());
+    }
+    for (int column = 0; column < 3; ++column) shown << window.resultGrids()->markerCell(column, 1);
+    for (int row = 1; row <= 3; ++row) shown << window.resultGrids()->averagesCell(1, row);
+    shown << QString::number(window.resultCharts()->currentRpp()->dataCount());
+    shown << QString::number(window.resultCharts()->pageControl()->currentIndex());
+    shown << window.windowTitle() << window.findChild<QToolButton*>("UndoButton")->toolTip();
+    return shown;
+}
+
+using Refusal = std::function<void(Document&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Refusal)
 
 class PickUpdateTest : public QObject {
     Q_OBJECT
@@ -76,6 +108,8 @@ private slots:
     void loadingAnotherFileClearsThePickResults();
     void averagesShowTheirSampleCounts_data();
     void averagesShowTheirSampleCounts();
+    void refusedCommandLeavesEveryView_data();
+    void refusedCommandLeavesEveryView();
 };
 
 void PickUpdateTest::dragOnSWaveMovesAllMarkersAndUpdates() {
@@ -365,6 +399,49 @@ void PickUpdateTest::averagesShowTheirSampleCounts() {
     QCOMPARE(grids->fewSamplesLabel()->isVisible(), !warning.isEmpty());
     QVERIFY(!grids->averagesCell(1, 1).isEmpty()); // the numbers still show
     QVERIFY(grids->averagesGrid()->item(0, 0)->toolTip().contains(QStringLiteral("valid samples")));
+}
+
+void PickUpdateTest::refusedCommandLeavesEveryView_data() {
+    QTest::addColumn<bool>("picked"); // three curves chosen and one pick made first
+    QTest::addColumn<Refusal>("refused");
+    QTest::addRow("move picks before three curves") << false << Refusal([](Document& d) {
+        command::MovePicks(d, {1040, 1050, 1060});
+    });
+    QTest::addRow("convert a curve not chosen")
+        << false << Refusal([](Document& d) { command::ConvertCurveUnits(d, CurveRole::Den, 2, 0); });
+    QTest::addRow("settings with a slope of zero") << true << Refusal([](Document& d) {
+        SettingsValue settings = CurrentSettings(d.workspace());
+        settings.ranges = {std::make_pair(1.0, 2.0), std::make_pair(1.0, 2.0), std::make_pair(1.0, 2.0)};
+        settings.gridsVisible = true;
+        settings.trendSlope = 0;
+        command::ApplySettings(d, settings);
+    });
+    QTest::addRow("result page past the last") << true << Refusal([](Document& d) { command::ShowResultPage(d, 2); });
+}
+
+// Nothing is drawn before a command commits: one that throws leaves the
+// lines, curves, grids, charts and the undo button as they were.
+void PickUpdateTest::refusedCommandLeavesEveryView() {
+    QFETCH(bool, picked);
+    QFETCH(Refusal, refused);
+    Harness harness;
+    harness.load(fixtureWell());
+    harness.chooseCurve(CurveRole::Vp, kVp);
+    harness.chooseCurve(CurveRole::Vs, kVs);
+    if (picked) harness.chooseCurve(CurveRole::Den, kDensity);
+    QVERIFY(harness.showWindow());
+    MainWindow& window = harness.window();
+    if (picked) ctrlDrag(track(window, "Chart1"), 1050, 1052);
+    const QStringList before = shownState(window);
+
+    bool threw = false;
+    try {
+        refused(window.document());
+    } catch (const Error&) {
+        threw = true;
+    }
+    QVERIFY(threw);
+    QCOMPARE(shownState(window), before);
 }
 
 QTEST_MAIN(PickUpdateTest)

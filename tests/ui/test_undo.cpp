@@ -8,9 +8,15 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QCheckBox>
+
 #include "core/workspace/document.h"
 #include "support/interface_fixture.h"
+#include "ui/charts/result_charts.h"
+#include "ui/common/chart_setup.h"
+#include "ui/dialogs/settings_dialog.h"
 #include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"
 #include "ui/main/tool_button_row.h"
 #include "ui/pdf/pdf_map_chart.h"
@@ -26,6 +32,7 @@ private slots:
     void deleteAllComesBackWhole();
     void deleteSelectedAndShowHide();
     void pickDropsAndDisplaySwitch();
+    void settingsAndSwitchesAreDrawnBackOnUndo();
     void titleAndButtonsFollowTheHistory();
     void pdfSettingsAreOneStep();
     void undoWaitsWhileARunIsDrawn();
@@ -108,6 +115,43 @@ void UndoTest::pickDropsAndDisplaySwitch() {
     QCOMPARE(f.workspace().CurrentPicks.Marker, first.Marker);
     QVERIFY(f.workspace().CurrentModel);
     QCOMPARE(f.workspace().CurrentModel->picks.Marker, first.Marker);
+}
+
+// Undo draws from the core through the same path as the action: the
+// Settings OK and the legend come back as shown; the layer-definition
+// switch, no undo step, stays as the user set it.
+void UndoTest::settingsAndSwitchesAreDrawnBackOnUndo() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    MainWindow& window = f.window();
+    QCustomPlot* rpp = window.resultCharts()->rppChart();
+    QCheckBox* legend = window.resultCharts()->legendSwitch();
+    QCheckBox* layers = window.interfaceListPanel()->layerDefinitionSwitch();
+
+    f.button("SpeedButton10")->click();
+    auto* settings = window.findChild<SettingsDialog*>(QStringLiteral("Form3"));
+    settings->gridSwitch()->setChecked(true);
+    settings->okButton()->click();
+    QCOMPARE(window.document().undoLabel(), std::string("Settings"));
+    QVERIFY(axisGridsVisible(rpp));
+    legend->setChecked(true);
+    QCOMPARE(window.document().undoLabel(), std::string("Show Legend"));
+    QVERIFY(rpp->legend->visible());
+    layers->setChecked(false); // kept with the work, but no undo step
+    QCOMPARE(window.document().undoLabel(), std::string("Show Legend"));
+    QVERIFY(!window.resultCharts()->currentRpp()->visible());
+
+    window.undo();
+    QVERIFY(!legend->isChecked());
+    QVERIFY(!rpp->legend->visible());
+    QVERIFY(axisGridsVisible(rpp));
+    QVERIFY(!layers->isChecked()); // undo leaves the switch as the user set it
+    QVERIFY(!window.resultCharts()->currentRpp()->visible());
+    window.undo(); // the one Settings step
+    QVERIFY(!axisGridsVisible(rpp));
+    QVERIFY(!settings->gridSwitch()->isChecked());
+    window.redo();
+    QVERIFY(axisGridsVisible(rpp));
 }
 
 void UndoTest::titleAndButtonsFollowTheHistory() {

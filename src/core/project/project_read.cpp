@@ -152,6 +152,9 @@ ChartSettings ChartsOf(const JsonField& field) {
         slope.fail(e.what());
     }
     charts.ResultPage = field["resultPage"].integer(0, 1);
+    // Projects saved before the switch was kept show the layer definition.
+    if (field.json().contains("layerDefinitionShown"))
+        charts.LayerDefinitionShown = field["layerDefinitionShown"].boolean();
     return charts;
 }
 

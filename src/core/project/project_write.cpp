@@ -81,7 +81,8 @@ Json ChartsJson(const ChartSettings& charts) {
     return Json{{"rppLegendShown", charts.RppLegendShown},
                 {"avoClassesShown", charts.AvoClassesShown},
                 {"avoTrendSlope", Number(charts.AvoTrendSlope)},
-                {"resultPage", charts.ResultPage}};
+                {"resultPage", charts.ResultPage},
+                {"layerDefinitionShown", charts.LayerDefinitionShown}};
 }
 
 Json TracksJson(const TrackSettings& tracks) {

@@ -15,6 +15,10 @@ struct ChartSettings {
     // The result chart in front: 0 Rpp against angle, 1 intercept/gradient.
     // A view, not work: changing it is no undo step, but a project keeps it.
     int ResultPage = 0;
+    // "Show layer definition lines and Rpp": the pick lines, the shading,
+    // the current Rpp and point and the pick grids. Like the page, a view
+    // kept with the project, not an undo step.
+    bool LayerDefinitionShown = true;
 };
 
 // Checks a trend slope typed by the user: a finite negative number. Throws

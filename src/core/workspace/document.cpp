@@ -48,6 +48,23 @@ void Document::Step::commitMerged(unsigned changes) {
     document_.notify(changes, nullptr);
 }
 
+void Document::Step::commitOutsideHistory(unsigned changes, const std::function<void(Workspace&)>& change) {
+    if (done_) return;
+    if (nested_) { // joins the open step, like any nested one
+        commit(changes);
+        return;
+    }
+    done_ = true;
+    document_.close(this);
+    for (std::deque<Entry>* history : {&document_.undo_, &document_.redo_})
+        for (Entry& entry : *history) change(entry.workspace);
+    // Typing goes on merging across it: it came between no two steps.
+    const bool followsStep = document_.lastStepId_ == document_.stateId_;
+    document_.stateId_ = ++document_.lastId_;
+    if (followsStep) document_.lastStepId_ = document_.stateId_;
+    document_.notify(changes, nullptr);
+}
+
 void Document::close(Step* step) {
     open_.erase(std::find(open_.begin(), open_.end(), step));
 }

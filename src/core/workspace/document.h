@@ -6,6 +6,7 @@
 // Windows learn of every change through one observer interface.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,12 @@ public:
         // As commit, but when the last step had the same label and nothing
         // came between, the two undo as one (one OK that applies in parts).
         void commitMerged(unsigned changes);
+        // As commit, but no undo entry is made: a view of the work (the
+        // result page in front) is kept with it and marks it unsaved, yet
+        // is not something the user takes back. `change`, the one just made,
+        // is made in every state of the history too, so undo and redo
+        // leave it as it is.
+        void commitOutsideHistory(unsigned changes, const std::function<void(Workspace&)>& change);
         // The workspace this step changes.
         Workspace& workspace() { return document_.workspace_; }
 

@@ -9,18 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/shared_value.h"
 #include "core/rock/approximations.h"
-#include "core/workspace/chart_settings.h"
+#include "core/rock/interface_store.h"
+#include "core/rock/reflectivity.h"
+#include "core/stochastic/pdf2d.h"
+#include "core/stochastic/simulation.h"
 #include "core/wells/curve_table.h"
 #include "core/wells/curve_units.h"
-#include "core/workspace/dialog_forms.h"
-#include "core/rock/interface_store.h"
 #include "core/wells/log_file.h"
-#include "core/stochastic/pdf2d.h"
-#include "core/rock/reflectivity.h"
+#include "core/workspace/chart_settings.h"
+#include "core/workspace/dialog_forms.h"
 #include "core/workspace/result_store.h"
-#include "core/base/shared_value.h"
-#include "core/stochastic/simulation.h"
 #include "core/workspace/text_export.h"
 
 namespace brimel {
@@ -89,10 +89,10 @@ enum class DisplayMode { Elastic = 0, Impedance = 1 };
 
 // The value range of each depth track as Settings last set it (none until
 // then, and none again once the track's curve changes: it fits its curve)
-// and whether the charts show grids.
+// and whether the charts show grids (not until Settings turns them on).
 struct TrackSettings {
     std::array<std::optional<std::pair<double, double>>, 3> ranges{};
-    bool gridsVisible = true;
+    bool gridsVisible = false;
     bool operator==(const TrackSettings& o) const { return ranges == o.ranges && gridsVisible == o.gridsVisible; }
 };
 

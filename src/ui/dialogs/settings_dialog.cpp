@@ -12,9 +12,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/base/axis_fit.h"
-#include "core/rock/avo_classes.h"
-#include "core/workspace/chart_settings.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
@@ -59,8 +56,9 @@ SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(pare
     layout->addWidget(createExportGroup());
     layout->addStretch(1);
     layout->addLayout(buttons);
-    const ChartSettings defaults;
-    fillAvoClasses(defaults.AvoClassesShown, defaults.AvoTrendSlope);
+    const SettingsValue defaults;
+    avoClassesOn_->setChecked(defaults.avoClassesShown);
+    trendSlope_->setText(formatNumber(defaults.trendSlope, kRangeDigits));
 }
 
 QWidget* SettingsDialog::createRangeGroup() {
@@ -105,16 +103,6 @@ QWidget* SettingsDialog::createApproximationGroup() {
         layout->addWidget(tick);
     }
     return box;
-}
-
-void SettingsDialog::fillApproximations(const ApproximationOverlays& overlays) {
-    for (Approximation kind : AllApproximations()) approximationSwitch(kind)->setChecked(overlays.isShown(kind));
-}
-
-ApproximationOverlays SettingsDialog::approximations() const {
-    ApproximationOverlays overlays;
-    for (Approximation kind : AllApproximations()) overlays.setShown(kind, approximationSwitch(kind)->isChecked());
-    return overlays;
 }
 
 QWidget* SettingsDialog::createAvoClassGroup() {
@@ -170,37 +158,50 @@ void SettingsDialog::setCell(int column, int row, const QString& text) {
     grid_->item(row - 1, column - 1)->setText(text);
 }
 
-void SettingsDialog::fillRanges(const QStringList& trackNames, const TrackRanges& ranges) {
+void SettingsDialog::fill(const QStringList& trackNames, const TrackRanges& ranges, const SettingsValue& value) {
     grid_->setVerticalHeaderLabels(trackNames);
     for (int row = 0; row < kTrackRows; ++row) {
         setCell(1, row + 1, formatNumber(ranges[row].lower, kRangeDigits));
         setCell(2, row + 1, formatNumber(ranges[row].upper, kRangeDigits));
     }
+    gridOn_->setChecked(value.gridsVisible);
+    for (Approximation kind : AllApproximations()) approximationSwitch(kind)->setChecked(value.overlays.isShown(kind));
+    avoClassesOn_->setChecked(value.avoClassesShown);
+    trendSlope_->setText(formatNumber(value.trendSlope, kRangeDigits));
 }
 
-void SettingsDialog::fillAvoClasses(bool shown, double trendSlope) {
-    avoClassesOn_->setChecked(shown);
-    trendSlope_->setText(formatNumber(trendSlope, kRangeDigits));
+SettingsTexts SettingsDialog::typedTexts() const {
+    SettingsTexts texts;
+    for (int row = 0; row < kTrackRows; ++row)
+        texts.ranges[row] = {cell(1, row + 1).toStdString(), cell(2, row + 1).toStdString()};
+    texts.trendSlope = trendSlope_->text().toStdString();
+    texts.gridsVisible = gridOn_->isChecked();
+    for (Approximation kind : AllApproximations())
+        texts.overlays.setShown(kind, approximationSwitch(kind)->isChecked());
+    texts.avoClassesShown = avoClassesOn_->isChecked();
+    return texts;
+}
+
+// The bad field becomes the current one, as the user will correct it there.
+void SettingsDialog::pointAt(const SettingsFieldError& error) {
+    if (error.trendSlope())
+        trendSlope_->setFocus();
+    else
+        grid_->setCurrentCell(error.track(), error.column());
 }
 
 void SettingsDialog::confirm() {
-    TrackRanges ranges;
-    double trendSlope = 0;
-    // Every cell is read before anything is applied, so a bad one changes nothing.
+    SettingsValue value;
     const bool valid = guarded(this, prompts_, [&] {
-        for (int row = 0; row < kTrackRows; ++row) {
-            grid_->setCurrentCell(row, 0);
-            const double lower = parseNumber(cell(1, row + 1));
-            grid_->setCurrentCell(row, 1);
-            const double upper = parseNumber(cell(2, row + 1));
-            ranges[row] = rawRange(lower, upper); // stored as typed; the plot widens what it shows
+        try {
+            value = ParseSettings(typedTexts(), decimalSeparator());
+        } catch (const SettingsFieldError& error) {
+            pointAt(error);
+            throw;
         }
-        trendSlope_->setFocus();
-        trendSlope = ValidTrendSlope(parseNumber(trendSlope_->text()));
     });
-    if (!valid) return; // the dialog stays open with the bad cell current
-    emit avoClassesApplied(avoClassesOn_->isChecked(), trendSlope);
-    emit applied(ranges, gridOn_->isChecked());
+    if (!valid) return; // the dialog stays open with the bad field current
+    emit applied(value);
     hide();
 }
 

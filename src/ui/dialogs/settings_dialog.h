@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/rock/approximations.h"
+#include "core/workspace/settings_form.h"
 #include "core/workspace/text_export.h"
 
 class QCheckBox;
@@ -47,19 +48,13 @@ public:
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
 
-    // Writes the track names and their current ranges (4 significant digits).
-    void fillRanges(const QStringList& trackNames, const TrackRanges& ranges);
-    // Ticks the approximations as the workspace has them; OK reads them back.
-    void fillApproximations(const ApproximationOverlays& overlays);
-    ApproximationOverlays approximations() const;
-    // The AVO class background as the workspace holds it.
-    void fillAvoClasses(bool shown, double trendSlope);
+    // Fills every field from `value`: the track names, the ranges the tracks
+    // show (4 significant digits), the grids, approximations and AVO classes.
+    void fill(const QStringList& trackNames, const TrackRanges& ranges, const SettingsValue& value);
 
 signals:
-    // OK with every cell a number: the ranges, and whether grids are shown.
-    void applied(const brimel::ui::TrackRanges& ranges, bool gridsVisible);
-    // Sent with `applied`, once every field is read: the class background.
-    void avoClassesApplied(bool shown, double trendSlope);
+    // OK with every field read (the core reads the numbers): the whole value.
+    void applied(const brimel::SettingsValue& value);
     void exportTextEdited(brimel::TableExportField field, const QString& text);
 
 private:
@@ -69,6 +64,8 @@ private:
     QWidget* createApproximationGroup();
     QWidget* createAvoClassGroup();
     void confirm();
+    SettingsTexts typedTexts() const;
+    void pointAt(const SettingsFieldError& error);
 
     Prompts& prompts_;
     QTableWidget* grid_ = nullptr;

@@ -20,11 +20,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/workspace/curve_picker.h"
-#include "core/workspace/display_switch.h"
 #include "core/base/error.h"
 #include "core/project/project_file.h"
 #include "core/wells/velocity.h"
+#include "core/workspace/commands/command.h"
+#include "core/workspace/curve_picker.h"
+#include "ui/charts/result_charts.h"
+#include "ui/charts/result_grids.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/progress_strip.h"
@@ -32,15 +34,13 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/unit_converter_dialog.h"
 #include "ui/interfaces/interface_controller.h"
-#include "ui/main/background_load.h"
-#include "ui/tracks/depth_tracks_view.h"
 #include "ui/interfaces/interface_list_panel.h"
+#include "ui/main/background_load.h"
 #include "ui/main/log_panel.h"
-#include "ui/session/project_actions.h"
-#include "ui/charts/result_charts.h"
-#include "ui/charts/result_grids.h"
 #include "ui/main/status_line.h"
 #include "ui/main/tool_button_row.h"
+#include "ui/session/project_actions.h"
+#include "ui/tracks/depth_tracks_view.h"
 
 namespace brimel::ui {
 
@@ -51,59 +51,6 @@ constexpr int kResultPanelHeight = 255;
 constexpr int kStatisticCount = 18;   // means, deviations and correlations of a pick
 constexpr int kProgressDelayMs = 500; // a shorter read shows no progress bar
 constexpr int kProgressRefreshMs = 100;
-
-// The role's name in undo step labels.
-const char* RoleTitle(CurveRole role) {
-    switch (role) {
-    case CurveRole::Vp: return "Vp";
-    case CurveRole::Vs: return "Vs";
-    case CurveRole::Den: break;
-    }
-    return "Density";
-}
-
-const CurvePoints& pointsOf(const Workspace& workspace, CurveRole role) {
-    switch (role) {
-    case CurveRole::Vp: return *workspace.VPSource;
-    case CurveRole::Vs: return *workspace.VSSource;
-    case CurveRole::Den: break;
-    }
-    return *workspace.DENSource;
-}
-
-// Missing samples become NaN, where the plot breaks its line instead of
-// bridging the gap; the point list keeps them as -999.25.
-void plottedPoints(const CurvePoints& points, QVector<double>& values, QVector<double>& depths) {
-    for (std::size_t i = 0; i < points.x.size() && i < points.y.size(); ++i) {
-        values.append(points.x[i] == kNullValue ? qQNaN() : points.x[i]);
-        depths.append(points.y[i]);
-    }
-}
-
-// A display-switch track with a NaN point half way into each gap.
-void plottedTrack(const CurvePoints& points, const std::vector<std::size_t>& gapsBefore, QVector<double>& values,
-                  QVector<double>& depths) {
-    auto gap = gapsBefore.begin();
-    for (std::size_t i = 0; i < points.x.size() && i < points.y.size(); ++i) {
-        if (gap != gapsBefore.end() && *gap == i) {
-            ++gap;
-            if (i > 0) {
-                values.append(qQNaN());
-                depths.append((points.y[i - 1] + points.y[i]) / 2);
-            }
-        }
-        values.append(points.x[i]);
-        depths.append(points.y[i]);
-    }
-}
-
-std::optional<QCPRange> depthSpan(const Workspace& workspace) {
-    if (workspace.LogCurves.empty()) return std::nullopt;
-    const TVector& depth = workspace.LogCurves[0];
-    const auto [shallow, deep] = std::minmax_element(depth.begin(), depth.end());
-    if (shallow == depth.end()) return std::nullopt;
-    return QCPRange(*shallow, *deep);
-}
 
 bool isProject(const QString& path) {
     return IsProjectPath(QFile::encodeName(path).toStdString());
@@ -146,6 +93,10 @@ MainWindow::MainWindow(Document& document, Prompts& prompts, QWidget* parent)
     outer->addWidget(statusLine_);
     connectHandlers();
     connectProjectActions();
+    rememberDrawnCurves();
+    drawnTracks_ = workspace_.Tracks;
+    drawnOverlays_ = workspace_.Overlays;
+    drawnCharts_ = workspace_.Charts;
     document_.addObserver(this);
     showHistoryState();
 }
@@ -211,8 +162,7 @@ void MainWindow::connectHandlers() {
     connect(tracks_, &DepthTracksView::picksDropped, this, &MainWindow::updatePicks);
     connect(interfaceList_->layerDefinitionSwitch(), &QCheckBox::toggled, this, &MainWindow::showLayerDefinition);
     connect(charts_, &ResultCharts::legendSwitched, this, &MainWindow::showRppLegend);
-    connect(charts_->pageControl(), &QTabWidget::currentChanged, this,
-            [this](int page) { workspace_.Charts.ResultPage = page; });
+    connect(charts_->pageControl(), &QTabWidget::currentChanged, this, &MainWindow::showResultPage);
     connect(toolButtons_->undoButton(), &QToolButton::clicked, this, &MainWindow::undo);
     connect(toolButtons_->redoButton(), &QToolButton::clicked, this, &MainWindow::redo);
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
@@ -227,7 +177,6 @@ void MainWindow::connectHandlers() {
 void MainWindow::setSettingsDialog(SettingsDialog* settings) {
     settings_ = settings;
     connect(settings_, &SettingsDialog::applied, this, &MainWindow::applySettings);
-    connect(settings_, &SettingsDialog::avoClassesApplied, this, &MainWindow::applyAvoClassSettings);
     connect(settings_, &SettingsDialog::exportTextEdited, this, &MainWindow::editExportSetting);
     settings_->showExportTexts(workspace_.TableExport);
 }
@@ -332,10 +281,7 @@ bool MainWindow::loadLogFile(const QString& path, LogFormat format) {
             cancelled = true;
             return;
         }
-        Document::Step step(document_, "Load " + QFileInfo(path).fileName().toStdString());
-        workspace_.ApplyLoadedLog(fileName, std::move(data), format); // only a whole result changes the workspace
-        showLoadedLog();
-        step.commit(ChangeLog);
+        command::LoadWell(document_, fileName, std::move(data), format); // only a whole result changes the work
     });
     disconnect(cancel);
     statusLine_->hideProgress();
@@ -346,198 +292,70 @@ bool MainWindow::loadLogFile(const QString& path, LogFormat format) {
     return loaded && !cancelled;
 }
 
-void MainWindow::showLoadedLog() {
-    logPanel_->setPath(QFile::decodeName(QByteArray::fromStdString(workspace_.LoadedPath)));
-    logPanel_->setCurveNames(workspace_.CurveNames);
-    tracks_->clearCurves();
-    const Picks picks{workspace_.CurrentPicks.UpperTop, workspace_.CurrentPicks.Marker,
-                      workspace_.CurrentPicks.LowerBase};
-    tracks_->setPicks(picks);
-    // The previous file's results go; the next update on this file fills them.
-    grids_->clearResults();
-    tracks_->clearShading();
-    charts_->showCurrentRpp({});
-    charts_->showCurrentPoint(std::nullopt);
-    charts_->replot();
-    for (int i = 0; i < DepthTracksView::kTrackCount; ++i) setValueAxisTitle(i, std::string());
-    tracks_->track(0)->yAxis->setLabel(QString::fromStdString(workspace_.DepthTitle()));
-    if (const auto span = depthSpan(workspace_)) tracks_->setFullDepthRange(span->lower, span->upper);
-    tracks_->replotAll();
-    QString status = QStringLiteral("Loaded %1: %2 curves, %3 samples")
-                         .arg(QFileInfo(logPanel_->pathBox()->text()).fileName())
-                         .arg(workspace_.CurveNames.size())
-                         .arg(workspace_.SampleCount);
-    for (const std::string& note : workspace_.LoadNotes) status += QStringLiteral(". ") + QString::fromStdString(note);
-    statusLine_->showNote(status);
-}
-
 // --- Curves ----------------------------------------------------------------
 
 void MainWindow::chooseCurve(CurveRole role, int index) {
     if (index < 0) return; // a list with no selected item does nothing
-    guarded(this, prompts_, [&] {
-        Document::Step step(document_, std::string("Choose ") + RoleTitle(role) + " Curve");
-        drawChosenCurve(role, workspace_.ChooseCurve(role, index));
-        if (QToolButton* convert = logPanel_->convertButton(role)) convert->setEnabled(true);
-        if (workspace_.AllChosen()) toolButtons_->displaySwitch()->setEnabled(true);
-        step.commit(ChangeCurves);
-    });
+    guarded(this, prompts_, [&] { command::ChooseCurve(document_, role, index); });
 }
 
 void MainWindow::chooseCurvesByName() {
     guarded(this, prompts_, [&] {
-        Document::Step step(document_, "Choose Curves by Name");
-        const CurvePick pick = ChooseCurvesByName(workspace_);
-        for (const CurveChoice& choice : pick.chosen) {
-            QComboBox* list = logPanel_->curveList(choice.role);
-            const QSignalBlocker quiet(list); // the choice is made; the list only shows it
-            list->setCurrentIndex(choice.index);
-            drawChosenCurve(choice.role, CurveExtent(workspace_.LogCurves[choice.index]));
-            if (QToolButton* convert = logPanel_->convertButton(choice.role)) convert->setEnabled(true);
-        }
-        showCurveTexts(); // the lists and axis titles carry each converted curve's new unit
-        if (workspace_.AllChosen()) toolButtons_->displaySwitch()->setEnabled(true);
+        const CurvePick pick = command::ChooseCurvesByName(document_);
         statusLine_->showNote(QString::fromStdString(DescribeCurvePick(pick)));
-        step.commit(ChangeCurves);
     });
 }
 
-void MainWindow::drawChosenCurve(CurveRole role, const std::optional<std::pair<double, double>>& extent) {
-    const int t = static_cast<int>(role);
-    DepthTrack* track = tracks_->track(t);
-    QVector<double> values, depths;
-    plottedPoints(pointsOf(workspace_, role), values, depths);
-    track->setCurve(values, depths);
-    if (extent) track->setFixedValueRange(QCPRange(extent->first, extent->second)); // all missing: range stays
-    setValueAxisTitle(t, TrackAxisTitles(workspace_, false)[t]); // the plain log, whatever the switch shows
-    track->replot();
-}
-
-void MainWindow::setValueAxisTitle(int track, const std::string& title) {
-    tracks_->track(track)->xAxis->setLabel(QString::fromStdString(title));
-}
-
 void MainWindow::convertVelocity(CurveRole role) {
-    std::optional<std::pair<int, int>> units;
     try {
         workspace_.RequireChosenCurve(role);        // no list selection: nothing to convert
         UnitConverterDialog dialog(prompts_, this); // made for this use only
         if (const auto known = workspace_.ChosenVelocityUnit(role)) dialog.presetFrom(*known);
         if (dialog.exec() != QDialog::Accepted) return; // Cancel never converts
-        units = dialog.unitPair();
+        const std::optional<std::pair<int, int>> units = dialog.unitPair();
         if (!units) return;
-        Document::Step step(document_, std::string("Convert ") + RoleTitle(role) + " Units");
-        const auto extent = workspace_.ConvertChosenCurve(role, units->first, units->second);
-        drawChosenCurve(role, extent);
-        showCurveTexts();
-        step.commit(ChangeCurves);
+        command::ConvertCurveUnits(document_, role, units->first, units->second);
     } catch (const Error& refusal) {
         // A refusal, not a fault: the curve is as it was.
         prompts_.message(this, QString::fromUtf8(refusal.what()));
     }
 }
 
-void MainWindow::showCurveTexts() {
-    for (int i = 0; i < static_cast<int>(workspace_.CurveNames.size()); ++i)
-        logPanel_->setCurveText(i, QString::fromStdString(workspace_.CurveListText(i)));
-}
-
 // --- Display switch and settings -------------------------------------------
 
-bool MainWindow::elasticMode() const {
-    return !workspace_.ImpedanceDisplay();
-}
-
 void MainWindow::switchDisplay() {
-    Document::Step step(document_, "Switch Display");
-    workspace_.SwitchDisplay();
-    showDisplayTracks();
-    step.commit(ChangeDisplay);
-}
-
-void MainWindow::showDisplayTracks() {
-    const bool impedance = workspace_.ImpedanceDisplay();
-    toolButtons_->setDisplayMode(impedance ? QStringLiteral("AI") : QStringLiteral("VP"));
-    const DisplayTracks shown =
-        BuildDisplayTracks(*workspace_.VPSource, *workspace_.VSSource, *workspace_.DENSource, impedance);
-    const QStringList titles =
-        impedance ? QStringList{"AI", "SI", "Vp/Vs"} : QStringList{"P-wave", "S-wave", "Density"};
-    const auto axisTitles = TrackAxisTitles(workspace_, impedance);
-    for (int i = 0; i < DepthTracksView::kTrackCount; ++i) {
-        DepthTrack* track = tracks_->track(i);
-        QVector<double> values, depths;
-        plottedTrack(shown.track[i], shown.gapsBefore, values, depths);
-        track->setCurve(values, depths);
-        if (shown.extent[i]) track->setFixedValueRange(QCPRange(shown.extent[i]->first, shown.extent[i]->second));
-        setChartTitle(track, titles[i]);
-        setValueAxisTitle(i, axisTitles[i]);
-        track->replot();
-    }
+    command::SwitchDisplay(document_);
 }
 
 void MainWindow::openSettings() {
     if (!settings_) return;
     const QStringList names =
-        elasticMode() ? QStringList{"P-wave", "S-wave", "Density"} : QStringList{"AI", "SI", "Vp/Vs"};
+        workspace_.ImpedanceDisplay() ? QStringList{"AI", "SI", "Vp/Vs"} : QStringList{"P-wave", "S-wave", "Density"};
+    // The ranges the tracks show: a track's curve fits it until Settings sets one.
     TrackRanges ranges;
     for (int i = 0; i < DepthTracksView::kTrackCount; ++i) ranges[i] = tracks_->track(i)->storedValueRange();
-    settings_->fillRanges(names, ranges);
-    settings_->fillApproximations(workspace_.Overlays);
-    settings_->fillAvoClasses(workspace_.Charts.AvoClassesShown, workspace_.Charts.AvoTrendSlope);
+    settings_->fill(names, ranges, CurrentSettings(workspace_));
     settings_->show();
     settings_->raise();
     settings_->activateWindow();
 }
 
-void MainWindow::applySettings(const TrackRanges& ranges, bool gridsVisible) {
-    Document::Step step(document_, "Settings");
-    for (int i = 0; i < DepthTracksView::kTrackCount; ++i)
-        workspace_.Tracks.ranges[i] = std::make_pair(ranges[i].lower, ranges[i].upper);
-    workspace_.Tracks.gridsVisible = gridsVisible;
-    if (settings_) workspace_.Overlays = settings_->approximations();
-    showTrackSettings();
-    charts_->showApproximations(workspace_.CurrentOverlayCurves());
-    tracks_->replotAll();
-    charts_->replot();
-    step.commitMerged(ChangeSettings); // one OK, with the AVO classes
-}
-
-void MainWindow::showTrackSettings() {
-    for (int i = 0; i < DepthTracksView::kTrackCount; ++i)
-        if (const auto& range = workspace_.Tracks.ranges[i]) {
-            QCPRange stored; // as typed: QCPRange's constructor would swap an inverted pair
-            stored.lower = range->first;
-            stored.upper = range->second;
-            tracks_->track(i)->setFixedValueRange(stored);
-        }
-    const bool grids = workspace_.Tracks.gridsVisible;
-    for (int i = 0; i < DepthTracksView::kTrackCount; ++i) setAxisGrids(tracks_->track(i), grids);
-    setAxisGrids(charts_->rppChart(), grids);
-    setAxisGrids(charts_->gradientChart(), grids);
-}
-
-void MainWindow::applyAvoClassSettings(bool shown, double trendSlope) {
-    Document::Step step(document_, "Settings");
-    workspace_.Charts.AvoClassesShown = shown;
-    workspace_.Charts.AvoTrendSlope = trendSlope;
-    charts_->refreshAvoClasses();
-    charts_->gradientChart()->replot();
-    step.commitMerged(ChangeSettings);
+void MainWindow::applySettings(const SettingsValue& settings) {
+    guarded(this, prompts_, [&] { command::ApplySettings(document_, settings); });
 }
 
 void MainWindow::editExportSetting(TableExportField field, const QString& text) {
-    Document::Step step(document_, "Export Settings");
-    workspace_.TableExport[field] = text.toStdString();
-    step.commitMerged(ChangeSettings); // a word typed undoes as one
+    command::EditExportSetting(document_, field, text.toStdString()); // a word typed undoes as one
 }
 
 void MainWindow::showRppLegend(bool shown) {
     if (workspace_.Charts.RppLegendShown == shown) return; // shown from the core, not the user's tick
-    Document::Step step(document_, shown ? "Show Legend" : "Hide Legend");
-    workspace_.Charts.RppLegendShown = shown;
-    charts_->refreshLegend();
-    charts_->rppChart()->replot();
-    step.commit(ChangeSettings);
+    command::ShowLegend(document_, shown);
+}
+
+void MainWindow::showResultPage(int page) {
+    if (workspace_.Charts.ResultPage == page) return; // shown from the core
+    command::ShowResultPage(document_, page);
 }
 
 void MainWindow::showAbout() {
@@ -550,19 +368,14 @@ void MainWindow::showAbout() {
 // --- Picking ---------------------------------------------------------------
 
 void MainWindow::updatePicks(const Picks& picks) {
-    if (!tracks_->curvesReady()) return; // nothing happens before three curves are drawn
-    bool refused = true;
+    if (!workspace_.ReadyForUpdate()) return; // nothing happens before three curves are chosen
+    std::optional<PickModel> model;
     guarded(this, prompts_, [&] {
-        Document::Step step(document_, "Move Picks");
-        const PickModel model = workspace_.UpdatePicks(picks); // throws, storing nothing, unless ready
-        refused = false;
-        step.commit(ChangePicks);
-        showPickModel(model); // partial results stay on screen
-        if (model.error) throw Error(*model.error);
+        model = command::MovePicks(document_, picks); // throws, storing nothing, unless ready
+        if (model->error) throw Error(*model->error); // partial results stay on screen
     });
-    if (refused) { // the lines go back to the picks the grid and the core hold
-        tracks_->setPicks(
-            {workspace_.CurrentPicks.UpperTop, workspace_.CurrentPicks.Marker, workspace_.CurrentPicks.LowerBase});
+    if (!model) { // the lines go back to the picks the grid and the core hold
+        tracks_->setPicks(workspace_.CurrentPicks);
         tracks_->replotPicks();
     }
 }
@@ -571,34 +384,12 @@ void MainWindow::updateAtCurrentLines() {
     updatePicks(tracks_->linePicks());
 }
 
-void MainWindow::showPickModel(const PickModel& model) {
-    tracks_->setPicks(model.picks);
-    tracks_->setShading(model.picks.UpperTop, model.picks.LowerBase);
-    grids_->showPicks(model.picks);
-    grids_->showSampleCounts(model);
-    if (model.complete()) { // the reflectivity step was reached
-        grids_->showMeans(model.stats);
-        grids_->showCriticalAngle(model.criticalAngle);
-        grids_->showReadout(model);
-        charts_->showCurrentRpp(model.rpp);
-        charts_->showApproximations(workspace_.CurrentOverlayCurves());
-        charts_->showCurrentPoint(model.interceptGradient);
-    }
-    tracks_->replotPicks();
-    charts_->replotCurrent();
-}
-
 void MainWindow::showLayerDefinition(bool visible) {
-    tracks_->setPickItemsVisible(visible);
-    tracks_->replotPicks();
-    charts_->setCurrentVisible(visible);
-    charts_->replot();
-    grids_->setGridsVisible(visible);
-    // The averages box stays greyed once the switch has been used, in both directions.
-    if (auto* averages = grids_->findChild<QWidget*>(QStringLiteral("GroupBox4"))) averages->setEnabled(false);
+    if (workspace_.Charts.LayerDefinitionShown == visible) return; // shown from the core
+    command::ShowLayerDefinition(document_, visible);
 }
 
-// --- Undo, redo and whole-workspace changes ----------------------------
+// --- Undo and redo -----------------------------------------------------------
 
 // Not while a well is read or a run is drawn: their steps commit when they end.
 bool MainWindow::busy() const {
@@ -614,100 +405,6 @@ void MainWindow::undo() {
 void MainWindow::redo() {
     if (busy() || !document_.canRedo()) return;
     document_.redo();
-}
-
-void MainWindow::workspaceChanged(unsigned /*changes*/, const Workspace* before) {
-    if (before) showWorkspace(before);
-    showHistoryState();
-}
-
-void MainWindow::showHistoryState() {
-    QToolButton* undoButton = toolButtons_->undoButton();
-    QToolButton* redoButton = toolButtons_->redoButton();
-    undoButton->setEnabled(document_.canUndo());
-    redoButton->setEnabled(document_.canRedo());
-    undoButton->setToolTip(document_.canUndo() ? QStringLiteral("Undo ") + QString::fromStdString(document_.undoLabel())
-                                               : QStringLiteral("Undo"));
-    redoButton->setToolTip(document_.canRedo() ? QStringLiteral("Redo ") + QString::fromStdString(document_.redoLabel())
-                                               : QStringLiteral("Redo"));
-    // A fresh start is plain "Brimel"; work gets its project's name.
-    const bool fresh = document_.path().empty() && !document_.modified();
-    setWindowTitle(fresh ? QStringLiteral("Brimel")
-                         : QString::fromStdString(document_.name()) +
-                               (document_.modified() ? QStringLiteral("*") : QString()) + QStringLiteral(" - Brimel"));
-}
-
-// Everything the window shows, from the core: after undo, redo or an opened
-// project the workspace may differ in any part.
-void MainWindow::showWorkspace(const Workspace* before) {
-    const bool sameWell = before && before->LogCurves == workspace_.LogCurves &&
-                          before->CurveNames == workspace_.CurveNames && before->LoadedPath == workspace_.LoadedPath;
-    if (!sameWell) {
-        if (workspace_.SampleCount > 0) {
-            showLoadedLog();
-        } else {
-            logPanel_->setPath(QString());
-            logPanel_->setCurveNames({});
-            tracks_->clearCurves();
-            grids_->clearResults();
-            tracks_->clearShading();
-        }
-    }
-    showChosenCurves();
-    if (workspace_.CurrentModel) {
-        showPickModel(*workspace_.CurrentModel);
-    } else {
-        if (workspace_.SampleCount > 0) tracks_->setPicks(workspace_.CurrentPicks); // no well: no lines
-        grids_->clearResults();
-        charts_->showCurrentRpp({});
-        charts_->showCurrentPoint(std::nullopt);
-        charts_->showApproximations({});
-    }
-    showTrackSettings();
-    if (settings_) {
-        // Undo or another project may change what OK would apply again.
-        settings_->gridSwitch()->setChecked(workspace_.Tracks.gridsVisible);
-        settings_->showExportTexts(workspace_.TableExport);
-    }
-    {
-        QCheckBox* legend = charts_->findChild<QCheckBox*>();
-        const QSignalBlocker quiet(legend);
-        if (legend) legend->setChecked(workspace_.Charts.RppLegendShown);
-    }
-    charts_->refreshAvoClasses();
-    charts_->refreshLegend();
-    {
-        const QSignalBlocker quiet(charts_->pageControl());
-        charts_->pageControl()->setCurrentIndex(workspace_.Charts.ResultPage);
-    }
-    if (InterfaceController* interfaces = InterfaceController::of(this)) interfaces->showWorkspace(before);
-    tracks_->replotAll();
-    charts_->replot();
-}
-
-void MainWindow::showChosenCurves() {
-    for (int role = 0; role < 3; ++role) {
-        const int index = workspace_.ChosenCurve[role];
-        QComboBox* list = logPanel_->curveList(static_cast<CurveRole>(role));
-        const QSignalBlocker quiet(list); // the choice is the core's; the list only shows it
-        list->setCurrentIndex(index);
-        if (QToolButton* convert = logPanel_->convertButton(static_cast<CurveRole>(role)))
-            convert->setEnabled(index >= 0);
-    }
-    showCurveTexts();
-    toolButtons_->displaySwitch()->setEnabled(workspace_.AllChosen());
-    tracks_->clearCurves();
-    if (workspace_.ImpedanceDisplay()) {
-        showDisplayTracks();
-        return;
-    }
-    toolButtons_->setDisplayMode(QStringLiteral("VP"));
-    const bool chosen[3] = {workspace_.VpChosen, workspace_.VsChosen, workspace_.DenChosen};
-    for (int role = 0; role < 3; ++role) {
-        if (!chosen[role]) continue;
-        const CurveRole r = static_cast<CurveRole>(role);
-        drawChosenCurve(r, CurveExtent(pointsOf(workspace_, r).x));
-    }
 }
 
 } // namespace brimel::ui

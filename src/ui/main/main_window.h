@@ -1,10 +1,14 @@
 #pragma once
 // The main window ("Form1"): a switchboard that wires the left panel, the
 // depth tracks and the result charts to the workspace. Each handler reads
-// the user's input, calls the core, and redraws from the core's results.
+// the user's input and runs one command; the window draws only when the
+// document tells it what changed (main_window_views.cpp), the same way after
+// an action, undo, redo and an opened project.
 #include <QWidget>
+#include <array>
 
 #include "core/workspace/document.h"
+#include "core/workspace/settings_form.h"
 #include "core/workspace/workspace.h"
 #include "ui/dialogs/settings_dialog.h"
 
@@ -30,7 +34,11 @@ public:
     ~MainWindow() override;
 
     Document& document() const { return document_; }
-    Workspace& workspace() const { return document_.workspace(); }
+    const Workspace& workspace() const { return document_.workspace(); }
+    // Only for session/pdf_session_wiring.cpp, which still hands the PDF
+    // windows a writable workspace; goes once they run commands. The window
+    // itself reads through the const one and writes through commands.
+    Workspace& workspace() { return document_.workspace(); }
     Prompts& prompts() const { return prompts_; }
     LogPanel* logPanel() const { return logPanel_; }
     InterfaceListPanel* interfaceListPanel() const { return interfaceList_; }
@@ -60,10 +68,10 @@ public slots:
     void convertVelocity(brimel::CurveRole role);
     void switchDisplay();
     void openSettings();
-    void applySettings(const brimel::ui::TrackRanges& ranges, bool gridsVisible);
-    void applyAvoClassSettings(bool shown, double trendSlope);
+    void applySettings(const brimel::SettingsValue& settings);
     void editExportSetting(brimel::TableExportField field, const QString& text);
     void showRppLegend(bool shown);
+    void showResultPage(int page);
     void showAbout();
     // The update after a pick line is dropped; `picks` are the lines' depths.
     void updatePicks(const brimel::Picks& picks);
@@ -89,22 +97,31 @@ private:
     QWidget* createLeftPanel();
     QWidget* createRightPanel();
     void connectHandlers();
+    void connectProjectActions();
+    bool busy() const;
+
+    // Drawing from the core, one part per change flag.
+    void showWell(const Workspace* before);
     void showLoadedLog();
-    void drawChosenCurve(CurveRole role, const std::optional<std::pair<double, double>>& extent);
+    void clearWell();
+    void showCurves(bool whole);
+    void showChosenLists();
+    void showChangedCurves();
+    void showChosenCurves();
+    void drawChosenCurve(CurveRole role);
     void setValueAxisTitle(int track, const std::string& title);
     void showCurveTexts();
+    void showPicks();
     void showPickModel(const PickModel& model);
-    bool elasticMode() const;
-    bool busy() const;
     void showDisplayTracks();
+    void showSettings(bool whole);
     void showTrackSettings();
-    void showWorkspace(const Workspace* before);
-    void showChosenCurves();
+    void showLayerDefinitionSwitch(bool replot);
     void showHistoryState();
-    void connectProjectActions();
+    void rememberDrawnCurves();
 
     Document& document_;
-    Workspace& workspace_; // the document's, which stays the same object
+    const Workspace& workspace_; // the document's, which stays the same object
     Prompts& prompts_;
     LogPanel* logPanel_ = nullptr;
     InterfaceListPanel* interfaceList_ = nullptr;
@@ -119,6 +136,12 @@ private:
     StatusLine* statusLine_ = nullptr;
     ProjectActions* projects_ = nullptr;
     bool loading_ = false;
+    // What the views show now, so that a change redraws only what differs:
+    // the point lists drawn in the tracks and the settings last drawn.
+    std::array<Shared<CurvePoints>, 3> drawnCurves_;
+    TrackSettings drawnTracks_;
+    ApproximationOverlays drawnOverlays_;
+    ChartSettings drawnCharts_;
 };
 
 } // namespace brimel::ui

@@ -29,7 +29,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    Workspace& workspace() { return document_.workspace(); }
+    const Workspace& workspace() const { return document_.workspace(); }
     Document& document() { return document_; }
     Prompts& prompts() { return *prompts_; }
     MainWindow* mainWindow() const { return mainWindow_.get(); }

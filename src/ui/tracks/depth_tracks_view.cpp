@@ -103,12 +103,6 @@ void DepthTracksView::clearCurves() {
     for (DepthTrack* track : tracks_) track->clearCurve();
 }
 
-bool DepthTracksView::curvesReady() const {
-    for (DepthTrack* track : tracks_)
-        if (track->curvePointCount() < 2) return false;
-    return true;
-}
-
 void DepthTracksView::replotPicks() {
     for (DepthTrack* track : tracks_) track->replotPicks();
 }

@@ -34,8 +34,6 @@ public:
     void setPickItemsVisible(bool visible);
     void setFullDepthRange(double top, double base);
     void clearCurves();
-    // The update of a pick needs at least two points in every curve.
-    bool curvesReady() const;
 
     void replotPicks();
     void replotAll();

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "support/scripted_prompts.h"
-#include "ui/tracks/depth_track.h"
 #include "ui/session/session.h"
+#include "ui/tracks/depth_track.h"
 
 namespace brimel::ui {
 class MainWindow;
@@ -29,7 +29,7 @@ public:
     ScriptedPrompts& prompts() { return *prompts_; }
     Session& session() { return *session_; }
     MainWindow& window() const;
-    Workspace& workspace() { return session_->workspace(); }
+    const Workspace& workspace() const { return session_->workspace(); }
     bool quitRequested() const { return quitRequested_; }
 
     // Shows the main window and waits until it is exposed.

@@ -8,11 +8,11 @@
 #include "ui/common/error_reporter.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
-#include "ui/session/interface_session_wiring.h"
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
+#include "ui/session/interface_session_wiring.h"
 #include "ui/session/session.h"
 
 namespace brimel::ui::test {
@@ -75,7 +75,7 @@ MainWindow& InterfaceFixture::window() const {
     return *session_->mainWindow();
 }
 Workspace& InterfaceFixture::workspace() {
-    return session_->workspace();
+    return session_->document().workspace();
 }
 
 QListWidget* InterfaceFixture::list() const {

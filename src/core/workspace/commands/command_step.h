@@ -32,4 +32,13 @@ void InMergedStep(Document& document, std::string label, unsigned changes, Chang
     step.commitMerged(changes);
 }
 
+// As InStep, but the change makes no undo entry and undo and redo keep it;
+// it still marks the work unsaved and tells the views.
+template <class Change>
+void OutsideHistory(Document& document, unsigned changes, Change&& change) {
+    Document::Step step(document, std::string());
+    change(step.workspace());
+    step.commitOutsideHistory(changes, change);
+}
+
 } // namespace brimel::command

@@ -1,0 +1,12 @@
+#include "core/workspace/commands/pick_commands.h"
+
+#include "core/workspace/commands/command_step.h"
+
+namespace brimel::command {
+
+PickModel MovePicks(Document& document, const Picks& picks) {
+    return InStep(document, "Move Picks", ChangePicks,
+                  [&](Workspace& workspace) { return workspace.UpdatePicks(picks); });
+}
+
+} // namespace brimel::command

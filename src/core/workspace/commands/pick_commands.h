@@ -1,0 +1,12 @@
+#pragma once
+// Commands of the three pick lines.
+#include "core/workspace/document.h"
+
+namespace brimel::command {
+
+// "Move Picks": orders the picks and runs the whole update. A failure after
+// the statistics began is kept in the returned model (the step stays, with
+// what was computed); a refusal (curves not ready) throws, changing nothing.
+PickModel MovePicks(Document& document, const Picks& picks);
+
+} // namespace brimel::command

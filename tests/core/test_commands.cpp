@@ -1,0 +1,345 @@
+// The commands: each makes one step with its label and change flags, undo
+// puts the whole workspace back and redo brings the change again; a command
+// that throws leaves the workspace, the history and the views as they were.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/project/project_file.h"
+#include "core/workspace/commands/command.h"
+#include "workspace_wells.h"
+
+using namespace brimel;
+using namespace brimel_test;
+
+namespace {
+
+// Counts what the observers were told.
+struct Listener : WorkspaceObserver {
+    std::vector<unsigned> heard;
+    void workspaceChanged(unsigned changes, const Workspace*) override { heard.push_back(changes); }
+};
+
+std::string TwoLayerWell() {
+    static const std::string path = WriteLas("commands.las", TwoLayerCurves(ShaleOverSand));
+    return path;
+}
+
+void LoadTwoLayerWell(Document& document) {
+    command::LoadWell(document, TwoLayerWell(), LoadLasFile(TwoLayerWell()));
+}
+
+void LoadAndChoose(Document& document) {
+    LoadTwoLayerWell(document);
+    command::ChooseCurve(document, CurveRole::Vp, 1);
+    command::ChooseCurve(document, CurveRole::Vs, 2);
+    command::ChooseCurve(document, CurveRole::Den, 3);
+}
+
+SettingsValue SomeSettings() {
+    SettingsValue settings;
+    settings.ranges = {std::make_pair(2000.0, 3000.0), std::make_pair(900.0, 1800.0), std::make_pair(2.5, 2.0)};
+    settings.gridsVisible = true;
+    settings.overlays.setShown(Approximation::AkiRichards, true);
+    settings.avoClassesShown = false;
+    settings.trendSlope = -0.5;
+    return settings;
+}
+
+struct CommandCase {
+    const char* name;
+    std::function<void(Document&)> prepare;
+    std::function<void(Document&)> run;
+    std::string label;
+    unsigned changes;
+};
+
+class CommandTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandTest, MakesOneLabelledStepThatUndoesWhole) {
+    const CommandCase& c = GetParam();
+    Document document;
+    c.prepare(document);
+    const std::string before = ProjectText(document.workspace());
+    Listener listener;
+    document.addObserver(&listener);
+
+    c.run(document);
+    const std::string after = ProjectText(document.workspace());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(document.undoLabel(), c.label);
+    EXPECT_EQ(listener.heard, std::vector<unsigned>{c.changes});
+    EXPECT_TRUE(document.modified());
+
+    document.undo();
+    EXPECT_EQ(ProjectText(document.workspace()), before);
+    document.redo();
+    EXPECT_EQ(ProjectText(document.workspace()), after);
+    document.removeObserver(&listener);
+}
+
+const CommandCase kCommands[] = {
+    {"LoadWell", [](Document&) {}, LoadTwoLayerWell, "Load commands.las", ChangeLog},
+    {"ChooseVp", LoadTwoLayerWell, [](Document& d) { command::ChooseCurve(d, CurveRole::Vp, 1); }, "Choose Vp Curve",
+     ChangeCurves},
+    {"ChooseVs", LoadTwoLayerWell, [](Document& d) { command::ChooseCurve(d, CurveRole::Vs, 2); }, "Choose Vs Curve",
+     ChangeCurves},
+    {"ChooseDensity", LoadTwoLayerWell, [](Document& d) { command::ChooseCurve(d, CurveRole::Den, 3); },
+     "Choose Density Curve", ChangeCurves},
+    {"ConvertVp", LoadAndChoose, [](Document& d) { command::ConvertCurveUnits(d, CurveRole::Vp, 2, 0); },
+     "Convert Vp Units", ChangeCurves},
+    {"MovePicks", LoadAndChoose, [](Document& d) { command::MovePicks(d, kExamplePick); }, "Move Picks", ChangePicks},
+    {"SwitchDisplay", LoadAndChoose, command::SwitchDisplay, "Switch Display", ChangeDisplay},
+    {"Settings", [](Document&) {}, [](Document& d) { command::ApplySettings(d, SomeSettings()); }, "Settings",
+     ChangeSettings},
+    {"ExportSetting", [](Document&) {},
+     [](Document& d) { command::EditExportSetting(d, TableExportField::DigitCount, "12"); }, "Export Settings",
+     ChangeSettings},
+    {"ShowLegend", [](Document&) {}, [](Document& d) { command::ShowLegend(d, true); }, "Show Legend", ChangeSettings},
+    {"HideLegend", [](Document& d) { command::ShowLegend(d, true); },
+     [](Document& d) { command::ShowLegend(d, false); }, "Hide Legend", ChangeSettings},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandTest, ::testing::ValuesIn(kCommands),
+                         [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+TEST(CommandTest, ChooseCurvesByNameIsOneStepAndSaysWhatItFound) {
+    Document document;
+    LoadTwoLayerWell(document); // curves C0 .. C3: no known mnemonic
+    const CurvePick pick = command::ChooseCurvesByName(document);
+    EXPECT_TRUE(pick.chosen.empty());
+    EXPECT_EQ(pick.missing.size(), 3u);
+    EXPECT_EQ(document.undoLabel(), "Choose Curves by Name");
+}
+
+TEST(CommandTest, MovePicksReturnsThePartialModelAndKeepsItsStep) {
+    const std::string path = WriteLas("commands-no-lower-vs.las", TwoLayerCurves([](int i) {
+                                          auto v = ShaleOverSand(i);
+                                          if (i >= 6) v[1] = M;
+                                          return v;
+                                      }));
+    Document document;
+    command::LoadWell(document, path, LoadLasFile(path));
+    command::ChooseCurve(document, CurveRole::Vp, 1);
+    command::ChooseCurve(document, CurveRole::Vs, 2);
+    command::ChooseCurve(document, CurveRole::Den, 3);
+    const PickModel model = command::MovePicks(document, kExamplePick); // no Vs in the lower layer
+    EXPECT_TRUE(model.error.has_value());
+    EXPECT_EQ(document.undoLabel(), "Move Picks");
+    ASSERT_TRUE(document.workspace().CurrentModel.has_value());
+    EXPECT_EQ(document.workspace().CurrentModel->error, model.error);
+}
+
+TEST(CommandTest, SettingsOfOneOkUndoAsOne) {
+    Document document;
+    command::ApplySettings(document, SomeSettings());
+    const Workspace& ws = document.workspace();
+    EXPECT_EQ(ws.Tracks.ranges[2], std::make_pair(2.5, 2.0)); // inverted, as typed
+    EXPECT_TRUE(ws.Tracks.gridsVisible);
+    EXPECT_TRUE(ws.Overlays.isShown(Approximation::AkiRichards));
+    EXPECT_FALSE(ws.Charts.AvoClassesShown);
+    EXPECT_EQ(ws.Charts.AvoTrendSlope, -0.5);
+    document.undo();
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_EQ(ProjectText(document.workspace()), ProjectText(Workspace()));
+}
+
+TEST(CommandTest, ExportFieldKeystrokesMergeIntoOneStep) {
+    Document document;
+    command::EditExportSetting(document, TableExportField::DigitCount, "1");
+    command::EditExportSetting(document, TableExportField::DigitCount, "12");
+    EXPECT_EQ(document.workspace().TableExport.digitCount, "12");
+    document.undo();
+    EXPECT_EQ(document.workspace().TableExport.digitCount, "8");
+    EXPECT_FALSE(document.canUndo());
+}
+
+// ---- Changes kept outside the history --------------------------------------
+
+struct OutsideCase {
+    const char* name;
+    std::function<void(Document&)> run;
+    std::function<bool(const Workspace&)> changed;
+    unsigned changes;
+};
+
+class OutsideHistoryTest : public ::testing::TestWithParam<OutsideCase> {};
+
+TEST_P(OutsideHistoryTest, MarksTheWorkUnsavedWithoutAnUndoEntry) {
+    const OutsideCase& c = GetParam();
+    Document document;
+    command::ShowLegend(document, true);
+    document.markSaved("work.brimel");
+    Listener listener;
+    document.addObserver(&listener);
+
+    c.run(document);
+    EXPECT_TRUE(c.changed(document.workspace()));
+    EXPECT_TRUE(document.modified());
+    EXPECT_EQ(listener.heard, std::vector<unsigned>{c.changes});
+    EXPECT_EQ(document.undoLabel(), "Show Legend"); // the last step is still the one undo names
+    document.undo();
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_TRUE(c.changed(document.workspace())); // undo and redo leave it as it is
+    document.redo();
+    EXPECT_TRUE(c.changed(document.workspace()));
+    document.removeObserver(&listener);
+}
+
+const OutsideCase kOutside[] = {
+    {"ResultPage", [](Document& d) { command::ShowResultPage(d, 1); },
+     [](const Workspace& ws) { return ws.Charts.ResultPage == 1; }, ChangeSettings},
+    {"LayerDefinition", [](Document& d) { command::ShowLayerDefinition(d, false); },
+     [](const Workspace& ws) { return !ws.Charts.LayerDefinitionShown; }, ChangeSettings},
+    {"PendingConversion", [](Document& d) { command::ConvertOnNextChoice(d, CurveRole::Vs, 2); },
+     [](const Workspace& ws) { return ws.PendingUnitCode(CurveRole::Vs) == 2; }, ChangeCurves},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, OutsideHistoryTest, ::testing::ValuesIn(kOutside),
+                         [](const ::testing::TestParamInfo<OutsideCase>& info) { return info.param.name; });
+
+TEST(OutsideHistoryTest, TypingGoesOnMergingAcrossAPageChange) {
+    Document document;
+    command::EditExportSetting(document, TableExportField::DigitCount, "1");
+    command::ShowResultPage(document, 1);
+    command::EditExportSetting(document, TableExportField::DigitCount, "12");
+    document.undo();
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_EQ(document.workspace().TableExport.digitCount, "8");
+}
+
+// ---- Refused commands -------------------------------------------------------
+
+struct RefusedCase {
+    const char* name;
+    std::function<void(Document&)> prepare;
+    std::function<void(Document&)> run;
+    std::string message;
+};
+
+class RefusedCommandTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedCommandTest, LeavesWorkspaceAndHistoryAsTheyWere) {
+    const RefusedCase& c = GetParam();
+    Document document;
+    c.prepare(document);
+    document.markSaved("work.brimel");
+    const std::string before = ProjectText(document.workspace());
+    const std::string undoLabel = document.undoLabel();
+    Listener listener;
+    document.addObserver(&listener);
+
+    try {
+        c.run(document);
+        FAIL() << "the command was not refused";
+    } catch (const Error& refusal) {
+        EXPECT_EQ(std::string(refusal.what()).substr(0, c.message.size()), c.message);
+    }
+    EXPECT_EQ(ProjectText(document.workspace()), before);
+    EXPECT_EQ(document.undoLabel(), undoLabel);
+    EXPECT_FALSE(document.canRedo());
+    EXPECT_FALSE(document.modified());
+    EXPECT_TRUE(listener.heard.empty()); // nothing was drawn
+    document.removeObserver(&listener);
+}
+
+const RefusedCase kRefused[] = {
+    {"MovePicksBeforeCurves", LoadTwoLayerWell, [](Document& d) { command::MovePicks(d, kExamplePick); },
+     "Choose the Vp, Vs and density curves"},
+    {"ConvertWithoutCurve", LoadTwoLayerWell, [](Document& d) { command::ConvertCurveUnits(d, CurveRole::Vs, 2, 0); },
+     "Choose the "},
+    {"SettingsWithPositiveSlope", [](Document&) {},
+     [](Document& d) {
+         SettingsValue settings = SomeSettings();
+         settings.trendSlope = 0;
+         command::ApplySettings(d, settings);
+     },
+     "Background trend slope: enter a negative number"},
+    {"PageTwo", LoadAndChoose, [](Document& d) { command::ShowResultPage(d, 2); }, "Result page 2 does not exist"},
+    {"PageBelowZero", [](Document&) {}, [](Document& d) { command::ShowResultPage(d, -1); },
+     "Result page -1 does not exist"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, RefusedCommandTest, ::testing::ValuesIn(kRefused),
+                         [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+// ---- The Settings window's numbers ------------------------------------------
+
+SettingsTexts GoodTexts() {
+    SettingsTexts texts;
+    texts.ranges = {std::make_pair("2000", "3000"), std::make_pair("900", "1800"), std::make_pair("2,5", "2")};
+    texts.trendSlope = "-0,25";
+    texts.gridsVisible = true;
+    texts.avoClassesShown = false;
+    texts.overlays.setShown(Approximation::ShueyTwoTerm, true);
+    return texts;
+}
+
+TEST(SettingsFormTest, ReadsEveryFieldWithTheDecimalSeparator) {
+    const SettingsValue value = ParseSettings(GoodTexts(), ',');
+    EXPECT_EQ(value.ranges[0], std::make_pair(2000.0, 3000.0));
+    EXPECT_EQ(value.ranges[2], std::make_pair(2.5, 2.0));
+    EXPECT_EQ(value.trendSlope, -0.25);
+    EXPECT_TRUE(value.gridsVisible);
+    EXPECT_FALSE(value.avoClassesShown);
+    EXPECT_TRUE(value.overlays.isShown(Approximation::ShueyTwoTerm));
+}
+
+struct BadField {
+    const char* name;
+    std::function<void(SettingsTexts&)> spoil;
+    std::string message;
+    int track, column;
+};
+
+class SettingsFieldTest : public ::testing::TestWithParam<BadField> {};
+
+TEST_P(SettingsFieldTest, NamesTheFirstBadFieldInTheWindowsOrder) {
+    const BadField& bad = GetParam();
+    SettingsTexts texts = GoodTexts();
+    bad.spoil(texts);
+    try {
+        ParseSettings(texts, ',');
+        FAIL() << "the texts were accepted";
+    } catch (const SettingsFieldError& error) {
+        EXPECT_EQ(std::string(error.what()), bad.message);
+        EXPECT_EQ(error.track(), bad.track);
+        EXPECT_EQ(error.column(), bad.column);
+        EXPECT_EQ(error.trendSlope(), bad.track < 0);
+    }
+}
+
+const BadField kBadFields[] = {
+    {"FirstMin", [](SettingsTexts& t) { t.ranges[0].first = "x"; }, "\"x\" is an invalid float", 0, 0},
+    {"LastMaxEmpty", [](SettingsTexts& t) { t.ranges[2].second = ""; }, "\"\" is an invalid float", 2, 1},
+    {"RowOrder",
+     [](SettingsTexts& t) {
+         t.ranges[1].second = "a";
+         t.ranges[2].first = "b";
+     },
+     "\"a\" is an invalid float", 1, 1},
+    {"RangesBeforeSlope",
+     [](SettingsTexts& t) {
+         t.ranges[2].first = "b";
+         t.trendSlope = "c";
+     },
+     "\"b\" is an invalid float", 2, 0},
+    {"SlopeText", [](SettingsTexts& t) { t.trendSlope = "steep"; }, "\"steep\" is an invalid float", -1, 0},
+    {"SlopeZero", [](SettingsTexts& t) { t.trendSlope = "0"; },
+     "Background trend slope: enter a negative number (the gradient per unit intercept).", -1, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsFieldTest, ::testing::ValuesIn(kBadFields),
+                         [](const ::testing::TestParamInfo<BadField>& info) { return info.param.name; });
+
+TEST(SettingsFormTest, SmallestNegativeSlopeIsTakenAndZeroIsNot) {
+    SettingsTexts texts = GoodTexts();
+    texts.trendSlope = "-0,0001";
+    EXPECT_EQ(ParseSettings(texts, ',').trendSlope, -0.0001);
+    texts.trendSlope = "-0";
+    EXPECT_THROW(ParseSettings(texts, ','), SettingsFieldError);
+}
+
+} // namespace
