@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "core/rock/approximations.h"
 #include "core/base/error.h"
+#include "core/rock/approximations.h"
 #include "core/rock/reflectivity.h"
 
 using namespace brimel;

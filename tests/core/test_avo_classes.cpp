@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "core/base/axis_fit.h"
+#include "core/base/error.h"
 #include "core/rock/avo_classes.h"
 #include "core/workspace/chart_settings.h"
-#include "core/base/error.h"
 #include "core/workspace/workspace.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/base/error.h"
-#include "core/stochastic/percentile.h"
 #include "core/rock/reflectivity.h"
+#include "core/stochastic/percentile.h"
 
 using namespace brimel;
 

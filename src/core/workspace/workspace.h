@@ -9,18 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/shared_value.h"
 #include "core/rock/approximations.h"
-#include "core/workspace/chart_settings.h"
+#include "core/rock/interface_store.h"
+#include "core/rock/reflectivity.h"
+#include "core/stochastic/pdf2d.h"
+#include "core/stochastic/simulation.h"
 #include "core/wells/curve_table.h"
 #include "core/wells/curve_units.h"
-#include "core/workspace/dialog_forms.h"
-#include "core/rock/interface_store.h"
 #include "core/wells/log_file.h"
-#include "core/stochastic/pdf2d.h"
-#include "core/rock/reflectivity.h"
+#include "core/workspace/chart_settings.h"
+#include "core/workspace/dialog_forms.h"
 #include "core/workspace/result_store.h"
-#include "core/base/shared_value.h"
-#include "core/stochastic/simulation.h"
 #include "core/workspace/text_export.h"
 
 namespace brimel {
@@ -144,6 +144,7 @@ public:
     TableExportTexts TableExport; // as typed in the Settings window
     std::vector<RunRecord> Runs;  // in the order they were made
     DialogForms Forms;            // what the dialogs hold, kept with the project
+    int PaletteTurn = 0;          // the next colour of InterfacePalette() an uncoloured interface takes
 
     // Reads the file; only a complete result replaces curves, names and picks
     // (then ResetAfterLoad). Throws Error and changes nothing otherwise.
