@@ -129,6 +129,13 @@ const CommandCase kRefused[] = {
          command::EditInterface(d, 0, {"\xe5\x90\x8d", 0, 1, d.workspace().Interfaces.record(0).means()});
      },
      "", 0},
+    {"EditToMeansWithoutAnRppCurve",
+     [](Document& d) {
+         ElasticPair means = d.workspace().Interfaces.record(0).means();
+         means.VpLower = 10 * means.VpUpper; // past the critical angle within the first degrees
+         command::EditInterface(d, 0, {"A", 0, 1, means});
+     },
+     "", 0},
     {"DeleteUnknownRecord",
      [](Document& d) {
          command::DeleteSelectedInterfaces(d, {0, 7}, {});

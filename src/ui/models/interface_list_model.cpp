@@ -66,9 +66,10 @@ QVariant InterfaceListModel::data(const QModelIndex& index, int role) const {
     if (role == RecordRole) return row.record;
     if (role == ResultRole) return row.result;
     const bool isRecord = row.record >= 0;
-    const PercentileResult* result = isRecord ? nullptr : workspace().Results.find(row.result);
-    if (!isRecord && !result) return {};
     const InterfaceStore& store = workspace().Interfaces;
+    const PercentileResult* result = isRecord ? nullptr : workspace().Results.find(row.result);
+    // A row being removed may stand for what the core no longer holds.
+    if (isRecord ? row.record >= store.InterfaceCount() : !result) return {};
     const bool shown = isRecord ? store.state(row.record).shown : result->shown;
     switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(isRecord ? store.record(row.record).Name : result->name);

@@ -2,6 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/rock/interface_rules.h"
+#include "core/rock/reflectivity.h"
 #include "core/workspace/commands/command_step.h"
 #include "core/workspace/interface_palette.h"
 
@@ -11,6 +12,15 @@ namespace {
 
 std::string ShowLabel(bool shown, const std::string& name) {
     return (shown ? "Show " : "Hide ") + name;
+}
+
+// The series of an interface are its Rpp curve and its intercept and
+// gradient: means that give neither (a critical angle before the first
+// angle, say) are refused before anything changes.
+void RequireDrawableMeans(const ElasticPair& means) {
+    ComputeRppCurve(means);
+    double intercept = 0, gradient = 0;
+    InterceptGradient(means, intercept, gradient);
 }
 
 std::uint32_t TakePaletteColour(Workspace& workspace) {
@@ -39,6 +49,7 @@ int AddInterface(Document& document, const std::string& name, std::optional<std:
 
 void EditInterface(Document& document, int k, const InterfaceEdit& edit) {
     RequireLineWidth(edit.width);
+    RequireDrawableMeans(edit.means);
     InStep(document, "Interface Properties", ChangeInterfaces,
            [&](Workspace& workspace) { workspace.EditInterface(k, edit.name, edit.colour, edit.width, edit.means); });
 }
