@@ -387,7 +387,7 @@ void PercentileDialogTest::resultIsNoLayerModel() {
     QCOMPARE(f.listedNames(), QStringList({"A", "B", "C"}));
     QCOMPARE(f.workspace().LiveRecords(), std::vector<int>({0, 1, 2})); // the table export
     f.button("SpeedButton14")->click();                                 // the 2D PDF lists
-    const auto* pdf = f.window().findChild<PdfGenerationDialog*>(QStringLiteral("Form6"));
+    auto* pdf = f.window().findChild<PdfGenerationDialog*>(QStringLiteral("Form6"));
     QVERIFY(pdf);
     QCOMPARE(texts(pdf->findChild<QListWidget*>(QStringLiteral("ListBox1"))), QStringList({"A", "B", "C"}));
     pdf->hide();
