@@ -12,6 +12,7 @@
 
 #include "core/workspace/workspace.h"
 #include "support/scripted_prompts.h"
+#include "ui/interfaces/interface_list_view.h"
 
 #include <QModelIndex>
 
@@ -21,7 +22,6 @@ class QToolButton;
 
 namespace brimel::ui {
 class InterfaceController;
-class InterfaceListView;
 class InterfacePropertiesDialog;
 class MainWindow;
 class PercentileDialog;
