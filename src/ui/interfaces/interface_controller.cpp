@@ -104,7 +104,7 @@ InterfaceController::InterfaceController(Document& document, Prompts& prompts, c
     connect(panel_.list, &QListView::doubleClicked, this, &InterfaceController::openProperties);
     panel_.list->installEventFilter(this); // the Delete key
     document_.addObserver(this);
-    redraw(true);
+    redraw(true, true);
 }
 
 InterfaceController::~InterfaceController() {
@@ -159,17 +159,17 @@ QStringList InterfaceController::liveInterfaceNames() const {
 // --- Drawing from the core -------------------------------------------------
 
 void InterfaceController::workspaceChanged(unsigned changes, const Workspace* before) {
-    if (before || (changes & kDrawnChanges)) redraw(before != nullptr);
+    if (before || (changes & kDrawnChanges)) redraw(before != nullptr, before || (changes & ChangeResults));
 }
 
 void InterfaceController::showWorkspace(const Workspace* before) {
-    redraw(before != nullptr);
+    redraw(before != nullptr, true);
 }
 
 // Makes the series match the store: records gone or redrawn whole lose
 // their series, records changed in place keep theirs, new ones are drawn.
 // Only what differs from the store last drawn is touched.
-void InterfaceController::redraw(bool replaced) {
+void InterfaceController::redraw(bool replaced, bool results) {
     const InterfaceStore& store = workspace().Interfaces;
     std::vector<int> stale, fresh;
     for (int k : charts_->indices()) {
@@ -184,8 +184,10 @@ void InterfaceController::redraw(bool replaced) {
         if (store.isLive(k) && !charts_->exists(k)) fresh.push_back(k);
     drawRecords(fresh);
     drawn_ = store;
-    percentileSeries_->sync(workspace().Results);
-    charts_->markResultChartsChanged();
+    if (results) { // the result curves make the charts replot whole: only when they changed
+        percentileSeries_->sync(workspace().Results);
+        charts_->markResultChartsChanged();
+    }
     enableButtons(replaced);
     charts_->replot();
 }

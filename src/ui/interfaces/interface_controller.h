@@ -112,7 +112,7 @@ private:
     std::optional<QString> askUniqueName();
     std::optional<std::uint32_t> askColour();
     int askWidth();
-    void redraw(bool replaced);
+    void redraw(bool replaced, bool results);
     bool redrawInPlace(int k);
     void drawRecords(const std::vector<int>& ks);
     void dropRealizations(int firstIndex, int drawn);
