@@ -7,7 +7,7 @@
 #include <qcustomplot.h>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -21,6 +21,7 @@
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_panel.h"
+#include "ui/interfaces/interface_list_view.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
@@ -70,7 +71,7 @@ public:
         ws.CurrentModel = model;
         prompts_->texts = {QStringLiteral("Picked"), QStringLiteral("1")};
         main.interfaceListPanel()->addButton()->click();
-        emit list()->itemDoubleClicked(list()->item(0));
+        emit list()->doubleClicked(list()->model()->index(0, 0));
         properties_->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
         probabilistic_->findChild<QLineEdit*>(QStringLiteral("Edit13"))->setText(QString::number(realizations));
         probabilistic_->setSeedSource([] { return 5489u; });
@@ -79,14 +80,15 @@ public:
     }
     ~Study() { own_.reset(); }
 
-    QListWidget* list() const { return session_->mainWindow()->interfaceListPanel()->interfaceList(); }
+    InterfaceListView* list() const { return session_->mainWindow()->interfaceListPanel()->interfaceList(); }
     QCustomPlot* rppChart() const { return session_->mainWindow()->resultCharts()->rppChart(); }
-    // Adds a picked interface (after the realizations) and returns its list item.
-    QListWidgetItem* addPicked(const QString& name) {
+    // Adds a picked interface (after the realizations) and returns its row.
+    QPersistentModelIndex addPicked(const QString& name) {
         prompts_->texts = {name, QStringLiteral("1")};
         session_->mainWindow()->interfaceListPanel()->addButton()->click();
-        return list()->item(list()->count() - 1);
+        return row(list()->count() - 1);
     }
+    QPersistentModelIndex row(int row) const { return list()->model()->index(row, 0); }
     QCustomPlot* gradientChart() const { return session_->mainWindow()->resultCharts()->gradientChart(); }
     void showGradientTab() const { session_->mainWindow()->resultCharts()->pageControl()->setCurrentIndex(1); }
     void run() const { probabilistic_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }
@@ -103,12 +105,15 @@ private:
 };
 
 // A click on the item's check box.
-void toggle(QListWidgetItem* item) {
-    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+// A click on the row's check box, as the view passes it to the model.
+void toggle(const QPersistentModelIndex& item) {
+    const bool checked = item.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    const_cast<QAbstractItemModel*>(item.model())
+        ->setData(item, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 // One click per iteration, each one painted before the next.
-void clickEachIterationPainted(benchmark::State& state, QListWidgetItem* item) {
+void clickEachIterationPainted(benchmark::State& state, const QPersistentModelIndex& item) {
     QApplication::processEvents();
     for (auto _ : state) {
         toggle(item);
@@ -168,7 +173,7 @@ BENCHMARK(BM_DeleteAll10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ShowHideOneOf10000(benchmark::State& state) {
     Study study;
     study.run();
-    QListWidgetItem* item = study.list()->item(kRealizations / 2);
+    const QPersistentModelIndex item = study.row(kRealizations / 2);
     for (auto _ : state) {
         toggle(item);
     }
@@ -179,7 +184,7 @@ BENCHMARK(BM_ShowHideOneOf10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_ShowHideOneOf10000BothCharts(benchmark::State& state) {
     Study study;
     study.run();
-    QListWidgetItem* item = study.list()->item(kRealizations / 2);
+    const QPersistentModelIndex item = study.row(kRealizations / 2);
     for (auto _ : state) {
         toggle(item);
         study.gradientChart()->replot();
@@ -195,7 +200,7 @@ BENCHMARK(BM_ShowHideOneOf10000BothCharts)->Unit(benchmark::kMillisecond)->Itera
 void BM_ShowHidePickedAmong10000Painted(benchmark::State& state) {
     Study study;
     study.run();
-    QListWidgetItem* item = study.addPicked(QStringLiteral("Picked"));
+    const QPersistentModelIndex item = study.addPicked(QStringLiteral("Picked"));
     clickEachIterationPainted(state, item);
 }
 BENCHMARK(BM_ShowHidePickedAmong10000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -204,7 +209,7 @@ BENCHMARK(BM_ShowHidePickedAmong10000Painted)->Unit(benchmark::kMillisecond)->It
 void BM_ShowHideOneOf10000Painted(benchmark::State& state) {
     Study study;
     study.run();
-    QListWidgetItem* item = study.list()->item(kRealizations / 2);
+    const QPersistentModelIndex item = study.row(kRealizations / 2);
     clickEachIterationPainted(state, item);
 }
 BENCHMARK(BM_ShowHideOneOf10000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -215,7 +220,7 @@ void BM_ShowHideOneOf10000OnGradientTabPainted(benchmark::State& state) {
     Study study;
     study.run();
     study.showGradientTab();
-    QListWidgetItem* item = study.list()->item(kRealizations / 2);
+    const QPersistentModelIndex item = study.row(kRealizations / 2);
     clickEachIterationPainted(state, item);
 }
 BENCHMARK(BM_ShowHideOneOf10000OnGradientTabPainted)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -226,7 +231,7 @@ void BM_ShowHideOneOf50000Painted(benchmark::State& state) {
     Study study(kStoreFull);
     study.run();
     if (study.count() != kStoreFull) return state.SkipWithError("the run did not fill the store");
-    QListWidgetItem* item = study.list()->item(study.list()->count() / 2);
+    const QPersistentModelIndex item = study.row(study.list()->count() / 2);
     clickEachIterationPainted(state, item);
 }
 BENCHMARK(BM_ShowHideOneOf50000Painted)->Unit(benchmark::kMillisecond)->Iterations(20);

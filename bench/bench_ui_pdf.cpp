@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
 #include "support/bench_prompts.h"
 #include "ui/common/prompts.h"
@@ -40,7 +41,8 @@ void storeRealizations(Workspace& workspace, int count) {
 }
 
 struct PdfWindows {
-    Workspace workspace;
+    Document document;
+    Workspace& workspace = document.workspace();
     brimel::bench::BenchPrompts prompts;
     QStringList names;
     std::unique_ptr<PdfGenerationDialog> dialog;
@@ -57,8 +59,9 @@ struct PdfWindows {
                            [] {
                                return ChartRange{-1, 1, -1, 1};
                            }};
-        dialog = std::make_unique<PdfGenerationDialog>(workspace, prompts, sources);
+        dialog = std::make_unique<PdfGenerationDialog>(document, prompts, sources);
         viewer = std::make_unique<PdfViewer>(workspace, prompts, [this] { return names; });
+        viewer->followDocument(document);
         QObject::connect(dialog.get(), &PdfGenerationDialog::pdfCreated, viewer.get(), &PdfViewer::showPdf);
     }
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -21,8 +20,9 @@
 #include "support/bench_prompts.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
-#include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/interfaces/interface_list_panel.h"
+#include "ui/interfaces/interface_list_view.h"
+#include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/main/main_window.h"
 #include "ui/session/project_actions.h"
 #include "ui/session/session.h"
@@ -63,7 +63,7 @@ public:
     }
 
     MainWindow& main() const { return *session_.mainWindow(); }
-    QListWidget* list() const { return main().interfaceListPanel()->interfaceList(); }
+    InterfaceListView* list() const { return main().interfaceListPanel()->interfaceList(); }
     void run() const { dialog_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }
     void deleteAll() const { main().interfaceListPanel()->deleteAllButton()->click(); }
     int count() { return session_.workspace().Interfaces.InterfaceCount(); }

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <optional>
 
+#include "core/base/error.h"
 #include "core/wells/curve_units.h"
 #include "core/workspace/display_switch.h"
-#include "core/base/error.h"
 #include "workspace_wells.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/base/error.h"
-#include "core/stochastic/simulation.h"
 #include "core/stochastic/multinormal.h"
+#include "core/stochastic/simulation.h"
 
 using namespace brimel;
 

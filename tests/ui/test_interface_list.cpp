@@ -1,13 +1,14 @@
 // The "Interface List" box: adding interface models with their eight series,
 // the name loop, deleting, Delete All, and the check boxes.
 #include <qcustomplot.h>
-#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include "core/workspace/commands/interface_commands.h"
 #include "core/workspace/workspace.h"
 #include "support/interface_fixture.h"
 #include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_list_view.h"
 #include "ui/main/main_window.h"
 
 using namespace brimel;
@@ -28,10 +29,10 @@ int seriesCount(InterfaceFixture& f, int k) {
     return found;
 }
 
-void selectOnly(QListWidget* list, const QStringList& names) {
-    list->clearSelection();
-    for (int row = 0; row < list->count(); ++row)
-        if (names.contains(list->item(row)->text())) list->item(row)->setSelected(true);
+void selectOnly(InterfaceFixture& f, const QStringList& names) {
+    f.list()->clearSelection();
+    for (int row = 0; row < f.list()->count(); ++row)
+        if (names.contains(f.item(row).text())) f.item(row).setSelected(true);
 }
 
 QVector<double> values(const QCPGraph* graph) {
@@ -111,7 +112,7 @@ void InterfaceListTest::deletingKeepsRecordsAndIndices() {
     for (const char* name : {"A", "B", "C"}) f.addInterface(name);
     const int graphsBefore = f.chart(4)->graphCount();
 
-    selectOnly(f.list(), {"B"});
+    selectOnly(f, {"B"});
     f.button("SpeedButton5")->click();
     QCOMPARE(f.listedNames(), QStringList({"A", "C"}));
     QCOMPARE(seriesCount(f, 1), 0);
@@ -319,7 +320,7 @@ void InterfaceListTest::deleteKeyDeletesTheSelection() {
     InterfaceFixture f;
     f.loadAndPick();
     for (const char* name : {"A", "B", "C"}) f.addInterface(name);
-    selectOnly(f.list(), {"A", "C"});
+    selectOnly(f, {"A", "C"});
     f.list()->setFocus();
     QTest::keyClick(f.list(), Qt::Key_Delete);
     QCOMPARE(f.listedNames(), QStringList({"B"}));
@@ -381,7 +382,9 @@ void InterfaceListTest::checkBoxActsOnItsOwnRecordWhenNamesRepeat() {
     f.loadAndPick();
     f.addInterface("A");
     f.addInterface("B");
-    f.item(1)->setText(QStringLiteral("A")); // as a rename in Interface Properties leaves it
+    // B renamed A, as Interface Properties may leave it.
+    const ReflAttr& b = f.workspace().Interfaces.record(1);
+    command::EditInterface(f.window().document(), 1, {"A", 0xff0000, 1, b.means()});
     f.item(1)->setCheckState(Qt::Unchecked);
     QVERIFY(f.graph("RPP0")->visible());
     QVERIFY(f.graph("PG0")->visible());
@@ -393,7 +396,7 @@ void InterfaceListTest::deleteSelectedTakesEveryChosenItem() {
     InterfaceFixture f;
     f.loadAndPick();
     for (const char* name : {"A", "B", "C", "D", "E"}) f.addInterface(name);
-    selectOnly(f.list(), {"A", "C", "D"});
+    selectOnly(f, {"A", "C", "D"});
     f.button("SpeedButton5")->click();
     QCOMPARE(f.listedNames(), QStringList({"B", "E"}));
     for (int k : {0, 2, 3}) QCOMPARE(seriesCount(f, k), 0);

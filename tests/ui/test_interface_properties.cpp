@@ -2,7 +2,6 @@
 // with its recomputation, the invalid-mean case and the binding to a record.
 #include <qcustomplot.h>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -13,11 +12,12 @@
 #include "core/workspace/workspace.h"
 #include "support/interface_fixture.h"
 #include "ui/common/locale_format.h"
-#include "ui/widgets/color_button.h"
 #include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_list_view.h"
 #include "ui/interfaces/interface_properties_dialog.h"
-#include "ui/widgets/string_grid.h"
 #include "ui/main/main_window.h"
+#include "ui/widgets/color_button.h"
+#include "ui/widgets/string_grid.h"
 
 using namespace brimel;
 using namespace brimel::ui;
@@ -37,7 +37,7 @@ QTableWidget* grid(InterfaceFixture& f) {
 }
 
 void openProperties(InterfaceFixture& f, int row) {
-    emit f.list()->itemDoubleClicked(f.item(row));
+    emit f.list()->doubleClicked(f.item(row));
 }
 
 void pressOk(InterfaceFixture& f) {
@@ -85,8 +85,8 @@ void InterfacePropertiesTest::doubleClickOpensTheItemsInterface() {
     f.addInterface("B");
     f.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
-    QListWidget* list = f.list();
-    const QPoint centre = list->visualItemRect(f.item(1)).center();
+    InterfaceListView* list = f.list();
+    const QPoint centre = list->visualRect(f.item(1)).center();
     // A person's double click: press, release, then the double-click press and its release.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/rock/reflectivity.h"
+#include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
 #include "support/pdf_test_data.h"
 #include "support/scripted_prompts.h"
@@ -41,7 +42,8 @@ void selectRows(QListWidget* list, const QList<int>& rows) {
 class PdfGenerationDialogTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<Document> document;
+    Workspace* workspace = nullptr;
     std::unique_ptr<ScriptedPrompts> prompts;
     std::unique_ptr<PdfGenerationDialog> dialog;
     QStringList names; // the main window's interface list
@@ -73,18 +75,20 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void init() {
-        workspace = std::make_unique<Workspace>();
+        document = std::make_unique<Document>();
+        workspace = &document->workspace();
         prompts = std::make_unique<ScriptedPrompts>();
         names.clear();
         rppChart = {0, 45, -0.3, 0.1};
         PdfSources sources{[this] { return names; }, [this] { return rppChart; },
                            [this] { return interceptGradientChart; }};
-        dialog = std::make_unique<PdfGenerationDialog>(*workspace, *prompts, sources);
+        dialog = std::make_unique<PdfGenerationDialog>(*document, *prompts, sources);
     }
 
     void cleanup() {
         QCOMPARE(prompts->unusedAnswers(), 0);
         dialog.reset();
+        document.reset();
         QLocale::setDefault(QLocale::c());
     }
 

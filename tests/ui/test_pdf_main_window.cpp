@@ -15,15 +15,15 @@
 #include "core/workspace/workspace.h"
 #include "support/pdf_test_data.h"
 #include "support/scripted_prompts.h"
+#include "ui/charts/result_charts.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/charts/result_charts.h"
 #include "ui/pdf/pdf_generation_dialog.h"
 #include "ui/pdf/pdf_map_chart.h"
-#include "ui/session/pdf_session_wiring.h"
 #include "ui/pdf/pdf_viewer.h"
 #include "ui/pdf/reference_select_dialog.h"
+#include "ui/session/pdf_session_wiring.h"
 
 using namespace brimel;
 using namespace brimel::ui;
@@ -42,12 +42,9 @@ class PdfMainWindowTest : public QObject {
     PdfViewer* viewer = nullptr;
     ReferenceSelectDialog* select = nullptr;
 
-    // Stores an interface and lists it the way the interface list does:
-    // its name as text, its record index in Qt::UserRole.
+    // Stores an interface: the PDF windows list the core's live records.
     void addInterface(const std::string& name, const ElasticPair& means) {
-        const int k = workspace->Interfaces.append(interfaceRecord(name, means));
-        auto* item = new QListWidgetItem(QString::fromStdString(name), window->interfaceListPanel()->interfaceList());
-        item->setData(Qt::UserRole, k);
+        workspace->Interfaces.append(interfaceRecord(name, means));
         window->interfaceListPanel()->pdfButton()->setEnabled(true);
     }
     void click(QWidget* parent, const char* name) {

@@ -17,14 +17,14 @@
 
 #include "core/rock/reflectivity.h"
 #include "support/interface_fixture.h"
-#include "ui/export/interface_table_export.h"
-#include "ui/widgets/color_button.h"
 #include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_list_view.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/percentile_series.h"
 #include "ui/main/main_window.h"
-#include "ui/pdf/pdf_sources.h"
+#include "ui/pdf/pdf_generation_dialog.h"
+#include "ui/widgets/color_button.h"
 
 using namespace brimel;
 using namespace brimel::ui;
@@ -57,6 +57,12 @@ void select(QListWidget* list, const QStringList& names) {
     for (int row = 0; row < list->count(); ++row) list->item(row)->setSelected(names.contains(list->item(row)->text()));
 }
 
+// Selects the rows of the interface list shown with these names.
+void select(InterfaceFixture& f, const QStringList& names) {
+    f.list()->clearSelection();
+    for (int row = 0; row < f.list()->count(); ++row) f.item(row).setSelected(names.contains(f.item(row).text()));
+}
+
 void open(InterfaceFixture& f) {
     f.button("SpeedButton15")->click();
 }
@@ -79,11 +85,7 @@ void prepareModels(InterfaceFixture& f, const QStringList& names) {
     f.loadAndPick(); // Add stores only a computed model
     for (int k = 0; k < names.size(); ++k) {
         f.addInterface(names[k]);
-        InterfaceEdit edit;
-        edit.name = names[k];
-        edit.look = {Qt::red, 1};
-        edit.means = kLayers[k];
-        f.controller().applyEdit(k, edit);
+        f.controller().applyEdit(k, {names[k].toStdString(), 0xff0000, 1, kLayers[k]});
     }
     open(f);
     available(f)->selectAll();
@@ -295,7 +297,7 @@ void PercentileDialogTest::calculateDrawsAndListsTheResult() {
     QCOMPARE(result.interfaceCount, 3);
 
     QCOMPARE(f.list()->count(), 4);
-    QListWidgetItem* item = f.list()->item(3);
+    const ListRow item = f.item(3);
     QCOMPARE(item->text(), listed);
     QCOMPARE(item->checkState(), Qt::Checked);
     QCOMPARE(InterfaceController::resultOf(item), result.id);
@@ -359,7 +361,7 @@ void PercentileDialogTest::badRequestChangesNothing() {
 void PercentileDialogTest::deletedNamesAreSkippedInOneMessage() {
     InterfaceFixture f;
     prepareModels(f, {"A", "B", "C", "D"});
-    select(f.list(), {"B", "C"});
+    select(f, {"B", "C"});
     f.button("SpeedButton5")->click();
 
     calculate(f, "50");
@@ -378,13 +380,17 @@ void PercentileDialogTest::resultIsNoLayerModel() {
     InterfaceFixture f;
     prepareModels(f, {"A", "B", "C"});
     calculate(f, "50");
-    QListWidgetItem* resultItem = f.list()->item(3);
+    const ListRow resultItem = f.item(3);
 
-    emit f.list()->itemDoubleClicked(resultItem); // Interface Properties
+    emit f.list()->doubleClicked(resultItem); // Interface Properties
     QVERIFY(!f.properties().isVisible());
     QCOMPARE(f.listedNames(), QStringList({"A", "B", "C"}));
-    QCOMPARE(listedRecords(*f.list()->model()), std::vector<int>({0, 1, 2}));         // the table export
-    QCOMPARE(listedInterfaceNames(*f.list()->model()), QStringList({"A", "B", "C"})); // the 2D PDF lists
+    QCOMPARE(f.workspace().LiveRecords(), std::vector<int>({0, 1, 2})); // the table export
+    f.button("SpeedButton14")->click();                                 // the 2D PDF lists
+    auto* pdf = f.window().findChild<PdfGenerationDialog*>(QStringLiteral("Form6"));
+    QVERIFY(pdf);
+    QCOMPARE(texts(pdf->findChild<QListWidget*>(QStringLiteral("ListBox1"))), QStringList({"A", "B", "C"}));
+    pdf->hide();
     chosen(f)->selectAll();
     control<QToolButton>(f, "SpeedButton2")->click();
     f.percentiles().close();
@@ -406,7 +412,7 @@ void PercentileDialogTest::resultsAreShownHiddenAndDeleted() {
     calculate(f, "10");
     calculate(f, "90");
     const int first = f.workspace().Results.all()[0].id, second = f.workspace().Results.all()[1].id;
-    QListWidgetItem* firstItem = f.list()->item(3);
+    ListRow firstItem = f.item(3);
 
     if (action == "uncheck") {
         firstItem->setCheckState(Qt::Unchecked);
@@ -418,7 +424,7 @@ void PercentileDialogTest::resultsAreShownHiddenAndDeleted() {
         QVERIFY(f.workspace().Results.find(first)->shown);
         QVERIFY(resultCurve(f, first)->visible());
     } else if (action == "delete selected") {
-        select(f.list(), {"P10 of 3", "B"});
+        select(f, {"P10 of 3", "B"});
         f.button("SpeedButton5")->click();
         QVERIFY(!f.workspace().Results.contains(first));
         QVERIFY(f.workspace().Results.contains(second));

@@ -2,25 +2,25 @@
 // run of the simulation with its messages, and the realizations it draws.
 #include <qcustomplot.h>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/workspace/document.h"
 #include "core/stochastic/simulation.h"
+#include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
 #include "support/interface_fixture.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/progress_strip.h"
-#include "ui/widgets/color_button.h"
 #include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_list_view.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
-#include "ui/widgets/string_grid.h"
-#include "ui/tracks/depth_tracks_view.h"
 #include "ui/main/main_window.h"
+#include "ui/tracks/depth_tracks_view.h"
+#include "ui/widgets/color_button.h"
+#include "ui/widgets/string_grid.h"
 
 using namespace brimel;
 using namespace brimel::ui;
@@ -46,7 +46,7 @@ QTableWidget* correlations(InterfaceFixture& f, int layer) {
 
 // Opens Interface Properties for list row `row`, then "Create Probabilistic models".
 void openModels(InterfaceFixture& f, int row) {
-    emit f.list()->itemDoubleClicked(f.item(row));
+    emit f.list()->doubleClicked(f.item(row));
     control<QPushButton>(f.properties(), "BitBtn3")->click();
 }
 
@@ -128,7 +128,7 @@ void ProbabilisticModelsTest::filledFromInterfaceProperties() {
     s.CorrVpVsUpper = 0.2;
     f.addInterface("B");
 
-    emit f.list()->itemDoubleClicked(f.item(0));
+    emit f.list()->doubleClicked(f.item(0));
     QTableWidget* properties = f.properties().findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
     setCellText(properties, 3, 3, QStringLiteral("1999")); // typed, not confirmed with OK
     f.list()->setCurrentRow(1);                            // another item made current meanwhile

@@ -103,11 +103,7 @@ void ResultChartsTest::swatchShowsTheInterfaceColour() {
     QCOMPARE(swatchColour(f, 0), QColor(Qt::red));
     QCOMPARE(swatchColour(f, 1), QColor(Qt::blue));
 
-    InterfaceEdit edit;
-    edit.name = QStringLiteral("Gas");
-    edit.look = {QColor(Qt::green), 2};
-    edit.means = f.workspace().Interfaces.record(0).means();
-    f.controller().applyEdit(0, edit);
+    f.controller().applyEdit(0, {"Gas", 0x00ff00, 2, f.workspace().Interfaces.record(0).means()}); // green
     QCOMPARE(swatchColour(f, 0), QColor(Qt::green));
     f.list()->selectAll();
     f.button("SpeedButton5")->click();

@@ -2,7 +2,6 @@
 // settings as typed (an invalid one writes nothing), a cancelled dialog, and
 // the records the interface list stands for.
 #include <QFile>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -121,15 +120,6 @@ private slots:
         QVERIFY(!exportInterfaceTable(nullptr, *prompts, *store, {}, kStandardSettings));
         QVERIFY(!QFile::exists(path()));
         QVERIFY(prompts->errors().isEmpty());
-    }
-
-    void listedRecordsFollowTheListOrder() {
-        QListWidget list;
-        for (const auto& [text, record] : {std::pair{"C", QVariant(2)}, {"none", QVariant()}, {"A", QVariant(0)}}) {
-            auto* item = new QListWidgetItem(QString::fromLatin1(text), &list);
-            item->setData(Qt::UserRole, record);
-        }
-        QCOMPARE(listedRecords(*list.model()), std::vector<int>({2, 0}));
     }
 };
 

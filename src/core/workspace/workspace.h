@@ -144,6 +144,7 @@ public:
     TableExportTexts TableExport; // as typed in the Settings window
     std::vector<RunRecord> Runs;  // in the order they were made
     DialogForms Forms;            // what the dialogs hold, kept with the project
+    int PaletteTurn = 0;          // the next colour of InterfacePalette() an uncoloured interface takes
 
     // Reads the file; only a complete result replaces curves, names and picks
     // (then ResetAfterLoad). Throws Error and changes nothing otherwise.

@@ -7,17 +7,13 @@
 #include "core/rock/interface_store.h"
 #include "core/workspace/text_export.h"
 
-class QAbstractItemModel;
 class QWidget;
 
 namespace brimel::ui {
 
 class Prompts;
 
-// The record index (Qt::UserRole) of every item of the interface list, in
-// display order; an item without one stands for no stored interface.
-std::vector<int> listedRecords(const QAbstractItemModel& interfaceList);
-
+// `records` are the listed interfaces in list order (Workspace::LiveRecords).
 // Asks where to save; then reads the settings (a text that is no integer is
 // reported and nothing is written), builds the table and writes it. Returns
 // true when a file was written.

@@ -1,19 +1,18 @@
 #include "ui/interfaces/interface_controller.h"
 
 #include <QAbstractButton>
-#include <QFont>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QListWidget>
-#include <QSignalBlocker>
+#include <QListView>
 #include <QVariant>
 #include <algorithm>
 #include <cstdint>
 
-#include "core/workspace/document.h"
 #include "core/base/error.h"
 #include "core/rock/interface_rules.h"
-#include "core/base/numbers.h"
-#include "core/stochastic/percentile.h"
+#include "core/workspace/commands/interface_commands.h"
+#include "core/workspace/commands/percentile_commands.h"
+#include "core/workspace/interface_palette.h"
 #include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
@@ -24,6 +23,7 @@
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/percentile_series.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
+#include "ui/models/interface_list_model.h"
 
 namespace brimel::ui {
 
@@ -34,52 +34,52 @@ const QString kNameTakenCaption = QStringLiteral("Reflector name is already exis
 const QString kWidthCaption = QStringLiteral("Set LineWidth");
 const QString kWidthPrompt = QStringLiteral("Please Set Line Width");
 const char* const kControllerProperty = "brimelInterfaceController";
-
-QListWidgetItem* newItem(const QString& name, int k, bool shown = true) {
-    auto* item = new QListWidgetItem(name);
-    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
-    item->setData(kRecordRole, k);
-    return item;
-}
-
-QListWidgetItem* newResultItem(const PercentileResult& result) {
-    auto* item = new QListWidgetItem(QString::fromStdString(result.name));
-    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setCheckState(result.shown ? Qt::Checked : Qt::Unchecked);
-    item->setData(kResultRole, result.id);
-    QFont font = item->font();
-    font.setItalic(true); // a result, not a layer model
-    item->setFont(font);
-    return item;
-}
+constexpr unsigned kDrawnChanges = ChangeInterfaces | ChangeResults;
 
 std::uint32_t rgbOf(const QColor& colour) {
     return static_cast<std::uint32_t>(colour.rgb()) & 0xffffffu;
 }
 
-// Removes the given rows (ascending) in runs, last run first, so that a
-// large selection costs a few model operations rather than one per row.
-void removeRows(QListWidget* list, const std::vector<int>& rows) {
-    int end = static_cast<int>(rows.size());
-    while (end > 0) {
-        int start = end - 1;
-        while (start > 0 && rows[start - 1] == rows[start] - 1) --start;
-        list->model()->removeRows(rows[start], end - start);
-        end = start;
-    }
+SeriesLook lookOf(const InterfaceState& state) {
+    return {QColor(QRgb(state.colour)), state.width};
+}
+
+std::pair<double, double> interceptGradientOf(const ReflAttr& record) {
+    double intercept = 0, gradient = 0;
+    InterceptGradient(record.means(), intercept, gradient);
+    return {intercept, gradient};
+}
+
+PickedInterface pickedDrawing(const ReflAttr& record, const InterfaceState& state) {
+    PickedInterface drawing;
+    drawing.name = QString::fromStdString(record.Name);
+    drawing.look = lookOf(state);
+    drawing.upperTop = record.UpperTop;
+    drawing.marker = record.Marker;
+    drawing.lowerBase = record.LowerBase;
+    const RppCurve rpp = ComputeRppCurve(record.means());
+    drawing.rpp.assign(rpp.begin(), rpp.end());
+    drawing.interceptGradient = interceptGradientOf(record);
+    return drawing;
+}
+
+bool sameGeometry(const ReflAttr& a, const ReflAttr& b) {
+    return a.UpperTop == b.UpperTop && a.Marker == b.Marker && a.LowerBase == b.LowerBase;
+}
+
+bool sameMeans(const ReflAttr& a, const ReflAttr& b) {
+    return a.VpUpper == b.VpUpper && a.VsUpper == b.VsUpper && a.DenUpper == b.DenUpper && a.VpLower == b.VpLower &&
+           a.VsLower == b.VsLower && a.DenLower == b.DenLower;
 }
 
 } // namespace
 
 const std::vector<QColor>& interfacePalette() {
-    // A qualitative palette (Tableau 10 without its grey, which is the
-    // default colour of realizations).
-    static const std::vector<QColor> palette = {
-        QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
-        QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
-        QColor(0xe3, 0x77, 0xc2), QColor(0xbc, 0xbd, 0x22), QColor(0x17, 0xbe, 0xcf),
-    };
+    static const std::vector<QColor> palette = [] {
+        std::vector<QColor> colours;
+        for (std::uint32_t rgb : InterfacePalette()) colours.emplace_back(QRgb(rgb));
+        return colours;
+    }();
     return palette;
 }
 
@@ -91,29 +91,24 @@ InterfaceController::InterfaceController(Document& document, Prompts& prompts, c
       window_(window),
       charts_(std::make_unique<InterfaceChartSet>(charts)),
       percentileSeries_(std::make_unique<PercentileSeries>(charts.rpp, charts.interceptGradient)) {
+    model_ = new InterfaceListModel(document_, panel_.list);
+    panel_.list->setModel(model_);
     panel_.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    panel_.list->setUniformItemSizes(true); // keeps layout linear with thousands of items
-    panel_.list->setItemDelegate(new InterfaceSwatchDelegate(
-        [this](int k) {
-            const InterfaceStore& store = workspace().Interfaces;
-            return store.isLive(k) ? QColor(QRgb(store.state(k).colour)) : QColor();
-        },
-        [this](int id) {
-            const PercentileResult* result = workspace().Results.find(id);
-            return result ? QColor(QRgb(result->colour)) : QColor();
-        },
-        panel_.list));
+    panel_.list->setUniformItemSizes(true); // keeps layout linear with thousands of rows
+    panel_.list->setItemDelegate(new InterfaceSwatchDelegate(panel_.list));
     window_->setProperty(kControllerProperty, QVariant::fromValue<QObject*>(this));
     connect(panel_.add, &QAbstractButton::clicked, this, &InterfaceController::addInterface);
     connect(panel_.deleteSelected, &QAbstractButton::clicked, this, &InterfaceController::deleteSelected);
     connect(panel_.deleteAll, &QAbstractButton::clicked, this, &InterfaceController::deleteAll);
     connect(panel_.percentiles, &QAbstractButton::clicked, this, &InterfaceController::openPercentiles);
-    connect(panel_.list, &QListWidget::itemChanged, this, &InterfaceController::onItemChanged);
-    connect(panel_.list, &QListWidget::itemDoubleClicked, this, &InterfaceController::openProperties);
+    connect(panel_.list, &QListView::doubleClicked, this, &InterfaceController::openProperties);
     panel_.list->installEventFilter(this); // the Delete key
+    document_.addObserver(this);
+    redraw(true, true);
 }
 
 InterfaceController::~InterfaceController() {
+    document_.removeObserver(this);
     if (window_) window_->setProperty(kControllerProperty, QVariant());
 }
 
@@ -126,7 +121,7 @@ bool InterfaceController::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-Workspace& InterfaceController::workspace() {
+const Workspace& InterfaceController::workspace() const {
     return document_.workspace();
 }
 
@@ -145,74 +140,83 @@ void InterfaceController::attachDialogs(InterfacePropertiesDialog* properties, P
     if (probabilistic) probabilistic->setPropertiesDialog(properties_);
 }
 
-int InterfaceController::recordOf(const QListWidgetItem* item) {
-    if (!item) return -1;
-    bool ok = false;
-    const int k = item->data(kRecordRole).toInt(&ok);
-    return ok ? k : -1;
+int InterfaceController::recordOf(const QModelIndex& index) {
+    const QVariant k = index.data(InterfaceListModel::RecordRole);
+    return k.isValid() ? k.toInt() : -1;
 }
 
-int InterfaceController::resultOf(const QListWidgetItem* item) {
-    if (!item) return -1;
-    bool ok = false;
-    const int id = item->data(kResultRole).toInt(&ok);
-    return ok ? id : -1;
+int InterfaceController::resultOf(const QModelIndex& index) {
+    const QVariant id = index.data(InterfaceListModel::ResultRole);
+    return id.isValid() ? id.toInt() : -1;
 }
 
-std::vector<int> InterfaceController::listedRecords() const {
-    std::vector<int> records;
-    records.reserve(panel_.list->count());
-    for (int row = 0; row < panel_.list->count(); ++row) {
-        const int k = recordOf(panel_.list->item(row));
-        if (k >= 0) records.push_back(k);
-    }
-    return records;
-}
-
-QStringList InterfaceController::listedNames() const {
+QStringList InterfaceController::liveInterfaceNames() const {
     QStringList names;
-    names.reserve(panel_.list->count());
-    for (int row = 0; row < panel_.list->count(); ++row)
-        if (recordOf(panel_.list->item(row)) >= 0) names.append(panel_.list->item(row)->text());
+    for (int k : workspace().LiveRecords()) names.append(QString::fromStdString(workspace().Interfaces.record(k).Name));
     return names;
 }
 
-QListWidgetItem* InterfaceController::itemOf(int k) const {
-    for (int row = 0; row < panel_.list->count(); ++row)
-        if (recordOf(panel_.list->item(row)) == k) return panel_.list->item(row);
-    return nullptr;
+// --- Drawing from the core -------------------------------------------------
+
+void InterfaceController::workspaceChanged(unsigned changes, const Workspace* before) {
+    if (before || (changes & kDrawnChanges)) redraw(before != nullptr, before || (changes & ChangeResults));
 }
 
-void InterfaceController::addInterface() {
-    if (busy_) return;
-    guarded(window_, prompts_, [this] { addInterfaceSteps(); });
+void InterfaceController::showWorkspace(const Workspace* before) {
+    redraw(before != nullptr, true);
 }
 
-// Every question is asked before anything is stored, so a cancelled or
-// invalid answer leaves the store, the charts and the list as they were.
-void InterfaceController::addInterfaceSteps() {
-    InterfaceStore& store = workspace().Interfaces;
-    workspace().RequireCompleteModel(); // never a record mixing two updates
-    if (store.room() == 0)
-        throw Error("The interface list is full: it holds at most " + std::to_string(store.capacity()) +
-                    " interfaces. Delete all interfaces to make room.");
-    const std::optional<QString> name = askUniqueName();
-    if (!name) return;
-    RequireInterfaceName(name->toStdString());
-    const QColor colour = askColour();
-    const int width = askWidth();
-
-    Document::Step step(document_, "Add Interface");
-    const int k = workspace().AddPickedInterface(name->toStdString(), rgbOf(colour), width);
-    drawRecords({k});
-    appendItems(k, {*name});
-    enableButtons();
+// Makes the series match the store: records gone or redrawn whole lose
+// their series, records changed in place keep theirs, new ones are drawn.
+// Only what differs from the store last drawn is touched.
+void InterfaceController::redraw(bool replaced, bool results) {
+    const InterfaceStore& store = workspace().Interfaces;
+    std::vector<int> stale, fresh;
+    for (int k : charts_->indices()) {
+        if (!store.isLive(k)) {
+            stale.push_back(k);
+        } else if (k < drawn_.InterfaceCount() && !store.sharesRecord(drawn_, k) && !redrawInPlace(k)) {
+            stale.push_back(k);
+        }
+    }
+    charts_->remove(stale);
+    for (int k = 0; k < store.InterfaceCount(); ++k)
+        if (store.isLive(k) && !charts_->exists(k)) fresh.push_back(k);
+    drawRecords(fresh);
+    drawn_ = store;
+    if (results) { // the result curves make the charts replot whole: only when they changed
+        percentileSeries_->sync(workspace().Results);
+        charts_->markResultChartsChanged();
+    }
+    enableButtons(replaced);
     charts_->replot();
-    step.commit(ChangeInterfaces);
 }
 
-void InterfaceController::enableButtons() {
+// Updates the series of record k for a new name, look, means or check mark;
+// false when it must be drawn anew (another kind of record, other depths).
+bool InterfaceController::redrawInPlace(int k) {
+    const InterfaceStore& store = workspace().Interfaces;
+    const ReflAttr& record = store.record(k);
+    const InterfaceState& state = store.state(k);
+    const ReflAttr& was = drawn_.record(k);
+    const InterfaceState& wasState = drawn_.state(k);
+    if (record == was && state == wasState) return true;
+    if (state.picked != wasState.picked || !wasState.live || (state.picked && !sameGeometry(record, was))) return false;
+    if (record.Name != was.Name) charts_->setName(k, QString::fromStdString(record.Name));
+    if (state.colour != wasState.colour || state.width != wasState.width) charts_->setLook(k, lookOf(state));
+    if (!sameMeans(record, was)) {
+        charts_->setRpp(k, ComputeRppCurve(record.means()));
+        const auto [intercept, gradient] = interceptGradientOf(record);
+        charts_->setInterceptGradient(k, intercept, gradient);
+    }
+    if (state.shown != wasState.shown) charts_->setShown(k, state.shown);
+    return true;
+}
+
+// Once enabled, only another workspace (undo, redo, a project) disables them.
+void InterfaceController::enableButtons(bool replaced) {
     const bool any = workspace().Interfaces.InterfaceCount() > 0;
+    if (!any && !replaced) return;
     panel_.pdf->setEnabled(any);
     panel_.percentiles->setEnabled(any);
 }
@@ -224,21 +228,9 @@ void InterfaceController::drawRecords(const std::vector<int>& ks) {
     std::size_t i = 0;
     while (i < ks.size()) {
         const int k = ks[i];
-        const ReflAttr& record = store.record(k);
         const InterfaceState& state = store.state(k);
         if (state.picked) {
-            PickedInterface drawing;
-            drawing.name = QString::fromStdString(record.Name);
-            drawing.look = {QColor(QRgb(state.colour)), state.width};
-            drawing.upperTop = record.UpperTop;
-            drawing.marker = record.Marker;
-            drawing.lowerBase = record.LowerBase;
-            const RppCurve rpp = ComputeRppCurve(record.means());
-            drawing.rpp.assign(rpp.begin(), rpp.end());
-            double intercept = 0, gradient = 0;
-            InterceptGradient(record.means(), intercept, gradient);
-            drawing.interceptGradient = std::make_pair(intercept, gradient);
-            charts_->addPicked(k, drawing);
+            charts_->addPicked(k, pickedDrawing(store.record(k), state));
             if (!state.shown) charts_->setShown(k, false);
             ++i;
             continue;
@@ -256,8 +248,7 @@ void InterfaceController::drawRecords(const std::vector<int>& ks) {
         for (std::size_t j = i; j < end; ++j) {
             const ReflAttr& r = store.record(ks[j]);
             rpp.push_back(ComputeRppCurve(r.means()));
-            double intercept = 0, gradient = 0;
-            InterceptGradient(r.means(), intercept, gradient);
+            const auto [intercept, gradient] = interceptGradientOf(r);
             ig.push_back({intercept, gradient});
             batch.names.append(QString::fromStdString(r.Name));
         }
@@ -270,148 +261,7 @@ void InterfaceController::drawRecords(const std::vector<int>& ks) {
     }
 }
 
-void InterfaceController::rebuildList() {
-    QListWidget* list = panel_.list;
-    const QSignalBlocker quiet(list); // the check states come from the core
-    list->setUpdatesEnabled(false);
-    list->clear();
-    const InterfaceStore& store = workspace().Interfaces;
-    for (int k : workspace().LiveRecords())
-        list->addItem(newItem(QString::fromStdString(store.record(k).Name), k, store.state(k).shown));
-    for (const PercentileResult& result : workspace().Results.all()) list->addItem(newResultItem(result));
-    list->setUpdatesEnabled(true);
-}
-
-void InterfaceController::showWorkspace(const Workspace* before) {
-    const InterfaceStore& store = workspace().Interfaces;
-    std::vector<int> stale, fresh;
-    for (int k : charts_->indices()) {
-        const bool same =
-            before && store.isLive(k) && before->Interfaces.isLive(k) &&
-            (store.sharesRecord(before->Interfaces, k) ||
-             (store.record(k) == before->Interfaces.record(k) && store.state(k) == before->Interfaces.state(k)));
-        if (!same) stale.push_back(k);
-    }
-    charts_->remove(stale);
-    for (int k = 0; k < store.InterfaceCount(); ++k)
-        if (store.isLive(k) && !charts_->exists(k)) fresh.push_back(k);
-    drawRecords(fresh);
-    rebuildList();
-    showResults();
-    enableButtons();
-    charts_->replot();
-}
-
-std::optional<QString> InterfaceController::askUniqueName() {
-    std::optional<QString> name = prompts_.text(window_, kNameCaption, QString(), QString());
-    while (name && workspace().Interfaces.nameTaken(name->toStdString()))
-        name = prompts_.text(window_, kNameTakenCaption, QString(), *name);
-    return name;
-}
-
-QColor InterfaceController::askColour() {
-    if (std::optional<QColor> chosen = prompts_.color(window_, Qt::black)) return *chosen;
-    const std::vector<QColor>& palette = interfacePalette();
-    return palette[nextPaletteColour_++ % palette.size()];
-}
-
-int InterfaceController::askWidth() {
-    const QString answer = prompts_.text(window_, kWidthCaption, kWidthPrompt, QStringLiteral("1")).value_or("1");
-    return ParseLineWidth(answer.toStdString());
-}
-
-void InterfaceController::appendItems(int firstIndex, const QStringList& names) {
-    QListWidget* list = panel_.list;
-    list->setUpdatesEnabled(false);
-    for (int i = 0; i < names.size(); ++i) list->addItem(newItem(names[i], firstIndex + i));
-    list->setUpdatesEnabled(true);
-}
-
-void InterfaceController::deleteSelected() {
-    if (busy_) return;
-    guarded(window_, prompts_, [this] {
-        QListWidget* list = panel_.list;
-        std::vector<int> rows;
-        const QModelIndexList selected = list->selectionModel()->selectedIndexes();
-        rows.reserve(selected.size());
-        for (const QModelIndex& index : selected) rows.push_back(index.row());
-        if (rows.empty()) return;
-        std::sort(rows.begin(), rows.end());
-
-        std::vector<int> records, results;
-        records.reserve(rows.size());
-        for (int row : rows) {
-            const QListWidgetItem* item = list->item(row);
-            if (recordOf(item) >= 0) records.push_back(recordOf(item));
-            if (resultOf(item) >= 0) results.push_back(resultOf(item));
-        }
-        Document::Step step(document_, "Delete Selected Interfaces");
-        workspace().DeleteInterfaces(records, results);
-        charts_->remove(records);
-        if (!results.empty()) showResults();
-        list->selectionModel()->clear();
-        removeRows(list, rows);
-        charts_->replot();
-        step.commit(ChangeInterfaces | ChangeResults);
-    });
-}
-
-void InterfaceController::deleteAll() {
-    if (busy_) return;
-    guarded(window_, prompts_, [this] {
-        Document::Step step(document_, "Delete All Interfaces");
-        workspace().DeleteAllInterfaces();
-        charts_->removeAll();
-        panel_.list->clear();
-        showResults();
-        charts_->replot();
-        step.commit(ChangeInterfaces | ChangeResults);
-    });
-}
-
-void InterfaceController::onItemChanged(QListWidgetItem* item) {
-    if (onResultItemChanged(item)) return;
-    const int k = recordOf(item);
-    const bool checked = item->checkState() == Qt::Checked;
-    const InterfaceStore& store = workspace().Interfaces;
-    if (!store.isLive(k) || store.state(k).shown == checked) return; // a rename, not a check
-    Document::Step step(document_, (checked ? "Show " : "Hide ") + store.record(k).Name);
-    workspace().SetInterfaceShown(k, checked);
-    charts_->setShown(k, checked);
-    charts_->replot();
-    step.commit(ChangeInterfaces);
-}
-
-void InterfaceController::openProperties(QListWidgetItem* item) {
-    const int k = recordOf(item);
-    if (busy_ || !properties_ || !workspace().Interfaces.isLive(k)) return;
-    guarded(window_, prompts_, [this, k] { properties_->openFor(k); });
-}
-
-void InterfaceController::openPercentiles() {
-    if (percentiles_ && !busy_) percentiles_->openWith(listedNames());
-}
-
-void InterfaceController::applyEdit(int k, const InterfaceEdit& edit) {
-    if (!workspace().Interfaces.isLive(k)) return;
-    const RppCurve curve = ComputeRppCurve(edit.means);
-    double intercept = 0, gradient = 0;
-    InterceptGradient(edit.means, intercept, gradient);
-
-    Document::Step step(document_, "Interface Properties");
-    workspace().EditInterface(k, edit.name.toStdString(), rgbOf(edit.look.colour), edit.look.width, edit.means);
-    step.commit(ChangeInterfaces);
-    charts_->setName(k, edit.name);
-    charts_->setLook(k, edit.look);
-    charts_->setRpp(k, curve);
-    charts_->setInterceptGradient(k, intercept, gradient);
-    if (QListWidgetItem* item = itemOf(k)) item->setText(edit.name);
-    panel_.list->viewport()->update(); // the swatch shows the new colour
-    charts_->replot();
-}
-
-bool InterfaceController::addRealizations(const SimulationResult& result, const QColor& colour,
-                                          ProgressScope& progress) {
+bool InterfaceController::drawRun(const SimulationResult& result, const QColor& colour, ProgressScope& progress) {
     const int count = result.added();
     if (count == 0) return true;
     QStringList names;
@@ -436,7 +286,7 @@ bool InterfaceController::addRealizations(const SimulationResult& result, const 
             return false;
         }
     }
-    appendItems(result.firstIndex, names);
+    drawn_ = workspace().Interfaces; // the run's commit finds its series drawn
     charts_->replot();
     return true;
 }
@@ -449,83 +299,100 @@ void InterfaceController::dropRealizations(int firstIndex, int drawn) {
     charts_->replot();
 }
 
-// --- Percentile results ----------------------------------------------------
+// --- Actions -----------------------------------------------------------------
 
-bool InterfaceController::onResultItemChanged(QListWidgetItem* item) {
-    const int id = resultOf(item);
-    if (id < 0) return false;
-    const PercentileResult* result = workspace().Results.find(id);
-    const bool checked = item->checkState() == Qt::Checked;
-    if (result && result->shown != checked) {
-        Document::Step step(document_, (checked ? "Show " : "Hide ") + result->name);
-        workspace().Results.setShown(id, checked);
-        showResults();
-        charts_->replot();
-        step.commit(ChangeResults);
-    }
-    return true;
+void InterfaceController::addInterface() {
+    if (busy_) return;
+    guarded(window_, prompts_, [this] { addInterfaceSteps(); });
 }
 
-void InterfaceController::showResults() {
-    percentileSeries_->sync(workspace().Results);
-    charts_->markResultChartsChanged();
+// Every question is asked before the command, so a cancelled or invalid
+// answer leaves the store, the charts and the list as they were.
+void InterfaceController::addInterfaceSteps() {
+    command::CheckCanAddInterface(workspace());
+    const std::optional<QString> name = askUniqueName();
+    if (!name) return;
+    RequireInterfaceName(name->toStdString());
+    const std::optional<std::uint32_t> colour = askColour();
+    const int width = askWidth();
+    command::AddInterface(document_, name->toStdString(), colour, width);
 }
 
-std::vector<int> InterfaceController::liveRecordsNamed(const QStringList& names, QStringList& missing) const {
-    std::vector<int> records;
-    for (const QString& name : names) {
-        bool live = false;
-        for (int k : document_.workspace().Interfaces.indicesOf(name.toStdString())) {
-            if (!document_.workspace().Interfaces.isLive(k)) continue; // deleted: its record stays
-            records.push_back(k);
-            live = true;
+std::optional<QString> InterfaceController::askUniqueName() {
+    std::optional<QString> name = prompts_.text(window_, kNameCaption, QString(), QString());
+    while (name && workspace().Interfaces.nameTaken(name->toStdString()))
+        name = prompts_.text(window_, kNameTakenCaption, QString(), *name);
+    return name;
+}
+
+// None when the colour dialog was cancelled: the palette's turn.
+std::optional<std::uint32_t> InterfaceController::askColour() {
+    if (std::optional<QColor> chosen = prompts_.color(window_, Qt::black)) return rgbOf(*chosen);
+    return std::nullopt;
+}
+
+int InterfaceController::askWidth() {
+    const QString answer = prompts_.text(window_, kWidthCaption, kWidthPrompt, QStringLiteral("1")).value_or("1");
+    return ParseLineWidth(answer.toStdString());
+}
+
+void InterfaceController::deleteSelected() {
+    if (busy_) return;
+    guarded(window_, prompts_, [this] {
+        std::vector<int> records, results;
+        for (const QModelIndex& index : panel_.list->selectionModel()->selectedIndexes()) {
+            if (recordOf(index) >= 0) records.push_back(recordOf(index));
+            if (resultOf(index) >= 0) results.push_back(resultOf(index));
         }
-        if (!live) missing.append(name);
-    }
-    std::sort(records.begin(), records.end());
-    records.erase(std::unique(records.begin(), records.end()), records.end());
-    return records;
+        if (records.empty() && results.empty()) return;
+        std::sort(records.begin(), records.end());
+        std::sort(results.begin(), results.end());
+        command::DeleteSelectedInterfaces(document_, records, results);
+        panel_.list->selectionModel()->clear();
+    });
 }
+
+void InterfaceController::deleteAll() {
+    if (busy_) return;
+    guarded(window_, prompts_, [this] { command::DeleteAllInterfaces(document_); });
+}
+
+void InterfaceController::openProperties(const QModelIndex& item) {
+    const int k = recordOf(item);
+    if (busy_ || !properties_ || !workspace().Interfaces.isLive(k)) return;
+    guarded(window_, prompts_, [this, k] { properties_->openFor(k); });
+}
+
+void InterfaceController::openPercentiles() {
+    if (percentiles_ && !busy_) percentiles_->openWith(liveInterfaceNames());
+}
+
+void InterfaceController::applyEdit(int k, const InterfaceEdit& edit) {
+    if (!workspace().Interfaces.isLive(k)) return;
+    command::EditInterface(document_, k, edit);
+}
+
+// --- Percentile results ----------------------------------------------------
 
 void InterfaceController::calculatePercentile(const PercentileRequest& request) {
     guarded(window_, prompts_, [&] { calculatePercentileSteps(request); });
 }
 
-// Everything is computed before the result is stored, so a bad P, too few
-// interfaces or a failing interface leave the list and the charts as they were.
 void InterfaceController::calculatePercentileSteps(const PercentileRequest& request) {
-    double level = 0;
-    try {
-        level = parseNumber(request.level);
-    } catch (const Error& e) {
-        throw Error(std::string("P: ") + e.what());
-    }
-    CheckPercentileLevel(level);
-
-    QStringList missing;
-    const std::vector<int> records = liveRecordsNamed(request.names, missing);
-    if (!missing.isEmpty())
+    command::PercentileOrder order;
+    order.level = ReadPercentileLevel(request.level.toStdString(), decimalSeparator());
+    for (const QString& name : request.names) order.names.push_back(name.toStdString());
+    order.name = request.name.toStdString();
+    order.colour = rgbOf(request.colour);
+    order.width = request.width;
+    const std::vector<std::string> missing = command::MissingInterfaces(workspace(), order.names);
+    if (!missing.empty()) {
+        QStringList names;
+        for (const std::string& name : missing) names.append(QString::fromStdString(name));
         prompts_.message(window_, QStringLiteral("These interfaces no longer exist and are left out: %1")
-                                      .arg(missing.join(QStringLiteral(", "))));
-    std::vector<ElasticPair> layers;
-    layers.reserve(records.size());
-    for (int k : records) layers.push_back(workspace().Interfaces.record(k).means());
-    const InterfaceSamples samples = SampleInterfaces(layers);
-    const std::vector<PercentileCurve> curves = PercentileCurves(samples, {level});
-
-    PercentileResult result;
-    const int count = static_cast<int>(records.size());
-    result.name = request.name.isEmpty() ? DefaultPercentileName(level, count) : request.name.toStdString();
-    result.colour = rgbOf(request.colour);
-    result.width = request.width;
-    result.interfaceCount = count;
-    result.curve = curves.front();
-    Document::Step step(document_, "Calculate " + result.name);
-    const int id = workspace().Results.add(result);
-    panel_.list->addItem(newResultItem(*workspace().Results.find(id)));
-    step.commit(ChangeResults);
-    showResults();
-    charts_->replot();
+                                      .arg(names.join(QStringLiteral(", "))));
+    }
+    command::CalculatePercentile(document_, order);
 }
 
 } // namespace brimel::ui

@@ -1,8 +1,9 @@
 #pragma once
 // The "Interface List" box: adding, deleting, showing and hiding interface
-// models, and the door to their dialogs. Each item of the list stands for one
-// record of the store; its Qt::UserRole holds that record index k, so every
-// action on an item acts on that record and its series, whatever the names.
+// models, and the door to their dialogs. The list is a view over the core's
+// interface and result stores (InterfaceListModel); every change goes through
+// a command, and the series are drawn only when the document says what
+// changed, the same after an action, undo, redo or an opened project.
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -11,22 +12,21 @@
 #include <optional>
 #include <vector>
 
+#include "core/rock/interface_store.h"
 #include "core/stochastic/simulation.h"
+#include "core/workspace/dialog_values.h"
+#include "core/workspace/document.h"
 #include "ui/interfaces/interface_chart_set.h"
 
 class QAbstractButton;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QModelIndex;
 class QWidget;
-
-namespace brimel {
-class Document;
-class Workspace;
-} // namespace brimel
 
 namespace brimel::ui {
 
 class Prompts;
+class InterfaceListModel;
 class InterfacePropertiesDialog;
 class ProbabilisticModelDialog;
 class PercentileDialog;
@@ -37,7 +37,7 @@ struct PercentileRequest;
 
 // The widgets of the "Interface List" box the controller drives.
 struct InterfacePanel {
-    QListWidget* list = nullptr;               // ChartListbox1
+    QListView* list = nullptr;                 // ChartListbox1
     QAbstractButton* add = nullptr;            // SpeedButton4
     QAbstractButton* deleteSelected = nullptr; // SpeedButton5
     QAbstractButton* deleteAll = nullptr;      // SpeedButton8
@@ -45,21 +45,9 @@ struct InterfacePanel {
     QAbstractButton* percentiles = nullptr;    // SpeedButton15: enabled, opens P10P50P90
 };
 
-// The role of a list item that holds its record index.
-constexpr int kRecordRole = Qt::UserRole;
-// The role of a list item that stands for a percentile result: its id.
-constexpr int kResultRole = Qt::UserRole + 1;
-
-// What the Interface Properties dialog writes back to its record.
-struct InterfaceEdit {
-    QString name;
-    SeriesLook look;
-    ElasticPair means;
-};
-
 // Owned by the main window as a member (not a child object), so that it
 // releases the interface series while the charts still exist.
-class InterfaceController : public QObject {
+class InterfaceController : public QObject, public WorkspaceObserver {
     Q_OBJECT
 public:
     InterfaceController(Document& document, Prompts& prompts, const InterfaceCharts& charts,
@@ -73,28 +61,25 @@ public:
     void attachDialogs(InterfacePropertiesDialog* properties, ProbabilisticModelDialog* probabilistic,
                        PercentileDialog* percentiles);
 
-    Workspace& workspace();
+    const Workspace& workspace() const;
     Document& document() { return document_; }
     Prompts& prompts() { return prompts_; }
     InterfaceChartSet& charts() { return *charts_; }
     QWidget* window() const { return window_; }
-    QListWidget* list() const { return panel_.list; }
+    QListView* list() const { return panel_.list; }
+    InterfaceListModel& model() const { return *model_; }
 
-    // The record behind a list item, -1 for none.
-    static int recordOf(const QListWidgetItem* item);
-    // The percentile result behind a list item, -1 for none.
-    static int resultOf(const QListWidgetItem* item);
-    // Record indices and names of the listed interfaces (not the results), in list order.
-    std::vector<int> listedRecords() const;
-    QStringList listedNames() const;
+    // The record behind a row of the list, -1 for none (a result row).
+    static int recordOf(const QModelIndex& index);
+    // The percentile result behind a row of the list, -1 for none.
+    static int resultOf(const QModelIndex& index);
 
-    // Writes `edit` into record k and its series. Everything that can fail
-    // is computed first, so a failure (thrown) changes nothing.
+    // Interface Properties OK: the "Interface Properties" command.
     void applyEdit(int k, const InterfaceEdit& edit);
-    // Draws and lists the realizations a simulation kept (already in the
-    // store), a block at a time with progress. Cancel removes what was drawn:
-    // returns false then, and the caller's undo step takes the records back.
-    bool addRealizations(const SimulationResult& result, const QColor& colour, ProgressScope& progress);
+    // Draws the realizations a run has just stored, a block at a time with
+    // progress, before its step commits. Cancel removes what was drawn and
+    // returns false: the caller then takes the run back.
+    bool drawRun(const SimulationResult& result, const QColor& colour, ProgressScope& progress);
 
     // The status bar's progress strip of the main window, null without one.
     void setProgressStrip(ProgressStrip* strip) { progress_ = strip; }
@@ -103,21 +88,21 @@ public:
     void setBusy(bool busy) { busy_ = busy; }
     bool busy() const { return busy_; }
     // "Calculate" of the P10P50P90 window: the percentile over the live
-    // interfaces named, stored, listed and drawn; a failure is reported and
-    // changes nothing.
+    // interfaces named, through the "Calculate NAME" command; a failure is
+    // reported and changes nothing.
     void calculatePercentile(const PercentileRequest& request);
     PercentileSeries& percentileSeries() { return *percentileSeries_; }
-    // Redraws the list and the series from the core after the workspace was
-    // replaced (undo, redo, an opened project); `before` is what they showed,
-    // so that unchanged series stay; null redraws everything.
+    // Brings the series to the core now; what is drawn already stays.
     void showWorkspace(const Workspace* before);
 
+    void workspaceChanged(unsigned changes, const Workspace* before) override;
+
 public slots:
-    void addInterface();                        // SpeedButton4
-    void deleteSelected();                      // SpeedButton5
-    void deleteAll();                           // SpeedButton8
-    void openProperties(QListWidgetItem* item); // double click
-    void openPercentiles();                     // SpeedButton15
+    void addInterface();                          // SpeedButton4
+    void deleteSelected();                        // SpeedButton5
+    void deleteAll();                             // SpeedButton8
+    void openProperties(const QModelIndex& item); // double click
+    void openPercentiles();                       // SpeedButton15
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,19 +110,15 @@ protected:
 private:
     void addInterfaceSteps();
     std::optional<QString> askUniqueName();
-    QColor askColour();
+    std::optional<std::uint32_t> askColour();
     int askWidth();
-    void appendItems(int firstIndex, const QStringList& names);
-    void onItemChanged(QListWidgetItem* item);
-    QListWidgetItem* itemOf(int k) const;
-    void dropRealizations(int firstIndex, int drawn);
+    void redraw(bool replaced, bool results);
+    bool redrawInPlace(int k);
     void drawRecords(const std::vector<int>& ks);
-    void rebuildList();
-    void enableButtons();
+    void dropRealizations(int firstIndex, int drawn);
+    void enableButtons(bool replaced);
     void calculatePercentileSteps(const PercentileRequest& request);
-    std::vector<int> liveRecordsNamed(const QStringList& names, QStringList& missing) const;
-    void showResults();
-    bool onResultItemChanged(QListWidgetItem* item);
+    QStringList liveInterfaceNames() const; // the list's interface rows, as the core keeps them
 
     Document& document_;
     Prompts& prompts_;
@@ -145,9 +126,10 @@ private:
     QPointer<QWidget> window_;
     std::unique_ptr<InterfaceChartSet> charts_;
     std::unique_ptr<PercentileSeries> percentileSeries_;
+    InterfaceListModel* model_ = nullptr; // owned by the list
+    InterfaceStore drawn_;                // the store as the series show it
     InterfacePropertiesDialog* properties_ = nullptr;
     PercentileDialog* percentiles_ = nullptr;
-    int nextPaletteColour_ = 0;
     ProgressStrip* progress_ = nullptr;
     bool busy_ = false;
 };

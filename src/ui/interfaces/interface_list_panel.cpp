@@ -8,6 +8,7 @@
 
 #include "ui/common/icons.h"
 #include "ui/common/speed_button.h"
+#include "ui/interfaces/interface_list_view.h"
 
 namespace brimel::ui {
 
@@ -35,7 +36,7 @@ InterfaceListPanel::InterfaceListPanel(QWidget* parent) : QGroupBox(QStringLiter
                                   icons::percentiles(), kPanelButtonSize);
     percentile_->setEnabled(false);
 
-    list_ = new QListWidget(this);
+    list_ = new InterfaceListView(this); // a view over the core's interfaces, given its model by the controller
     list_->setObjectName(QStringLiteral("ChartListbox1"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     scratch_ = new QListWidget(this);

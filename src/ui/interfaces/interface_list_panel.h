@@ -11,6 +11,8 @@ class QToolButton;
 
 namespace brimel::ui {
 
+class InterfaceListView;
+
 class InterfaceListPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -21,7 +23,7 @@ public:
     QToolButton* deleteAllButton() const { return deleteAll_; }    // "SpeedButton8"
     QToolButton* pdfButton() const { return pdf_; }                // "SpeedButton14"
     QToolButton* percentileButton() const { return percentile_; }  // "SpeedButton15", never visible
-    QListWidget* interfaceList() const { return list_; }           // "ChartListbox1"
+    InterfaceListView* interfaceList() const { return list_; }     // "ChartListbox1"
     QListWidget* scratchList() const { return scratch_; }          // "ListBox1", never visible
     QCheckBox* layerDefinitionSwitch() const { return showPick_; } // "CheckBox2"
 
@@ -31,7 +33,7 @@ private:
     QToolButton* deleteAll_ = nullptr;
     QToolButton* pdf_ = nullptr;
     QToolButton* percentile_ = nullptr;
-    QListWidget* list_ = nullptr;
+    InterfaceListView* list_ = nullptr;
     QListWidget* scratch_ = nullptr;
     QCheckBox* showPick_ = nullptr;
 };

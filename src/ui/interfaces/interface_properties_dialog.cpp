@@ -18,9 +18,9 @@
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/prompts.h"
-#include "ui/widgets/color_button.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
+#include "ui/widgets/color_button.h"
 #include "ui/widgets/string_grid.h"
 
 namespace brimel::ui {
@@ -31,17 +31,9 @@ constexpr int kDepthDigits = 4;
 constexpr int kValueDigits = 6;
 constexpr int kUpperRow = 2, kLowerRow = 3;
 
-// The six mean cells in the order OK reads them, with the field each fills.
-struct MeanCell {
-    int column, row;
-    double ElasticPair::*field;
-    const char* label;
-};
-const MeanCell kMeanCells[] = {
-    {1, kUpperRow, &ElasticPair::VpUpper, "Upper Vp"},   {3, kUpperRow, &ElasticPair::VsUpper, "Upper Vs"},
-    {5, kUpperRow, &ElasticPair::DenUpper, "Upper Den"}, {1, kLowerRow, &ElasticPair::VpLower, "Lower Vp"},
-    {3, kLowerRow, &ElasticPair::VsLower, "Lower Vs"},   {5, kLowerRow, &ElasticPair::DenLower, "Lower Den"},
-};
+// The six mean cells (column, row) in the order of MeanCellLabels().
+constexpr int kMeanCells[6][2] = {{1, kUpperRow}, {3, kUpperRow}, {5, kUpperRow},
+                                  {1, kLowerRow}, {3, kLowerRow}, {5, kLowerRow}};
 
 QLineEdit* labeledEdit(QWidget* parent, QGridLayout* layout, int column, const QString& objectName,
                        const QString& label) {
@@ -151,31 +143,32 @@ void InterfacePropertiesDialog::openFor(int k) {
     InterfaceChartSet& charts = interfaces_.charts();
     const InterfaceStore& store = interfaces_.workspace().Interfaces;
     if (!store.isLive(k) || !charts.exists(k)) return;
-    const ReflAttr& record = store.record(k);
-    const InterfaceState& state = store.state(k);
-    colour_->setColour(QColor(QRgb(state.colour)));
-    width_->setValue(state.width);
     bound_ = k;
     boundCurve_ = charts.rppGraph(k);
-    upperTop_->setText(formatNumber(record.UpperTop, kDepthDigits));
-    marker_->setText(formatNumber(record.Marker, kDepthDigits));
-    lowerBase_->setText(formatNumber(record.LowerBase, kDepthDigits));
-    fillGrid(k);
-    name_->setText(QString::fromStdString(record.Name));
+    fill(store.record(k), store.state(k));
     show();
     raise();
     activateWindow();
 }
 
-void InterfacePropertiesDialog::fillGrid(int k) {
-    const ReflAttr& r = interfaces_.workspace().Interfaces.record(k);
+void InterfacePropertiesDialog::fill(const ReflAttr& record, const InterfaceState& state) {
+    colour_->setColour(QColor(QRgb(state.colour)));
+    width_->setValue(state.width);
+    upperTop_->setText(formatNumber(record.UpperTop, kDepthDigits));
+    marker_->setText(formatNumber(record.Marker, kDepthDigits));
+    lowerBase_->setText(formatNumber(record.LowerBase, kDepthDigits));
+    fillGrid(record);
+    name_->setText(QString::fromStdString(record.Name));
+}
+
+void InterfacePropertiesDialog::fillGrid(const ReflAttr& r) {
     const double upper[] = {r.VpUpper, r.VpUpperStd, r.VsUpper, r.VsUpperStd, r.DenUpper, r.DenUpperStd};
     const double lower[] = {r.VpLower, r.VpLowerStd, r.VsLower, r.VsLowerStd, r.DenLower, r.DenLowerStd};
     for (int i = 0; i < 6; ++i) {
         setCellText(grid_, i + 1, kUpperRow, formatNumber(upper[i], kValueDigits));
         setCellText(grid_, i + 1, kLowerRow, formatNumber(lower[i], kValueDigits));
     }
-    for (const MeanCell& cell : kMeanCells) shownMeans_[&cell - kMeanCells] = cellText(grid_, cell.column, cell.row);
+    for (int i = 0; i < 6; ++i) shownMeans_[i] = cellText(grid_, kMeanCells[i][0], kMeanCells[i][1]).toStdString();
 }
 
 QString InterfacePropertiesDialog::upperTopText() const {
@@ -214,23 +207,18 @@ void InterfacePropertiesDialog::applyEdits() {
     });
 }
 
+InterfaceEditTexts InterfacePropertiesDialog::texts() const {
+    InterfaceEditTexts texts;
+    texts.name = name_->text().toStdString();
+    texts.colour = static_cast<std::uint32_t>(colour_->colour().rgb()) & 0xffffffu;
+    texts.width = width_->value();
+    for (int i = 0; i < 6; ++i) texts.means[i] = cellText(grid_, kMeanCells[i][0], kMeanCells[i][1]).toStdString();
+    texts.meansAsFilled = shownMeans_;
+    return texts;
+}
+
 InterfaceEdit InterfacePropertiesDialog::readEdit() const {
-    InterfaceEdit edit;
-    edit.name = name_->text();
-    RequireInterfaceName(edit.name.toStdString());
-    RequireLineWidth(width_->value());
-    edit.look = {colour_->colour(), width_->value()};
-    edit.means = interfaces_.workspace().Interfaces.record(bound_).means();
-    for (const MeanCell& cell : kMeanCells) {
-        const QString text = cellText(grid_, cell.column, cell.row);
-        if (text == shownMeans_[&cell - kMeanCells]) continue; // untouched: keep every digit
-        try {
-            edit.means.*cell.field = parseNumber(text);
-        } catch (const Error& error) {
-            throw Error(std::string(cell.label) + ": " + error.what());
-        }
-    }
-    return edit;
+    return ReadInterfaceEdit(texts(), interfaces_.workspace().Interfaces.record(bound_).means(), decimalSeparator());
 }
 
 void InterfacePropertiesDialog::openProbabilisticModels() {

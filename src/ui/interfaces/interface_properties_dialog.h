@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 
+#include "core/workspace/dialog_values.h"
 #include "ui/interfaces/interface_controller.h"
 
 class QCPGraph;
@@ -49,7 +50,10 @@ public slots:
 
 private:
     void buildLayout();
-    void fillGrid(int k);
+    // Fills every field from a record as the core keeps it.
+    void fill(const ReflAttr& record, const InterfaceState& state);
+    void fillGrid(const ReflAttr& record);
+    InterfaceEditTexts texts() const;
     // The dialog's fields as an edit; throws Error naming a bad field.
     InterfaceEdit readEdit() const;
 
@@ -58,14 +62,14 @@ private:
     int bound_ = -1;
     QPointer<QCPGraph> boundCurve_; // gone when the interface is deleted
 
-    QLineEdit* upperTop_ = nullptr;     // LabeledEdit1
-    QLineEdit* marker_ = nullptr;       // LabeledEdit2
-    QLineEdit* lowerBase_ = nullptr;    // LabeledEdit3
-    QTableWidget* grid_ = nullptr;      // StringGrid1
-    QLineEdit* name_ = nullptr;         // Edit7
-    ColorButton* colour_ = nullptr;     // ColorButton1
-    QSpinBox* width_ = nullptr;         // SpinEdit1
-    std::array<QString, 6> shownMeans_; // the mean cells' texts as filled
+    QLineEdit* upperTop_ = nullptr;         // LabeledEdit1
+    QLineEdit* marker_ = nullptr;           // LabeledEdit2
+    QLineEdit* lowerBase_ = nullptr;        // LabeledEdit3
+    QTableWidget* grid_ = nullptr;          // StringGrid1
+    QLineEdit* name_ = nullptr;             // Edit7
+    ColorButton* colour_ = nullptr;         // ColorButton1
+    QSpinBox* width_ = nullptr;             // SpinEdit1
+    std::array<std::string, 6> shownMeans_; // the mean cells' texts as filled
 };
 
 } // namespace brimel::ui

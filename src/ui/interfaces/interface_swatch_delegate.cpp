@@ -1,10 +1,12 @@
 #include "ui/interfaces/interface_swatch_delegate.h"
 
+#include <QAbstractItemView>
+#include <QColor>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
 
-#include "ui/interfaces/interface_controller.h"
+#include "ui/models/interface_list_model.h"
 
 namespace brimel::ui {
 
@@ -12,8 +14,13 @@ namespace {
 
 constexpr int kSwatchSize = 12;
 
+} // namespace
+
+InterfaceSwatchDelegate::InterfaceSwatchDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
 // One pixmap per colour, made once: thousands of realizations share a few.
-QIcon swatchOfColour(const QColor& colour) {
+QIcon InterfaceSwatchDelegate::swatchOf(const QColor& colour) {
+    if (!colour.isValid()) return {};
     static QHash<QRgb, QIcon> made;
     const auto found = made.constFind(colour.rgba());
     if (found != made.constEnd()) return *found;
@@ -27,28 +34,16 @@ QIcon swatchOfColour(const QColor& colour) {
     return *made.insert(colour.rgba(), QIcon(pixmap));
 }
 
-} // namespace
-
-InterfaceSwatchDelegate::InterfaceSwatchDelegate(std::function<QColor(int)> colourOf,
-                                                 std::function<QColor(int)> resultColourOf, QObject* parent)
-    : QStyledItemDelegate(parent), colourOf_(std::move(colourOf)), resultColourOf_(std::move(resultColourOf)) {}
-
 QIcon InterfaceSwatchDelegate::swatchFor(int k) const {
-    const QColor colour = colourOf_(k);
-    return colour.isValid() ? swatchOfColour(colour) : QIcon();
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+    const auto* model = view ? qobject_cast<const InterfaceListModel*>(view->model()) : nullptr;
+    const int row = model ? model->rowOfRecord(k) : -1;
+    return row < 0 ? QIcon() : swatchOf(model->index(row).data(InterfaceListModel::ColourRole).value<QColor>());
 }
 
 void InterfaceSwatchDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    bool ok = false;
-    const int k = index.data(kRecordRole).toInt(&ok);
-    QIcon swatch;
-    if (ok) {
-        swatch = swatchFor(k);
-    } else if (const int id = index.data(kResultRole).toInt(&ok); ok) {
-        const QColor colour = resultColourOf_(id);
-        if (colour.isValid()) swatch = swatchOfColour(colour);
-    }
+    const QIcon swatch = swatchOf(index.data(InterfaceListModel::ColourRole).value<QColor>());
     if (swatch.isNull()) return;
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->icon = swatch;

@@ -1,30 +1,24 @@
 #pragma once
-// Paints each item of the interface list with a small swatch of its
-// interface's colour before the name. The colour is asked for at paint time,
-// so the list keeps no copy of it.
-#include <QColor>
+// Paints each row of the interface list with a small swatch of its series'
+// colour before the name. The colour is the model's ColourRole, read at
+// paint time, so the list keeps no copy of it.
 #include <QStyledItemDelegate>
-#include <functional>
 
 namespace brimel::ui {
 
 class InterfaceSwatchDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // `colourOf(k)` gives the colour of record k, `resultColourOf(id)` that of
-    // a percentile result (invalid for none).
-    InterfaceSwatchDelegate(std::function<QColor(int)> colourOf, std::function<QColor(int)> resultColourOf,
-                            QObject* parent = nullptr);
+    explicit InterfaceSwatchDelegate(QObject* parent = nullptr);
 
-    // The swatch an item of record k shows; null for a record without colour.
+    // The swatch of a colour; null for an invalid colour.
+    static QIcon swatchOf(const QColor& colour);
+    // The swatch the row of record k shows in the list this delegate paints
+    // (its parent); null when the record is not listed.
     QIcon swatchFor(int k) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-
-private:
-    std::function<QColor(int)> colourOf_;
-    std::function<QColor(int)> resultColourOf_;
 };
 
 } // namespace brimel::ui

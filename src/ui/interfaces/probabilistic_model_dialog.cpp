@@ -9,19 +9,20 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/workspace/document.h"
 #include "core/base/error.h"
 #include "core/rock/interface_store.h"
-#include "core/base/numbers.h"
 #include "core/stochastic/multinormal.h"
+#include "core/workspace/commands/run_commands.h"
+#include "core/workspace/dialog_values.h"
+#include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
-#include "ui/widgets/color_button.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
+#include "ui/widgets/color_button.h"
 #include "ui/widgets/string_grid.h"
 
 namespace brimel::ui {
@@ -71,27 +72,6 @@ QLabel* label(QWidget* parent, int number, const QString& text) {
     auto* result = new QLabel(text, parent);
     result->setObjectName(QStringLiteral("Label%1").arg(number));
     return result;
-}
-
-double number(const QLineEdit* edit) {
-    return parseNumber(edit->text());
-}
-double number(const QTableWidget* grid, int column, int row) {
-    return parseNumber(cellText(grid, column, row));
-}
-
-// Means first, then standard deviations, as the run reads them.
-LayerDistribution readLayer(const std::array<QLineEdit*, 14>& edits, int first) {
-    LayerDistribution layer;
-    for (int i = 0; i < 3; ++i) layer.mean[i] = number(edits[first + 2 * i]);
-    for (int i = 0; i < 3; ++i) layer.stdDev[i] = number(edits[first + 2 * i + 1]);
-    return layer;
-}
-
-void readCorrelations(const QTableWidget* grid, LayerDistribution& layer) {
-    layer.corrVpVs = number(grid, kDataCells[0][0], kDataCells[0][1]);
-    layer.corrVpDen = number(grid, kDataCells[1][0], kDataCells[1][1]);
-    layer.corrVsDen = number(grid, kDataCells[2][0], kDataCells[2][1]);
 }
 
 } // namespace
@@ -223,16 +203,25 @@ void ProbabilisticModelDialog::openFrom(const InterfacePropertiesDialog& from, c
     activateWindow();
 }
 
+SimulationTexts ProbabilisticModelDialog::texts() const {
+    SimulationTexts texts;
+    texts.count = edits_[12]->text().toStdString();
+    for (int layer = 0; layer < 2; ++layer)
+        for (int i = 0; i < 6; ++i) texts.values[layer][i] = edits_[6 * layer + i]->text().toStdString();
+    const QTableWidget* grids[] = {upperCorrelations_, lowerCorrelations_};
+    for (int layer = 0; layer < 2; ++layer)
+        for (int i = 0; i < 3; ++i)
+            texts.correlations[layer][i] = cellText(grids[layer], kDataCells[i][0], kDataCells[i][1]).toStdString();
+    texts.prefix = edits_[13]->text().toStdString();
+    if (properties_)
+        texts.geometry = SimulationTexts::Geometry{properties_->upperTopText().toStdString(),
+                                                   properties_->markerText().toStdString(),
+                                                   properties_->lowerBaseText().toStdString()};
+    return texts;
+}
+
 SimulationInput ProbabilisticModelDialog::readInput() const {
-    SimulationInput input;
-    input.count = ParseInteger(edits_[12]->text().toStdString());
-    input.upper = readLayer(edits_, 0);
-    input.lower = readLayer(edits_, 6);
-    readCorrelations(upperCorrelations_, input.upper);
-    readCorrelations(lowerCorrelations_, input.lower);
-    input.prefix = edits_[13]->text().toStdString();
-    input.decimalSeparator = decimalSeparator();
-    return input;
+    return ReadSimulationInput(texts(), decimalSeparator());
 }
 
 void ProbabilisticModelDialog::startCalculation() {
@@ -243,16 +232,11 @@ void ProbabilisticModelDialog::startCalculation() {
 // realization that fails keeps the ones before it, is reported as an error,
 // and leaves the dialog open.
 void ProbabilisticModelDialog::runSteps() {
-    SimulationInput input = readInput();
-    if (input.count > 0 && properties_) {
-        input.marker = parseNumber(properties_->markerText());
-        input.upperTop = parseNumber(properties_->upperTopText());
-        input.lowerBase = parseNumber(properties_->lowerBaseText());
-    }
-    InterfaceStore& store = interfaces_.workspace().Interfaces;
-    SimulationRun run(store, input, seedSource_());
+    const QColor colour = colour_->colour();
+    command::RunInProgress run(interfaces_.document(), readInput(), seedSource_(),
+                               static_cast<std::uint32_t>(colour.rgb()));
     Prompts& prompts = interfaces_.prompts();
-    if (const auto& refusal = run.result().refusal) { // the dialog stays open with the user's edits
+    if (const auto& refusal = run.refusal()) { // the dialog stays open with the user's edits
         prompts.message(interfaces_.window(), QString::fromStdString(*refusal));
         return;
     }
@@ -265,12 +249,9 @@ void ProbabilisticModelDialog::runSteps() {
         run.drawNext(kRealizationsPerStep);
         if (!progress.advance(run.drawn())) return; // cancelled: nothing was stored
     }
-    Document::Step step(interfaces_.document(), "Run Probabilistic Model");
-    const QColor colour = colour_->colour();
-    const SimulationResult& result =
-        interfaces_.workspace().CommitRun(run, static_cast<std::uint32_t>(colour.rgb()) & 0xffffffu);
-    if (!interfaces_.addRealizations(result, colour, progress)) return; // cancelled: the step takes the records back
-    step.commit(ChangeInterfaces);
+    const SimulationResult& result = run.store();
+    if (!interfaces_.drawRun(result, colour, progress)) return; // cancelled: the run takes its records back
+    run.commit();
     if (result.error) throw Error(*result.error);
     prompts.message(interfaces_.window(), QString::fromUtf8(kSimulationDoneMessage));
     hide();

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/stochastic/simulation.h"
+#include "core/workspace/dialog_values.h"
 
 class QLineEdit;
 class QTableWidget;
@@ -36,6 +37,8 @@ public:
     // correlations of `record`; then shows the dialog.
     void openFrom(const InterfacePropertiesDialog& from, const ReflAttr* record);
 
+    // The fields as typed, with the geometry the Interface Properties window shows.
+    SimulationTexts texts() const;
     // The texts read into a run; throws Error naming the first bad text.
     SimulationInput readInput() const;
 

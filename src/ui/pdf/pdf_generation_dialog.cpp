@@ -14,8 +14,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/workspace/document.h"
 #include "core/base/error.h"
+#include "core/workspace/commands/pdf_commands.h"
+#include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/form_state.h"
@@ -79,8 +80,8 @@ QWidget* nameColumn(QWidget* parent, const QString& labelName, const QString& ca
 
 } // namespace
 
-PdfGenerationDialog::PdfGenerationDialog(Workspace& workspace, Prompts& prompts, PdfSources sources, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), prompts_(prompts), sources_(std::move(sources)) {
+PdfGenerationDialog::PdfGenerationDialog(Document& document, Prompts& prompts, PdfSources sources, QWidget* parent)
+    : QDialog(parent), document_(document), prompts_(prompts), sources_(std::move(sources)) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("2D PDF generation"));
     setModal(false);
@@ -89,7 +90,7 @@ PdfGenerationDialog::PdfGenerationDialog(Workspace& workspace, Prompts& prompts,
     layout->addWidget(buildSettingsPanel());
     setMinimumHeight(kMinimumHeight);
     resize(kClientWidth, kClientHeight);
-    applyFields(initialPdfFields(workspace_.Angles));
+    applyFields(initialPdfFields(workspace().Angles));
 }
 
 QWidget* PdfGenerationDialog::buildListsPanel() {
@@ -211,7 +212,7 @@ void PdfGenerationDialog::applyFields(const PdfFieldSetUp& setUp) {
 }
 
 void PdfGenerationDialog::applyTypeSetUp() {
-    applyFields(pdfFieldsForType(currentType(), workspace_.Angles, sources_.rppChartRange(),
+    applyFields(pdfFieldsForType(currentType(), workspace().Angles, sources_.rppChartRange(),
                                  sources_.interceptGradientChartRange()));
 }
 
@@ -244,14 +245,16 @@ PdfRequestText PdfGenerationDialog::fieldTexts() const {
     return {text(0), text(1), text(2), text(3), text(4), text(5)};
 }
 
+const Workspace& PdfGenerationDialog::workspace() const {
+    return document_.workspace();
+}
+
 bool PdfGenerationDialog::computePdf() {
     const char separator = decimalSeparator();
     PdfRequest request = ParsePdfRequest(currentType(), fieldTexts(), separator);
     for (const QString& name : listTexts(*selected_)) request.selectedNames.push_back(name.toStdString());
     try {
-        PdfGrid2D grid; // the shown 2D PDF stays until the new one is whole
-        Calc2DPDF(workspace_.Interfaces, request, grid, separator);
-        workspace_.Pdf.set(std::move(grid));
+        command::CreatePdf(document_, request, captureForm(*this), separator);
     } catch (const Error& failure) {
         if (std::string(failure.what()) == kPdfEmptySelectionMessage) return false;
         throw;
@@ -263,15 +266,7 @@ bool PdfGenerationDialog::computePdf() {
 // every other failure goes to the error report. The dialog stays open.
 void PdfGenerationDialog::createPdf() {
     bool emptySelection = false;
-    const bool ran = guarded(this, prompts_, [this, &emptySelection] {
-        std::optional<Document::Step> step;
-        if (document_) {
-            step.emplace(*document_, "2D PDF");
-            document_->workspace().Forms.pdf = captureForm(*this);
-        }
-        emptySelection = !computePdf();
-        if (step && !emptySelection) step->commit(ChangePdf | ChangeForms);
-    });
+    const bool ran = guarded(this, prompts_, [this, &emptySelection] { emptySelection = !computePdf(); });
     if (emptySelection)
         prompts_.message(this, QString::fromUtf8(kPdfEmptySelectionMessage));
     else if (ran)

@@ -26,12 +26,11 @@ class Prompts;
 class PdfGenerationDialog : public QDialog {
     Q_OBJECT
 public:
-    PdfGenerationDialog(Workspace& workspace, Prompts& prompts, PdfSources sources, QWidget* parent = nullptr);
+    // Each 2D PDF made is the "2D PDF" command of `document`, which also
+    // keeps the dialog's settings in the core.
+    PdfGenerationDialog(Document& document, Prompts& prompts, PdfSources sources, QWidget* parent = nullptr);
 
     PdfType currentType() const;
-    // With a document, each 2D PDF made is an undo step that also keeps the
-    // dialog's settings in the core.
-    void setDocument(Document* document) { document_ = document; }
 
 public slots:
     // The main window's "Calculate 2D PDF" button: type set-up, lists, show.
@@ -45,7 +44,7 @@ public slots:
     void createPdf();
 
 signals:
-    // A new grid is in the workspace; the viewer shows it.
+    // A new grid is in the workspace (and drawn); the viewer shows itself.
     void pdfCreated();
 
 private:
@@ -55,8 +54,9 @@ private:
     void applyFields(const PdfFieldSetUp& setUp);
     PdfRequestText fieldTexts() const;
     bool computePdf(); // false when the selection is empty
+    const Workspace& workspace() const;
 
-    Workspace& workspace_;
+    Document& document_;
     Prompts& prompts_;
     PdfSources sources_;
     QListWidget* available_ = nullptr; // ListBox1
@@ -64,7 +64,6 @@ private:
     QButtonGroup* types_ = nullptr;    // RadioGroup1
     std::array<QLabel*, kPdfFieldCount> labels_{};
     std::array<QLineEdit*, kPdfFieldCount> fields_{}; // LabeledEdit1 .. LabeledEdit6
-    Document* document_ = nullptr;
 };
 
 } // namespace brimel::ui

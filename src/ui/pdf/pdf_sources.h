@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <functional>
 
-class QAbstractItemModel;
 class QCustomPlot;
 
 namespace brimel::ui {
@@ -24,8 +23,5 @@ struct PdfSources {
 
 // Helpers for the main window's side of the wiring.
 ChartRange visibleRange(const QCustomPlot& chart);
-// The texts of the items that stand for a stored interface (a record index in
-// Qt::UserRole); results such as percentile curves are left out.
-QStringList listedInterfaceNames(const QAbstractItemModel& list);
 
 } // namespace brimel::ui

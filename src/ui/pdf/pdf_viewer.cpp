@@ -34,7 +34,7 @@ QToolButton* makeBarButton(QWidget* bar, const QString& name, const QString& hin
 
 } // namespace
 
-PdfViewer::PdfViewer(Workspace& workspace, Prompts& prompts, std::function<QStringList()> interfaceNames,
+PdfViewer::PdfViewer(const Workspace& workspace, Prompts& prompts, std::function<QStringList()> interfaceNames,
                      QWidget* parent)
     : QWidget(parent, Qt::Window),
       workspace_(workspace),
@@ -98,12 +98,14 @@ void PdfViewer::followDocument(Document& document) {
 }
 
 void PdfViewer::workspaceChanged(unsigned changes, const Workspace* before) {
-    if (!before || !(changes & ChangePdf) || before->Pdf.sameAs(workspace_.Pdf)) return;
+    if (!(changes & ChangePdf) && !before) return;
+    if (workspace_.Pdf.sameAs(drawn_)) return;
     if (workspace_.Pdf->empty()) {
+        drawn_ = workspace_.Pdf;
         hide(); // nothing left to show or export
         return;
     }
-    if (isVisible()) refresh();
+    refresh();
 }
 
 void PdfViewer::useReferenceSelect(ReferenceSelectDialog* dialog) {
@@ -116,12 +118,13 @@ QRect PdfViewer::imageArea() const {
 }
 
 void PdfViewer::refresh() {
-    map_->showGrid(*workspace_.Pdf);
+    drawn_ = workspace_.Pdf;
+    map_->showGrid(*drawn_);
     map_->replot();
 }
 
 void PdfViewer::showPdf() {
-    refresh();
+    if (!workspace_.Pdf.sameAs(drawn_)) refresh();
     show();
     raise();
 }

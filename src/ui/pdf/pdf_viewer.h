@@ -22,12 +22,12 @@ class PdfViewer : public QWidget, public WorkspaceObserver {
     Q_OBJECT
 public:
     // `interfaceNames` gives the names of the main interface list, in order.
-    PdfViewer(Workspace& workspace, Prompts& prompts, std::function<QStringList()> interfaceNames,
+    PdfViewer(const Workspace& workspace, Prompts& prompts, std::function<QStringList()> interfaceNames,
               QWidget* parent = nullptr);
     ~PdfViewer() override;
 
-    // Undo, redo and opened projects change the grid without a new PDF: the
-    // viewer then shows the document's grid, or closes when there is none.
+    // Draws the document's grid whenever it changes (a new 2D PDF, undo,
+    // redo, an opened project), and closes when there is none.
     void followDocument(Document& document);
     void workspaceChanged(unsigned changes, const Workspace* before) override;
 
@@ -42,8 +42,9 @@ public:
     QRect imageArea() const;
 
 public slots:
-    // Redraws from the workspace's grid and shows the window.
+    // Shows the window with the workspace's grid, drawn when it is not yet.
     void showPdf();
+    // Draws the workspace's grid.
     void refresh();
     void exportRokDoc();        // SpeedButton1
     void saveImage();           // SpeedButton3
@@ -54,8 +55,9 @@ public slots:
 private:
     QFrame* buildButtonBar();
 
-    Workspace& workspace_;
+    const Workspace& workspace_;
     Document* document_ = nullptr;
+    Shared<PdfGrid2D> drawn_; // the grid the map shows
     Prompts& prompts_;
     std::function<QStringList()> interfaceNames_;
     std::function<QColor(int)> colourOf_;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "core/workspace/commands/form_commands.h"
 #include "ui/common/form_state.h"
 
 namespace brimel::ui {
@@ -16,10 +17,11 @@ FormKeeper::~FormKeeper() {
 }
 
 void FormKeeper::capture() {
-    DialogForms& forms = document_.workspace().Forms;
+    DialogForms forms = document_.workspace().Forms;
     if (probabilistic_) forms.probabilistic = captureForm(*probabilistic_);
     if (pdf_) forms.pdf = captureForm(*pdf_);
     if (percentiles_) forms.percentiles = captureForm(*percentiles_);
+    command::KeepForms(document_, forms);
 }
 
 void FormKeeper::workspaceChanged(unsigned changes, const Workspace*) {

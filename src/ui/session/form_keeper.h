@@ -16,7 +16,7 @@ public:
     FormKeeper(const FormKeeper&) = delete;
     FormKeeper& operator=(const FormKeeper&) = delete;
 
-    // Copies every dialog's contents into the workspace.
+    // Keeps every dialog's contents in the core (no undo step: see KeepForms).
     void capture();
     void workspaceChanged(unsigned changes, const Workspace* before) override;
 

@@ -1,10 +1,11 @@
 #include "ui/session/interface_session_wiring.h"
 
-#include "ui/interfaces/interface_controller.h"
-#include "ui/tracks/depth_tracks_view.h"
-#include "ui/interfaces/interface_list_panel.h"
-#include "ui/main/main_window.h"
 #include "ui/charts/result_charts.h"
+#include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_list_panel.h"
+#include "ui/interfaces/interface_list_view.h"
+#include "ui/main/main_window.h"
+#include "ui/tracks/depth_tracks_view.h"
 
 namespace brimel::ui {
 

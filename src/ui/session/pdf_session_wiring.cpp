@@ -1,15 +1,14 @@
 #include "ui/session/pdf_session_wiring.h"
 
-#include <QListWidget>
 #include <QToolButton>
 
+#include "ui/charts/result_charts.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/export/interface_table_export.h"
 #include "ui/images/window_image.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/charts/result_charts.h"
 #include "ui/main/tool_button_row.h"
 #include "ui/pdf/pdf_generation_dialog.h"
 #include "ui/pdf/pdf_viewer.h"
@@ -19,9 +18,15 @@ namespace brimel::ui {
 
 namespace {
 
+// The names of the interface list, in its order: the live records'.
 std::function<QStringList()> interfaceNamesOf(MainWindow& main) {
-    QListWidget* list = main.interfaceListPanel()->interfaceList();
-    return [list] { return listedInterfaceNames(*list->model()); };
+    const Document& document = main.document();
+    return [&document] {
+        const Workspace& workspace = document.workspace();
+        QStringList names;
+        for (int k : workspace.LiveRecords()) names << QString::fromStdString(workspace.Interfaces.record(k).Name);
+        return names;
+    };
 }
 
 } // namespace
@@ -30,8 +35,7 @@ PdfGenerationDialog* createPdfGenerationDialog(MainWindow& main) {
     ResultCharts* charts = main.resultCharts();
     PdfSources sources{interfaceNamesOf(main), [charts] { return visibleRange(*charts->rppChart()); },
                        [charts] { return visibleRange(*charts->gradientChart()); }};
-    auto* dialog = new PdfGenerationDialog(main.workspace(), main.prompts(), std::move(sources), &main);
-    dialog->setDocument(&main.document());
+    auto* dialog = new PdfGenerationDialog(main.document(), main.prompts(), std::move(sources), &main);
     QObject::connect(main.interfaceListPanel()->pdfButton(), &QToolButton::clicked, dialog,
                      &PdfGenerationDialog::openForSelection);
     return dialog;
@@ -69,8 +73,7 @@ void connectMainWindowOutputs(MainWindow& main) {
                      [window] { copyWindowImage(*window, mainWindowImageArea(*window)); });
     QObject::connect(buttons->exportButton(), &QToolButton::clicked, window, [window] {
         const Workspace& workspace = window->workspace();
-        exportInterfaceTable(window, window->prompts(), workspace.Interfaces,
-                             listedRecords(*window->interfaceListPanel()->interfaceList()->model()),
+        exportInterfaceTable(window, window->prompts(), workspace.Interfaces, workspace.LiveRecords(),
                              workspace.TableExport);
     });
 }

@@ -1,12 +1,13 @@
 #include "support/interface_fixture.h"
 
 #include <qcustomplot.h>
-#include <QListWidget>
+#include <QItemSelectionModel>
 #include <QToolButton>
 
 #include "support/harness.h"
 #include "ui/common/error_reporter.h"
 #include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_list_view.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
@@ -31,6 +32,24 @@ std::optional<QColor> RecordingPrompts::color(QWidget* parent, const QColor& ini
     const std::optional<QColor> answer = colours_.front();
     colours_.pop_front();
     return answer;
+}
+
+ListRow::ListRow(InterfaceListView* view, int row) : view_(view), index_(view->model()->index(row, 0)) {}
+
+QString ListRow::text() const {
+    return index_.data(Qt::DisplayRole).toString();
+}
+
+Qt::CheckState ListRow::checkState() const {
+    return static_cast<Qt::CheckState>(index_.data(Qt::CheckStateRole).toInt());
+}
+
+void ListRow::setCheckState(Qt::CheckState state) {
+    view_->model()->setData(index_, state, Qt::CheckStateRole);
+}
+
+void ListRow::setSelected(bool selected) {
+    view_->selectionModel()->select(index_, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 namespace {
@@ -78,8 +97,8 @@ Workspace& InterfaceFixture::workspace() {
     return session_->document().workspace();
 }
 
-QListWidget* InterfaceFixture::list() const {
-    return window().findChild<QListWidget*>(QStringLiteral("ChartListbox1"));
+InterfaceListView* InterfaceFixture::list() const {
+    return window().findChild<InterfaceListView*>(QStringLiteral("ChartListbox1"));
 }
 
 QToolButton* InterfaceFixture::button(const char* name) const {
@@ -111,12 +130,15 @@ void InterfaceFixture::addInterface(const QString& name, const std::optional<QCo
     button("SpeedButton4")->click();
 }
 
-QListWidgetItem* InterfaceFixture::item(int row) const {
-    return list()->item(row);
+ListRow InterfaceFixture::item(int row) const {
+    return ListRow(list(), row);
 }
 
 QStringList InterfaceFixture::listedNames() const {
-    return controller_->listedNames();
+    QStringList names;
+    for (int row = 0; row < list()->count(); ++row)
+        if (InterfaceController::recordOf(item(row)) >= 0) names << item(row).text();
+    return names;
 }
 
 } // namespace brimel::ui::test

@@ -12,11 +12,12 @@
 
 #include "core/workspace/workspace.h"
 #include "support/scripted_prompts.h"
+#include "ui/interfaces/interface_list_view.h"
+
+#include <QModelIndex>
 
 class QCustomPlot;
 class QCPGraph;
-class QListWidget;
-class QListWidgetItem;
 class QToolButton;
 
 namespace brimel::ui {
@@ -53,6 +54,25 @@ private:
     std::deque<std::optional<QColor>> colours_;
 };
 
+// One row of the interface list, handled as a user would: its text and
+// check box as shown, a tick as a click on the box, a selection.
+class ListRow {
+public:
+    ListRow(InterfaceListView* view, int row);
+    QString text() const;
+    Qt::CheckState checkState() const;
+    void setCheckState(Qt::CheckState state);
+    void setSelected(bool selected);
+    operator QModelIndex() const { return index_; }
+    // Lets a row be used the way a list item pointer is: row->text().
+    ListRow* operator->() { return this; }
+    const ListRow* operator->() const { return this; }
+
+private:
+    InterfaceListView* view_;
+    QModelIndex index_;
+};
+
 class InterfaceFixture {
 public:
     InterfaceFixture();
@@ -66,7 +86,7 @@ public:
     ProbabilisticModelDialog& probabilistic() const { return *probabilistic_; }
     PercentileDialog& percentiles() const { return *percentiles_; }
 
-    QListWidget* list() const;                   // ChartListbox1
+    InterfaceListView* list() const;             // ChartListbox1
     QToolButton* button(const char* name) const; // SpeedButton<n> of the main window
     QCustomPlot* chart(int number) const;        // Chart1 .. Chart5
     QCPGraph* graph(const QString& name) const;  // an interface series on Chart4 or Chart5
@@ -76,7 +96,8 @@ public:
     // Answers name, colour and width (none: cancelled) and presses "Add interface".
     void addInterface(const QString& name, const std::optional<QColor>& colour = QColor(Qt::red),
                       const std::optional<QString>& width = QStringLiteral("1"));
-    QListWidgetItem* item(int row) const;
+    ListRow item(int row) const;
+    // The texts of the interface rows (not the results), in list order.
     QStringList listedNames() const;
 
 private:

@@ -5,6 +5,11 @@
 // Each opens one undo step, changes the workspace through its operations and
 // commits with the flags of what it touched; one that throws changes nothing.
 #include "core/workspace/commands/display_commands.h"
+#include "core/workspace/commands/form_commands.h"
+#include "core/workspace/commands/interface_commands.h"
+#include "core/workspace/commands/pdf_commands.h"
+#include "core/workspace/commands/percentile_commands.h"
 #include "core/workspace/commands/pick_commands.h"
+#include "core/workspace/commands/run_commands.h"
 #include "core/workspace/commands/settings_commands.h"
 #include "core/workspace/commands/well_commands.h"

@@ -1,0 +1,82 @@
+#include "core/workspace/commands/interface_commands.h"
+
+#include "core/base/error.h"
+#include "core/rock/interface_rules.h"
+#include "core/rock/reflectivity.h"
+#include "core/workspace/commands/command_step.h"
+#include "core/workspace/interface_palette.h"
+
+namespace brimel::command {
+
+namespace {
+
+std::string ShowLabel(bool shown, const std::string& name) {
+    return (shown ? "Show " : "Hide ") + name;
+}
+
+// The series of an interface are its Rpp curve and its intercept and
+// gradient: means that give neither (a critical angle before the first
+// angle, say) are refused before anything changes.
+void RequireDrawableMeans(const ElasticPair& means) {
+    ComputeRppCurve(means);
+    double intercept = 0, gradient = 0;
+    InterceptGradient(means, intercept, gradient);
+}
+
+std::uint32_t TakePaletteColour(Workspace& workspace) {
+    const std::vector<std::uint32_t>& palette = InterfacePalette();
+    return palette[static_cast<std::size_t>(workspace.PaletteTurn++) % palette.size()];
+}
+
+} // namespace
+
+void CheckCanAddInterface(const Workspace& workspace) {
+    workspace.RequireCompleteModel(); // never a record mixing two updates
+    const InterfaceStore& store = workspace.Interfaces;
+    if (store.room() == 0)
+        throw Error("The interface list is full: it holds at most " + std::to_string(store.capacity()) +
+                    " interfaces. Delete all interfaces to make room.");
+}
+
+int AddInterface(Document& document, const std::string& name, std::optional<std::uint32_t> colour, int width) {
+    CheckCanAddInterface(document.workspace());
+    RequireLineWidth(width);
+    return InStep(document, "Add Interface", ChangeInterfaces, [&](Workspace& workspace) {
+        const std::uint32_t look = colour ? *colour : TakePaletteColour(workspace);
+        return workspace.AddPickedInterface(name, look, width);
+    });
+}
+
+void EditInterface(Document& document, int k, const InterfaceEdit& edit) {
+    RequireLineWidth(edit.width);
+    RequireDrawableMeans(edit.means);
+    InStep(document, "Interface Properties", ChangeInterfaces,
+           [&](Workspace& workspace) { workspace.EditInterface(k, edit.name, edit.colour, edit.width, edit.means); });
+}
+
+void DeleteSelectedInterfaces(Document& document, const std::vector<int>& records, const std::vector<int>& resultIds) {
+    if (records.empty() && resultIds.empty()) return;
+    InStep(document, "Delete Selected Interfaces", ChangeInterfaces | ChangeResults,
+           [&](Workspace& workspace) { workspace.DeleteInterfaces(records, resultIds); });
+}
+
+void DeleteAllInterfaces(Document& document) {
+    InStep(document, "Delete All Interfaces", ChangeInterfaces | ChangeResults,
+           [](Workspace& workspace) { workspace.DeleteAllInterfaces(); });
+}
+
+void SetInterfaceShown(Document& document, int k, bool shown) {
+    const InterfaceStore& store = document.workspace().Interfaces;
+    if (!store.isLive(k) || store.state(k).shown == shown) return;
+    InStep(document, ShowLabel(shown, store.record(k).Name), ChangeInterfaces,
+           [&](Workspace& workspace) { workspace.SetInterfaceShown(k, shown); });
+}
+
+void SetResultShown(Document& document, int id, bool shown) {
+    const PercentileResult* result = document.workspace().Results.find(id);
+    if (!result || result->shown == shown) return;
+    InStep(document, ShowLabel(shown, result->name), ChangeResults,
+           [&](Workspace& workspace) { workspace.Results.setShown(id, shown); });
+}
+
+} // namespace brimel::command

@@ -1,0 +1,38 @@
+#pragma once
+// Commands of the interface list: adding the current pick, editing,
+// deleting, showing and hiding interfaces and percentile results.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/workspace/dialog_values.h"
+#include "core/workspace/document.h"
+
+namespace brimel::command {
+
+// Throws, saying why, when no interface can be added now: the pick is not
+// complete, or the list is full. Asked before the user is asked for a name.
+void CheckCanAddInterface(const Workspace& workspace);
+
+// "Add Interface": the current pick as interface `name` (an untaken name the
+// caller asked for) in `colour`, or the palette's next colour when none was
+// chosen. Returns its record index. Throws, adding nothing, unless the pick
+// is complete, the name valid and untaken, and the list has room.
+int AddInterface(Document& document, const std::string& name, std::optional<std::uint32_t> colour, int width);
+
+// "Interface Properties": name, look and means of live record k.
+void EditInterface(Document& document, int k, const InterfaceEdit& edit);
+
+// "Delete Selected Interfaces": the records stay, no longer live; the results go.
+void DeleteSelectedInterfaces(Document& document, const std::vector<int>& records, const std::vector<int>& resultIds);
+
+// "Delete All Interfaces": records, runs and results.
+void DeleteAllInterfaces(Document& document);
+
+// "Show NAME" / "Hide NAME" of live record k; nothing when it already is.
+void SetInterfaceShown(Document& document, int k, bool shown);
+// The same for the percentile result `id`.
+void SetResultShown(Document& document, int id, bool shown);
+
+} // namespace brimel::command

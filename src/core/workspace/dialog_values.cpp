@@ -1,0 +1,82 @@
+#include "core/workspace/dialog_values.h"
+
+#include "core/base/error.h"
+#include "core/base/numbers.h"
+#include "core/rock/interface_rules.h"
+#include "core/stochastic/percentile.h"
+
+namespace brimel {
+
+namespace {
+
+constexpr std::array<double ElasticPair::*, 6> kMeanFields = {
+    &ElasticPair::VpUpper, &ElasticPair::VsUpper, &ElasticPair::DenUpper,
+    &ElasticPair::VpLower, &ElasticPair::VsLower, &ElasticPair::DenLower,
+};
+
+// Means first, then standard deviations, as the run reads them.
+LayerDistribution ReadLayer(const std::array<std::string, 6>& texts, char separator) {
+    LayerDistribution layer;
+    for (int i = 0; i < 3; ++i) layer.mean[i] = ParseFloat(texts[2 * i], separator);
+    for (int i = 0; i < 3; ++i) layer.stdDev[i] = ParseFloat(texts[2 * i + 1], separator);
+    return layer;
+}
+
+void ReadCorrelations(const std::array<std::string, 3>& texts, char separator, LayerDistribution& layer) {
+    layer.corrVpVs = ParseFloat(texts[0], separator);
+    layer.corrVpDen = ParseFloat(texts[1], separator);
+    layer.corrVsDen = ParseFloat(texts[2], separator);
+}
+
+} // namespace
+
+const std::array<const char*, 6>& MeanCellLabels() {
+    static const std::array<const char*, 6> labels = {"Upper Vp", "Upper Vs", "Upper Den",
+                                                      "Lower Vp", "Lower Vs", "Lower Den"};
+    return labels;
+}
+
+InterfaceEdit ReadInterfaceEdit(const InterfaceEditTexts& texts, const ElasticPair& stored, char decimalSeparator) {
+    RequireInterfaceName(texts.name);
+    RequireLineWidth(texts.width);
+    InterfaceEdit edit{texts.name, texts.colour & 0xffffffu, texts.width, stored};
+    for (std::size_t i = 0; i < kMeanFields.size(); ++i) {
+        if (texts.means[i] == texts.meansAsFilled[i]) continue; // untouched: keep every digit
+        try {
+            edit.means.*kMeanFields[i] = ParseFloat(texts.means[i], decimalSeparator);
+        } catch (const Error& error) {
+            throw Error(std::string(MeanCellLabels()[i]) + ": " + error.what());
+        }
+    }
+    return edit;
+}
+
+SimulationInput ReadSimulationInput(const SimulationTexts& texts, char decimalSeparator) {
+    SimulationInput input;
+    input.count = ParseInteger(texts.count);
+    input.upper = ReadLayer(texts.values[0], decimalSeparator);
+    input.lower = ReadLayer(texts.values[1], decimalSeparator);
+    ReadCorrelations(texts.correlations[0], decimalSeparator, input.upper);
+    ReadCorrelations(texts.correlations[1], decimalSeparator, input.lower);
+    input.prefix = texts.prefix;
+    input.decimalSeparator = decimalSeparator;
+    if (input.count > 0 && texts.geometry) {
+        input.marker = ParseFloat(texts.geometry->marker, decimalSeparator);
+        input.upperTop = ParseFloat(texts.geometry->upperTop, decimalSeparator);
+        input.lowerBase = ParseFloat(texts.geometry->lowerBase, decimalSeparator);
+    }
+    return input;
+}
+
+double ReadPercentileLevel(const std::string& text, char decimalSeparator) {
+    double level = 0;
+    try {
+        level = ParseFloat(text, decimalSeparator);
+    } catch (const Error& e) {
+        throw Error(std::string("P: ") + e.what());
+    }
+    CheckPercentileLevel(level);
+    return level;
+}
+
+} // namespace brimel

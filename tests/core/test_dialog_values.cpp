@@ -1,0 +1,189 @@
+// The interface dialogs' texts read into checked values, with the messages
+// that name the field or cell the user has to mend.
+#include <gtest/gtest.h>
+
+#include "core/base/error.h"
+#include "core/workspace/dialog_values.h"
+
+using namespace brimel;
+
+namespace {
+
+const ElasticPair kStored{2700.123456789, 1200, 2.35, 3000, 1500, 2.2};
+
+InterfaceEditTexts UntouchedTexts() {
+    InterfaceEditTexts texts;
+    texts.name = "Sand";
+    texts.colour = 0x112233;
+    texts.width = 2;
+    texts.means = {"2700.12", "1200", "2.35", "3000", "1500", "2.2"};
+    texts.meansAsFilled = texts.means;
+    return texts;
+}
+
+bool SameMeans(const ElasticPair& a, const ElasticPair& b) {
+    return a.VpUpper == b.VpUpper && a.VsUpper == b.VsUpper && a.DenUpper == b.DenUpper && a.VpLower == b.VpLower &&
+           a.VsLower == b.VsLower && a.DenLower == b.DenLower;
+}
+
+std::string MessageOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+TEST(InterfaceEditTest, UntouchedCellsKeepEveryDigit) {
+    const InterfaceEdit edit = ReadInterfaceEdit(UntouchedTexts(), kStored, '.');
+    EXPECT_TRUE(SameMeans(edit.means, kStored));
+    EXPECT_EQ(edit.name, "Sand");
+    EXPECT_EQ(edit.colour, 0x112233u);
+    EXPECT_EQ(edit.width, 2);
+}
+
+TEST(InterfaceEditTest, TypedCellsAreReadWithTheUsersSeparator) {
+    InterfaceEditTexts texts = UntouchedTexts();
+    texts.means[4] = "1550,5";
+    EXPECT_EQ(ReadInterfaceEdit(texts, kStored, ',').means.VsLower, 1550.5);
+}
+
+struct BadEditCase {
+    const char* name;
+    std::function<void(InterfaceEditTexts&)> spoil;
+    std::string message;
+};
+
+class BadInterfaceEditTest : public ::testing::TestWithParam<BadEditCase> {};
+
+TEST_P(BadInterfaceEditTest, NamesTheField) {
+    InterfaceEditTexts texts = UntouchedTexts();
+    GetParam().spoil(texts);
+    EXPECT_EQ(MessageOf([&] { ReadInterfaceEdit(texts, kStored, '.'); }), GetParam().message);
+}
+
+const BadEditCase kBadEdits[] = {
+    {"UpperVs", [](InterfaceEditTexts& t) { t.means[1] = "fast"; }, "Upper Vs: \"fast\" is an invalid float"},
+    {"LowerDen", [](InterfaceEditTexts& t) { t.means[5] = ""; }, "Lower Den: \"\" is an invalid float"},
+    // Read in order: the first bad cell is named.
+    {"FirstBadCell",
+     [](InterfaceEditTexts& t) {
+         t.means[3] = "x";
+         t.means[0] = "y";
+     },
+     "Upper Vp: \"y\" is an invalid float"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cells, BadInterfaceEditTest, ::testing::ValuesIn(kBadEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct WidthCase {
+    int width;
+    bool valid;
+};
+
+class InterfaceEditWidthTest : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(InterfaceEditWidthTest, IsCheckedAtItsBounds) {
+    InterfaceEditTexts texts = UntouchedTexts();
+    texts.width = GetParam().width;
+    if (GetParam().valid)
+        EXPECT_EQ(ReadInterfaceEdit(texts, kStored, '.').width, GetParam().width);
+    else
+        EXPECT_THROW(ReadInterfaceEdit(texts, kStored, '.'), Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, InterfaceEditWidthTest,
+                         ::testing::Values(WidthCase{0, false}, WidthCase{1, true}, WidthCase{50, true},
+                                           WidthCase{51, false}));
+
+TEST(InterfaceEditTest, ANameOutsideTheExportCodePageIsRefused) {
+    InterfaceEditTexts texts = UntouchedTexts();
+    texts.name = "\xe5\x90\x8d"; // a CJK character
+    EXPECT_THROW(ReadInterfaceEdit(texts, kStored, '.'), Error);
+}
+
+SimulationTexts GoodSimulationTexts() {
+    SimulationTexts texts;
+    texts.count = "500";
+    texts.values = {{{"2700", "50", "1200", "30", "2.35", "0.02"}, {"3000", "60", "1500", "40", "2.2", "0.03"}}};
+    texts.correlations = {{{"0.8", "0.7", "0.7"}, {"0.6", "0.5", "0.4"}}};
+    texts.prefix = "Prob_";
+    texts.geometry = SimulationTexts::Geometry{"1040", "1050", "1060"};
+    return texts;
+}
+
+TEST(SimulationInputTest, ReadsEveryField) {
+    const SimulationInput input = ReadSimulationInput(GoodSimulationTexts(), '.');
+    EXPECT_EQ(input.count, 500);
+    EXPECT_EQ(input.upper.mean, (std::array<double, 3>{2700, 1200, 2.35}));
+    EXPECT_EQ(input.lower.stdDev, (std::array<double, 3>{60, 40, 0.03}));
+    EXPECT_EQ(input.upper.corrVpVs, 0.8);
+    EXPECT_EQ(input.lower.corrVsDen, 0.4);
+    EXPECT_EQ(input.prefix, "Prob_");
+    EXPECT_EQ(input.upperTop, 1040);
+    EXPECT_EQ(input.marker, 1050);
+    EXPECT_EQ(input.lowerBase, 1060);
+}
+
+struct BadSimulationCase {
+    const char* name;
+    std::function<void(SimulationTexts&)> spoil;
+    std::string message;
+};
+
+class BadSimulationTextTest : public ::testing::TestWithParam<BadSimulationCase> {};
+
+TEST_P(BadSimulationTextTest, TheFirstBadTextIsNamed) {
+    SimulationTexts texts = GoodSimulationTexts();
+    GetParam().spoil(texts);
+    EXPECT_EQ(MessageOf([&] { ReadSimulationInput(texts, '.'); }), GetParam().message);
+}
+
+const BadSimulationCase kBadSimulations[] = {
+    {"Count", [](SimulationTexts& t) { t.count = "5.5"; }, "\"5.5\" is an invalid integer"},
+    // Means before deviations: a bad deviation yields to a bad later mean.
+    {"MeansFirst",
+     [](SimulationTexts& t) {
+         t.values[0][1] = "sd";
+         t.values[0][4] = "den";
+     },
+     "\"den\" is an invalid float"},
+    {"Correlation", [](SimulationTexts& t) { t.correlations[1][2] = "r"; }, "\"r\" is an invalid float"},
+    {"Geometry", [](SimulationTexts& t) { t.geometry->marker = "m"; }, "\"m\" is an invalid float"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, BadSimulationTextTest, ::testing::ValuesIn(kBadSimulations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SimulationInputTest, ARunOfNothingReadsNoDepths) {
+    SimulationTexts texts = GoodSimulationTexts();
+    texts.count = "0";
+    texts.geometry->marker = "not read";
+    EXPECT_EQ(ReadSimulationInput(texts, '.').marker, 0);
+}
+
+struct LevelCase {
+    const char* text;
+    bool valid;
+};
+
+class PercentileLevelTest : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(PercentileLevelTest, AcceptsOnlyStrictlyBetween0And100) {
+    if (GetParam().valid)
+        EXPECT_NO_THROW(ReadPercentileLevel(GetParam().text, '.'));
+    else
+        EXPECT_THROW(ReadPercentileLevel(GetParam().text, '.'), Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, PercentileLevelTest,
+                         ::testing::Values(LevelCase{"0", false}, LevelCase{"0.001", true}, LevelCase{"99.999", true},
+                                           LevelCase{"100", false}));
+
+TEST(PercentileLevelTest, ATextThatIsNoNumberIsNamedP) {
+    EXPECT_EQ(MessageOf([] { ReadPercentileLevel("ten", '.'); }), "P: \"ten\" is an invalid float");
+}
+
+} // namespace
