@@ -17,6 +17,7 @@
 
 #include "core/workspace/workspace.h"
 #include "support/bench_prompts.h"
+#include "support/workspace_setup.h"
 #include "ui/charts/result_charts.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
@@ -61,14 +62,16 @@ public:
         session_->show();
         while (!main.windowHandle() || !main.windowHandle()->isExposed()) QApplication::processEvents();
 
-        Workspace& ws = session_->document().workspace(); // a pick's statistics, set as the core holds them
-        LayerStats& s = ws.CurrentLayerStats;
-        s = {2438, 1006, 2.25, 2600, 1200, 2.1, 100, 50, 0.05, 100, 50, 0.05, 0.8, 0.7, 0.7, 0.8, 0.7, 0.7};
-        ws.CurrentPicks = {1040, 1050, 1060};
-        PickModel model; // as if a pick update had computed these statistics: Add stores only complete ones
-        model.stats = s;
-        model.statsComputed = 18;
-        ws.CurrentModel = model;
+        brimel::test::SetUpWorkspace(
+            session_->document(), [](Workspace& ws) { // a pick's statistics, as the core holds them
+                LayerStats& s = ws.CurrentLayerStats;
+                s = {2438, 1006, 2.25, 2600, 1200, 2.1, 100, 50, 0.05, 100, 50, 0.05, 0.8, 0.7, 0.7, 0.8, 0.7, 0.7};
+                ws.CurrentPicks = {1040, 1050, 1060};
+                PickModel model; // as if a pick update had computed these statistics: Add stores only complete ones
+                model.stats = s;
+                model.statsComputed = 18;
+                ws.CurrentModel = model;
+            });
         prompts_->texts = {QStringLiteral("Picked"), QStringLiteral("1")};
         main.interfaceListPanel()->addButton()->click();
         emit list()->doubleClicked(list()->model()->index(0, 0));

@@ -13,6 +13,7 @@
 #include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
 #include "support/bench_prompts.h"
+#include "support/workspace_setup.h"
 #include "ui/common/prompts.h"
 #include "ui/pdf/pdf_color_scale.h"
 #include "ui/pdf/pdf_generation_dialog.h"
@@ -42,7 +43,7 @@ void storeRealizations(Workspace& workspace, int count) {
 
 struct PdfWindows {
     Document document;
-    Workspace& workspace = document.workspace();
+    const Workspace& workspace = document.workspace();
     brimel::bench::BenchPrompts prompts;
     QStringList names;
     std::unique_ptr<PdfGenerationDialog> dialog;
@@ -50,7 +51,7 @@ struct PdfWindows {
 
     PdfWindows() {
         prompts.messagesAreFaults = true; // a refusal would mean no PDF was made
-        storeRealizations(workspace, kRealizations);
+        brimel::test::SetUpWorkspace(document, [](Workspace& ws) { storeRealizations(ws, kRealizations); });
         for (int k = 0; k < kRealizations; ++k) names << QStringLiteral("Prob_%1").arg(k);
         PdfSources sources{[this] { return names; },
                            [] {

@@ -12,6 +12,7 @@
 #include "core/wells/velocity.h"
 #include "core/workspace/commands/command.h"
 #include "support/bench_prompts.h"
+#include "support/workspace_setup.h"
 #include "ui/charts/result_charts.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
@@ -93,11 +94,11 @@ bool drawRealizations(brimel::ui::MainWindow& window) {
     input.upper = {{stats.VpUpper, stats.VsUpper, stats.DenUpper}, {100, 60, 0.05}, 0.7, 0.5, 0.5};
     input.lower = {{stats.VpLower, stats.VsLower, stats.DenLower}, {100, 60, 0.05}, 0.7, 0.5, 0.5};
     input.count = 10000;
-    const brimel::SimulationResult result =
-        brimel::RunSimulation(window.document().workspace().Interfaces, input, 5489u);
-    if (result.added() != input.count) return false;
-    brimel::ui::ProgressScope noProgress(nullptr, QString(), 0);
-    interfaces->addRealizations(result, Qt::gray, noProgress);
+    int added = 0; // stored as one step, which the window draws as it draws an opened project
+    brimel::test::SetUpWorkspace(window.document(), [&](brimel::Workspace& ws) {
+        added = brimel::RunSimulation(ws.Interfaces, input, 5489u).added();
+    });
+    if (added != input.count) return false;
     window.resultCharts()->gradientChart()->replot();
     QApplication::processEvents();
     return true;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the core's areas include only downward, as src/core/CMakeLists.txt
 # links them, and that an area's internal/ headers are included only by that
-# area. Prints each offending include and exits 1 when there is one.
+# area, and that no window opens an undo step itself. Prints each offence and
+# exits 1 when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,6 +30,12 @@ while IFS=: read -r file line text; do
   owner=$(sed -E 's|.*core/([a-z_]+)/internal/.*|\1|' <<<"$text")
   [[ "$file" == src/core/"$owner"/* ]] || { echo "$file:$line: includes a header internal to $owner"; status=1; }
 done < <(grep -rnE '#include "core/[a-z_]+/internal/' src tests bench examples || true)
+
+# Windows change the work through the commands alone, never in a step of their own.
+while IFS= read -r hit; do
+  echo "$hit: a window opens an undo step; call a command (src/core/workspace/commands) instead"
+  status=1
+done < <(grep -rnE 'Document::Step|InStep\(|OutsideHistory\(' src/ui src/app || true)
 
 [ -n "$(find src/core -maxdepth 1 -name '*.cpp')" ] && { echo "src/core: a .cpp outside every area"; status=1; }
 exit $status

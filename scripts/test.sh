@@ -2,7 +2,8 @@
 # Sets everything up, checks the format and the core's include directions,
 # builds, and runs every test: core, batch program and
 # windows (offscreen) in the `dev` build, checks the Debian package made from
-# it, then runs them all once more under ASan and UBSan (the `asan` build).
+# it, replays the fuzz targets' seeds (clang, build-fuzz), then runs them all
+# once more under ASan and UBSan (the `asan` build).
 # Warnings are errors in both builds. Ends with a line naming what was skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,8 @@ ctest --preset dev -j"$(nproc)" | tee "$logs/dev.txt"
 
 bash scripts/check-package.sh build >"$logs/package.txt" || { cat "$logs/package.txt"; exit 1; }
 tail -n 1 "$logs/package.txt"
+
+bash tests/fuzz/replay.sh
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/wells/log_file.h"
 #include "core/project/project_file.h"
+#include "core/wells/log_file.h"
 #include "ui/common/app_config.h"
 #include "ui/main/main_window.h"
 #include "ui/session/project_actions.h"

@@ -9,8 +9,8 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/output.h"
-#include "core/rock/approximations.h"
 #include "core/base/error.h"
+#include "core/rock/approximations.h"
 #include "core/rock/reflectivity.h"
 
 namespace brimel::cli {

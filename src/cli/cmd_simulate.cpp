@@ -10,10 +10,10 @@
 #include "cli/output.h"
 #include "cli/simulate_exports.h"
 #include "core/base/error.h"
-#include "core/stochastic/percentile.h"
 #include "core/project/project_file.h"
-#include "core/stochastic/simulation.h"
 #include "core/stochastic/multinormal.h"
+#include "core/stochastic/percentile.h"
+#include "core/stochastic/simulation.h"
 #include "core/workspace/workspace.h"
 
 namespace brimel::cli {

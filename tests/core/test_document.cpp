@@ -27,7 +27,7 @@ struct CountingObserver : WorkspaceObserver {
 
 void AddStep(Document& doc, const std::string& name) {
     Document::Step step(doc, "Add " + name);
-    doc.workspace().Interfaces.append(Named(name));
+    step.workspace().Interfaces.append(Named(name));
     step.commit(ChangeInterfaces);
 }
 
@@ -39,7 +39,7 @@ TEST(DocumentTest, UndoAndRedoRestoreWholeStates) {
     AddStep(doc, "B");
     {
         Document::Step step(doc, "Delete All Interfaces");
-        doc.workspace().DeleteAllInterfaces();
+        step.workspace().DeleteAllInterfaces();
         step.commit(ChangeInterfaces);
     }
     EXPECT_EQ(doc.undoLabel(), "Delete All Interfaces");
@@ -72,7 +72,7 @@ TEST(DocumentTest, AStepLeftUncommittedPutsTheWorkspaceBack) {
     AddStep(doc, "A");
     try {
         Document::Step step(doc, "Add B");
-        doc.workspace().Interfaces.append(Named("B"));
+        step.workspace().Interfaces.append(Named("B"));
         throw std::runtime_error("a later part failed");
     } catch (const std::runtime_error&) {}
     EXPECT_EQ(doc.workspace().Interfaces.InterfaceCount(), 1);
@@ -103,12 +103,12 @@ TEST(DocumentTest, MergedStepsUndoAsOne) {
     Document doc;
     {
         Document::Step step(doc, "Settings");
-        doc.workspace().Charts.AvoTrendSlope = -2;
+        step.workspace().Charts.AvoTrendSlope = -2;
         step.commitMerged(ChangeSettings);
     }
     {
         Document::Step step(doc, "Settings");
-        doc.workspace().Tracks.gridsVisible = true;
+        step.workspace().Tracks.gridsVisible = true;
         step.commitMerged(ChangeSettings);
     }
     doc.undo();
@@ -122,7 +122,7 @@ TEST(DocumentTest, StepsAfterOtherStepsAreNotMerged) {
     for (int i = 0; i < 2; ++i) {
         {
             Document::Step step(doc, "Settings");
-            doc.workspace().Charts.AvoTrendSlope = -2.0 - i;
+            step.workspace().Charts.AvoTrendSlope = -2.0 - i;
             step.commitMerged(ChangeSettings);
         }
         AddStep(doc, "A" + std::to_string(i));
@@ -170,8 +170,7 @@ TEST(DocumentTest, ObserversHearStepsAndReplacements) {
 }
 
 TEST(DocumentTest, HistoryCopiesShareUnchangedRecordsAndCurves) {
-    Document doc;
-    Workspace& ws = doc.workspace();
+    Workspace ws;
     LogData data;
     data.names = {"DEPTH", "VP"};
     data.curves = {{1, 2, 3}, {3000, 3100, 3200}};
@@ -195,11 +194,11 @@ TEST_P(NestedStep, JoinsTheOpenStep) {
     AddStep(doc, "A");
     {
         Document::Step run(doc, "Run Probabilistic Model");
-        doc.workspace().Interfaces.append(Named("Prob_1"));
+        run.workspace().Interfaces.append(Named("Prob_1"));
         EXPECT_FALSE(doc.canUndo()); // an undo now would be undone by the run's end
         {
             Document::Step move(doc, "Move Picks");
-            doc.workspace().CurrentPicks.Marker = 1234;
+            move.workspace().CurrentPicks.Marker = 1234;
             if (merged)
                 move.commitMerged(ChangePicks);
             else
@@ -226,9 +225,9 @@ TEST(DocumentTest, TakingBackAnOpenStepTellsWhatANestedOneShowed) {
     doc.addObserver(&observer);
     {
         Document::Step run(doc, "Run Probabilistic Model"); // cancelled: never committed
-        doc.workspace().Interfaces.append(Named("Prob_1"));
+        run.workspace().Interfaces.append(Named("Prob_1"));
         Document::Step move(doc, "Move Picks");
-        doc.workspace().CurrentPicks.Marker = 1234;
+        move.workspace().CurrentPicks.Marker = 1234;
         move.commit(ChangePicks);
     }
     EXPECT_EQ(doc.workspace().Interfaces.InterfaceCount(), 0);

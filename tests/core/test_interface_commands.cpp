@@ -29,10 +29,11 @@ struct PickedDocument {
     Document doc;
     CountingObserver observer;
     PickedDocument() {
-        Workspace& ws = doc.workspace();
+        Workspace ws;
         ws.LoadLog(WriteLas("commands.las", TwoLayerCurves(ShaleOverSand)), LogFormat::Las);
         ChooseAll(ws);
         ws.UpdatePicks(kExamplePick);
+        doc.replace(std::move(ws), "", false); // as an opened study: no history
         doc.addObserver(&observer);
     }
     ~PickedDocument() { doc.removeObserver(&observer); }

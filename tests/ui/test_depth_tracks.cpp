@@ -4,8 +4,8 @@
 #include <QWheelEvent>
 
 #include "support/harness.h"
-#include "ui/tracks/depth_tracks_view.h"
 #include "ui/main/main_window.h"
+#include "ui/tracks/depth_tracks_view.h"
 
 using namespace brimel;
 using namespace brimel::ui;

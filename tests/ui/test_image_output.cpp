@@ -24,8 +24,8 @@
 #include "ui/main/main_window.h"
 #include "ui/pdf/pdf_color_scale.h"
 #include "ui/pdf/pdf_generation_dialog.h"
-#include "ui/session/pdf_session_wiring.h"
 #include "ui/pdf/pdf_viewer.h"
+#include "ui/session/pdf_session_wiring.h"
 
 using namespace brimel;
 using namespace brimel::ui;

@@ -11,6 +11,7 @@
 #include "core/rock/reflectivity.h"
 #include "core/workspace/workspace.h"
 #include "support/interface_fixture.h"
+#include "support/workspace_setup.h"
 #include "ui/common/locale_format.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_view.h"
@@ -103,11 +104,12 @@ void InterfacePropertiesTest::doubleClickOpensTheItemsInterface() {
 void InterfacePropertiesTest::showsTheRecordWithItsDigits() {
     InterfaceFixture f;
     f.loadAndPick();
-    LayerStats& stats = f.workspace().CurrentLayerStats;
-    stats.VpUpper = 2438.1234567;
-    stats.VsUpperStd = 12.3456789;
-    f.workspace().CurrentPicks.UpperTop = 1834.25;
-    f.workspace().CurrentPicks.LowerBase = 12345.6;
+    test::SetUpWorkspace(f.document(), [](Workspace& ws) {
+        ws.CurrentLayerStats.VpUpper = 2438.1234567;
+        ws.CurrentLayerStats.VsUpperStd = 12.3456789;
+        ws.CurrentPicks.UpperTop = 1834.25;
+        ws.CurrentPicks.LowerBase = 12345.6;
+    });
     f.addInterface("A", QColor(Qt::darkCyan), QStringLiteral("2"));
     openProperties(f, 0);
 

@@ -491,7 +491,9 @@ void MainWindowTest::closingWithInterfacesAsksFirst() {
     QVERIFY(harness.showWindow());
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("kept.brimel"));
-    for (int k = 0; k < 2; ++k) harness.session().document().workspace().Interfaces.append(ReflAttr{});
+    Workspace withRecords = harness.session().document().workspace();
+    for (int k = 0; k < 2; ++k) withRecords.Interfaces.append(ReflAttr{});
+    harness.session().document().replace(std::move(withRecords), std::string(), false); // saved as it is
     if (unsaved) harness.window().document().changed(ChangeInterfaces);
     if (choice >= 0) harness.prompts().answerSaveChanges(static_cast<SaveChoice>(choice));
     if (choice == int(SaveChoice::Save)) harness.prompts().answerSaveFile(saved);

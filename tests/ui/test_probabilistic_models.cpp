@@ -11,6 +11,7 @@
 #include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
 #include "support/interface_fixture.h"
+#include "support/workspace_setup.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/progress_strip.h"
 #include "ui/interfaces/interface_controller.h"
@@ -56,11 +57,13 @@ void start(InterfaceFixture& f) {
 
 // An interface with positive deviations and the default correlations.
 void addModel(InterfaceFixture& f, const QString& name) {
-    LayerStats& s = f.workspace().CurrentLayerStats;
-    s.VpUpperStd = 100, s.VsUpperStd = 50, s.DenUpperStd = 0.05;
-    s.VpLowerStd = 100, s.VsLowerStd = 50, s.DenLowerStd = 0.05;
-    s.CorrVpVsUpper = s.CorrVpVsLower = 0.8;
-    s.CorrVpDenUpper = s.CorrVpDenLower = s.CorrVsDenUpper = s.CorrVsDenLower = 0.7;
+    test::SetUpWorkspace(f.document(), [](Workspace& ws) {
+        LayerStats& s = ws.CurrentLayerStats;
+        s.VpUpperStd = 100, s.VsUpperStd = 50, s.DenUpperStd = 0.05;
+        s.VpLowerStd = 100, s.VsLowerStd = 50, s.DenLowerStd = 0.05;
+        s.CorrVpVsUpper = s.CorrVpVsLower = 0.8;
+        s.CorrVpDenUpper = s.CorrVpDenLower = s.CorrVsDenUpper = s.CorrVsDenLower = 0.7;
+    });
     f.addInterface(name);
 }
 
@@ -121,11 +124,13 @@ void ProbabilisticModelsTest::startState() {
 void ProbabilisticModelsTest::filledFromInterfaceProperties() {
     InterfaceFixture f;
     f.loadAndPick();
-    LayerStats& s = f.workspace().CurrentLayerStats;
-    s.CorrVpVsUpper = 0.83456, s.CorrVpDenUpper = -0.1, s.CorrVsDenUpper = 0.5;
-    s.CorrVpVsLower = 0.123456, s.CorrVpDenLower = 0, s.CorrVsDenLower = -0.99999;
+    test::SetUpWorkspace(f.document(), [](Workspace& ws) {
+        LayerStats& s = ws.CurrentLayerStats;
+        s.CorrVpVsUpper = 0.83456, s.CorrVpDenUpper = -0.1, s.CorrVsDenUpper = 0.5;
+        s.CorrVpVsLower = 0.123456, s.CorrVpDenLower = 0, s.CorrVsDenLower = -0.99999;
+    });
     f.addInterface("A");
-    s.CorrVpVsUpper = 0.2;
+    test::SetUpWorkspace(f.document(), [](Workspace& ws) { ws.CurrentLayerStats.CorrVpVsUpper = 0.2; });
     f.addInterface("B");
 
     emit f.list()->doubleClicked(f.item(0));

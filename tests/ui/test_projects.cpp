@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/workspace/document.h"
 #include "core/project/project_file.h"
+#include "core/workspace/document.h"
 #include "support/harness.h"
 #include "support/interface_fixture.h"
 #include "ui/interfaces/interface_controller.h"

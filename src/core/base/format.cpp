@@ -15,7 +15,7 @@ constexpr int kMaxDigits = 17;
 void RoundToDigits(double magnitude, int digits, std::string& mantissa, int& exponent) {
     // to_chars, unlike printf, ignores the process locale that Qt installs.
     char buffer[64];
-    const auto end =
+    auto* const end =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, digits - 1).ptr;
     *end = '\0';
     // buffer holds d.ddddde[+-]xx

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -98,7 +99,10 @@ const std::array<StatNumber, kPickStatisticCount>& StatNumbers() {
 }
 
 bool SameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    std::uint64_t bitsA = 0, bitsB = 0; // compared as integers: NaN payloads and -0 count
+    std::memcpy(&bitsA, &a, sizeof a);
+    std::memcpy(&bitsB, &b, sizeof b);
+    return bitsA == bitsB;
 }
 
 const char* NonFiniteName(double value) {

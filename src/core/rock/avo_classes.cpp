@@ -77,7 +77,6 @@ PlanePoint labelPoint(AvoClass avoClass, const std::vector<PlanePoint>& polygon)
     return {x, y};
 }
 
-
 } // namespace
 
 std::optional<AvoClass> ClassifyAvo(double intercept, double gradient, double slope) {

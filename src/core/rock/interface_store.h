@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/rock/reflectivity.h"
 #include "core/base/shared_value.h"
+#include "core/rock/reflectivity.h"
 
 namespace brimel {
 
@@ -49,7 +49,7 @@ public:
     InterfaceStore();
 
     int InterfaceCount() const { return count_; }
-    int capacity() const { return kCapacity; }
+    static int capacity() { return kCapacity; }
     int room() const { return kCapacity - count_; }
     const ReflAttr& record(int k) const;
     const InterfaceState& state(int k) const;

@@ -20,7 +20,7 @@ double DegreesOf(double radians) {
 // Independent of the process locale, which a GUI may have set to the user's.
 std::string TwoDecimals(double value) {
     char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+    auto* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
     return std::string(text, end);
 }
 
@@ -87,7 +87,8 @@ double ZoeppritzRpp(int angle, double VpUpper, double VsUpper, double DenUpper, 
     return rpp;
 }
 
-double ZoeppritzRpp(int angle, const ElasticPair& m) {
+double ZoeppritzRpp(int angle, const ElasticPair& layers) {
+    const ElasticPair& m = layers;
     return ZoeppritzRpp(angle, m.VpUpper, m.VsUpper, m.DenUpper, m.VpLower, m.VsLower, m.DenLower);
 }
 
@@ -115,7 +116,8 @@ void InterceptGradient(double VpUpper, double VsUpper, double DenUpper, double V
     gradient = B;
 }
 
-void InterceptGradient(const ElasticPair& m, double& intercept, double& gradient) {
+void InterceptGradient(const ElasticPair& layers, double& intercept, double& gradient) {
+    const ElasticPair& m = layers;
     InterceptGradient(m.VpUpper, m.VsUpper, m.DenUpper, m.VpLower, m.VsLower, m.DenLower, intercept, gradient);
 }
 

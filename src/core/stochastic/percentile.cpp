@@ -70,6 +70,7 @@ std::vector<RankPair> RankPairsBySelection(std::vector<double>& values, const st
     double* data = values.data();
     SelectRanks(data, data, data + values.size(), selected.data(), selected.data() + selected.size());
     std::vector<RankPair> pairs;
+    pairs.reserve(ranks.size());
     for (std::size_t k : ranks) pairs.push_back({values[k], NextRankValue(values, selected, k)});
     return pairs;
 }
@@ -92,7 +93,8 @@ std::optional<RankPair> RankPairInBracket(const double* values, std::size_t n, s
         const double x = values[i];
         below += x < lo;
         scratch[inside] = x;
-        inside += (x >= lo) & (x <= hi);
+        inside +=
+            (x >= lo) & (x <= hi); // NOLINT(clang-diagnostic-bitwise-instead-of-logical): no branch in the hot loop
     }
     const std::size_t needed = k + 1 < n ? k + 2 : k + 1; // ranks k and k + 1 inside
     if (below > k || below + inside < needed) return std::nullopt;
@@ -116,6 +118,7 @@ std::optional<std::vector<RankPair>> RankPairsBySample(const double* values, std
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const std::unique_ptr<double[]> scratch(new double[n]);
     std::vector<RankPair> pairs;
+    pairs.reserve(ranks.size());
     for (std::size_t k : ranks) {
         const auto at = static_cast<std::ptrdiff_t>(k * kSampleSize / n);
         const std::ptrdiff_t first = at - kBracketMargin, last = at + 1 + kBracketMargin;

@@ -74,7 +74,7 @@ std::string PlainUnitName(const std::string& lasText) {
 }
 
 std::string CurveMnemonic(const std::string& name) {
-    const std::string trimmed = Trimmed(name);
+    std::string trimmed = Trimmed(name); // not const: returned by move
     const std::size_t dot = trimmed.find('.');
     if (dot == std::string::npos) return trimmed;
     return Trimmed(trimmed.substr(0, dot));

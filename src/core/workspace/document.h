@@ -42,7 +42,7 @@ class Document {
 public:
     static constexpr int kUndoLimit = 100;
 
-    Workspace& workspace() { return workspace_; }
+    // Read-only: the workspace changes only inside a Step (see commands/).
     const Workspace& workspace() const { return workspace_; }
 
     // One change the user can take back: construct before changing the

@@ -12,10 +12,10 @@
 #include "core/base/axis_fit.h"
 #include "core/rock/avo_classes.h"
 #include "core/workspace/chart_settings.h"
-#include "ui/common/chart_mouse_tools.h"
-#include "ui/common/chart_setup.h"
 #include "ui/charts/avo_class_background.h"
 #include "ui/charts/rpp_legend.h"
+#include "ui/common/chart_mouse_tools.h"
+#include "ui/common/chart_setup.h"
 
 namespace brimel::ui {
 

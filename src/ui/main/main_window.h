@@ -35,10 +35,6 @@ public:
 
     Document& document() const { return document_; }
     const Workspace& workspace() const { return document_.workspace(); }
-    // Only for session/pdf_session_wiring.cpp, which still hands the PDF
-    // windows a writable workspace; goes once they run commands. The window
-    // itself reads through the const one and writes through commands.
-    Workspace& workspace() { return document_.workspace(); }
     Prompts& prompts() const { return prompts_; }
     LogPanel* logPanel() const { return logPanel_; }
     InterfaceListPanel* interfaceListPanel() const { return interfaceList_; }

@@ -96,7 +96,6 @@ void MainWindow::workspaceChanged(unsigned changes, const Workspace* before) {
     if (changes & ChangePicks) showPicks();
     if (changes & ChangeSettings) showSettings(whole);
     if (whole) {
-        if (InterfaceController* interfaces = InterfaceController::of(this)) interfaces->showWorkspace(before);
         tracks_->replotAll();
         charts_->replot();
     }

@@ -8,9 +8,9 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-#include "core/workspace/document.h"
 #include "core/base/error.h"
 #include "core/project/project_file.h"
+#include "core/workspace/document.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/prompts.h"
 

@@ -7,18 +7,18 @@
 #include "ui/common/prompts.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/settings_dialog.h"
-#include "ui/session/form_keeper.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_properties_dialog.h"
-#include "ui/session/interface_session_wiring.h"
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/main/main_window.h"
-#include "ui/session/project_actions.h"
 #include "ui/pdf/pdf_generation_dialog.h"
-#include "ui/session/pdf_session_wiring.h"
 #include "ui/pdf/pdf_viewer.h"
 #include "ui/pdf/reference_select_dialog.h"
+#include "ui/session/form_keeper.h"
+#include "ui/session/interface_session_wiring.h"
+#include "ui/session/pdf_session_wiring.h"
+#include "ui/session/project_actions.h"
 
 namespace brimel::ui {
 

@@ -93,7 +93,11 @@ InterfaceFixture::~InterfaceFixture() {
 MainWindow& InterfaceFixture::window() const {
     return *session_->mainWindow();
 }
-Workspace& InterfaceFixture::workspace() {
+Document& InterfaceFixture::document() const {
+    return session_->document();
+}
+
+const Workspace& InterfaceFixture::workspace() const {
     return session_->document().workspace();
 }
 

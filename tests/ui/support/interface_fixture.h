@@ -80,7 +80,8 @@ public:
 
     RecordingPrompts& prompts() { return *prompts_; }
     MainWindow& window() const;
-    Workspace& workspace();
+    const Workspace& workspace() const;
+    Document& document() const;
     InterfaceController& controller() const { return *controller_; }
     InterfacePropertiesDialog& properties() const { return *properties_; }
     ProbabilisticModelDialog& probabilistic() const { return *probabilistic_; }

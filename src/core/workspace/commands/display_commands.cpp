@@ -1,6 +1,6 @@
 #include "core/workspace/commands/display_commands.h"
 
-#include "core/workspace/commands/command_step.h"
+#include "core/workspace/internal/command_step.h"
 
 namespace brimel::command {
 

@@ -3,8 +3,8 @@
 #include "core/base/error.h"
 #include "core/rock/interface_rules.h"
 #include "core/rock/reflectivity.h"
-#include "core/workspace/commands/command_step.h"
 #include "core/workspace/interface_palette.h"
+#include "core/workspace/internal/command_step.h"
 
 namespace brimel::command {
 

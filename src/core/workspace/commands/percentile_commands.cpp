@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/stochastic/percentile.h"
-#include "core/workspace/commands/command_step.h"
+#include "core/workspace/internal/command_step.h"
 
 namespace brimel::command {
 
