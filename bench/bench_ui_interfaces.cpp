@@ -62,7 +62,7 @@ public:
         session_->show();
         while (!main.windowHandle() || !main.windowHandle()->isExposed()) QApplication::processEvents();
 
-        brimel::test::SetUpWorkspace(
+        brimel::ui::test::SetUpWorkspace(
             session_->document(), [](Workspace& ws) { // a pick's statistics, as the core holds them
                 LayerStats& s = ws.CurrentLayerStats;
                 s = {2438, 1006, 2.25, 2600, 1200, 2.1, 100, 50, 0.05, 100, 50, 0.05, 0.8, 0.7, 0.7, 0.8, 0.7, 0.7};

@@ -51,7 +51,7 @@ struct PdfWindows {
 
     PdfWindows() {
         prompts.messagesAreFaults = true; // a refusal would mean no PDF was made
-        brimel::test::SetUpWorkspace(document, [](Workspace& ws) { storeRealizations(ws, kRealizations); });
+        brimel::ui::test::SetUpWorkspace(document, [](Workspace& ws) { storeRealizations(ws, kRealizations); });
         for (int k = 0; k < kRealizations; ++k) names << QStringLiteral("Prob_%1").arg(k);
         PdfSources sources{[this] { return names; },
                            [] {

@@ -95,7 +95,7 @@ bool drawRealizations(brimel::ui::MainWindow& window) {
     input.lower = {{stats.VpLower, stats.VsLower, stats.DenLower}, {100, 60, 0.05}, 0.7, 0.5, 0.5};
     input.count = 10000;
     int added = 0; // stored as one step, which the window draws as it draws an opened project
-    brimel::test::SetUpWorkspace(window.document(), [&](brimel::Workspace& ws) {
+    brimel::ui::test::SetUpWorkspace(window.document(), [&](brimel::Workspace& ws) {
         added = brimel::RunSimulation(ws.Interfaces, input, 5489u).added();
     });
     if (added != input.count) return false;

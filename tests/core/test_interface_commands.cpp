@@ -156,9 +156,9 @@ const CommandCase kRefused[] = {
      "", 0},
 };
 
-class RefusedCommandTest : public ::testing::TestWithParam<CommandCase> {};
+class RefusedInterfaceCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
-TEST_P(RefusedCommandTest, LeavesWorkspaceAndHistoryAsTheyWere) {
+TEST_P(RefusedInterfaceCommandTest, LeavesWorkspaceAndHistoryAsTheyWere) {
     PickedDocument f;
     command::AddInterface(f.doc, "A", 0xff0000, 1);
     const Workspace before = f.ws();
@@ -179,7 +179,7 @@ TEST_P(RefusedCommandTest, LeavesWorkspaceAndHistoryAsTheyWere) {
     EXPECT_EQ(f.ws().Forms, before.Forms);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, RefusedCommandTest, ::testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Commands, RefusedInterfaceCommandTest, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AddInterfaceCommandTest, WithoutAColourTakesThePalettesNextOne) {

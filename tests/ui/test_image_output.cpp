@@ -18,6 +18,7 @@
 #include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
 #include "support/scripted_prompts.h"
+#include "support/workspace_setup.h"
 #include "ui/common/prompts.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/images/window_image.h"
@@ -43,7 +44,6 @@ class ImageOutputTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Document> document;
-    Workspace* workspace = nullptr;
     std::unique_ptr<ScriptedPrompts> prompts;
     std::unique_ptr<MainWindow> window;
     PdfViewer* viewer = nullptr;
@@ -56,12 +56,14 @@ class ImageOutputTest : public QObject {
         button->click();
     }
     void showViewerWithAGrid() {
-        PdfGrid2D& grid = workspace->Pdf.edit();
-        grid.PdfXBins = grid.PdfYBins = 2;
-        grid.PdfXMax = grid.PdfYMax = grid.PdfXWidth = grid.PdfYWidth = 1;
-        grid.PdfGrid = {{0, 0.5}, {0.25, 1}};
-        grid.xTitle = "Incident Angle";
-        grid.yTitle = "Rpp";
+        test::SetUpWorkspace(*document, [](Workspace& ws) {
+            PdfGrid2D& grid = ws.Pdf.edit();
+            grid.PdfXBins = grid.PdfYBins = 2;
+            grid.PdfXMax = grid.PdfYMax = grid.PdfXWidth = grid.PdfYWidth = 1;
+            grid.PdfGrid = {{0, 0.5}, {0.25, 1}};
+            grid.xTitle = "Incident Angle";
+            grid.yTitle = "Rpp";
+        });
         viewer->showPdf();
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
     }
@@ -71,7 +73,6 @@ private slots:
 
     void init() {
         document = std::make_unique<Document>();
-        workspace = &document->workspace();
         prompts = std::make_unique<ScriptedPrompts>();
         window = std::make_unique<MainWindow>(*document, *prompts);
         PdfGenerationDialog* dialog = createPdfGenerationDialog(*window);

@@ -12,6 +12,7 @@
 #include "core/workspace/commands/percentile_commands.h"
 #include "core/workspace/document.h"
 #include "support/harness.h"
+#include "support/workspace_setup.h"
 #include "ui/models/interface_list_model.h"
 
 using namespace brimel;
@@ -24,12 +25,13 @@ using Action = std::function<void(Document&)>;
 
 // A document with the fixture well picked, as every add needs.
 void pick(Document& document) {
-    Workspace& workspace = document.workspace();
-    workspace.LoadLog(fixtureWell().toStdString(), LogFormat::Las);
-    workspace.ChooseCurve(CurveRole::Vp, kVp);
-    workspace.ChooseCurve(CurveRole::Vs, kVs);
-    workspace.ChooseCurve(CurveRole::Den, kDensity);
-    workspace.UpdatePicks(Picks{1040, 1050, 1060});
+    SetUpWorkspace(document, [](Workspace& workspace) {
+        workspace.LoadLog(fixtureWell().toStdString(), LogFormat::Las);
+        workspace.ChooseCurve(CurveRole::Vp, kVp);
+        workspace.ChooseCurve(CurveRole::Vs, kVs);
+        workspace.ChooseCurve(CurveRole::Den, kDensity);
+        workspace.UpdatePicks(Picks{1040, 1050, 1060});
+    });
 }
 
 void add(Document& document, const char* name, std::uint32_t colour = 0xff0000) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTableWidget>
@@ -15,6 +16,7 @@
 #include "core/wells/log_file.h"
 #include "core/workspace/document.h"
 #include "support/harness.h"
+#include "support/pdf_test_data.h"
 #include "support/well_files.h"
 #include "ui/charts/result_grids.h"
 #include "ui/common/chart_setup.h"
@@ -111,7 +113,7 @@ void MainWindowTest::startState() {
     QVERIFY(button(window, "SpeedButton13")->isHidden());
     QVERIFY(window.findChild<QCheckBox*>("CheckBox2")->isChecked());
     QVERIFY(window.findChild<QListWidget*>("ListBox1")->isHidden());
-    QCOMPARE(window.findChild<QListWidget*>("ChartListbox1")->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(window.findChild<QListView*>("ChartListbox1")->selectionMode(), QAbstractItemView::ExtendedSelection);
     for (const char* list : {"ComboBox1", "ComboBox2", "ComboBox3"})
         QCOMPARE(window.findChild<QComboBox*>(list)->count(), 0);
 
@@ -492,7 +494,8 @@ void MainWindowTest::closingWithInterfacesAsksFirst() {
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("kept.brimel"));
     Workspace withRecords = harness.session().document().workspace();
-    for (int k = 0; k < 2; ++k) withRecords.Interfaces.append(ReflAttr{});
+    for (const char* name : {"A", "B"})
+        withRecords.Interfaces.append(interfaceRecord(name, {2438, 1006, 2.25, 2600, 1700, 2.05}));
     harness.session().document().replace(std::move(withRecords), std::string(), false); // saved as it is
     if (unsaved) harness.window().document().changed(ChangeInterfaces);
     if (choice >= 0) harness.prompts().answerSaveChanges(static_cast<SaveChoice>(choice));

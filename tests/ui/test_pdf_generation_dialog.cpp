@@ -17,6 +17,7 @@
 #include "core/workspace/workspace.h"
 #include "support/pdf_test_data.h"
 #include "support/scripted_prompts.h"
+#include "support/workspace_setup.h"
 #include "ui/pdf/pdf_generation_dialog.h"
 
 using namespace brimel;
@@ -43,7 +44,7 @@ class PdfGenerationDialogTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Document> document;
-    Workspace* workspace = nullptr;
+    const Workspace* workspace = nullptr;
     std::unique_ptr<ScriptedPrompts> prompts;
     std::unique_ptr<PdfGenerationDialog> dialog;
     QStringList names; // the main window's interface list
@@ -67,7 +68,7 @@ class PdfGenerationDialogTest : public QObject {
         button->click();
     }
     void store(const std::string& name, const ElasticPair& means) {
-        workspace->Interfaces.append(interfaceRecord(name, means));
+        test::SetUpWorkspace(*document, [&](Workspace& ws) { ws.Interfaces.append(interfaceRecord(name, means)); });
         names << QString::fromStdString(name);
     }
 

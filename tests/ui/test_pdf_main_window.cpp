@@ -15,6 +15,7 @@
 #include "core/workspace/workspace.h"
 #include "support/pdf_test_data.h"
 #include "support/scripted_prompts.h"
+#include "support/workspace_setup.h"
 #include "ui/charts/result_charts.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/interfaces/interface_list_panel.h"
@@ -34,7 +35,7 @@ class PdfMainWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Document> document;
-    Workspace* workspace = nullptr;
+    const Workspace* workspace = nullptr;
     std::unique_ptr<ScriptedPrompts> prompts;
     std::unique_ptr<MainWindow> window;
     SettingsDialog* settings = nullptr;
@@ -44,7 +45,7 @@ class PdfMainWindowTest : public QObject {
 
     // Stores an interface: the PDF windows list the core's live records.
     void addInterface(const std::string& name, const ElasticPair& means) {
-        workspace->Interfaces.append(interfaceRecord(name, means));
+        test::SetUpWorkspace(*document, [&](Workspace& ws) { ws.Interfaces.append(interfaceRecord(name, means)); });
         window->interfaceListPanel()->pdfButton()->setEnabled(true);
     }
     void click(QWidget* parent, const char* name) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
 #include "support/scripted_prompts.h"
 #include "ui/interfaces/interface_list_view.h"

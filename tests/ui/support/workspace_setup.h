@@ -5,7 +5,7 @@
 // never do this: they change the work through the commands alone.
 #include "core/workspace/document.h"
 
-namespace brimel::test {
+namespace brimel::ui::test {
 
 template <class Setup>
 void SetUpWorkspace(Document& document, Setup setup) {
@@ -14,4 +14,4 @@ void SetUpWorkspace(Document& document, Setup setup) {
     step.commit(ChangeAll);
 }
 
-} // namespace brimel::test
+} // namespace brimel::ui::test
