@@ -86,8 +86,9 @@ FieldNumber LasColumns::convert(size_t column, std::string_view field, size_t li
     }
     const char* first = field.data();
     const char* last = first + field.size();
-    const bool hasComma = commaMayBeDecimal_ && std::memchr(first, ',', field.size()) != nullptr;
-    const bool hasPoint = std::memchr(first, '.', field.size()) != nullptr;
+    // find, not memchr: an empty field may have no data pointer at all.
+    const bool hasComma = commaMayBeDecimal_ && field.find(',') != std::string_view::npos;
+    const bool hasPoint = field.find('.') != std::string_view::npos;
     const char mark = hasComma && !hasPoint ? ',' : '.';
     const FieldNumber result = ReadFloatField(first, last, mark, value);
     if (result == FieldNumber::NotANumber || hasComma == hasPoint) return result;
