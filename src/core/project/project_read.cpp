@@ -146,11 +146,7 @@ ChartSettings ChartsOf(const JsonField& field) {
     charts.AvoClassesShown = field["avoClassesShown"].boolean();
     const JsonField slope = field["avoTrendSlope"];
     charts.AvoTrendSlope = slope.number();
-    try {
-        ValidTrendSlope(charts.AvoTrendSlope);
-    } catch (const Error& e) {
-        slope.fail(e.what());
-    }
+    Obey(slope, [&charts] { ValidTrendSlope(charts.AvoTrendSlope); });
     charts.ResultPage = field["resultPage"].integer(0, 1);
     // Projects saved before the switch was kept show the layer definition.
     if (field.json().contains("layerDefinitionShown"))

@@ -16,17 +16,6 @@ namespace {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
-// A field read must obey the rule the windows apply when it is entered:
-// `rule` throws Error, refused here naming the field.
-template <class Rule>
-void Obey(const JsonField& field, Rule rule) {
-    try {
-        rule();
-    } catch (const Error& e) {
-        field.fail(e.what());
-    }
-}
-
 int LineWidthOf(const JsonField& field) {
     const int width = field.integer(std::numeric_limits<int>::min(), kIntMax);
     Obey(field, [width] { RequireLineWidth(width); });
