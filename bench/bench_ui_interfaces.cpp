@@ -18,7 +18,7 @@
 #include "core/workspace/workspace.h"
 #include "support/bench_prompts.h"
 #include "support/workspace_setup.h"
-#include "ui/charts/result_charts.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_panel.h"

@@ -13,7 +13,7 @@
 #include "core/workspace/commands/command.h"
 #include "support/bench_prompts.h"
 #include "support/workspace_setup.h"
-#include "ui/charts/result_charts.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/interface_controller.h"

@@ -73,7 +73,7 @@ void WriteReflectivity(JsonWriter& json, const ElasticPair& means, const RppGrid
 
 void WriteInterface(JsonWriter& json, const InterfaceStore& store, const RppGrid& rpp, int k) {
     const ReflAttr& record = store.record(k);
-    const InterfaceState& state = store.state(k);
+    const RecordState& state = store.state(k);
     const ElasticPair m = record.means();
     json.beginObject();
     json.member("k", k);

@@ -5,7 +5,7 @@
 
 #include "core/base/error.h"
 #include "core/wells/curve_units.h"
-#include "core/workspace/display_switch.h"
+#include "core/workspace/track_points.h"
 #include "workspace_wells.h"
 
 namespace {

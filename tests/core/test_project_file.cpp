@@ -87,7 +87,7 @@ void ExpectSameRuns(const std::vector<RunRecord>& a, const std::vector<RunRecord
     }
 }
 
-void ExpectSameResults(const ResultStore& a, const ResultStore& b) {
+void ExpectSameResults(const PercentileStore& a, const PercentileStore& b) {
     EXPECT_EQ(a.nextId(), b.nextId());
     ASSERT_EQ(a.all().size(), b.all().size());
     for (std::size_t i = 0; i < a.all().size(); ++i) {

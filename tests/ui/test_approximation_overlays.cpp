@@ -10,7 +10,7 @@
 #include "core/rock/approximations.h"
 #include "core/workspace/commands/command.h"
 #include "support/interface_fixture.h"
-#include "ui/charts/result_charts.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ui/common/chart_setup.h"
-#include "ui/interfaces/interface_chart_set.h"
+#include "ui/interfaces/interface_series.h"
 #include "ui/widgets/plot_batch.h"
 
 using namespace brimel;
@@ -30,7 +30,7 @@ struct Charts {
             plots[i]->resize(300, 200);
         }
     }
-    InterfaceCharts interfaceCharts() const {
+    SeriesCharts interfaceCharts() const {
         return {{plots[0].get(), plots[1].get(), plots[2].get()}, plots[3].get(), plots[4].get(), {}};
     }
 };
@@ -164,7 +164,7 @@ void InterfaceSeriesTest::findByComponentName() {
     QFETCH(QString, name);
     QFETCH(QString, expected);
     Charts charts;
-    InterfaceChartSet set(charts.interfaceCharts());
+    InterfaceSeries set(charts.interfaceCharts());
     PickedInterface picked;
     picked.name = QStringLiteral("A");
     picked.upperTop = 1040, picked.marker = 1050, picked.lowerBase = 1060;
@@ -180,7 +180,7 @@ void InterfaceSeriesTest::realizationsDrawAboveTheChartsOwnSeries() {
     Charts charts;
     QCustomPlot* rppChart = charts.plots[3].get();
     QCPGraph* current = rppChart->addGraph();
-    InterfaceChartSet set(charts.interfaceCharts());
+    InterfaceSeries set(charts.interfaceCharts());
     set.addPicked(0, pickedNamed(QStringLiteral("A")));
     std::vector<RppCurve> rpp;
     std::vector<std::array<double, 2>> points;
@@ -197,10 +197,10 @@ void InterfaceSeriesTest::realizationsDrawAboveTheChartsOwnSeries() {
 
 namespace {
 
-constexpr int kBlock = InterfaceChartSet::kRealizationsPerLayer;
+constexpr int kBlock = InterfaceSeries::kRealizationsPerLayer;
 
 // The layer indices of the curves of records `ks`, in that order.
-std::vector<int> curveLayerIndices(const InterfaceChartSet& set, const std::vector<int>& ks) {
+std::vector<int> curveLayerIndices(const InterfaceSeries& set, const std::vector<int>& ks) {
     std::vector<int> result;
     for (int k : ks) result.push_back(set.rppGraph(k)->layer()->index());
     return result;
@@ -210,7 +210,7 @@ std::vector<int> curveLayerIndices(const InterfaceChartSet& set, const std::vect
 
 void InterfaceSeriesTest::realizationsStackInBlocksInRecordOrder() {
     Charts charts;
-    InterfaceChartSet set(charts.interfaceCharts());
+    InterfaceSeries set(charts.interfaceCharts());
     set.addPicked(0, pickedNamed(QStringLiteral("A")));
     std::vector<RppCurve> rpp;
     std::vector<std::array<double, 2>> points;
@@ -241,7 +241,7 @@ void InterfaceSeriesTest::realizationsStackInBlocksInRecordOrder() {
 
 void InterfaceSeriesTest::blocksMadeOutOfOrderStillStackInRecordOrder() {
     Charts charts;
-    InterfaceChartSet set(charts.interfaceCharts());
+    InterfaceSeries set(charts.interfaceCharts());
     std::vector<RppCurve> rpp;
     std::vector<std::array<double, 2>> points;
     set.addRealizations(realizations(3 * kBlock, 1, rpp, points));
@@ -259,7 +259,7 @@ void InterfaceSeriesTest::showingOneRealizationRedrawsItsBlockOnly() {
     QCustomPlot* rppChart = charts.plots[3].get();
     rppChart->xAxis->setRange(0, 45);
     rppChart->yAxis->setRange(-0.2, 0.2);
-    InterfaceChartSet set(charts.interfaceCharts());
+    InterfaceSeries set(charts.interfaceCharts());
     rppChart->show();
     QVERIFY(QTest::qWaitForWindowExposed(rppChart));
     std::vector<RppCurve> rpp;
@@ -290,7 +290,7 @@ void InterfaceSeriesTest::emptiedBlocksGiveTheirLayersBack() {
     Charts charts;
     QCustomPlot* rppChart = charts.plots[3].get();
     QCustomPlot* igChart = charts.plots[4].get();
-    InterfaceChartSet set(charts.interfaceCharts());
+    InterfaceSeries set(charts.interfaceCharts());
     rppChart->show();
     QVERIFY(QTest::qWaitForWindowExposed(rppChart));
     const int rppLayers = rppChart->layerCount();
@@ -328,8 +328,7 @@ void InterfaceSeriesTest::hiddenChartIsReplottedWhenShown() {
     tabs.addTab(charts.plots[4].release(), QStringLiteral("IG"));
     auto* rppChart = static_cast<QCustomPlot*>(tabs.widget(0));
     auto* igChart = static_cast<QCustomPlot*>(tabs.widget(1));
-    InterfaceChartSet set(
-        {{charts.plots[0].get(), charts.plots[1].get(), charts.plots[2].get()}, rppChart, igChart, {}});
+    InterfaceSeries set({{charts.plots[0].get(), charts.plots[1].get(), charts.plots[2].get()}, rppChart, igChart, {}});
     tabs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tabs));
     QSignalSpy rppReplots(rppChart, &QCustomPlot::afterReplot);

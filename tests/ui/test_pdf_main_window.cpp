@@ -16,7 +16,7 @@
 #include "support/pdf_test_data.h"
 #include "support/scripted_prompts.h"
 #include "support/workspace_setup.h"
-#include "ui/charts/result_charts.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"

@@ -16,7 +16,7 @@
 #include "core/workspace/commands/command.h"
 #include "support/harness.h"
 #include "support/well_files.h"
-#include "ui/charts/result_charts.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/charts/result_grids.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/locale_format.h"
@@ -148,7 +148,7 @@ void PickUpdateTest::dragOnSWaveMovesAllMarkersAndUpdates() {
     QVERIFY(stats.VpUpper > 2800 && stats.VpUpper < 3000); // the shale above the marker
     QCOMPARE(grids->averagesCell(1, 3), QString());        // lower Vp is slower: no critical angle
 
-    ResultCharts* charts = window.resultCharts();
+    AvoCharts* charts = window.resultCharts();
     QCPGraph* rpp = charts->currentRpp();
     QCOMPARE(rpp->objectName(), QStringLiteral("Chart4LineSeries1"));
     QCOMPARE(rpp->dataCount(), 46);

@@ -12,7 +12,7 @@
 
 #include "core/workspace/document.h"
 #include "support/interface_fixture.h"
-#include "ui/charts/result_charts.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/common/chart_setup.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/interfaces/interface_controller.h"

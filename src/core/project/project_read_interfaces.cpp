@@ -107,7 +107,7 @@ void AppendFullRecord(const JsonField& field, InterfaceStore& store) {
     ReflAttr record;
     record.Name = NameOf(field["name"]);
     for (const RecordNumber& number : RecordNumbers()) record.*number.field = field[number.key].number();
-    InterfaceState state;
+    RecordState state;
     state.live = field["live"].boolean();
     state.shown = field["shown"].boolean();
     state.picked = field["picked"].boolean();
@@ -173,7 +173,7 @@ PercentileResult ResultOf(const JsonField& field) {
 
 } // namespace
 
-void ReadResults(const JsonField& field, ResultStore& store) {
+void ReadResults(const JsonField& field, PercentileStore& store) {
     const JsonField list = field["list"];
     std::vector<PercentileResult> results;
     for (std::size_t i = 0, n = list.size(); i < n; ++i) results.push_back(ResultOf(list.at(i)));

@@ -39,8 +39,8 @@ ReflAttr RealizationDefault(const RunRecord& run, int offset, const ElasticPair&
     return record;
 }
 
-InterfaceState RealizationLook(const RunRecord& run) {
-    InterfaceState state;
+RecordState RealizationLook(const RunRecord& run) {
+    RecordState state;
     state.colour = run.colour;
     return state;
 }

@@ -129,7 +129,7 @@ Json MeansJson(const ElasticPair& m) {
             Number(m.VpLower), Number(m.VsLower), Number(m.DenLower)};
 }
 
-Json FullRecordJson(const ReflAttr& record, const InterfaceState& state) {
+Json FullRecordJson(const ReflAttr& record, const RecordState& state) {
     Json json;
     json["name"] = record.Name;
     for (const RecordNumber& number : RecordNumbers()) json[number.key] = Number(record.*number.field);
@@ -142,7 +142,7 @@ Json FullRecordJson(const ReflAttr& record, const InterfaceState& state) {
 }
 
 // True when the record is all its run made of it but the means.
-bool IsUnchangedRealization(const ReflAttr& record, const InterfaceState& state, const RunRecord& run, int offset) {
+bool IsUnchangedRealization(const ReflAttr& record, const RecordState& state, const RunRecord& run, int offset) {
     const ReflAttr fresh = RealizationDefault(run, offset, record.means());
     if (record.Name != fresh.Name || state != RealizationLook(run)) return false;
     for (const RecordNumber& number : RecordNumbers())
@@ -157,7 +157,7 @@ Json InterfacesJson(const Workspace& ws) {
     records.get_ref<Json::array_t&>().reserve(static_cast<std::size_t>(store.InterfaceCount()));
     for (int k = 0; k < store.InterfaceCount(); ++k) {
         const ReflAttr& record = store.record(k);
-        const InterfaceState& state = store.state(k);
+        const RecordState& state = store.state(k);
         const bool compact =
             owner[k] >= 0 && IsUnchangedRealization(record, state, ws.Runs[owner[k]], k - ws.Runs[owner[k]].firstIndex);
         records.push_back(compact ? MeansJson(record.means()) : FullRecordJson(record, state));
@@ -169,7 +169,7 @@ Json OptionalNumber(const std::optional<double>& value) {
     return value ? Number(*value) : Json(nullptr);
 }
 
-Json ResultsJson(const ResultStore& results) {
+Json ResultsJson(const PercentileStore& results) {
     Json list = Json::array();
     for (const PercentileResult& r : results.all()) {
         Json rpp = Json::array();

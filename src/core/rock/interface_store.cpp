@@ -52,11 +52,11 @@ const ReflAttr& InterfaceStore::record(int k) const {
     return entry(k).attr;
 }
 
-const InterfaceState& InterfaceStore::state(int k) const {
+const RecordState& InterfaceStore::state(int k) const {
     return entry(k).state;
 }
 
-int InterfaceStore::append(const ReflAttr& record, const InterfaceState& state) {
+int InterfaceStore::append(const ReflAttr& record, const RecordState& state) {
     if (count_ >= kCapacity)
         throw Error("The interface list is full: it holds at most " + std::to_string(kCapacity) +
                     " interfaces. Delete all interfaces to make room.");
@@ -124,7 +124,7 @@ void InterfaceStore::setMeans(int k, const ElasticPair& means) {
     editEntry(k).attr.setMeans(means);
 }
 
-void InterfaceStore::setState(int k, const InterfaceState& state) {
+void InterfaceStore::setState(int k, const RecordState& state) {
     if (entry(k).state == state) return; // keeps the block shared
     editEntry(k).state = state;
 }

@@ -29,16 +29,16 @@ struct ReflAttr {
 };
 
 // How a record is drawn and whether it is still in the interface list.
-struct InterfaceState {
+struct RecordState {
     bool live = true;                // false once deleted: the record stays, its name stays taken
     bool shown = true;               // the list's check box
     bool picked = false;             // added from picks (drawn on the depth tracks), not simulated
     std::uint32_t colour = 0x000000; // 0xRRGGBB
     int width = 1;
-    bool operator==(const InterfaceState& o) const {
+    bool operator==(const RecordState& o) const {
         return live == o.live && shown == o.shown && picked == o.picked && colour == o.colour && width == o.width;
     }
-    bool operator!=(const InterfaceState& o) const { return !(*this == o); }
+    bool operator!=(const RecordState& o) const { return !(*this == o); }
 };
 
 class InterfaceStore {
@@ -52,12 +52,12 @@ public:
     static int capacity() { return kCapacity; }
     int room() const { return kCapacity - count_; }
     const ReflAttr& record(int k) const;
-    const InterfaceState& state(int k) const;
+    const RecordState& state(int k) const;
     bool isLive(int k) const { return k >= 0 && k < count_ && state(k).live; }
 
     // Appends at index InterfaceCount and returns that index;
     // throws Error when the store is full.
-    int append(const ReflAttr& record, const InterfaceState& state = {});
+    int append(const ReflAttr& record, const RecordState& state = {});
     // Throws Error unless `n` more records fit, saying how many still fit.
     void requireRoom(int n) const;
     // Removes the last record (used to roll back a realization that failed).
@@ -70,7 +70,7 @@ public:
     // Edits that keep the name index right.
     void rename(int k, const std::string& newName);
     void setMeans(int k, const ElasticPair& means);
-    void setState(int k, const InterfaceState& state);
+    void setState(int k, const RecordState& state);
 
     // "Delete All Interfaces": the count returns to 0, the names are free again.
     void clear();
@@ -82,7 +82,7 @@ public:
 private:
     struct Entry {
         ReflAttr attr;
-        InterfaceState state;
+        RecordState state;
     };
     using Block = std::vector<Entry>;
     using NameIndex = std::unordered_map<std::string, std::vector<int>>;

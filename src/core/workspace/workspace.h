@@ -20,7 +20,7 @@
 #include "core/wells/log_file.h"
 #include "core/workspace/chart_settings.h"
 #include "core/workspace/dialog_forms.h"
-#include "core/workspace/result_store.h"
+#include "core/workspace/percentile_store.h"
 #include "core/workspace/text_export.h"
 
 namespace brimel {
@@ -136,7 +136,7 @@ public:
     std::optional<PickModel> CurrentModel;
 
     InterfaceStore Interfaces;
-    ResultStore Results;            // percentile curves taken over interfaces
+    PercentileStore Results;        // percentile curves taken over interfaces
     ApproximationOverlays Overlays; // drawn over the current pick's Rpp curve
     Shared<PdfGrid2D> Pdf;
     ChartSettings Charts;

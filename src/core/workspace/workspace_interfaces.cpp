@@ -21,7 +21,7 @@ int Workspace::AddPickedInterface(const std::string& name, std::uint32_t colour,
     const ReflAttr record = CurrentInterface(name); // throws unless the pick is complete
     RequireInterfaceName(name);
     if (Interfaces.nameTaken(name)) throw Error("The name \"" + name + "\" is already taken");
-    InterfaceState state;
+    RecordState state;
     state.picked = true;
     state.colour = colour & 0xffffffu;
     state.width = width;
@@ -32,7 +32,7 @@ void Workspace::EditInterface(int k, const std::string& name, std::uint32_t colo
                               const ElasticPair& means) {
     RequireLive(Interfaces, k);
     RequireInterfaceName(name);
-    InterfaceState state = Interfaces.state(k);
+    RecordState state = Interfaces.state(k);
     state.colour = colour & 0xffffffu;
     state.width = width;
     Interfaces.rename(k, name);
@@ -45,7 +45,7 @@ void Workspace::DeleteInterfaces(const std::vector<int>& records, const std::vec
         if (k < 0 || k >= Interfaces.InterfaceCount())
             throw Error("Interface " + std::to_string(k) + " is not in the interface list");
     for (int k : records) {
-        InterfaceState state = Interfaces.state(k);
+        RecordState state = Interfaces.state(k);
         state.live = false;
         Interfaces.setState(k, state);
     }
@@ -60,7 +60,7 @@ void Workspace::DeleteAllInterfaces() {
 
 void Workspace::SetInterfaceShown(int k, bool shown) {
     RequireLive(Interfaces, k);
-    InterfaceState state = Interfaces.state(k);
+    RecordState state = Interfaces.state(k);
     state.shown = shown;
     Interfaces.setState(k, state);
 }
@@ -75,7 +75,7 @@ std::vector<int> Workspace::LiveRecords() const {
 const SimulationResult& Workspace::CommitRun(SimulationRun& run, std::uint32_t colour) {
     const SimulationResult& result = run.commit(Interfaces); // throws, adding nothing, when they do not fit
     if (result.added() == 0) return result;
-    InterfaceState state;
+    RecordState state;
     state.colour = colour & 0xffffffu;
     for (int i = 0; i < result.added(); ++i) Interfaces.setState(result.firstIndex + i, state);
     RunRecord record;

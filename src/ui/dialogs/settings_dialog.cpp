@@ -158,7 +158,7 @@ void SettingsDialog::setCell(int column, int row, const QString& text) {
     grid_->item(row - 1, column - 1)->setText(text);
 }
 
-void SettingsDialog::fill(const QStringList& trackNames, const TrackRanges& ranges, const SettingsValue& value) {
+void SettingsDialog::fill(const QStringList& trackNames, const TrackValueRanges& ranges, const SettingsValue& value) {
     grid_->setVerticalHeaderLabels(trackNames);
     for (int row = 0; row < kTrackRows; ++row) {
         setCell(1, row + 1, formatNumber(ranges[row].lower, kRangeDigits));

@@ -20,7 +20,7 @@ namespace brimel::ui {
 
 class Prompts;
 
-using TrackRanges = std::array<QCPRange, 3>;
+using TrackValueRanges = std::array<QCPRange, 3>;
 
 class SettingsDialog : public QDialog {
     Q_OBJECT
@@ -50,7 +50,7 @@ public:
 
     // Fills every field from `value`: the track names, the ranges the tracks
     // show (4 significant digits), the grids, approximations and AVO classes.
-    void fill(const QStringList& trackNames, const TrackRanges& ranges, const SettingsValue& value);
+    void fill(const QStringList& trackNames, const TrackValueRanges& ranges, const SettingsValue& value);
 
 signals:
     // OK with every field read (the core reads the numbers): the whole value.

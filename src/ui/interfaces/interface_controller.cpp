@@ -40,7 +40,7 @@ std::uint32_t rgbOf(const QColor& colour) {
     return static_cast<std::uint32_t>(colour.rgb()) & 0xffffffu;
 }
 
-SeriesLook lookOf(const InterfaceState& state) {
+SeriesLook lookOf(const RecordState& state) {
     return {QColor(QRgb(state.colour)), state.width};
 }
 
@@ -50,7 +50,7 @@ std::pair<double, double> interceptGradientOf(const ReflAttr& record) {
     return {intercept, gradient};
 }
 
-PickedInterface pickedDrawing(const ReflAttr& record, const InterfaceState& state) {
+PickedInterface pickedDrawing(const ReflAttr& record, const RecordState& state) {
     PickedInterface drawing;
     drawing.name = QString::fromStdString(record.Name);
     drawing.look = lookOf(state);
@@ -83,13 +83,13 @@ const std::vector<QColor>& interfacePalette() {
     return palette;
 }
 
-InterfaceController::InterfaceController(Document& document, Prompts& prompts, const InterfaceCharts& charts,
-                                         const InterfacePanel& panel, QWidget* window)
+InterfaceController::InterfaceController(Document& document, Prompts& prompts, const SeriesCharts& charts,
+                                         const InterfaceControls& panel, QWidget* window)
     : document_(document),
       prompts_(prompts),
       panel_(panel),
       window_(window),
-      charts_(std::make_unique<InterfaceChartSet>(charts)),
+      charts_(std::make_unique<InterfaceSeries>(charts)),
       percentileSeries_(std::make_unique<PercentileSeries>(charts.rpp, charts.interceptGradient)) {
     model_ = new InterfaceListModel(document_, panel_.list);
     panel_.list->setModel(model_);
@@ -197,9 +197,9 @@ void InterfaceController::redraw(bool replaced, bool results) {
 bool InterfaceController::redrawInPlace(int k) {
     const InterfaceStore& store = workspace().Interfaces;
     const ReflAttr& record = store.record(k);
-    const InterfaceState& state = store.state(k);
+    const RecordState& state = store.state(k);
     const ReflAttr& was = drawn_.record(k);
-    const InterfaceState& wasState = drawn_.state(k);
+    const RecordState& wasState = drawn_.state(k);
     if (record == was && state == wasState) return true;
     if (state.picked != wasState.picked || !wasState.live || (state.picked && !sameGeometry(record, was))) return false;
     if (record.Name != was.Name) charts_->setName(k, QString::fromStdString(record.Name));
@@ -228,7 +228,7 @@ void InterfaceController::drawRecords(const std::vector<int>& ks) {
     std::size_t i = 0;
     while (i < ks.size()) {
         const int k = ks[i];
-        const InterfaceState& state = store.state(k);
+        const RecordState& state = store.state(k);
         if (state.picked) {
             charts_->addPicked(k, pickedDrawing(store.record(k), state));
             if (!state.shown) charts_->setShown(k, false);

@@ -16,7 +16,7 @@
 #include "core/stochastic/simulation.h"
 #include "core/workspace/dialog_values.h"
 #include "core/workspace/document.h"
-#include "ui/interfaces/interface_chart_set.h"
+#include "ui/interfaces/interface_series.h"
 
 class QAbstractButton;
 class QListView;
@@ -36,7 +36,7 @@ class PercentileSeries;
 struct PercentileRequest;
 
 // The widgets of the "Interface List" box the controller drives.
-struct InterfacePanel {
+struct InterfaceControls {
     QListView* list = nullptr;                 // ChartListbox1
     QAbstractButton* add = nullptr;            // SpeedButton4
     QAbstractButton* deleteSelected = nullptr; // SpeedButton5
@@ -50,8 +50,8 @@ struct InterfacePanel {
 class InterfaceController : public QObject, public WorkspaceObserver {
     Q_OBJECT
 public:
-    InterfaceController(Document& document, Prompts& prompts, const InterfaceCharts& charts,
-                        const InterfacePanel& panel, QWidget* window);
+    InterfaceController(Document& document, Prompts& prompts, const SeriesCharts& charts,
+                        const InterfaceControls& panel, QWidget* window);
     ~InterfaceController() override;
 
     // The controller of the interface list of `window`, or null.
@@ -64,7 +64,7 @@ public:
     const Workspace& workspace() const;
     Document& document() { return document_; }
     Prompts& prompts() { return prompts_; }
-    InterfaceChartSet& charts() { return *charts_; }
+    InterfaceSeries& charts() { return *charts_; }
     QWidget* window() const { return window_; }
     QListView* list() const { return panel_.list; }
     InterfaceListModel& model() const { return *model_; }
@@ -122,9 +122,9 @@ private:
 
     Document& document_;
     Prompts& prompts_;
-    InterfacePanel panel_;
+    InterfaceControls panel_;
     QPointer<QWidget> window_;
-    std::unique_ptr<InterfaceChartSet> charts_;
+    std::unique_ptr<InterfaceSeries> charts_;
     std::unique_ptr<PercentileSeries> percentileSeries_;
     InterfaceListModel* model_ = nullptr; // owned by the list
     InterfaceStore drawn_;                // the store as the series show it

@@ -140,7 +140,7 @@ void InterfacePropertiesDialog::buildLayout() {
 }
 
 void InterfacePropertiesDialog::openFor(int k) {
-    InterfaceChartSet& charts = interfaces_.charts();
+    InterfaceSeries& charts = interfaces_.charts();
     const InterfaceStore& store = interfaces_.workspace().Interfaces;
     if (!store.isLive(k) || !charts.exists(k)) return;
     bound_ = k;
@@ -151,7 +151,7 @@ void InterfacePropertiesDialog::openFor(int k) {
     activateWindow();
 }
 
-void InterfacePropertiesDialog::fill(const ReflAttr& record, const InterfaceState& state) {
+void InterfacePropertiesDialog::fill(const ReflAttr& record, const RecordState& state) {
     colour_->setColour(QColor(QRgb(state.colour)));
     width_->setValue(state.width);
     upperTop_->setText(formatNumber(record.UpperTop, kDepthDigits));

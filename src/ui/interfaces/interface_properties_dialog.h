@@ -51,7 +51,7 @@ public slots:
 private:
     void buildLayout();
     // Fills every field from a record as the core keeps it.
-    void fill(const ReflAttr& record, const InterfaceState& state);
+    void fill(const ReflAttr& record, const RecordState& state);
     void fillGrid(const ReflAttr& record);
     InterfaceEditTexts texts() const;
     // The dialog's fields as an edit; throws Error naming a bad field.

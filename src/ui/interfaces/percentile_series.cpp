@@ -3,7 +3,7 @@
 #include <qcustomplot.h>
 #include <vector>
 
-#include "core/workspace/result_store.h"
+#include "core/workspace/percentile_store.h"
 
 namespace brimel::ui {
 
@@ -89,7 +89,7 @@ void PercentileSeries::release(const Graphs& graphs) {
     igChart_->removeGraph(graphs.point);
 }
 
-void PercentileSeries::sync(const ResultStore& results) {
+void PercentileSeries::sync(const PercentileStore& results) {
     std::map<int, Graphs> kept;
     for (const PercentileResult& result : results.all()) {
         auto found = graphs_.find(result.id);

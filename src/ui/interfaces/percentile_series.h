@@ -10,7 +10,7 @@ class QCPGraph;
 class QCPLayer;
 
 namespace brimel {
-class ResultStore;
+class PercentileStore;
 struct PercentileResult;
 } // namespace brimel
 
@@ -25,7 +25,7 @@ public:
 
     // Adds, updates and removes graphs so that each stored result has its
     // curve and point with its look and shown flag, and nothing else is left.
-    void sync(const ResultStore& results);
+    void sync(const PercentileStore& results);
 
     QCPGraph* rppGraph(int id) const;
     QCPGraph* pointGraph(int id) const;

@@ -25,7 +25,7 @@
 #include "core/wells/velocity.h"
 #include "core/workspace/commands/command.h"
 #include "core/workspace/curve_picker.h"
-#include "ui/charts/result_charts.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/charts/result_grids.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
@@ -133,7 +133,7 @@ QWidget* MainWindow::createRightPanel() {
     rightPanel_->setPalette(white);
 
     tracks_ = new DepthTracksView(rightPanel_);
-    charts_ = new ResultCharts(workspace_.Charts, rightPanel_);
+    charts_ = new AvoCharts(workspace_.Charts, rightPanel_);
     auto* splitter = new QSplitter(Qt::Vertical, rightPanel_);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setHandleWidth(6);
@@ -161,7 +161,7 @@ void MainWindow::connectHandlers() {
     connect(toolButtons_->aboutButton(), &QToolButton::clicked, this, &MainWindow::showAbout);
     connect(tracks_, &DepthTracksView::picksDropped, this, &MainWindow::updatePicks);
     connect(interfaceList_->layerDefinitionSwitch(), &QCheckBox::toggled, this, &MainWindow::showLayerDefinition);
-    connect(charts_, &ResultCharts::legendSwitched, this, &MainWindow::showRppLegend);
+    connect(charts_, &AvoCharts::legendSwitched, this, &MainWindow::showRppLegend);
     connect(charts_->pageControl(), &QTabWidget::currentChanged, this, &MainWindow::showResultPage);
     connect(toolButtons_->undoButton(), &QToolButton::clicked, this, &MainWindow::undo);
     connect(toolButtons_->redoButton(), &QToolButton::clicked, this, &MainWindow::redo);
@@ -332,7 +332,7 @@ void MainWindow::openSettings() {
     const QStringList names =
         workspace_.ImpedanceDisplay() ? QStringList{"AI", "SI", "Vp/Vs"} : QStringList{"P-wave", "S-wave", "Density"};
     // The ranges the tracks show: a track's curve fits it until Settings sets one.
-    TrackRanges ranges;
+    TrackValueRanges ranges;
     for (int i = 0; i < DepthTracksView::kTrackCount; ++i) ranges[i] = tracks_->track(i)->storedValueRange();
     settings_->fill(names, ranges, CurrentSettings(workspace_));
     settings_->show();

@@ -22,7 +22,7 @@ class DepthTracksView;
 class InterfaceListPanel;
 class LogPanel;
 class Prompts;
-class ResultCharts;
+class AvoCharts;
 class ResultGrids;
 class StatusLine;
 class ToolButtonRow;
@@ -41,7 +41,7 @@ public:
     ResultGrids* resultGrids() const { return grids_; }
     ToolButtonRow* toolButtons() const { return toolButtons_; }
     DepthTracksView* depthTracks() const { return tracks_; }
-    ResultCharts* resultCharts() const { return charts_; }
+    AvoCharts* resultCharts() const { return charts_; }
     QWidget* rightPanel() const { return rightPanel_; } // "Panel2"
     StatusLine* statusLine() const { return statusLine_; }
     ProjectActions* projects() const { return projects_; }
@@ -124,7 +124,7 @@ private:
     ResultGrids* grids_ = nullptr;
     ToolButtonRow* toolButtons_ = nullptr;
     DepthTracksView* tracks_ = nullptr;
-    ResultCharts* charts_ = nullptr;
+    AvoCharts* charts_ = nullptr;
     QWidget* rightPanel_ = nullptr;
     ProgressStrip* progress_ = nullptr;
     SettingsDialog* settings_ = nullptr;

@@ -13,8 +13,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "core/workspace/display_switch.h"
-#include "ui/charts/result_charts.h"
+#include "core/workspace/track_points.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/charts/result_grids.h"
 #include "ui/common/chart_setup.h"
 #include "ui/interfaces/interface_controller.h"
@@ -231,8 +231,8 @@ void MainWindow::rememberDrawnCurves() {
 void MainWindow::showDisplayTracks() {
     const bool impedance = workspace_.ImpedanceDisplay();
     toolButtons_->setDisplayMode(impedance ? QStringLiteral("AI") : QStringLiteral("VP"));
-    const DisplayTracks shown =
-        BuildDisplayTracks(*workspace_.VPSource, *workspace_.VSSource, *workspace_.DENSource, impedance);
+    const TrackPoints shown =
+        BuildTrackPoints(*workspace_.VPSource, *workspace_.VSSource, *workspace_.DENSource, impedance);
     const QStringList titles =
         impedance ? QStringList{"AI", "SI", "Vp/Vs"} : QStringList{"P-wave", "S-wave", "Density"};
     const auto axisTitles = TrackAxisTitles(workspace_, impedance);

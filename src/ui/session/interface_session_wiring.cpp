@@ -1,6 +1,6 @@
 #include "ui/session/interface_session_wiring.h"
 
-#include "ui/charts/result_charts.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_panel.h"
 #include "ui/interfaces/interface_list_view.h"
@@ -11,17 +11,17 @@ namespace brimel::ui {
 
 std::unique_ptr<InterfaceController> createInterfaceController(MainWindow& main) {
     InterfaceListPanel* panel = main.interfaceListPanel();
-    ResultCharts* results = main.resultCharts();
+    AvoCharts* results = main.resultCharts();
     DepthTracksView* tracks = main.depthTracks();
-    const InterfaceCharts charts{{tracks->track(0), tracks->track(1), tracks->track(2)},
-                                 results->rppChart(),
-                                 results->gradientChart(),
-                                 [results] {
-                                     results->rescaleRppChart();
-                                     results->refreshLegend();
-                                 }};
-    const InterfacePanel widgets{panel->interfaceList(),   panel->addButton(), panel->deleteSelectedButton(),
-                                 panel->deleteAllButton(), panel->pdfButton(), panel->percentileButton()};
+    const SeriesCharts charts{{tracks->track(0), tracks->track(1), tracks->track(2)},
+                              results->rppChart(),
+                              results->gradientChart(),
+                              [results] {
+                                  results->rescaleRppChart();
+                                  results->refreshLegend();
+                              }};
+    const InterfaceControls widgets{panel->interfaceList(),   panel->addButton(), panel->deleteSelectedButton(),
+                                    panel->deleteAllButton(), panel->pdfButton(), panel->percentileButton()};
     auto controller = std::make_unique<InterfaceController>(main.document(), main.prompts(), charts, widgets, &main);
     controller->setProgressStrip(main.progressStrip());
     return controller;

@@ -2,7 +2,7 @@
 
 #include <QToolButton>
 
-#include "ui/charts/result_charts.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/export/interface_table_export.h"
 #include "ui/images/window_image.h"
@@ -32,7 +32,7 @@ std::function<QStringList()> interfaceNamesOf(MainWindow& main) {
 } // namespace
 
 PdfGenerationDialog* createPdfGenerationDialog(MainWindow& main) {
-    ResultCharts* charts = main.resultCharts();
+    AvoCharts* charts = main.resultCharts();
     PdfSources sources{interfaceNamesOf(main), [charts] { return visibleRange(*charts->rppChart()); },
                        [charts] { return visibleRange(*charts->gradientChart()); }};
     auto* dialog = new PdfGenerationDialog(main.document(), main.prompts(), std::move(sources), &main);

@@ -21,6 +21,6 @@ void Obey(const JsonField& field, Rule rule) {
 // "runs" and "interfaces" of the document `root`.
 void ReadInterfaces(const JsonField& root, Workspace& ws);
 // The "results" object.
-void ReadResults(const JsonField& field, ResultStore& store);
+void ReadResults(const JsonField& field, PercentileStore& store);
 
 } // namespace brimel

@@ -18,7 +18,7 @@ std::vector<int> RunOfEachRecord(const std::vector<RunRecord>& runs, int recordC
 // nothing was changed after the run: named prefix + (offset + 1), the run's
 // depths, zero deviations and correlations, live, shown, the run's colour.
 ReflAttr RealizationDefault(const RunRecord& run, int offset, const ElasticPair& means);
-InterfaceState RealizationLook(const RunRecord& run);
+RecordState RealizationLook(const RunRecord& run);
 
 // The numbers of a record by their names in the file, in file order.
 struct RecordNumber {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/workspace/result_store.h"
+#include "core/workspace/percentile_store.h"
 
 using namespace brimel;
 
@@ -12,8 +12,8 @@ PercentileResult Named(const std::string& name) {
     return result;
 }
 
-TEST(ResultStore, IdsAreNeverReusedAndRemovalKeepsTheOthers) {
-    ResultStore store;
+TEST(PercentileStore, IdsAreNeverReusedAndRemovalKeepsTheOthers) {
+    PercentileStore store;
     const int first = store.add(Named("P10 of 3"));
     const int second = store.add(Named("P50 of 3"));
     const int third = store.add(Named("P90 of 3"));
@@ -31,8 +31,8 @@ TEST(ResultStore, IdsAreNeverReusedAndRemovalKeepsTheOthers) {
     EXPECT_FALSE(store.find(first));
 }
 
-TEST(ResultStore, ShownFlagIsKeptPerResult) {
-    ResultStore store;
+TEST(PercentileStore, ShownFlagIsKeptPerResult) {
+    PercentileStore store;
     const int a = store.add(Named("a"));
     const int b = store.add(Named("b"));
     EXPECT_TRUE(store.find(a)->shown);

@@ -1,4 +1,4 @@
-#include "core/workspace/result_store.h"
+#include "core/workspace/percentile_store.h"
 
 #include <algorithm>
 
@@ -7,13 +7,13 @@
 
 namespace brimel {
 
-int ResultStore::add(PercentileResult result) {
+int PercentileStore::add(PercentileResult result) {
     result.id = nextId_++;
     results_.push_back(std::move(result));
     return results_.back().id;
 }
 
-void ResultStore::restore(std::vector<PercentileResult> results, int nextId) {
+void PercentileStore::restore(std::vector<PercentileResult> results, int nextId) {
     int previous = 0;
     for (const PercentileResult& result : results) {
         if (result.id <= previous || result.id >= nextId)
@@ -25,17 +25,17 @@ void ResultStore::restore(std::vector<PercentileResult> results, int nextId) {
     nextId_ = nextId;
 }
 
-const PercentileResult* ResultStore::find(int id) const {
+const PercentileResult* PercentileStore::find(int id) const {
     auto found = std::lower_bound(results_.begin(), results_.end(), id,
                                   [](const PercentileResult& r, int wanted) { return r.id < wanted; });
     return found != results_.end() && found->id == id ? &*found : nullptr;
 }
 
-PercentileResult* ResultStore::findMutable(int id) {
+PercentileResult* PercentileStore::findMutable(int id) {
     return const_cast<PercentileResult*>(find(id));
 }
 
-void ResultStore::remove(const std::vector<int>& ids) {
+void PercentileStore::remove(const std::vector<int>& ids) {
     results_.erase(std::remove_if(results_.begin(), results_.end(),
                                   [&ids](const PercentileResult& r) {
                                       return std::find(ids.begin(), ids.end(), r.id) != ids.end();
@@ -43,7 +43,7 @@ void ResultStore::remove(const std::vector<int>& ids) {
                    results_.end());
 }
 
-void ResultStore::setShown(int id, bool shown) {
+void PercentileStore::setShown(int id, bool shown) {
     if (PercentileResult* result = findMutable(id)) result->shown = shown;
 }
 

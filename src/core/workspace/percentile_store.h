@@ -20,7 +20,7 @@ struct PercentileResult {
     PercentileCurve curve;
 };
 
-class ResultStore {
+class PercentileStore {
 public:
     // Stores `result` under a new id and returns that id.
     int add(PercentileResult result);

@@ -11,7 +11,7 @@
 
 namespace brimel {
 
-struct DisplayTracks {
+struct TrackPoints {
     CurvePoints track[3];
     // Smallest and largest plotted x of each track; nothing for an empty track.
     std::optional<std::pair<double, double>> extent[3];
@@ -24,7 +24,7 @@ struct DisplayTracks {
 // Walks the common length of the three lists and leaves out every sample where
 // any of the three is missing; in impedance mode also where Vs is 0, since
 // Vp/Vs has no value there. No unit factor is applied.
-DisplayTracks BuildDisplayTracks(const CurvePoints& vp, const CurvePoints& vs, const CurvePoints& den, bool impedance);
+TrackPoints BuildTrackPoints(const CurvePoints& vp, const CurvePoints& vs, const CurvePoints& den, bool impedance);
 
 // The value-axis titles of the three tracks, with units: the chosen curves'
 // titles ("DT (m/s, from us/ft)"), or in impedance mode "AI (m/s·g/cm3)",

@@ -34,7 +34,7 @@ namespace brimel::ui {
 class GraphBatch;
 
 // The five charts of the main window that carry interface series.
-struct InterfaceCharts {
+struct SeriesCharts {
     std::array<QCustomPlot*, 3> depth{};      // Chart1 .. Chart3
     QCustomPlot* rpp = nullptr;               // Chart4
     QCustomPlot* interceptGradient = nullptr; // Chart5
@@ -67,7 +67,7 @@ struct RealizationBatch {
     QColor colour;
 };
 
-class InterfaceChartSet : public QObject {
+class InterfaceSeries : public QObject {
     Q_OBJECT
 public:
     // Realizations per cached layer. Showing or hiding one redraws this many
@@ -76,9 +76,9 @@ public:
     // 10,000 near 15 ms and the store's full 50,000 at 25 layers a chart.
     static constexpr int kRealizationsPerLayer = 2000;
 
-    explicit InterfaceChartSet(const InterfaceCharts& charts, QObject* parent = nullptr);
+    explicit InterfaceSeries(const SeriesCharts& charts, QObject* parent = nullptr);
     // Releases every series in one pass while the charts still exist.
-    ~InterfaceChartSet() override;
+    ~InterfaceSeries() override;
 
     void addPicked(int k, const PickedInterface& interface);
     void addRealizations(const RealizationBatch& batch);

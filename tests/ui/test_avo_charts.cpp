@@ -17,8 +17,8 @@
 #include "core/workspace/chart_settings.h"
 #include "core/workspace/workspace.h"
 #include "support/interface_fixture.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/charts/avo_class_background.h"
-#include "ui/charts/result_charts.h"
 #include "ui/charts/result_grids.h"
 #include "ui/charts/rpp_legend.h"
 #include "ui/dialogs/settings_dialog.h"
@@ -36,7 +36,7 @@ using namespace brimel::ui::test;
 
 namespace {
 
-ResultCharts& charts(InterfaceFixture& f) {
+AvoCharts& charts(InterfaceFixture& f) {
     return *f.window().resultCharts();
 }
 
@@ -350,4 +350,4 @@ void ResultChartsTest::aPickUpdateRedrawsOnlyTheCurrentLayer() {
 }
 
 QTEST_MAIN(ResultChartsTest)
-#include "test_result_charts.moc"
+#include "test_avo_charts.moc"

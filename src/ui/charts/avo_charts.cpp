@@ -1,4 +1,4 @@
-#include "ui/charts/result_charts.h"
+#include "ui/charts/avo_charts.h"
 
 #include <qcustomplot.h>
 #include <QCheckBox>
@@ -72,7 +72,7 @@ QCPItemStraightLine* zeroLine(QCustomPlot* chart, const QString& name, bool hori
 
 } // namespace
 
-ResultCharts::ResultCharts(const ChartSettings& settings, QWidget* parent) : QFrame(parent), settings_(settings) {
+AvoCharts::AvoCharts(const ChartSettings& settings, QWidget* parent) : QFrame(parent), settings_(settings) {
     setObjectName(QStringLiteral("Panel3"));
     setFrameShape(QFrame::NoFrame);
     pages_ = new QTabWidget(this);
@@ -93,25 +93,25 @@ ResultCharts::ResultCharts(const ChartSettings& settings, QWidget* parent) : QFr
         connect(chart, &QCustomPlot::afterReplot, this, [this, chart] { rememberRanges(chart); });
 }
 
-QWidget* ResultCharts::rppPage() {
+QWidget* AvoCharts::rppPage() {
     legendSwitch_ = new QCheckBox(QStringLiteral("Legend"));
     legendSwitch_->setObjectName(QStringLiteral("RppLegendSwitch"));
     legendSwitch_->setChecked(settings_.RppLegendShown);
-    connect(legendSwitch_, &QCheckBox::toggled, this, &ResultCharts::legendSwitched);
+    connect(legendSwitch_, &QCheckBox::toggled, this, &AvoCharts::legendSwitched);
     return pageHolding(createRppChart(), QStringLiteral("TabSheet1"), legendSwitch_);
 }
 
-QWidget* ResultCharts::gradientPage() {
+QWidget* AvoCharts::gradientPage() {
     fitButton_ = new QToolButton;
     fitButton_->setObjectName(QStringLiteral("FitToDataButton"));
     fitButton_->setText(QStringLiteral("Fit to data"));
     fitButton_->setToolTip(QStringLiteral("Fit the axes to the shown points (or double-click the chart)"));
     fitButton_->setAutoRaise(false);
-    connect(fitButton_, &QToolButton::clicked, this, &ResultCharts::fitGradientChart);
+    connect(fitButton_, &QToolButton::clicked, this, &AvoCharts::fitGradientChart);
     return pageHolding(createGradientChart(), QStringLiteral("TabSheet2"), fitButton_);
 }
 
-QCustomPlot* ResultCharts::createRppChart() {
+QCustomPlot* AvoCharts::createRppChart() {
     rppChart_ = new QCustomPlot;
     setUpChart(rppChart_, QStringLiteral("Chart4"), QStringLiteral("Rpp vs. Incident Angle"));
     rppChart_->yAxis->setLabel(QStringLiteral("Rpp"));
@@ -143,7 +143,7 @@ QCustomPlot* ResultCharts::createRppChart() {
     return rppChart_;
 }
 
-QCustomPlot* ResultCharts::createGradientChart() {
+QCustomPlot* AvoCharts::createGradientChart() {
     gradientChart_ = new QCustomPlot;
     setUpChart(gradientChart_, QStringLiteral("Chart5"), QStringLiteral("Intercept vs. Gradient"));
     gradientChart_->yAxis->setLabel(QStringLiteral("Gradient"));
@@ -167,7 +167,7 @@ QCustomPlot* ResultCharts::createGradientChart() {
     return gradientChart_;
 }
 
-void ResultCharts::showCurrentRpp(const std::vector<double>& rpp) {
+void AvoCharts::showCurrentRpp(const std::vector<double>& rpp) {
     QVector<double> angles, values;
     for (std::size_t k = 0; k < rpp.size(); ++k) {
         angles.append(static_cast<double>(k));
@@ -177,12 +177,12 @@ void ResultCharts::showCurrentRpp(const std::vector<double>& rpp) {
     rescaleRppChart();
 }
 
-void ResultCharts::showCurrentPoint(const std::optional<std::pair<double, double>>& interceptGradient) {
+void AvoCharts::showCurrentPoint(const std::optional<std::pair<double, double>>& interceptGradient) {
     currentPoint_->data()->clear();
     if (interceptGradient) currentPoint_->addData(interceptGradient->first, interceptGradient->second);
 }
 
-void ResultCharts::showApproximations(const std::vector<std::pair<Approximation, OptionalCurve>>& curves) {
+void AvoCharts::showApproximations(const std::vector<std::pair<Approximation, OptionalCurve>>& curves) {
     for (QCPGraph* graph : approximations_) graph->data()->clear();
     for (const auto& [kind, curve] : curves) {
         QVector<double> angles, values;
@@ -196,14 +196,14 @@ void ResultCharts::showApproximations(const std::vector<std::pair<Approximation,
     rescaleRppChart();
 }
 
-void ResultCharts::setCurrentVisible(bool visible) {
+void AvoCharts::setCurrentVisible(bool visible) {
     currentRpp_->setVisible(visible);
     for (QCPGraph* graph : approximations_) graph->setVisible(visible);
     currentPoint_->setVisible(visible);
     rescaleRppChart();
 }
 
-void ResultCharts::rescaleRppChart() {
+void AvoCharts::rescaleRppChart() {
     QCPRange angles = kMinimumAngleRange;
     QCPRange values;
     bool anyValues = false;
@@ -226,12 +226,12 @@ void ResultCharts::rescaleRppChart() {
     }
 }
 
-void ResultCharts::zoomFullGradientChart() {
+void AvoCharts::zoomFullGradientChart() {
     gradientChart_->xAxis->setRange(kGradientChartRange);
     gradientChart_->yAxis->setRange(kGradientChartRange);
 }
 
-void ResultCharts::fitGradientChart() {
+void AvoCharts::fitGradientChart() {
     const std::optional<AxisRange> intercepts = ReadableFit(shownPointCoordinates(*gradientChart_, true));
     const std::optional<AxisRange> gradients = ReadableFit(shownPointCoordinates(*gradientChart_, false));
     if (!intercepts || !gradients) return; // nothing shown: the ranges stay
@@ -240,7 +240,7 @@ void ResultCharts::fitGradientChart() {
     gradientChart_->replot();
 }
 
-void ResultCharts::refreshLegend() {
+void AvoCharts::refreshLegend() {
     {
         const QSignalBlocker quiet(legendSwitch_);
         legendSwitch_->setChecked(settings_.RppLegendShown);
@@ -256,21 +256,21 @@ void ResultCharts::refreshLegend() {
     fillRppLegend(*rppChart_, own);
 }
 
-void ResultCharts::refreshAvoClasses() {
+void AvoCharts::refreshAvoClasses() {
     avoClasses_->refresh();
 }
 
-void ResultCharts::replot() {
+void AvoCharts::replot() {
     rppChart_->replot();
     gradientChart_->replot();
 }
 
-void ResultCharts::rememberRanges(QCustomPlot* chart) {
+void AvoCharts::rememberRanges(QCustomPlot* chart) {
     replotRanges_[chart] = {{chart->xAxis->range().lower, chart->xAxis->range().upper},
                             {chart->yAxis->range().lower, chart->yAxis->range().upper}};
 }
 
-bool ResultCharts::rangesKept(QCustomPlot* chart) const {
+bool AvoCharts::rangesKept(QCustomPlot* chart) const {
     const auto found = replotRanges_.find(chart);
     if (found == replotRanges_.end()) return false;
     const auto& [x, y] = found->second;
@@ -278,7 +278,7 @@ bool ResultCharts::rangesKept(QCustomPlot* chart) const {
            y.first == chart->yAxis->range().lower && y.second == chart->yAxis->range().upper;
 }
 
-void ResultCharts::replotCurrent() {
+void AvoCharts::replotCurrent() {
     for (QCustomPlot* chart : {rppChart_, gradientChart_}) {
         if (rangesKept(chart))
             chart->layer(kCurrentLayer)->replot();

@@ -1,4 +1,4 @@
-#include "ui/interfaces/interface_chart_set.h"
+#include "ui/interfaces/interface_series.h"
 
 #include <qcustomplot.h>
 #include <QEvent>
@@ -112,7 +112,7 @@ QString layerBandName(int track, int k) {
     return QStringLiteral("A%1_%2").arg(track + 1).arg(k);
 }
 
-InterfaceChartSet::InterfaceChartSet(const InterfaceCharts& charts, QObject* parent)
+InterfaceSeries::InterfaceSeries(const SeriesCharts& charts, QObject* parent)
     : QObject(parent), rppChart_(charts.rpp), igChart_(charts.interceptGradient), fitRppChart_(charts.fitRppChart) {
     for (int d = 0; d < 3; ++d) depth_[d] = charts.depth[d];
     pickedRppLayer_ = cachedLayerAbove(rppChart_, QStringLiteral("interfaces"), mainLayer(rppChart_));
@@ -130,7 +130,7 @@ InterfaceChartSet::InterfaceChartSet(const InterfaceCharts& charts, QObject* par
     }
 }
 
-InterfaceChartSet::~InterfaceChartSet() {
+InterfaceSeries::~InterfaceSeries() {
     // The main window releases this before its charts; if a chart went
     // first, its series went with it and the pointers are left alone.
     bool chartsAlive = rppChart_ && igChart_;
@@ -138,54 +138,54 @@ InterfaceChartSet::~InterfaceChartSet() {
     if (chartsAlive) removeAll();
 }
 
-std::vector<QCustomPlot*> InterfaceChartSet::allCharts() const {
+std::vector<QCustomPlot*> InterfaceSeries::allCharts() const {
     return {depth_[0], depth_[1], depth_[2], rppChart_, igChart_};
 }
 
-const InterfaceChartSet::Series* InterfaceChartSet::seriesOf(int k) const {
+const InterfaceSeries::Series* InterfaceSeries::seriesOf(int k) const {
     if (k < 0 || k >= static_cast<int>(series_.size()) || !series_[k].rpp) return nullptr;
     return &series_[k];
 }
 
-InterfaceChartSet::Series& InterfaceChartSet::slot(int k) {
+InterfaceSeries::Series& InterfaceSeries::slot(int k) {
     if (k >= static_cast<int>(series_.size())) series_.resize(k + 1);
     return series_[k];
 }
 
-QCPGraph* InterfaceChartSet::rppGraph(int k) const {
+QCPGraph* InterfaceSeries::rppGraph(int k) const {
     const Series* s = seriesOf(k);
     return s ? s->rpp : nullptr;
 }
 
-QCPGraph* InterfaceChartSet::pgGraph(int k) const {
+QCPGraph* InterfaceSeries::pgGraph(int k) const {
     const Series* s = seriesOf(k);
     return s ? s->pg : nullptr;
 }
 
-QCPItemStraightLine* InterfaceChartSet::markerLine(int k, int track) const {
+QCPItemStraightLine* InterfaceSeries::markerLine(int k, int track) const {
     const Series* s = seriesOf(k);
     return s ? s->lines[track] : nullptr;
 }
 
-QCPItemRect* InterfaceChartSet::layerBand(int k, int track) const {
+QCPItemRect* InterfaceSeries::layerBand(int k, int track) const {
     const Series* s = seriesOf(k);
     return s ? s->bands[track] : nullptr;
 }
 
-QObject* InterfaceChartSet::find(const QString& componentName) const {
+QObject* InterfaceSeries::find(const QString& componentName) const {
     struct Tag {
         QLatin1String prefix;
-        QObject* (*pick)(const InterfaceChartSet&, int);
+        QObject* (*pick)(const InterfaceSeries&, int);
     };
     static const Tag tags[] = {
-        {QLatin1String("RPP"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.rppGraph(k); }},
-        {QLatin1String("PG"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.pgGraph(k); }},
-        {QLatin1String("C1_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.markerLine(k, 0); }},
-        {QLatin1String("C2_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.markerLine(k, 1); }},
-        {QLatin1String("C3_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.markerLine(k, 2); }},
-        {QLatin1String("A1_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.layerBand(k, 0); }},
-        {QLatin1String("A2_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.layerBand(k, 1); }},
-        {QLatin1String("A3_"), [](const InterfaceChartSet& s, int k) -> QObject* { return s.layerBand(k, 2); }},
+        {QLatin1String("RPP"), [](const InterfaceSeries& s, int k) -> QObject* { return s.rppGraph(k); }},
+        {QLatin1String("PG"), [](const InterfaceSeries& s, int k) -> QObject* { return s.pgGraph(k); }},
+        {QLatin1String("C1_"), [](const InterfaceSeries& s, int k) -> QObject* { return s.markerLine(k, 0); }},
+        {QLatin1String("C2_"), [](const InterfaceSeries& s, int k) -> QObject* { return s.markerLine(k, 1); }},
+        {QLatin1String("C3_"), [](const InterfaceSeries& s, int k) -> QObject* { return s.markerLine(k, 2); }},
+        {QLatin1String("A1_"), [](const InterfaceSeries& s, int k) -> QObject* { return s.layerBand(k, 0); }},
+        {QLatin1String("A2_"), [](const InterfaceSeries& s, int k) -> QObject* { return s.layerBand(k, 1); }},
+        {QLatin1String("A3_"), [](const InterfaceSeries& s, int k) -> QObject* { return s.layerBand(k, 2); }},
     };
     for (const Tag& tag : tags) {
         if (!componentName.startsWith(tag.prefix)) continue;
@@ -199,14 +199,14 @@ QObject* InterfaceChartSet::find(const QString& componentName) const {
     return nullptr;
 }
 
-std::vector<int> InterfaceChartSet::indices() const {
+std::vector<int> InterfaceSeries::indices() const {
     std::vector<int> result;
     for (int k = 0; k < static_cast<int>(series_.size()); ++k)
         if (series_[k].rpp) result.push_back(k);
     return result;
 }
 
-QCPGraph* InterfaceChartSet::newGraph(GraphBatch& batch, const QString& componentName, const QString& name) {
+QCPGraph* InterfaceSeries::newGraph(GraphBatch& batch, const QString& componentName, const QString& name) {
     QCPGraph* graph = batch.addGraph();
     graph->setObjectName(componentName);
     graph->setName(name);
@@ -214,7 +214,7 @@ QCPGraph* InterfaceChartSet::newGraph(GraphBatch& batch, const QString& componen
     return graph;
 }
 
-void InterfaceChartSet::addPicked(int k, const PickedInterface& interface) {
+void InterfaceSeries::addPicked(int k, const PickedInterface& interface) {
     Series& series = slot(k);
     {
         GraphBatch batch(rppChart_, pickedRppLayer_);
@@ -241,7 +241,7 @@ void InterfaceChartSet::addPicked(int k, const PickedInterface& interface) {
     markDirty(pickedIgLayer_);
 }
 
-void InterfaceChartSet::addDepthItems(int k, const PickedInterface& interface, Series& series) {
+void InterfaceSeries::addDepthItems(int k, const PickedInterface& interface, Series& series) {
     for (int d = 0; d < 3; ++d) {
         QCustomPlot* chart = depth_[d];
         CurrentLayerScope scope(chart, interfaceDepthLayer(chart));
@@ -271,7 +271,7 @@ void InterfaceChartSet::addDepthItems(int k, const PickedInterface& interface, S
     }
 }
 
-void InterfaceChartSet::addRealizations(const RealizationBatch& batch) {
+void InterfaceSeries::addRealizations(const RealizationBatch& batch) {
     const int count = batch.names.size();
     if (count == 0) return;
     slot(batch.firstIndex + count - 1);
@@ -285,7 +285,7 @@ void InterfaceChartSet::addRealizations(const RealizationBatch& batch) {
     }
 }
 
-QCPLayer* InterfaceChartSet::realizationLayer(QCustomPlot* chart, std::vector<QCPLayer*>& layers, int block) {
+QCPLayer* InterfaceSeries::realizationLayer(QCustomPlot* chart, std::vector<QCPLayer*>& layers, int block) {
     if (block >= static_cast<int>(layers.size())) layers.resize(block + 1, nullptr);
     if (layers[block]) return layers[block];
     // Right above the nearest block below, so that the blocks draw in record order.
@@ -300,7 +300,7 @@ QCPLayer* InterfaceChartSet::realizationLayer(QCustomPlot* chart, std::vector<QC
     return layers[block];
 }
 
-void InterfaceChartSet::addRealizationCurves(const RealizationBatch& batch, int from, int to) {
+void InterfaceSeries::addRealizationCurves(const RealizationBatch& batch, int from, int to) {
     const int block = (batch.firstIndex + from) / kRealizationsPerLayer;
     QCPLayer* layer = realizationLayer(rppChart_, realizationRppLayers_, block);
     QVector<double> angles(kAngleCount);
@@ -318,7 +318,7 @@ void InterfaceChartSet::addRealizationCurves(const RealizationBatch& batch, int 
     markDirty(layer);
 }
 
-void InterfaceChartSet::addRealizationPoints(const RealizationBatch& batch, int from, int to) {
+void InterfaceSeries::addRealizationPoints(const RealizationBatch& batch, int from, int to) {
     const int block = (batch.firstIndex + from) / kRealizationsPerLayer;
     QCPLayer* layer = realizationLayer(igChart_, realizationIgLayers_, block);
     GraphBatch graphs(igChart_, layer);
@@ -333,12 +333,12 @@ void InterfaceChartSet::addRealizationPoints(const RealizationBatch& batch, int 
     markDirty(layer);
 }
 
-bool InterfaceChartSet::shown(int k) const {
+bool InterfaceSeries::shown(int k) const {
     const Series* s = seriesOf(k);
     return s && s->rpp->visible();
 }
 
-void InterfaceChartSet::setShown(int k, bool shown) {
+void InterfaceSeries::setShown(int k, bool shown) {
     const Series* s = seriesOf(k);
     if (!s || s->rpp->visible() == shown) return;
     s->rpp->setVisible(shown);
@@ -347,13 +347,13 @@ void InterfaceChartSet::setShown(int k, bool shown) {
     markDirty(s->pg->layer());
 }
 
-SeriesLook InterfaceChartSet::look(int k) const {
+SeriesLook InterfaceSeries::look(int k) const {
     const Series* s = seriesOf(k);
     if (!s) return {};
     return {s->rpp->pen().color(), s->rpp->pen().width()};
 }
 
-void InterfaceChartSet::setLook(int k, const SeriesLook& look) {
+void InterfaceSeries::setLook(int k, const SeriesLook& look) {
     const Series* s = seriesOf(k);
     if (!s) return;
     s->rpp->setPen(linePen(look));
@@ -371,14 +371,14 @@ void InterfaceChartSet::setLook(int k, const SeriesLook& look) {
     markDirty(s->pg->layer());
 }
 
-void InterfaceChartSet::setName(int k, const QString& name) {
+void InterfaceSeries::setName(int k, const QString& name) {
     const Series* s = seriesOf(k);
     if (!s) return;
     s->rpp->setName(name);
     s->pg->setName(name);
 }
 
-void InterfaceChartSet::setRpp(int k, const RppCurve& rpp) {
+void InterfaceSeries::setRpp(int k, const RppCurve& rpp) {
     const Series* s = seriesOf(k);
     if (!s) return;
     QVector<double> angles(kAngleCount);
@@ -387,7 +387,7 @@ void InterfaceChartSet::setRpp(int k, const RppCurve& rpp) {
     markDirty(s->rpp->layer());
 }
 
-void InterfaceChartSet::setInterceptGradient(int k, double intercept, double gradient) {
+void InterfaceSeries::setInterceptGradient(int k, double intercept, double gradient) {
     const Series* s = seriesOf(k);
     if (!s) return;
     s->pg->data()->clear();
@@ -395,7 +395,7 @@ void InterfaceChartSet::setInterceptGradient(int k, double intercept, double gra
     markDirty(s->pg->layer());
 }
 
-void InterfaceChartSet::remove(std::vector<int> ks) {
+void InterfaceSeries::remove(std::vector<int> ks) {
     std::sort(ks.begin(), ks.end()); // ascending k is the order of creation
     ks.erase(std::unique(ks.begin(), ks.end()), ks.end());
     std::vector<QCPGraph*> curves, points;
@@ -421,7 +421,7 @@ void InterfaceChartSet::remove(std::vector<int> ks) {
     dropEmptyRealizationLayers(igChart_, realizationIgLayers_);
 }
 
-void InterfaceChartSet::dropEmptyRealizationLayers(QCustomPlot* chart, std::vector<QCPLayer*>& layers) {
+void InterfaceSeries::dropEmptyRealizationLayers(QCustomPlot* chart, std::vector<QCPLayer*>& layers) {
     for (QCPLayer*& layer : layers) {
         if (!layer || !layer->children().isEmpty()) continue;
         dirtyLayers_.erase(std::remove(dirtyLayers_.begin(), dirtyLayers_.end(), layer), dirtyLayers_.end());
@@ -432,24 +432,24 @@ void InterfaceChartSet::dropEmptyRealizationLayers(QCustomPlot* chart, std::vect
     while (!layers.empty() && !layers.back()) layers.pop_back();
 }
 
-void InterfaceChartSet::removeAll() {
+void InterfaceSeries::removeAll() {
     remove(indices());
 }
 
-void InterfaceChartSet::markDirty(QCustomPlot* chart) {
+void InterfaceSeries::markDirty(QCustomPlot* chart) {
     if (std::find(dirty_.begin(), dirty_.end(), chart) == dirty_.end()) dirty_.push_back(chart);
 }
 
-void InterfaceChartSet::markResultChartsChanged() {
+void InterfaceSeries::markResultChartsChanged() {
     markDirty(rppChart_);
     markDirty(igChart_);
 }
 
-void InterfaceChartSet::markDirty(QCPLayer* layer) {
+void InterfaceSeries::markDirty(QCPLayer* layer) {
     if (layer && !contains(dirtyLayers_, layer)) dirtyLayers_.push_back(layer);
 }
 
-void InterfaceChartSet::replot() {
+void InterfaceSeries::replot() {
     const bool rppChanged = contains(dirty_, static_cast<QCustomPlot*>(rppChart_)) ||
                             std::any_of(dirtyLayers_.begin(), dirtyLayers_.end(),
                                         [this](QCPLayer* layer) { return layer->parentPlot() == rppChart_; });
@@ -475,7 +475,7 @@ void InterfaceChartSet::replot() {
 
 // A layer of a chart replotted whole is done; a hidden chart is replotted
 // whole when shown; a layer that shares its cache is redrawn with its chart.
-void InterfaceChartSet::replotLayers(const std::vector<QCPLayer*>& layers, const std::vector<QCustomPlot*>& replotted) {
+void InterfaceSeries::replotLayers(const std::vector<QCPLayer*>& layers, const std::vector<QCustomPlot*>& replotted) {
     std::vector<QCustomPlot*> done = replotted;
     for (QCPLayer* layer : layers) {
         QCustomPlot* chart = layer->parentPlot();
@@ -491,7 +491,7 @@ void InterfaceChartSet::replotLayers(const std::vector<QCPLayer*>& layers, const
     }
 }
 
-bool InterfaceChartSet::eventFilter(QObject* watched, QEvent* event) {
+bool InterfaceSeries::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         auto found = std::find(dirty_.begin(), dirty_.end(), watched);
         if (found != dirty_.end()) (*found)->replot(); // which takes it off the list

@@ -1,4 +1,4 @@
-#include "core/workspace/display_switch.h"
+#include "core/workspace/track_points.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ size_t CommonLength(const CurvePoints& a, const CurvePoints& b, const CurvePoint
     return std::min({a.x.size(), a.y.size(), b.x.size(), b.y.size(), c.x.size(), c.y.size()});
 }
 
-void AddPoint(DisplayTracks& tracks, int t, double x, double y) {
+void AddPoint(TrackPoints& tracks, int t, double x, double y) {
     tracks.track[t].x.push_back(x);
     tracks.track[t].y.push_back(y);
     auto& extent = tracks.extent[t];
@@ -44,8 +44,8 @@ std::array<std::string, 3> TrackAxisTitles(const Workspace& workspace, bool impe
     return titles;
 }
 
-DisplayTracks BuildDisplayTracks(const CurvePoints& vp, const CurvePoints& vs, const CurvePoints& den, bool impedance) {
-    DisplayTracks tracks;
+TrackPoints BuildTrackPoints(const CurvePoints& vp, const CurvePoints& vs, const CurvePoints& den, bool impedance) {
+    TrackPoints tracks;
     const size_t count = CommonLength(vp, vs, den);
     bool skipped = false;
     for (size_t i = 0; i < count; ++i) {

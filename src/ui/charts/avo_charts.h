@@ -27,11 +27,11 @@ namespace brimel::ui {
 
 class AvoClassBackground;
 
-class ResultCharts : public QFrame {
+class AvoCharts : public QFrame {
     Q_OBJECT
 public:
     // `settings` are the workspace's chart settings, read whenever drawn.
-    explicit ResultCharts(const ChartSettings& settings, QWidget* parent = nullptr);
+    explicit AvoCharts(const ChartSettings& settings, QWidget* parent = nullptr);
 
     QTabWidget* pageControl() const { return pages_; }
     QCustomPlot* rppChart() const { return rppChart_; }           // "Chart4"
