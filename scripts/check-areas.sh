@@ -14,6 +14,7 @@ declare -A allowed=(
   [stochastic]="base rock stochastic"
   [workspace]="base text wells rock stochastic workspace"
   [project]="base text wells rock stochastic workspace project"
+  [segy]="base segy"
 )
 
 status=0
