@@ -12,9 +12,9 @@ class Workspace;
 
 // The curves of the workspace's well ready for the LAS writer, depth first.
 // Throws Error when no well is loaded.
-std::vector<LasCurve> WellLasCurves(const Workspace& workspace);
+std::vector<LasCurve> WellLasCurves(const Workspace& ws);
 
 // Writes them to `path` atomically, the well named after the loaded file.
-void WriteWellLas(const Workspace& workspace, const std::string& path);
+void WriteWellLas(const Workspace& ws, const std::string& path);
 
 } // namespace brimel
