@@ -12,8 +12,9 @@ declare -A allowed=(
   [wells]="base text wells"
   [rock]="base rock"
   [stochastic]="base rock stochastic"
-  [workspace]="base text wells rock stochastic workspace"
-  [project]="base text wells rock stochastic workspace project"
+  [fluid]="base fluid"
+  [workspace]="base text wells rock stochastic fluid workspace"
+  [project]="base text wells rock stochastic fluid workspace project"
   [segy]="base segy"
 )
 
