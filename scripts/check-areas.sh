@@ -12,8 +12,9 @@ declare -A allowed=(
   [wells]="base text wells"
   [rock]="base rock"
   [stochastic]="base rock stochastic"
-  [workspace]="base text wells rock stochastic workspace"
-  [project]="base text wells rock stochastic workspace project"
+  [seismic]="base rock seismic"
+  [workspace]="base text wells rock stochastic seismic workspace"
+  [project]="base text wells rock stochastic seismic workspace project"
 )
 
 status=0
