@@ -13,8 +13,9 @@ declare -A allowed=(
   [rock]="base rock"
   [stochastic]="base rock stochastic"
   [fluid]="base fluid"
-  [workspace]="base text wells rock stochastic fluid workspace"
-  [project]="base text wells rock stochastic fluid workspace project"
+  [seismic]="base rock seismic"
+  [workspace]="base text wells rock stochastic fluid seismic workspace"
+  [project]="base text wells rock stochastic fluid seismic workspace project"
   [segy]="base segy"
 )
 
