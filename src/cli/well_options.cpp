@@ -1,5 +1,7 @@
 #include "cli/well_options.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "cli/log_format_option.h"
@@ -54,6 +56,23 @@ void LoadWellWithChosenCurves(Workspace& ws, const ParsedArgs& args, const std::
     ChooseRoleCurve(ws, CurveRole::Vp, args, "--vp");
     ChooseRoleCurve(ws, CurveRole::Vs, args, "--vs");
     ChooseRoleCurve(ws, CurveRole::Den, args, "--den");
+}
+
+void RequireVelocityUnits(const Workspace& ws, const std::vector<std::string>& accepted) {
+    const std::pair<CurveRole, const char*> roles[] = {{CurveRole::Vp, "--vp"}, {CurveRole::Vs, "--vs"}};
+    for (const auto& [role, option] : roles) {
+        const int index = ws.ChosenCurve[static_cast<int>(role)];
+        const std::string& unit = ws.CurveUnitStates.at(static_cast<std::size_t>(index)).current;
+        if (unit.empty() || std::find(accepted.begin(), accepted.end(), unit) != accepted.end()) continue;
+        std::string list;
+        for (const std::string& name : accepted) list += (list.empty() ? "" : " or ") + name;
+        throw InputError(std::string(option) + ": curve " + std::to_string(index) + " is in " + unit + ", not " + list +
+                         "; convert it with " + option + "-unit " + unit + ":" + accepted.front());
+    }
+}
+
+const TVector& ChosenCurve(const Workspace& ws, CurveRole role) {
+    return ws.LogCurves.at(static_cast<std::size_t>(ws.ChosenCurve[static_cast<int>(role)]));
 }
 
 } // namespace brimel::cli

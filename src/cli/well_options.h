@@ -3,6 +3,7 @@
 // density curves: --vp, --vs, --den and the unit conversions --vp-unit, --vs-unit.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/args.h"
 #include "core/workspace/workspace.h"
@@ -19,5 +20,13 @@ void ChooseRoleCurve(Workspace& ws, CurveRole role, const ParsedArgs& args, cons
 // Loads the well at `path`, applies --vp-unit and --vs-unit and chooses the
 // curves of --vp, --vs and --den, as the main window does.
 void LoadWellWithChosenCurves(Workspace& ws, const ParsedArgs& args, const std::string& path);
+
+// Refuses (bad input naming the option) a Vp or Vs curve whose unit is known
+// and is not one of `accepted`, e.g. {"m/s"}, the first the one the message
+// suggests converting to; a curve of unknown unit passes.
+void RequireVelocityUnits(const Workspace& ws, const std::vector<std::string>& accepted);
+
+// The curves chosen as Vp, Vs and density, after their conversions.
+const TVector& ChosenCurve(const Workspace& ws, CurveRole role);
 
 } // namespace brimel::cli
