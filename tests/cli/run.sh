@@ -587,6 +587,14 @@ expect_equal "$(round6 "$(json_number tuning_thickness)")" "0.016000" "tuning th
 expect_equal "$(awk -v a="$(json_number tuning_amplitude)" -v r="$(json_number top_rpp)" 'BEGIN { printf "%.4f", a / r }')" \
     "1.4449" "tuning amplitude over R_top"
 expect_equal "$(json_array_item amplitude 1)" "0" "a wedge of no thickness (top and base cancel)"
+# A 5 Hz wavelet is long: by default it covers the thickest base, so at 100 ms
+# the base still adds R_base w(100 ms) = -R_top w(100 ms).
+run "wedge of a long wavelet" wedge --upper 2700,1200,2.35 --lower 3000,1500,2.2 --frequency 5 --dt 0.001 \
+    --max-thickness 0.2
+expect_exit 0
+expect_equal "$(awk -v a="$(json_array_item amplitude 101)" -v r="$(json_number top_rpp)" 'BEGIN { printf "%.6f", a / r }')" \
+    "$(awk 'BEGIN { x = (3.14159265358979 * 5 * 0.1) ^ 2; printf "%.6f", 1 - (1 - 2 * x) * exp(-x) }')" \
+    "amplitude over R_top at 100 ms"
 run "wedge angle past 89" wedge --upper 2700,1200,2.35 --lower 3000,1500,2.2 --frequency 25 --dt 0.001 \
     --max-thickness 0.05 --angle 90
 expect_exit 1; expect_err "--angle: 90 is outside 0 to 89"
