@@ -124,10 +124,11 @@ TEST_P(LasWriterStep, IsTheSpacingOrZero) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LasWriterStep,
     testing::Values(StepCase{"Even", {1, 1.5, 2, 2.5}, "0.5"},
-                    // 0.1524 added up: the sums drift in the last bits, the spacing is still even.
-                    StepCase{"EvenDecimal", {0, 0.1524, 0.1524 + 0.1524, 0.1524 + 0.1524 + 0.1524}, "0.1524"},
+                    // Decimal depths: the differences drift in the last bits, the spacing is still even.
+                    StepCase{"EvenDecimal", {2000, 2000.1524, 2000.3048, 2000.4572}, "0.1524"},
                     StepCase{"Decreasing", {5, 4, 3}, "-1"}, StepCase{"Uneven", {1, 1.5, 2, 2.6}, "0"},
-                    StepCase{"OneSample", {7}, "0"}, StepCase{"MissingDepth", {1, 2, M, 4}, "0"}),
+                    StepCase{"UnevenAtTheStart", {1, 1.6, 2, 2.5}, "0"}, StepCase{"OneSample", {7}, "0"},
+                    StepCase{"MissingDepth", {1, 2, M, 4}, "0"}),
     [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.label); });
 
 struct RefusalCase {

@@ -6,6 +6,7 @@
 
 #include "core/base/atomic_write.h"
 #include "core/base/error.h"
+#include "core/base/format.h"
 #include "core/wells/log_file.h"
 
 namespace brimel {
@@ -55,13 +56,19 @@ std::string NumberText(double value) {
 // millionth of the step, which rounding of decimal depths stays well under).
 double EvenStep(const TVector& depth) {
     if (depth.size() < 2) return 0;
-    const double step = depth[1] - depth[0];
+    const double step = (depth.back() - depth.front()) / static_cast<double>(depth.size() - 1);
     if (step == 0 || !std::isfinite(step)) return 0;
-    for (size_t i = 1; i + 1 < depth.size(); ++i) {
+    for (size_t i = 0; i + 1 < depth.size(); ++i) {
         if (depth[i] == kNullValue || depth[i + 1] == kNullValue) return 0;
         if (std::abs(depth[i + 1] - depth[i] - step) > 1e-6 * std::abs(step)) return 0;
     }
     return step;
+}
+
+// The step is a header value no reader computes with: ten significant digits
+// keep a decimal step such as 0.1524 free of the sums' last-bit noise.
+std::string StepText(double step) {
+    return FormatGeneral(step, 10);
 }
 
 void CheckCurves(const std::vector<LasCurve>& curves) {
@@ -88,7 +95,7 @@ void AppendWellSection(std::string& text, const std::vector<LasCurve>& curves, c
     text += "~Well Information\n";
     AppendLine(text, "STRT", depthUnit, NumberText(depth.front()), "START DEPTH");
     AppendLine(text, "STOP", depthUnit, NumberText(depth.back()), "STOP DEPTH");
-    AppendLine(text, "STEP", depthUnit, NumberText(EvenStep(depth)), "STEP");
+    AppendLine(text, "STEP", depthUnit, StepText(EvenStep(depth)), "STEP");
     AppendLine(text, "NULL", "", NumberText(kNullValue), "NULL VALUE");
     AppendLine(text, "WELL", "", Description(wellName), "WELL");
 }
