@@ -570,6 +570,13 @@ expect_equal "$(round6 "$(json_trace 1 | cut -d, -f33)")" "-0.014378" "trace at 
 expect_equal "$(round6 "$(json_trace 4 | cut -d, -f33)")" \
     "$(round6 "$("$CLI" rpp 2438 1006 2.25 2600 1700 2.05 | sed -n 's/.*"rpp":\[\([^]]*\)\].*/\1/p' | cut -d, -f31)")" \
     "trace at 30 degrees, t = 0"
+run "gather with a wavelet file" gather "${LAYERS[@]}" --angles 0:0:1 --wavelet "$TMP/w.txt"
+expect_exit 0
+expect_equal "$(json_array_length times)" 3 "samples of the file's wavelet"
+expect_equal "$(round6 "$(json_trace 1 | cut -d, -f1)")" "-0.007189" "Rpp(0) times 0.5 before the interface"
+expect_equal "$(round6 "$(json_trace 1 | cut -d, -f2)")" "-0.014378" "Rpp(0) at the interface"
+run "gather: --dt other than the file's step" gather "${LAYERS[@]}" --angles 0:0:1 --wavelet "$TMP/w.txt" --dt 0.001
+expect_exit 1; expect_err "--dt: 0.001 s differs from the step 0.002 s of the wavelet file"
 run "gather angle past 89" gather "${LAYERS[@]}" --angles 0:95:5 --frequency 25 --dt 0.002 --length 0.128
 expect_exit 1; expect_err "--angles: "
 run "gather angle step 0" gather "${LAYERS[@]}" --angles 0:30:0 --frequency 25 --dt 0.002 --length 0.128
