@@ -12,8 +12,11 @@ declare -A allowed=(
   [wells]="base text wells"
   [rock]="base rock"
   [stochastic]="base rock stochastic"
-  [workspace]="base text wells rock stochastic workspace"
-  [project]="base text wells rock stochastic workspace project"
+  [fluid]="base fluid"
+  [seismic]="base rock seismic"
+  [workspace]="base text wells rock stochastic fluid seismic workspace"
+  [project]="base text wells rock stochastic fluid seismic workspace project"
+  [segy]="base segy"
 )
 
 status=0

@@ -43,7 +43,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqcustomplot; do
+for library in libqt6widgets6 libqcustomplot libsegyio1; do
   grep -q "$library" <<<"$depends" || problem "no dependency on $library"
 done
 

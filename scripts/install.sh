@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libqcustomplot-dev libqcustomplot2.1-qt6
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libsegyio-dev
   xvfb xauth imagemagick fonts-dejavu-core
   # the fuzz targets, replayed by the test command
   clang libclang-rt-14-dev

@@ -115,6 +115,14 @@ std::array<double, 3> ParseTripleArg(const std::string& what, const std::string&
     return numbers;
 }
 
+std::array<double, 2> ParsePairArg(const std::string& what, const std::string& text) {
+    const std::vector<std::string> parts = SplitAtCommas(text);
+    if (parts.size() != 2) {
+        throw InputError(what + ": expected two numbers separated by a comma, got \"" + text + "\"");
+    }
+    return {ParseNumberArg(what + " (item 1)", parts[0]), ParseNumberArg(what + " (item 2)", parts[1])};
+}
+
 std::vector<double> ParseNumberListArg(const std::string& what, const std::string& text) {
     std::vector<double> numbers;
     const std::vector<std::string> parts = SplitAtCommas(text);

@@ -60,6 +60,8 @@ int ParseIntegerArg(const std::string& what, const std::string& text);
 std::uint32_t ParseSeedArg(const std::string& what, const std::string& text);
 // Exactly three comma-separated numbers, e.g. "2438,1006,2.25".
 std::array<double, 3> ParseTripleArg(const std::string& what, const std::string& text);
+// Exactly two comma-separated numbers, e.g. "2.8,1.05".
+std::array<double, 2> ParsePairArg(const std::string& what, const std::string& text);
 // One or more comma-separated numbers, e.g. "10,50,90".
 std::vector<double> ParseNumberListArg(const std::string& what, const std::string& text);
 // "a,b,,c" gives "a", "b", "", "c".

@@ -7,8 +7,8 @@
 #include "cli/commands.h"
 #include "cli/log_format_option.h"
 #include "cli/output.h"
+#include "cli/well_options.h"
 #include "core/project/project_file.h"
-#include "core/wells/velocity.h"
 #include "core/workspace/workspace.h"
 
 namespace brimel::cli {
@@ -34,40 +34,6 @@ const char* const kModelUsage =
     "  --name NAME    the interface's name (default \"Interface 1\")\n";
 
 namespace {
-
-int IndexOf(const std::vector<std::string>& names, const std::string& name) {
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        if (names[k] == name) return static_cast<int>(k);
-    }
-    return -1;
-}
-
-// "us/ft:m/s" to the Unit Converter's code; nothing when the option is absent.
-std::optional<int> UnitCodeOption(const ParsedArgs& args, const std::string& option) {
-    const auto text = args.get(option);
-    if (!text) return std::nullopt;
-    const auto colon = text->find(':');
-    if (colon == std::string::npos) throw UsageError(option + " must be FROM:TO, e.g. us/ft:m/s");
-    const std::string from = text->substr(0, colon);
-    const std::string to = text->substr(colon + 1);
-    const int fromIndex = IndexOf(FromUnitNames(), from);
-    const int toIndex = IndexOf(ToUnitNames(), to);
-    if (fromIndex < 0) {
-        throw UsageError(option + ": unknown unit \"" + from + "\" (from: us/ft, us/m, ft/s, km/s, m/s)");
-    }
-    if (toIndex < 0) throw UsageError(option + ": unknown unit \"" + to + "\" (to: m/s, ft/s)");
-    return UnitCode(fromIndex, toIndex);
-}
-
-void ChooseRoleCurve(Workspace& ws, CurveRole role, const ParsedArgs& args, const std::string& option) {
-    const int index = ParseIntegerArg(option, args.require(option));
-    const int count = static_cast<int>(ws.CurveNames.size());
-    if (index < 0 || index >= count) {
-        throw InputError(option + ": curve " + std::to_string(index) + " does not exist; the file has curves 0 to " +
-                         std::to_string(count - 1));
-    }
-    ws.ChooseCurve(role, index);
-}
 
 // Statistic k of the 18, in the order the update computes them, if it got there.
 std::optional<double> Stat(const PickModel& model, int k, double value) {
@@ -160,21 +126,17 @@ int RunModel(const std::vector<std::string>& args) {
     if (parsed.has("--name") && !parsed.has("--save-project")) throw UsageError("--name needs --save-project");
     for (const char* option : {"--vp", "--vs", "--den", "--top", "--marker", "--base"}) parsed.require(option);
     const std::string& path = parsed.positional[0];
-    const LogFormat format = ChooseLogFormat(parsed, path);
-    const std::optional<int> vpCode = UnitCodeOption(parsed, "--vp-unit");
-    const std::optional<int> vsCode = UnitCodeOption(parsed, "--vs-unit");
+    // The unit options' usage errors come before any file is read.
+    UnitCodeOption(parsed, "--vp-unit");
+    UnitCodeOption(parsed, "--vs-unit");
+    ChooseLogFormat(parsed, path);
     Picks picks;
     picks.UpperTop = ParseNumberArg("--top", parsed.require("--top"));
     picks.Marker = ParseNumberArg("--marker", parsed.require("--marker"));
     picks.LowerBase = ParseNumberArg("--base", parsed.require("--base"));
 
     Workspace ws;
-    ws.LoadLog(path, format);
-    if (vpCode) ws.ConvertOnNextChoice(CurveRole::Vp, *vpCode);
-    if (vsCode) ws.ConvertOnNextChoice(CurveRole::Vs, *vsCode);
-    ChooseRoleCurve(ws, CurveRole::Vp, parsed, "--vp");
-    ChooseRoleCurve(ws, CurveRole::Vs, parsed, "--vs");
-    ChooseRoleCurve(ws, CurveRole::Den, parsed, "--den");
+    LoadWellWithChosenCurves(ws, parsed, path);
 
     const PickModel model = ws.UpdatePicks(picks);
     JsonWriter json;

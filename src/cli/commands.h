@@ -21,11 +21,25 @@ extern const char* const kModelUsage;
 extern const char* const kRppUsage;
 extern const char* const kSimulateUsage;
 extern const char* const kProjectUsage;
+extern const char* const kFluidUsage;
+extern const char* const kFluidsubUsage;
+extern const char* const kSubstituteUsage;
+extern const char* const kWaveletUsage;
+extern const char* const kGatherUsage;
+extern const char* const kWedgeUsage;
+extern const char* const kSyntheticUsage;
 
 int RunCurves(const std::vector<std::string>& args);
 int RunModel(const std::vector<std::string>& args);
 int RunRpp(const std::vector<std::string>& args);
 int RunSimulate(const std::vector<std::string>& args);
 int RunProject(const std::vector<std::string>& args);
+int RunFluid(const std::vector<std::string>& args);
+int RunFluidsub(const std::vector<std::string>& args);
+int RunSubstitute(const std::vector<std::string>& args);
+int RunWavelet(const std::vector<std::string>& args);
+int RunGather(const std::vector<std::string>& args);
+int RunWedge(const std::vector<std::string>& args);
+int RunSynthetic(const std::vector<std::string>& args);
 
 } // namespace brimel::cli

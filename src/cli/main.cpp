@@ -28,6 +28,13 @@ const char* const kGeneralUsage = "Usage: brimel-cli COMMAND [ARGUMENTS]\n"
                                   "  rpp        Rpp against angle, intercept and gradient of two layers\n"
                                   "  simulate   draw Monte-Carlo realizations of a two-layer model\n"
                                   "  project    show what a project file holds\n"
+                                  "  fluid      the Batzle-Wang brine, gas and oil of reservoir conditions\n"
+                                  "  fluidsub   Gassmann's fluid substitution of one rock\n"
+                                  "  substitute fluid substitution down a well, written as LAS\n"
+                                  "  wavelet    the Ricker wavelet, or a wavelet file\n"
+                                  "  gather     the synthetic angle gather of two layers\n"
+                                  "  wedge      the tuning of a thin layer\n"
+                                  "  synthetic  the synthetic angle gather of a well log, and its SEG-Y file\n"
                                   "\n"
                                   "Run 'brimel-cli COMMAND --help' for the arguments of a command,\n"
                                   "'brimel-cli --version' for the version.\n"
@@ -68,8 +75,18 @@ int RunCommand(const Command& command, const std::vector<std::string>& args) {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"curves", kCurvesUsage, RunCurves},       {"model", kModelUsage, RunModel},       {"rpp", kRppUsage, RunRpp},
-        {"simulate", kSimulateUsage, RunSimulate}, {"project", kProjectUsage, RunProject},
+        {"curves", kCurvesUsage, RunCurves},
+        {"model", kModelUsage, RunModel},
+        {"rpp", kRppUsage, RunRpp},
+        {"simulate", kSimulateUsage, RunSimulate},
+        {"project", kProjectUsage, RunProject},
+        {"fluid", kFluidUsage, RunFluid},
+        {"fluidsub", kFluidsubUsage, RunFluidsub},
+        {"substitute", kSubstituteUsage, RunSubstitute},
+        {"wavelet", kWaveletUsage, RunWavelet},
+        {"gather", kGatherUsage, RunGather},
+        {"wedge", kWedgeUsage, RunWedge},
+        {"synthetic", kSyntheticUsage, RunSynthetic},
     };
     return commands;
 }

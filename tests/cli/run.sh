@@ -57,6 +57,18 @@ json_array_length() {
 round6() {
     awk -v x="$1" 'BEGIN { printf "%.6f", x }'
 }
+# roundn X N: X with N decimals.
+roundn() {
+    awk -v x="$1" -v n="$2" 'BEGIN { printf "%.*f", n, x }'
+}
+# The number of KEY inside the object "OBJECT":{...} of stdout (flat objects only).
+json_member() {
+    sed -n "s/.*\"$1\":{\([^}]*\)}.*/\1/p" "$TMP/out" | grep -o "\"$2\":[^,]*" | head -n 1 | sed 's/^[^:]*://'
+}
+# Trace N (1-based) of "traces":[[...],[...]] in stdout, its values separated by commas.
+json_trace() {
+    sed -n 's/.*"traces":\[\[\(.*\)\]\].*/\1/p' "$TMP/out" | awk -v n="$1" 'BEGIN { RS = "\\],\\[" } NR == n { printf "%s", $0 }'
+}
 
 # --- general usage ----------------------------------------------------------
 run "no command"; expect_exit 2; expect_err "Usage: brimel-cli COMMAND"
@@ -66,7 +78,7 @@ run "general help" --help; expect_exit 0; expect_out "Usage: brimel-cli COMMAND"
 VERSION=$(sed -n 's/^project(Brimel VERSION \([0-9.]*\).*/\1/p' "$SRC/CMakeLists.txt")
 run "version" --version; expect_exit 0
 expect_equal "$(cat "$TMP/out")" "brimel-cli $VERSION" "the --version line"
-for command in curves model rpp simulate project; do
+for command in curves model rpp simulate project fluid fluidsub substitute wavelet gather wedge synthetic; do
     run "$command --help" "$command" --help
     expect_exit 0
     expect_out "Usage: brimel-cli $command"
@@ -389,6 +401,231 @@ expect_exit 1; expect_err "it is not valid JSON (parse error at line 1, column 1
 run "project missing file" project "$TMP/gone.brimel"; expect_exit 1; expect_err 'gone.brimel": No such file or directory'
 run "project refuses a folder" project "$TMP/folder.las"; expect_exit 1; expect_err 'folder.las": it is a folder'
 run "project without file" project; expect_exit 2; expect_err "Usage: brimel-cli project"
+
+# --- fluid ------------------------------------------------------------------
+# The Batzle-Wang reference fluids at 20 MPa, 80 C, salinity 0.05, gas gravity 0.6, API 35.
+CONDITIONS=(--pressure 20 --temperature 80 --salinity 0.05)
+run "fluid reference" fluid "${CONDITIONS[@]}" --gas-gravity 0.6 --api 35
+expect_exit 0
+expect_equal "$(roundn "$(json_member brine density)" 6)" "1.016122" "brine density"
+expect_equal "$(roundn "$(json_member brine modulus)" 5)" "2.72217" "brine modulus"
+expect_equal "$(roundn "$(json_member brine velocity)" 2)" "1636.76" "brine velocity"
+expect_equal "$(roundn "$(json_member gas density)" 6)" "0.129522" "gas density"
+expect_equal "$(roundn "$(json_member gas modulus)" 7)" "0.0405147" "gas modulus"
+expect_equal "$(roundn "$(json_member oil density)" 6)" "0.816717" "dead oil density"
+expect_equal "$(roundn "$(json_member oil modulus)" 6)" "1.334825" "dead oil modulus"
+expect_equal "$(roundn "$(json_member oil velocity)" 2)" "1278.43" "dead oil velocity"
+expect_no_out '"velocity":null'
+BRINE_K=$(json_member brine modulus); BRINE_RHO=$(json_member brine density)
+GAS_K=$(json_member gas modulus); GAS_RHO=$(json_member gas density)
+run "fluid brine alone" fluid "${CONDITIONS[@]}"; expect_exit 0; expect_no_out '"gas"'; expect_no_out '"oil"'
+run "fluid live oil is lighter" fluid "${CONDITIONS[@]}" --gas-gravity 0.6 --api 35 --gor 100
+expect_exit 0
+awk -v live="$(json_member oil density)" 'BEGIN { exit !(live < 0.816717) }' || fail "a live oil should be lighter than the dead oil"
+run "fluid live oil without gas gravity" fluid "${CONDITIONS[@]}" --api 35 --gor 100
+expect_exit 2; expect_err "needs --gas-gravity"; expect_err "Usage: brimel-cli fluid"
+run "fluid salinity out of range" fluid --pressure 20 --temperature 80 --salinity 0.4
+expect_exit 1; expect_err "brimel-cli: --salinity: "
+run "fluid temperature out of range" fluid --pressure 20 --temperature 400 --salinity 0.05
+expect_exit 1; expect_err "--temperature: "
+
+# --- fluidsub ---------------------------------------------------------------
+ROCK=(--layer 3000,1500,2.25 --porosity 0.25 --mineral 37,2.65)
+run "fluidsub Gassmann reference, brine to gas" fluidsub "${ROCK[@]}" --from 2.8,1.05 --to 0.05,0.2
+expect_exit 0
+expect_equal "$(roundn "$(json_number vp)" 4)" "2640.5628" "substituted Vp"
+expect_equal "$(roundn "$(json_number vs)" 4)" "1576.2812" "substituted Vs"
+expect_equal "$(roundn "$(json_number density)" 4)" "2.0375" "substituted density"
+expect_equal "$(roundn "$(json_number dry_modulus)" 5)" "7.32838" "dry modulus"
+expect_out '"fluid_before":{"modulus":2.7999999999999998,"density":1.05}'
+GAS_ROCK=$(json_number vp),$(json_number vs),$(json_number density)
+run "fluidsub gas back to brine returns the input" fluidsub --layer "$GAS_ROCK" --porosity 0.25 --mineral 37,2.65 \
+    --from 0.05,0.2 --to 2.8,1.05
+expect_exit 0
+expect_equal "$(round6 "$(json_number vp)")" "3000.000000" "Vp after the round trip"
+expect_equal "$(round6 "$(json_number vs)")" "1500.000000" "Vs after the round trip"
+expect_equal "$(round6 "$(json_number density)")" "2.250000" "density after the round trip"
+
+# From conditions: the target mix is Wood's of the brine and gas that 'fluid' printed.
+run "fluidsub from conditions, brine to gas Sw 0.3" fluidsub "${ROCK[@]}" "${CONDITIONS[@]}" --gas-gravity 0.6 \
+    --hydrocarbon gas --sw-from 1 --sw-to 0.3
+expect_exit 0
+expect_equal "$(roundn "$(json_member fluid_before modulus)" 9)" "$(roundn "$BRINE_K" 9)" "in-situ fluid modulus"
+expect_equal "$(roundn "$(json_member fluid_after modulus)" 9)" \
+    "$(awk -v b="$BRINE_K" -v g="$GAS_K" 'BEGIN { printf "%.9f", 1 / (0.3 / b + 0.7 / g) }')" "Wood's modulus at Sw 0.3"
+expect_equal "$(roundn "$(json_member fluid_after density)" 9)" \
+    "$(awk -v b="$BRINE_RHO" -v g="$GAS_RHO" 'BEGIN { printf "%.9f", 0.3 * b + 0.7 * g }')" "mixed density at Sw 0.3"
+WOOD_K=$(json_member fluid_after modulus)
+run "fluidsub patchy mixing is stiffer" fluidsub "${ROCK[@]}" "${CONDITIONS[@]}" --gas-gravity 0.6 \
+    --hydrocarbon gas --sw-from 1 --sw-to 0.3 --mixing patchy
+expect_exit 0
+expect_equal "$(roundn "$(json_member fluid_after modulus)" 9)" \
+    "$(awk -v b="$BRINE_K" -v g="$GAS_K" 'BEGIN { printf "%.9f", 0.3 * b + 0.7 * g }')" "patchy modulus at Sw 0.3"
+run "fluidsub brine to brine changes nothing" fluidsub "${ROCK[@]}" "${CONDITIONS[@]}" --gas-gravity 0.6 \
+    --hydrocarbon gas --sw-from 1 --sw-to 1
+expect_exit 0; expect_equal "$(round6 "$(json_number vp)")" "3000.000000" "Vp"
+run "fluidsub porosity out of range" fluidsub --layer 3000,1500,2.25 --porosity 1.2 --mineral 37,2.65 \
+    --from 2.8,1.05 --to 0.05,0.2
+expect_exit 1; expect_err "brimel-cli: --porosity: the porosity 1.2 is outside (0, 1)"
+run "fluidsub fluid as stiff as the mineral" fluidsub "${ROCK[@]}" --from 37,1.05 --to 0.05,0.2
+expect_exit 1; expect_err "--from: the in-situ fluid modulus 37 GPa is not below the mineral modulus"
+run "fluidsub Sw out of range" fluidsub "${ROCK[@]}" "${CONDITIONS[@]}" --gas-gravity 0.6 \
+    --hydrocarbon gas --sw-from 1 --sw-to 1.5
+expect_exit 1; expect_err "--sw-to: "
+run "fluidsub typed and conditions" fluidsub "${ROCK[@]}" --from 2.8,1.05 --to 0.05,0.2 --pressure 20
+expect_exit 2; expect_err "--pressure cannot be given with --from and --to"
+[ -n "$WOOD_K" ] || fail "no Wood modulus"
+
+# --- substitute -------------------------------------------------------------
+if [ -f "$WELL_LAS" ]; then
+    # The gas sand of the example well (lower layer of the pick), gas at Sw 0.3 to brine.
+    SAND=(--top 2249.936 --base 2259.936)
+    FLUIDS=("${CONDITIONS[@]}" --gas-gravity 0.6 --hydrocarbon gas --sw-from 0.3 --sw-to 1)
+    run "substitute example well" substitute "$WELL_LAS" --vp 1 --vs 2 --den 3 "${UNITS[@]}" "${SAND[@]}" \
+        --porosity-value 0.25 "${FLUIDS[@]}" --output "$TMP/frm.las"
+    expect_exit 0
+    expect_equal "$(json_number substituted)" 66 "substituted samples (10 m at 0.1524 m)"
+    expect_equal "$(json_number refused)" 0 "refused samples"
+    expect_out '"first_problem":null' 
+    expect_equal "$(json_number samples)" "$las_samples" "samples"
+    expect_equal "$(( $(json_number substituted) + $(json_number unchanged) + $(json_number missing) + $(json_number refused) ))" \
+        "$las_samples" "the four counts' sum"
+    run "substitute: the LAS reads back" curves "$TMP/frm.las"
+    expect_exit 0
+    expect_equal "$(json_number samples)" "$las_samples" "samples read back"
+    expect_out '"name":" VP_FRM.m/s'; expect_out '"name":" VS_FRM.m/s'; expect_out '"name":" RHO_FRM.g/cc'
+    expect_out '"name":" DT.m/s'
+    # Outside the interval VP_FRM is the converted DT: the same missing samples.
+    dt_missing=$(grep -o '"index":1,[^}]*' "$TMP/out" | grep -o '"missing":[0-9]*')
+    vp_missing=$(grep -o '"index":5,[^}]*' "$TMP/out" | grep -o '"missing":[0-9]*')
+    expect_equal "$vp_missing" "$dt_missing" "VP_FRM's missing samples"
+    # One sample of the sand, substituted again by fluidsub from the written input: the same values.
+    row=$(awk '/^~A/ { data = 1; next } data && $1 > 2252 && $2 > 0 && $3 > 0 && $4 > 0 { print; exit }' "$TMP/frm.las")
+    read -r z vp vs rho _gr vpfrm vsfrm rhofrm <<<"$row"
+    run "substitute agrees with fluidsub at depth $z" fluidsub --layer "$vp,$vs,$rho" --porosity 0.25 \
+        --minerals quartz=1 "${FLUIDS[@]}"
+    expect_exit 0
+    expect_equal "$(roundn "$(json_number vp)" 6)" "$(roundn "$vpfrm" 6)" "Vp at $z"
+    expect_equal "$(roundn "$(json_number vs)" 6)" "$(roundn "$vsfrm" 6)" "Vs at $z"
+    expect_equal "$(roundn "$(json_number density)" 6)" "$(roundn "$rhofrm" 6)" "density at $z"
+
+    # Read as brine-filled, the gas sand has no dry frame: its samples are refused, written missing and counted.
+    run "substitute counts refused samples" substitute "$WELL_LAS" --vp 1 --vs 2 --den 3 "${UNITS[@]}" "${SAND[@]}" \
+        --porosity-value 0.25 "${CONDITIONS[@]}" --gas-gravity 0.6 --hydrocarbon gas --sw-from 1 --sw-to 0.3 \
+        --output "$TMP/refused.las"
+    expect_exit 0
+    [ "$(json_number refused)" -gt 0 ] || fail "no sample refused"
+    expect_out '"first_problem":{"depth":2250.'; expect_out 'dry-rock modulus'
+    expect_equal "$(( $(json_number substituted) + $(json_number refused) ))" 66 "samples of the interval"
+
+    echo old >"$TMP/kept.las"
+    run "substitute refuses a slowness curve" substitute "$WELL_LAS" --vp 1 --vs 2 --den 3 "${SAND[@]}" \
+        --porosity-value 0.25 "${FLUIDS[@]}" --output "$TMP/kept.las"
+    expect_exit 1; expect_err "--vp: curve 1 is in us/ft, not m/s; convert it with --vp-unit us/ft:m/s"
+    expect_equal "$(cat "$TMP/kept.las")" "old" "the file a refused run would have written"
+fi
+run "substitute without porosity" substitute "$SMALL" --vp 1 --vs 2 --den 3 --top 1000 --base 1002 \
+    --from 2.8,1.05 --to 0.05,0.2 --output "$TMP/x.las"
+expect_exit 2; expect_err "give one of --porosity and --porosity-value"
+run "substitute into a missing folder" substitute "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --top 1000 \
+    --base 1002 --porosity-value 0.2 --from 2.8,1.05 --to 0.05,0.2 --output "$TMP/no/x.las"
+expect_exit 1; expect_err "$TMP/no/x.las"
+
+# --- wavelet ----------------------------------------------------------------
+run "wavelet Ricker reference" wavelet --frequency 25 --dt 0.002 --length 0.128
+expect_exit 0
+expect_equal "$(json_array_length amplitudes)" 65 "number of samples"
+expect_equal "$(json_array_item times 1)" "-0.064000000000000001" "first time"
+expect_equal "$(json_array_item amplitudes 33)" "1" "peak at t = 0"
+for k in 1 2 3; do
+    expected=$(echo "0.9274826 0.7271773 0.4451736" | cut -d' ' -f"$k")
+    expect_equal "$(roundn "$(json_array_item amplitudes $((33 + k)))" 7)" "$expected" "w(+$((2 * k)) ms)"
+    expect_equal "$(roundn "$(json_array_item amplitudes $((33 - k)))" 7)" "$expected" "w(-$((2 * k)) ms)"
+done
+printf '# time amplitude\n-0.002 0.5\n0 1\n0.002 0.5\n' >"$TMP/w.txt"
+run "wavelet from a file" wavelet --wavelet "$TMP/w.txt"
+expect_exit 0; expect_out '"times":[-0.002,0,0.002],"amplitudes":[0.5,1,0.5]'
+printf -- '-0.002 0.5\n0 1\n0.003 0.5\n' >"$TMP/uneven.txt"
+run "wavelet file with an uneven step" wavelet --wavelet "$TMP/uneven.txt"
+expect_exit 1; expect_err "uneven.txt"; expect_err "line 3"
+run "wavelet at the Nyquist frequency" wavelet --frequency 250 --dt 0.002 --length 0.128
+expect_exit 1; expect_err "brimel-cli: --frequency: "
+run "wavelet just below the Nyquist frequency" wavelet --frequency 249.9 --dt 0.002 --length 0.128; expect_exit 0
+run "wavelet shorter than two samples" wavelet --frequency 25 --dt 0.002 --length 0.0039
+expect_exit 1; expect_err "--length: "
+run "wavelet of two samples' length" wavelet --frequency 25 --dt 0.002 --length 0.004
+expect_exit 0; expect_equal "$(json_array_length amplitudes)" 3 "samples of a 4 ms wavelet"
+run "wavelet without frequency" wavelet --dt 0.002 --length 0.128
+expect_exit 2; expect_err "missing option --frequency (or --wavelet FILE)"
+
+# --- gather -----------------------------------------------------------------
+LAYERS=(--upper 2438,1006,2.25 --lower 2600,1700,2.05)
+run "gather of the rpp worked example" gather "${LAYERS[@]}" --angles 0:30:10 --frequency 25 --dt 0.002 --length 0.128
+expect_exit 0
+expect_out '"angles":[0,10,20,30]'
+expect_equal "$(json_array_length times)" 65 "samples per trace"
+expect_equal "$(sed -n 's/.*"traces":\[\(.*\)\]\].*/\1/p' "$TMP/out" | grep -o '\],\[' | wc -l)" 3 "trace separators"
+# At the interface each trace is Rpp at its angle (the wavelet's peak is 1).
+expect_equal "$(round6 "$(json_trace 1 | cut -d, -f33)")" "-0.014378" "trace at 0 degrees, t = 0"
+expect_equal "$(round6 "$(json_trace 4 | cut -d, -f33)")" \
+    "$(round6 "$("$CLI" rpp 2438 1006 2.25 2600 1700 2.05 | sed -n 's/.*"rpp":\[\([^]]*\)\].*/\1/p' | cut -d, -f31)")" \
+    "trace at 30 degrees, t = 0"
+run "gather with a wavelet file" gather "${LAYERS[@]}" --angles 0:0:1 --wavelet "$TMP/w.txt"
+expect_exit 0
+expect_equal "$(json_array_length times)" 3 "samples of the file's wavelet"
+expect_equal "$(round6 "$(json_trace 1 | cut -d, -f1)")" "-0.007189" "Rpp(0) times 0.5 before the interface"
+expect_equal "$(round6 "$(json_trace 1 | cut -d, -f2)")" "-0.014378" "Rpp(0) at the interface"
+run "gather: --dt other than the file's step" gather "${LAYERS[@]}" --angles 0:0:1 --wavelet "$TMP/w.txt" --dt 0.001
+expect_exit 1; expect_err "--dt: 0.001 s differs from the step 0.002 s of the wavelet file"
+run "gather angle past 89" gather "${LAYERS[@]}" --angles 0:95:5 --frequency 25 --dt 0.002 --length 0.128
+expect_exit 1; expect_err "--angles: "
+run "gather angle step 0" gather "${LAYERS[@]}" --angles 0:30:0 --frequency 25 --dt 0.002 --length 0.128
+expect_exit 1; expect_err "--angles: "
+run "gather without angles" gather "${LAYERS[@]}" --frequency 25 --dt 0.002 --length 0.128
+expect_exit 2; expect_err "missing option --angles"
+
+# --- wedge ------------------------------------------------------------------
+# Tuning at 16 ms with 1.4449 times the top's Rpp: 1 - w(16 ms) of a 25 Hz Ricker.
+run "wedge tuning reference" wedge --upper 2700,1200,2.35 --lower 3000,1500,2.2 --frequency 25 --dt 0.001 \
+    --max-thickness 0.05
+expect_exit 0
+expect_equal "$(json_array_length thickness)" 51 "thicknesses 0 to 50 ms"
+expect_equal "$(round6 "$(json_number tuning_thickness)")" "0.016000" "tuning thickness"
+expect_equal "$(awk -v a="$(json_number tuning_amplitude)" -v r="$(json_number top_rpp)" 'BEGIN { printf "%.4f", a / r }')" \
+    "1.4449" "tuning amplitude over R_top"
+expect_equal "$(json_array_item amplitude 1)" "0" "a wedge of no thickness (top and base cancel)"
+# A 5 Hz wavelet is long: by default it covers the thickest base, so at 100 ms
+# the base still adds R_base w(100 ms) = -R_top w(100 ms).
+run "wedge of a long wavelet" wedge --upper 2700,1200,2.35 --lower 3000,1500,2.2 --frequency 5 --dt 0.001 \
+    --max-thickness 0.2
+expect_exit 0
+expect_equal "$(awk -v a="$(json_array_item amplitude 101)" -v r="$(json_number top_rpp)" 'BEGIN { printf "%.6f", a / r }')" \
+    "$(awk 'BEGIN { x = (3.14159265358979 * 5 * 0.1) ^ 2; printf "%.6f", 1 - (1 - 2 * x) * exp(-x) }')" \
+    "amplitude over R_top at 100 ms"
+run "wedge angle past 89" wedge --upper 2700,1200,2.35 --lower 3000,1500,2.2 --frequency 25 --dt 0.001 \
+    --max-thickness 0.05 --angle 90
+expect_exit 1; expect_err "--angle: 90 is outside 0 to 89"
+
+# --- synthetic --------------------------------------------------------------
+if [ -f "$WELL_LAS" ]; then
+    run "synthetic of the example pick with SEG-Y" synthetic "$WELL_LAS" --vp 1 --vs 2 --den 3 "${UNITS[@]}" \
+        --top 2229.936 --base 2269.936 --frequency 25 --dt 0.001 --angles 0:30:10 --segy "$TMP/g.sgy"
+    expect_exit 0
+    expect_out '"angles":[0,10,20,30]'
+    samples=$(json_array_length times)
+    [ "$samples" -gt 10 ] || fail "too few samples: $samples"
+    expect_out '"notes":['
+    # 3600 header bytes, then per trace 240 header bytes and 4 bytes a sample.
+    expect_equal "$(stat -c %s "$TMP/g.sgy")" "$((3600 + 4 * (240 + 4 * samples)))" "SEG-Y file size"
+    run "synthetic of a slowness curve" synthetic "$WELL_LAS" --vp 1 --vs 2 --den 3 --top 2229.936 \
+        --base 2269.936 --frequency 25 --dt 0.001 --angles 0:30:10
+    expect_exit 1; expect_err "--vp: curve 1 is in us/ft, not m/s"
+fi
+run "synthetic top below base" synthetic "$SMALL" --vp 1 --vs 2 --den 3 --top 1003 --base 1001 \
+    --frequency 25 --dt 0.001 --angles 0:30:10
+expect_exit 1; expect_err "--top 1003 is not above --base 1001"
+run "synthetic without file" synthetic --vp 1 --vs 2 --den 3 --top 1 --base 2 --frequency 25 --dt 0.001 --angles 0:3:1
+expect_exit 2; expect_err "synthetic takes exactly one FILE"
 
 if [ "$FAILURES" -ne 0 ]; then
     echo "$FAILURES check(s) failed"

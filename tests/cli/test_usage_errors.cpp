@@ -121,5 +121,127 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"UnknownOption", RunProject, {"a.brimel", "--name", "x"}, "unknown option --name"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
+const Words kConditions = {"--pressure", "20", "--temperature", "80", "--salinity", "0.05"};
+const Words kRock = {"--layer", "3000,1500,2.25", "--porosity", "0.25", "--mineral", "37,2.65"};
+const Words kTyped = {"--from", "2.8,1.05", "--to", "0.05,0.2"};
+const Words kGasFill = {"--gas-gravity", "0.6", "--hydrocarbon", "gas", "--sw-from", "1", "--sw-to", "0.3"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fluid, CommandUsageError,
+    testing::Values(
+        UsageCase{"NoPressure", RunFluid, {"--temperature", "80", "--salinity", "0.05"}, "missing option --pressure"},
+        UsageCase{"TakesNoFile", RunFluid, Join({"w.las"}, kConditions), "fluid takes no FILE"},
+        UsageCase{"GorWithoutApi", RunFluid, Join(kConditions, {"--gor", "50"}), "--gor needs --api"},
+        UsageCase{"LiveOilWithoutGasGravity", RunFluid, Join(kConditions, {"--api", "35", "--gor", "50"}),
+                  "a live oil (--gor above 0) needs --gas-gravity"},
+        UsageCase{"MixingIsNotItsOption", RunFluid, Join(kConditions, {"--mixing", "wood"}),
+                  "unknown option --mixing"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Fluidsub, CommandUsageError,
+    testing::Values(
+        UsageCase{"NoLayer", RunFluidsub, Join({"--porosity", "0.2", "--mineral", "37,2.65"}, kTyped),
+                  "missing option --layer"},
+        UsageCase{"NoMineral", RunFluidsub, Join({"--layer", "3000,1500,2.25", "--porosity", "0.25"}, kTyped),
+                  "missing option --mineral or --minerals"},
+        UsageCase{"BothMinerals", RunFluidsub, Join(Join(kRock, {"--minerals", "quartz=1"}), kTyped),
+                  "give --mineral or --minerals, not both"},
+        UsageCase{"UnknownMineral", RunFluidsub,
+                  Join({"--layer", "3000,1500,2.25", "--porosity", "0.25", "--minerals", "feldspar=1"}, kTyped),
+                  "--minerals: \"feldspar=1\" is not NAME=FRACTION with NAME quartz, clay, calcite or dolomite"},
+        UsageCase{"FromWithoutTo", RunFluidsub, Join(kRock, {"--from", "2.8,1.05"}), "missing option --to"},
+        UsageCase{"TypedAndConditions", RunFluidsub, Join(Join(kRock, kTyped), {"--salinity", "0.05"}),
+                  "--salinity cannot be given with --from and --to"},
+        UsageCase{"TypedAndSaturation", RunFluidsub, Join(Join(kRock, kTyped), {"--sw-to", "0.3"}),
+                  "--sw-to cannot be given with --from and --to"},
+        UsageCase{"NoFluid", RunFluidsub, kRock, "missing option --pressure"},
+        UsageCase{"NoTargetSw", RunFluidsub,
+                  Join(Join(kRock, kConditions), {"--gas-gravity", "0.6", "--hydrocarbon", "gas", "--sw-from", "1"}),
+                  "missing option --sw-to"},
+        UsageCase{"BadHydrocarbon", RunFluidsub,
+                  Join(Join(kRock, kConditions), {"--hydrocarbon", "water", "--sw-from", "1", "--sw-to", "0"}),
+                  "--hydrocarbon must be gas or oil, not \"water\""},
+        UsageCase{"GasWithoutGravity", RunFluidsub,
+                  Join(Join(kRock, kConditions), {"--hydrocarbon", "gas", "--sw-from", "1", "--sw-to", "0"}),
+                  "--hydrocarbon gas needs --gas-gravity"},
+        UsageCase{"OilWithoutApi", RunFluidsub,
+                  Join(Join(kRock, kConditions), {"--hydrocarbon", "oil", "--sw-from", "1", "--sw-to", "0"}),
+                  "--hydrocarbon oil needs --api"},
+        UsageCase{"BadMixing", RunFluidsub, Join(Join(Join(kRock, kConditions), kGasFill), {"--mixing", "uniform"}),
+                  "--mixing must be wood, patchy or brie[:E], not \"uniform\""}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+const Words kSubstituteBase = {"well.las", "--vp", "1",      "--vs", "2",        "--den", "3",
+                               "--top",    "1000", "--base", "1002", "--output", "o.las"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Substitute, CommandUsageError,
+    testing::Values(
+        UsageCase{"NoFile", RunSubstitute, Join(Words(kSubstituteBase.begin() + 1, kSubstituteBase.end()), kTyped),
+                  "substitute takes exactly one FILE"},
+        UsageCase{"NoOutput", RunSubstitute,
+                  Join(Words(kSubstituteBase.begin(), kSubstituteBase.end() - 2), Join({"--porosity", "4"}, kTyped)),
+                  "missing option --output"},
+        UsageCase{"NoPorosity", RunSubstitute, Join(kSubstituteBase, kTyped),
+                  "give one of --porosity and --porosity-value"},
+        UsageCase{"BothPorosities", RunSubstitute,
+                  Join(kSubstituteBase, Join({"--porosity", "4", "--porosity-value", "0.2"}, kTyped)),
+                  "give one of --porosity and --porosity-value"},
+        UsageCase{
+            "ClayAndMinerals", RunSubstitute,
+            Join(kSubstituteBase, Join({"--porosity-value", "0.2", "--clay", "4", "--minerals", "quartz=1"}, kTyped)),
+            "give one of --clay, --minerals and --mineral"},
+        UsageCase{"NoFluid", RunSubstitute, Join(kSubstituteBase, {"--porosity-value", "0.2"}),
+                  "missing option --pressure"},
+        UsageCase{"BadUnit", RunSubstitute,
+                  Join(kSubstituteBase, Join({"--porosity-value", "0.2", "--vp-unit", "us/ft"}, kTyped)),
+                  "--vp-unit must be FROM:TO, e.g. us/ft:m/s"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+const Words kRicker = {"--frequency", "25", "--dt", "0.002", "--length", "0.128"};
+const Words kLayerPair = {"--upper", "2438,1006,2.25", "--lower", "2600,1700,2.05"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Wavelet, CommandUsageError,
+    testing::Values(
+        UsageCase{"NoFrequency",
+                  RunWavelet,
+                  {"--dt", "0.002", "--length", "0.1"},
+                  "missing option --frequency (or --wavelet FILE)"},
+        UsageCase{"NoDt", RunWavelet, {"--frequency", "25", "--length", "0.1"}, "missing option --dt"},
+        UsageCase{"NoLength", RunWavelet, {"--frequency", "25", "--dt", "0.002"}, "missing option --length"},
+        UsageCase{"FrequencyAndFile", RunWavelet, Join(kRicker, {"--wavelet", "w.txt"}),
+                  "give --frequency or --wavelet, not both"},
+        UsageCase{"LengthWithFile",
+                  RunWavelet,
+                  {"--wavelet", "w.txt", "--length", "0.1"},
+                  "--length goes with --frequency; a --wavelet file has its own length"},
+        UsageCase{"TakesNoFile", RunWavelet, Join({"w.txt"}, kRicker), "wavelet takes no FILE; give --wavelet FILE"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Seismic, CommandUsageError,
+    testing::Values(
+        UsageCase{"GatherNoAngles", RunGather, Join(kLayerPair, kRicker), "missing option --angles"},
+        UsageCase{"GatherNoLower", RunGather, Join({"--upper", "1,1,1", "--angles", "0:30:10"}, kRicker),
+                  "missing option --lower"},
+        UsageCase{"WedgeNoMaxThickness", RunWedge, Join(kLayerPair, kRicker), "missing option --max-thickness"},
+        UsageCase{"WedgeNoWavelet", RunWedge, Join(kLayerPair, {"--max-thickness", "0.05"}),
+                  "missing option --frequency (or --wavelet FILE)"},
+        UsageCase{
+            "SyntheticNoFile", RunSynthetic,
+            Join({"--vp", "1", "--vs", "2", "--den", "3", "--top", "1", "--base", "2", "--angles", "0:3:1"}, kRicker),
+            "synthetic takes exactly one FILE"},
+        UsageCase{"SyntheticNoAngles", RunSynthetic,
+                  Join({"w.las", "--vp", "1", "--vs", "2", "--den", "3", "--top", "1", "--base", "2"}, kRicker),
+                  "missing option --angles"},
+        UsageCase{
+            "SyntheticSegyWithoutValue", RunSynthetic,
+            Join({"w.las", "--vp", "1", "--vs", "2", "--den", "3", "--top", "1", "--base", "2", "--angles", "0:3:1"},
+                 Join(kRicker, {"--segy"})),
+            "option --segy needs a value"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace brimel::cli

@@ -1,0 +1,162 @@
+// brimel-cli substitute: Gassmann's fluid substitution down a well, written as
+// a LAS file holding the well and the curves VP_FRM, VS_FRM and RHO_FRM.
+#include <filesystem>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/fluid_options.h"
+#include "cli/log_format_option.h"
+#include "cli/output.h"
+#include "cli/well_options.h"
+#include "core/fluid/log_substitution.h"
+#include "core/wells/las_writer.h"
+#include "core/workspace/well_las_export.h"
+
+namespace brimel::cli {
+
+const char* const kSubstituteUsage =
+    "Usage: brimel-cli substitute FILE --vp I --vs I --den I --top Z --base Z --output OUT.las\n"
+    "                             (--porosity I | --porosity-value PHI)\n"
+    "                             [--clay I | --minerals NAME=F,... | --mineral K,RHO]\n"
+    "                             (--from K,RHO --to K,RHO | <the conditions of 'fluidsub'>)\n"
+    "                             [--vp-unit FROM:TO] [--vs-unit FROM:TO] [--format las|opendtect]\n"
+    "\n"
+    "Loads the log, takes curve I (0 is depth) as Vp, Vs (m/s) and density (g/cc)\n"
+    "and substitutes the fluid (Gassmann) of every sample from --top to --base,\n"
+    "both included. Writes OUT.las: the well's curves as they are after the unit\n"
+    "options, and VP_FRM, VS_FRM (m/s) and RHO_FRM (g/cc), which hold the\n"
+    "substituted values inside the interval and the input outside it. A sample\n"
+    "whose input is missing, or which a substitution refuses, is -999.25. Prints\n"
+    "{\"samples\", \"substituted\", \"unchanged\", \"missing\", \"refused\", \"first_problem\":\n"
+    "{\"depth\", \"reason\"} or null}.\n"
+    "\n"
+    "  --porosity I         a porosity curve; values over 1 are read as percent\n"
+    "  --porosity-value PHI one porosity for every sample, from 0 to below 1; a\n"
+    "                       sample of porosity 0 is unchanged\n"
+    "  --clay I             a clay-fraction curve (such as VSH), quartz the rest\n"
+    "  --minerals, --mineral   the mineral as in 'fluidsub' (default: quartz alone)\n"
+    "  --vp-unit, --vs-unit FROM:TO   convert a velocity curve first, as in 'model'\n";
+
+namespace {
+
+const TVector& CurveOption(const Workspace& ws, const ParsedArgs& args, const char* option) {
+    const int index = ParseIntegerArg(option, args.require(option));
+    const int count = static_cast<int>(ws.LogCurves.size());
+    if (index < 1 || index >= count)
+        throw InputError(std::string(option) + ": curve " + std::to_string(index) +
+                         " does not exist; the file has curves 1 to " + std::to_string(count - 1) +
+                         " besides the depth");
+    return ws.LogCurves[static_cast<std::size_t>(index)];
+}
+
+void SetPorosity(const Workspace& ws, const ParsedArgs& args, LogCurves& curves, LogSubstitutionSettings& settings) {
+    if (args.has("--porosity")) {
+        settings.porositySource = PorositySource::Curve;
+        curves.porosity = CurveOption(ws, args, "--porosity");
+        return;
+    }
+    settings.porositySource = PorositySource::Constant;
+    settings.porosity = ParseNumberArg("--porosity-value", args.require("--porosity-value"));
+    if (!(settings.porosity >= 0 && settings.porosity < 1))
+        throw InputError("--porosity-value: " + args.require("--porosity-value") + " is outside [0, 1)");
+}
+
+void SetMineral(const Workspace& ws, const ParsedArgs& args, LogCurves& curves, LogSubstitutionSettings& settings) {
+    if (args.has("--clay")) {
+        settings.mineralSource = MineralSource::ClayCurve;
+        curves.clay = CurveOption(ws, args, "--clay");
+        return;
+    }
+    const MineralChoice choice = MineralFromOptions(args);
+    settings.mineralSource = MineralSource::Fractions;
+    settings.minerals = choice.table;
+    settings.fractions = choice.fractions;
+}
+
+std::vector<LasCurve> WellWithSubstitution(const Workspace& ws, const LogSubstitution& result) {
+    std::vector<LasCurve> curves = WellLasCurves(ws);
+    curves.push_back({"VP_FRM", "m/s", "Vp after fluid substitution", result.vp});
+    curves.push_back({"VS_FRM", "m/s", "Vs after fluid substitution", result.vs});
+    curves.push_back({"RHO_FRM", "g/cc", "density after fluid substitution", result.density});
+    return curves;
+}
+
+void CheckShape(const ParsedArgs& args) {
+    if (args.positional.size() != 1) throw UsageError("substitute takes exactly one FILE");
+    for (const char* option : {"--vp", "--vs", "--den", "--top", "--base", "--output"}) args.require(option);
+    if (args.has("--porosity") == args.has("--porosity-value"))
+        throw UsageError("give one of --porosity and --porosity-value");
+    const int minerals = args.has("--clay") + args.has("--minerals") + args.has("--mineral");
+    if (minerals > 1) throw UsageError("give one of --clay, --minerals and --mineral");
+    CheckFluidOptionsShape(args);
+    UnitCodeOption(args, "--vp-unit");
+    UnitCodeOption(args, "--vs-unit");
+    ChooseLogFormat(args, args.positional[0]);
+}
+
+void WriteCounts(JsonWriter& json, const LogSubstitution& result) {
+    json.beginObject();
+    json.member("samples", result.samples);
+    json.member("substituted", result.substituted);
+    json.member("unchanged", result.unchanged);
+    json.member("missing", result.missing);
+    json.member("refused", result.refused);
+    json.key("first_problem");
+    if (result.firstProblem) {
+        json.beginObject();
+        json.member("depth", result.firstProblem->depth);
+        json.member("reason", result.firstProblem->reason);
+        json.endObject();
+    } else {
+        json.null();
+    }
+    json.endObject();
+}
+
+} // namespace
+
+int RunSubstitute(const std::vector<std::string>& args) {
+    const ParsedArgs parsed = ParseArgs(args, WithMineralOptions(WithFluidOptions({{"--vp"},
+                                                                                   {"--vs"},
+                                                                                   {"--den"},
+                                                                                   {"--top"},
+                                                                                   {"--base"},
+                                                                                   {"--output"},
+                                                                                   {"--porosity"},
+                                                                                   {"--porosity-value"},
+                                                                                   {"--clay"},
+                                                                                   {"--format"},
+                                                                                   {"--vp-unit"},
+                                                                                   {"--vs-unit"}})));
+    CheckShape(parsed);
+    LogSubstitutionSettings settings;
+    settings.top = ParseNumberArg("--top", parsed.require("--top"));
+    settings.base = ParseNumberArg("--base", parsed.require("--base"));
+    if (settings.top > settings.base)
+        throw InputError("--top " + parsed.require("--top") + " is below --base " + parsed.require("--base"));
+    const SubstitutionFluids fluids = FluidsFromOptions(parsed);
+    settings.fluidBefore = fluids.before;
+    settings.fluidAfter = fluids.after;
+
+    Workspace ws;
+    LoadWellWithChosenCurves(ws, parsed, parsed.positional[0]);
+    RequireVelocityUnits(ws, {"m/s"});
+    LogCurves curves{ws.LogCurves[0],
+                     ChosenCurve(ws, CurveRole::Vp),
+                     ChosenCurve(ws, CurveRole::Vs),
+                     ChosenCurve(ws, CurveRole::Den),
+                     {},
+                     {}};
+    SetPorosity(ws, parsed, curves, settings);
+    SetMineral(ws, parsed, curves, settings);
+
+    const LogSubstitution result = SubstituteLog(curves, settings);
+    WriteLasFile(parsed.require("--output"), WellWithSubstitution(ws, result),
+                 std::filesystem::path(parsed.positional[0]).stem().string());
+    JsonWriter json;
+    WriteCounts(json, result);
+    PrintJson(json);
+    return 0;
+}
+
+} // namespace brimel::cli

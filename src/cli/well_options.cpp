@@ -1,0 +1,78 @@
+#include "cli/well_options.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "cli/log_format_option.h"
+#include "core/wells/velocity.h"
+
+namespace brimel::cli {
+
+namespace {
+
+int IndexOf(const std::vector<std::string>& names, const std::string& name) {
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (names[k] == name) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<int> UnitCodeOption(const ParsedArgs& args, const std::string& option) {
+    const auto text = args.get(option);
+    if (!text) return std::nullopt;
+    const auto colon = text->find(':');
+    if (colon == std::string::npos) throw UsageError(option + " must be FROM:TO, e.g. us/ft:m/s");
+    const std::string from = text->substr(0, colon);
+    const std::string to = text->substr(colon + 1);
+    const int fromIndex = IndexOf(FromUnitNames(), from);
+    const int toIndex = IndexOf(ToUnitNames(), to);
+    if (fromIndex < 0) {
+        throw UsageError(option + ": unknown unit \"" + from + "\" (from: us/ft, us/m, ft/s, km/s, m/s)");
+    }
+    if (toIndex < 0) throw UsageError(option + ": unknown unit \"" + to + "\" (to: m/s, ft/s)");
+    return UnitCode(fromIndex, toIndex);
+}
+
+void ChooseRoleCurve(Workspace& ws, CurveRole role, const ParsedArgs& args, const std::string& option) {
+    const int index = ParseIntegerArg(option, args.require(option));
+    const int count = static_cast<int>(ws.CurveNames.size());
+    if (index < 0 || index >= count) {
+        throw InputError(option + ": curve " + std::to_string(index) + " does not exist; the file has curves 0 to " +
+                         std::to_string(count - 1));
+    }
+    ws.ChooseCurve(role, index);
+}
+
+void LoadWellWithChosenCurves(Workspace& ws, const ParsedArgs& args, const std::string& path) {
+    const LogFormat format = ChooseLogFormat(args, path);
+    const std::optional<int> vpCode = UnitCodeOption(args, "--vp-unit");
+    const std::optional<int> vsCode = UnitCodeOption(args, "--vs-unit");
+    ws.LoadLog(path, format);
+    if (vpCode) ws.ConvertOnNextChoice(CurveRole::Vp, *vpCode);
+    if (vsCode) ws.ConvertOnNextChoice(CurveRole::Vs, *vsCode);
+    ChooseRoleCurve(ws, CurveRole::Vp, args, "--vp");
+    ChooseRoleCurve(ws, CurveRole::Vs, args, "--vs");
+    ChooseRoleCurve(ws, CurveRole::Den, args, "--den");
+}
+
+void RequireVelocityUnits(const Workspace& ws, const std::vector<std::string>& accepted) {
+    const std::pair<CurveRole, const char*> roles[] = {{CurveRole::Vp, "--vp"}, {CurveRole::Vs, "--vs"}};
+    for (const auto& [role, option] : roles) {
+        const int index = ws.ChosenCurve[static_cast<int>(role)];
+        const std::string& unit = ws.CurveUnitStates.at(static_cast<std::size_t>(index)).current;
+        if (unit.empty() || std::find(accepted.begin(), accepted.end(), unit) != accepted.end()) continue;
+        std::string list;
+        for (const std::string& name : accepted) list += (list.empty() ? "" : " or ") + name;
+        throw InputError(std::string(option) + ": curve " + std::to_string(index) + " is in " + unit + ", not " + list +
+                         "; convert it with " + option + "-unit " + unit + ":" + accepted.front());
+    }
+}
+
+const TVector& ChosenCurve(const Workspace& ws, CurveRole role) {
+    return ws.LogCurves.at(static_cast<std::size_t>(ws.ChosenCurve[static_cast<int>(role)]));
+}
+
+} // namespace brimel::cli

@@ -1,0 +1,172 @@
+#include "core/fluid/log_substitution.h"
+
+#include "core/base/error.h"
+#include "core/base/format.h"
+#include "core/fluid/gassmann.h"
+
+namespace brimel {
+
+namespace {
+
+bool IsMissing(double value) {
+    return value == kMissingSample;
+}
+
+std::string N(double value) {
+    return FormatGeneral(value, 6);
+}
+
+void CheckLength(const std::vector<double>& curve, size_t size, const char* name) {
+    if (curve.size() != size)
+        throw Error(std::string("The ") + name + " curve has " + std::to_string(curve.size()) + " samples for " +
+                    std::to_string(size) + " depths");
+}
+
+void CheckSettings(const LogCurves& c, const LogSubstitutionSettings& s) {
+    if (!(s.top < s.base)) throw Error("The interval top " + N(s.top) + " is not above its base " + N(s.base));
+    const size_t n = c.depth.size();
+    CheckLength(c.vp, n, "Vp");
+    CheckLength(c.vs, n, "Vs");
+    CheckLength(c.density, n, "density");
+    if (s.porositySource == PorositySource::Curve) CheckLength(c.porosity, n, "porosity");
+    if (s.mineralSource == MineralSource::ClayCurve) CheckLength(c.clay, n, "clay");
+    if (s.porositySource == PorositySource::Constant && !(s.porosity >= 0 && s.porosity < 1))
+        throw Error("The porosity " + N(s.porosity) + " is outside [0, 1)");
+}
+
+bool Inside(double depth, const LogSubstitutionSettings& s) {
+    return !IsMissing(depth) && depth >= s.top && depth <= s.base;
+}
+
+// A porosity curve with any value over 1 inside the interval is in percent.
+bool PorosityInPercent(const LogCurves& c, const LogSubstitutionSettings& s) {
+    if (s.porositySource != PorositySource::Curve) return false;
+    for (size_t i = 0; i < c.depth.size(); ++i)
+        if (Inside(c.depth[i], s) && !IsMissing(c.porosity[i]) && c.porosity[i] > 1) return true;
+    return false;
+}
+
+// How the mineral and porosity of every sample are found.
+class SampleRock {
+public:
+    SampleRock(const LogCurves& curves, const LogSubstitutionSettings& settings, bool percent)
+        : c_(curves), s_(settings), porosityScale_(percent ? 0.01 : 1.0) {
+        if (s_.mineralSource == MineralSource::Fractions) {
+            fixed_ = VoigtReussHill(s_.minerals, s_.fractions);
+        } else {
+            CheckMinerals(s_.minerals);
+            quartz_ = MineralNamed(s_.minerals, "quartz");
+            clay_ = MineralNamed(s_.minerals, "clay");
+        }
+        if (s_.porositySource == PorositySource::FromDensity && s_.mineralSource == MineralSource::Fractions &&
+            fixed_.density == s_.fluidBefore.density)
+            throw Error("The mineral density " + N(fixed_.density) +
+                        " g/cc equals the in-situ fluid's: no porosity from density");
+    }
+
+    // False when an input is missing; `reason` is set when the sample is refused.
+    bool find(size_t i, MineralMix& mineral, double& porosity, std::string& reason) const {
+        if (s_.mineralSource == MineralSource::Fractions) {
+            mineral = fixed_;
+        } else {
+            const double clay = c_.clay[i];
+            if (IsMissing(clay)) return false;
+            if (!(clay >= 0 && clay <= 1)) {
+                reason = "the clay fraction " + N(clay) + " is outside [0, 1]";
+                return true;
+            }
+            mineral = ClayQuartzMix(quartz_, clay_, clay);
+        }
+        switch (s_.porositySource) {
+        case PorositySource::Constant: porosity = s_.porosity; break;
+        case PorositySource::Curve:
+            if (IsMissing(c_.porosity[i])) return false;
+            porosity = c_.porosity[i] * porosityScale_;
+            break;
+        case PorositySource::FromDensity: {
+            const double span = mineral.density - s_.fluidBefore.density;
+            if (span == 0) {
+                reason = "the mineral density equals the in-situ fluid's";
+                return true;
+            }
+            porosity = (mineral.density - c_.density[i]) / span;
+            break;
+        }
+        }
+        return true;
+    }
+
+private:
+    const LogCurves& c_;
+    const LogSubstitutionSettings& s_;
+    double porosityScale_;
+    MineralMix fixed_;
+    Mineral quartz_, clay_;
+};
+
+} // namespace
+
+LogSubstitution SubstituteLog(const LogCurves& curves, const LogSubstitutionSettings& settings) {
+    const LogCurves& c = curves;
+    const LogSubstitutionSettings& s = settings;
+    CheckSettings(c, s);
+    LogSubstitution out;
+    out.porosityInPercent = PorosityInPercent(c, s);
+    const SampleRock rock(c, s, out.porosityInPercent);
+    const size_t n = c.depth.size();
+    out.samples = static_cast<int>(n);
+    out.vp = c.vp;
+    out.vs = c.vs;
+    out.density = c.density;
+    const auto setMissing = [&](size_t i) { out.vp[i] = out.vs[i] = out.density[i] = kMissingSample; };
+    const auto refuse = [&](size_t i, std::string reason) {
+        setMissing(i);
+        ++out.refused;
+        if (!out.firstProblem) out.firstProblem = SampleProblem{c.depth[i], std::move(reason)};
+    };
+    GassmannInput in;
+    in.fluidBefore = s.fluidBefore;
+    in.fluidAfter = s.fluidAfter;
+    GassmannResult result;
+    for (size_t i = 0; i < n; ++i) {
+        const bool inputMissing = IsMissing(c.vp[i]) || IsMissing(c.vs[i]) || IsMissing(c.density[i]);
+        if (!Inside(c.depth[i], s)) {
+            ++(inputMissing ? out.missing : out.unchanged);
+            continue;
+        }
+        MineralMix mineral;
+        std::string reason;
+        if (inputMissing || !rock.find(i, mineral, in.porosity, reason)) {
+            setMissing(i);
+            ++out.missing;
+            continue;
+        }
+        if (!reason.empty()) {
+            refuse(i, std::move(reason));
+            continue;
+        }
+        if (in.porosity == 0) {
+            ++out.unchanged;
+            continue;
+        }
+        in.vp = c.vp[i];
+        in.vs = c.vs[i];
+        in.density = c.density[i];
+        in.mineralModulus = mineral.modulus;
+        if (const GassmannRefusal refusal = TryGassmann(in, result)) {
+            refuse(i, DescribeRefusal(refusal));
+            continue;
+        }
+        out.vp[i] = result.vp;
+        out.vs[i] = result.vs;
+        out.density[i] = result.density;
+        ++out.substituted;
+    }
+    return out;
+}
+
+std::string DescribeProblem(const SampleProblem& problem) {
+    return "at depth " + FormatGeneral(problem.depth, 8) + ": " + problem.reason;
+}
+
+} // namespace brimel

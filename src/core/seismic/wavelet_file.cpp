@@ -1,0 +1,110 @@
+#include "core/seismic/wavelet_file.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "core/base/error.h"
+#include "core/base/format.h"
+#include "core/base/numbers.h"
+
+namespace brimel {
+
+namespace {
+
+// Steps of printed times carry rounding of the last printed digit.
+constexpr double kStepTolerance = 1e-3;
+
+struct Sample {
+    int line = 0;
+    double time = 0, amplitude = 0;
+};
+
+std::string Where(const std::string& name, int line) {
+    return name + ", line " + std::to_string(line);
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (char c : line) {
+        if (c == ' ' || c == '\t' || c == ',' || c == '\r') {
+            if (!field.empty()) fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    if (!field.empty()) fields.push_back(field);
+    return fields;
+}
+
+bool Skipped(const std::vector<std::string>& fields) {
+    return fields.empty() || fields.front().front() == '#';
+}
+
+Sample ParseSample(const std::vector<std::string>& fields, const std::string& name, int line) {
+    if (fields.size() != 2)
+        throw Error(Where(name, line) + ": 2 numeric columns expected (time in s, amplitude), found " +
+                    std::to_string(fields.size()));
+    Sample sample{line, 0, 0};
+    double* values[2] = {&sample.time, &sample.amplitude};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& field = fields[static_cast<std::size_t>(i)];
+        if (!ParseFloatField(field.data(), field.data() + field.size(), '.', *values[i]))
+            throw Error(Where(name, line) + ", field " + std::to_string(i + 1) + ": \"" + field +
+                        "\" is an invalid float");
+    }
+    return sample;
+}
+
+// Each step against the first, so that the line named is the one that breaks the rhythm.
+void CheckEvenSteps(const std::vector<Sample>& samples, const std::string& name) {
+    const double first = samples[1].time - samples[0].time;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const double step = samples[i].time - samples[i - 1].time;
+        if (!(step > 0))
+            throw Error(Where(name, samples[i].line) + ": the time " + FormatGeneral(samples[i].time, 8) +
+                        " s does not follow " + FormatGeneral(samples[i - 1].time, 8) + " s (times must increase)");
+        if (std::fabs(step - first) > kStepTolerance * first)
+            throw Error(Where(name, samples[i].line) + ": the time step " + FormatGeneral(step, 8) +
+                        " s differs from the first step " + FormatGeneral(first, 8) + " s (the steps must be even)");
+    }
+}
+
+} // namespace
+
+Wavelet ParseWaveletText(const std::string& text, const std::string& name) {
+    std::vector<Sample> samples;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const std::vector<std::string> fields = Fields(line);
+        if (!Skipped(fields)) samples.push_back(ParseSample(fields, name, number));
+    }
+    if (samples.size() < 2)
+        throw Error(name + ": a wavelet needs at least 2 samples (time in s, amplitude), found " +
+                    std::to_string(samples.size()));
+    CheckEvenSteps(samples, name);
+    const double dt = (samples.back().time - samples.front().time) / static_cast<double>(samples.size() - 1);
+
+    Wavelet wavelet;
+    wavelet.dt = dt;
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        wavelet.times.push_back(samples.front().time + static_cast<double>(k) * dt);
+        wavelet.amplitudes.push_back(samples[k].amplitude);
+    }
+    return wavelet;
+}
+
+Wavelet ReadWaveletFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw Error(path + ": the wavelet file cannot be read");
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) throw Error(path + ": the wavelet file cannot be read");
+    return ParseWaveletText(text.str(), path);
+}
+
+} // namespace brimel

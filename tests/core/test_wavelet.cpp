@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "core/seismic/wavelet.h"
+#include "core/seismic/wavelet_file.h"
+#include "refusal.h"
+
+using namespace brimel;
+
+namespace {
+
+// f 25 Hz, dt 2 ms, length 0.128 s: n = round(0.128 / 0.004) = 32, 65 samples.
+TEST(RickerWavelet, ReferenceSamples) {
+    const Wavelet w = RickerWavelet(25, 0.002, 0.128);
+    ASSERT_EQ(w.size(), 65u);
+    EXPECT_DOUBLE_EQ(w.dt, 0.002);
+    EXPECT_DOUBLE_EQ(w.times.front(), -0.064);
+    EXPECT_DOUBLE_EQ(w.times.back(), 0.064);
+    const std::size_t peak = 32;
+    EXPECT_EQ(w.times[peak], 0.0);
+    EXPECT_EQ(w.amplitudes[peak], 1.0);
+    const struct {
+        std::size_t offset;
+        double expected;
+    } table[] = {{1, 0.9274826}, {2, 0.7271773}, {3, 0.4451736}};
+    for (const auto& row : table) {
+        EXPECT_NEAR(w.amplitudes[peak + row.offset], row.expected, 5e-8) << "+" << row.offset;
+        EXPECT_NEAR(w.amplitudes[peak - row.offset], row.expected, 5e-8) << "-" << row.offset;
+    }
+}
+
+TEST(RickerWavelet, CountIsOddAndRoundsHalfTheLength) {
+    // length / (2 dt): 0.01 / 0.002 = 5 -> 11; 0.011 / 0.002 = 5.5 -> 6 -> 13; 2 dt -> 3.
+    EXPECT_EQ(RickerWavelet(25, 0.001, 0.01).size(), 11u);
+    EXPECT_EQ(RickerWavelet(25, 0.001, 0.011).size(), 13u);
+    EXPECT_EQ(RickerWavelet(25, 0.001, 0.002).size(), 3u);
+}
+
+struct RickerRefusal {
+    const char* name;
+    double frequency, dt, length;
+    const char* message; // "" when accepted
+};
+
+void PrintTo(const RickerRefusal& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RickerRefusals : public ::testing::TestWithParam<RickerRefusal> {};
+
+TEST_P(RickerRefusals, RefusedAtTheBoundAcceptedInside) {
+    const RickerRefusal& c = GetParam();
+    const std::string message = RefusalOf([&] { RickerWavelet(c.frequency, c.dt, c.length); });
+    if (std::string(c.message).empty())
+        EXPECT_EQ(message, "");
+    else
+        EXPECT_TRUE(Says(message, c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, RickerRefusals,
+    ::testing::Values(RickerRefusal{"dtZero", 25, 0, 0.128, "dt must be above 0 s (it is 0 s)"},
+                      RickerRefusal{"dtNegative", 25, -0.001, 0.128, "(it is -0.001 s)"},
+                      RickerRefusal{"frequencyZero", 0, 0.002, 0.128, "The Ricker frequency 0 Hz must be above 0"},
+                      RickerRefusal{"frequencyNegative", -5, 0.002, 0.128, "frequency -5 Hz"},
+                      RickerRefusal{"frequencyAtNyquist", 250, 0.002, 0.128, "below the Nyquist frequency 250 Hz"},
+                      RickerRefusal{"frequencyJustBelowNyquist", 249.99, 0.002, 0.128, ""},
+                      RickerRefusal{"lengthTwoDt", 25, 0.002, 0.004, ""},
+                      RickerRefusal{"lengthJustUnderTwoDt", 25, 0.002, 0.0039,
+                                    "length 0.0039 s must be at least 2 dt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WaveletAt, ExactOnSamplesLinearBetweenZeroOutside) {
+    const Wavelet w{0.001, {-0.001, 0, 0.001}, {-0.5, 1, -0.25}};
+    EXPECT_EQ(WaveletAt(w, 0), 1.0);
+    EXPECT_EQ(WaveletAt(w, -0.001), -0.5);
+    EXPECT_NEAR(WaveletAt(w, 0.0005), 0.375, 1e-12);
+    EXPECT_EQ(WaveletAt(w, 0.0011), 0.0);
+    EXPECT_EQ(WaveletAt(w, -0.002), 0.0);
+}
+
+TEST(AmplitudeSpectrum, RickerPeaksAtItsFrequency) {
+    const Spectrum s = AmplitudeSpectrum(RickerWavelet(25, 0.001, 0.256), 501);
+    ASSERT_EQ(s.frequencies.size(), 501u);
+    EXPECT_EQ(s.frequencies.back(), 500.0);
+    std::size_t peak = 0;
+    for (std::size_t i = 0; i < s.amplitudes.size(); ++i)
+        if (s.amplitudes[i] > s.amplitudes[peak]) peak = i;
+    EXPECT_EQ(s.frequencies[peak], 25.0); // 1 Hz apart
+    EXPECT_EQ(s.amplitudes[peak], 1.0);
+    EXPECT_NEAR(s.amplitudes[0], 0.0, 1e-6); // a Ricker has no zero frequency
+}
+
+TEST(WaveletFile, ReadsTwoColumnsSkippingCommentsAndBlanks) {
+    const Wavelet w =
+        ParseWaveletText("# time amplitude\n-0.002 0.1\n\n-0.001,\t-0.5\n0 1\r\n0.001 -0.25\n0.002 0\n", "w.txt");
+    EXPECT_NEAR(w.dt, 0.001, 1e-15);
+    ASSERT_EQ(w.size(), 5u);
+    EXPECT_DOUBLE_EQ(w.times.front(), -0.002);
+    EXPECT_NEAR(w.times[2], 0.0, 1e-15);
+    EXPECT_EQ(w.amplitudes[1], -0.5);
+    EXPECT_EQ(w.amplitudes[3], -0.25);
+}
+
+struct BadWaveletFile {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const BadWaveletFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadWaveletFiles : public ::testing::TestWithParam<BadWaveletFile> {};
+
+TEST_P(BadWaveletFiles, RefusedNamingTheLine) {
+    EXPECT_EQ(RefusalOf([&] { ParseWaveletText(GetParam().text, "w.txt"); }), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadWaveletFiles,
+    ::testing::Values(
+        BadWaveletFile{"threeColumns", "0 1\n0.001 0.5 7\n",
+                       "w.txt, line 2: 2 numeric columns expected (time in s, amplitude), found 3"},
+        BadWaveletFile{"oneColumn", "# t a\n0\n",
+                       "w.txt, line 2: 2 numeric columns expected (time in s, amplitude), found 1"},
+        BadWaveletFile{"textAmplitude", "0 1\n0.001 high\n", "w.txt, line 2, field 2: \"high\" is an invalid float"},
+        BadWaveletFile{"decimalComma", "0,5 1\n",
+                       "w.txt, line 1: 2 numeric columns expected (time in s, amplitude), found 3"},
+        BadWaveletFile{
+            "unevenStep", "0 1\n0.001 0.5\n0.003 0.2\n0.004 0.1\n",
+            "w.txt, line 3: the time step 0.002 s differs from the first step 0.001 s (the steps must be even)"},
+        BadWaveletFile{"decreasing", "0.002 1\n0.001 0.5\n0 0.2\n",
+                       "w.txt, line 2: the time 0.001 s does not follow 0.002 s (times must increase)"},
+        BadWaveletFile{"oneSample", "0 1\n",
+                       "w.txt: a wavelet needs at least 2 samples (time in s, amplitude), found 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WaveletFile, StepsEvenWithinPrintedRoundingAreAccepted) {
+    // 1/3 ms printed to 7 decimals: each step within 0.1% of the first (3.333e-4).
+    const Wavelet w = ParseWaveletText("0 0\n0.0003333 1\n0.0006667 0\n0.0010000 -1\n", "w.txt");
+    EXPECT_EQ(w.size(), 4u);
+    EXPECT_NEAR(w.dt, 0.001 / 3, 1e-15); // the mean step
+    // 0.000332 is 0.39% short of the first step.
+    EXPECT_TRUE(Says(RefusalOf([] { ParseWaveletText("0 0\n0.0003333 1\n0.0006653 0\n0.001 -1\n", "w.txt"); }),
+                     "line 3: the time step 0.000332 s"));
+}
+
+TEST(WaveletFile, AFileThatCannotBeReadIsNamed) {
+    EXPECT_EQ(RefusalOf([] { ReadWaveletFile("/nonexistent/w.txt"); }),
+              "/nonexistent/w.txt: the wavelet file cannot be read");
+}
+
+} // namespace
