@@ -2,6 +2,7 @@
 // session, a broken file changes nothing, a crash's copy is offered back, and
 // the recent projects remember what was saved.
 #include <qcustomplot.h>
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -15,6 +16,7 @@
 #include <QToolButton>
 
 #include "core/project/project_file.h"
+#include "core/wells/log_file.h"
 #include "core/workspace/document.h"
 #include "support/harness.h"
 #include "support/interface_fixture.h"
@@ -61,6 +63,8 @@ private slots:
     void loadingAnotherWellAsksFirst();
     void crashCopyIsOfferedBack();
     void projectsPassBetweenWindowAndBatchProgram();
+    void wellExportedAsLasReadsBackAsShown();
+    void wellExportWithoutAWellWritesNothing();
 };
 
 void ProjectsTest::savedWorkComesBackInAnotherSession() {
@@ -240,6 +244,33 @@ void ProjectsTest::projectsPassBetweenWindowAndBatchProgram() {
     QCOMPARE(opened.listedNames(), QStringList({"Top sand"}));
     QCOMPARE(opened.workspace().CurrentPicks.Marker, 1050.0);
     QVERIFY(opened.graph("RPP0"));
+}
+
+void ProjectsTest::wellExportedAsLasReadsBackAsShown() {
+    QTemporaryDir folder;
+    InterfaceFixture f;
+    f.loadAndPick();
+    const QString path = folder.filePath(QStringLiteral("well.las"));
+    f.prompts().answerSaveFile(path);
+    f.window().findChild<QAction*>(QStringLiteral("ExportWellLas"))->trigger();
+    QCOMPARE(f.prompts().errors(), QStringList());
+
+    const LogData read = LoadLasFile(QFile::encodeName(path).toStdString());
+    const Workspace& ws = f.workspace();
+    QCOMPARE(read.curves.size(), ws.LogCurves.size());
+    for (std::size_t c = 0; c < read.curves.size(); ++c)
+        QVERIFY2(read.curves[c] == ws.LogCurves[c], qPrintable(QString::fromStdString(ws.CurveNames[c])));
+}
+
+void ProjectsTest::wellExportWithoutAWellWritesNothing() {
+    QTemporaryDir folder;
+    InterfaceFixture f;
+    const QString path = folder.filePath(QStringLiteral("well.las"));
+    f.prompts().answerSaveFile(path);
+    f.prompts().answerError(true);
+    f.window().findChild<QAction*>(QStringLiteral("ExportWellLas"))->trigger();
+    QCOMPARE(f.prompts().errors().size(), 1);
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_MAIN(ProjectsTest)

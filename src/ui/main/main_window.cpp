@@ -1,5 +1,6 @@
 #include "ui/main/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,6 +34,7 @@
 #include "ui/common/prompts.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/unit_converter_dialog.h"
+#include "ui/export/well_las_file.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/background_load.h"
@@ -219,7 +221,13 @@ void MainWindow::connectProjectActions() {
     projects_ = new ProjectActions(document_, prompts_, this);
     QToolButton* button = logPanel_->projectButton();
     auto* menu = new QMenu(button);
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { projects_->fillMenu(menu); });
+    auto* exportWell = new QAction(QStringLiteral("Export well as LAS..."), this);
+    exportWell->setObjectName(QStringLiteral("ExportWellLas"));
+    connect(exportWell, &QAction::triggered, this, [this] { exportWellAsLas(this, prompts_, workspace_); });
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, exportWell] {
+        exportWell->setEnabled(workspace_.SampleCount > 0);
+        projects_->fillMenu(menu, {exportWell});
+    });
     button->setMenu(menu);
     connect(button, &QToolButton::clicked, projects_, &ProjectActions::save);
     auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);

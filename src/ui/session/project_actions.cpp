@@ -147,11 +147,15 @@ void ProjectActions::remember(const QString& path) {
     QSettings().setValue(kRecentKey, recent);
 }
 
-void ProjectActions::fillMenu(QMenu* menu) {
+void ProjectActions::fillMenu(QMenu* menu, const QList<QAction*>& more) {
     menu->clear();
     menu->addAction(QStringLiteral("Open Project..."), this, [this] { open(); });
     menu->addAction(QStringLiteral("Save Project"), this, [this] { save(); });
     menu->addAction(QStringLiteral("Save Project As..."), this, [this] { saveAs(); });
+    if (!more.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(more);
+    }
     const QStringList recent = recentProjects();
     if (recent.isEmpty()) return;
     menu->addSeparator();

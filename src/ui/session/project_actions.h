@@ -2,6 +2,7 @@
 // Saving and opening projects, the question before unsaved work is left,
 // the recent projects and the autosave copy that survives a crash. The
 // project itself is the core's document; this only asks and reports.
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -50,7 +52,9 @@ public:
 
     QStringList recentProjects() const;
     // Fills `menu` with Open, Save, Save As and the recent projects.
-    void fillMenu(QMenu* menu);
+    // Open, Save, Save As, then `more` (the exports of the window), then the
+    // recent projects.
+    void fillMenu(QMenu* menu, const QList<QAction*>& more = {});
 
     // Hooks the dialogs use to put their contents into the core before a
     // save, and to show the core's after a project was opened.
