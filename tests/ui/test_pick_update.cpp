@@ -313,7 +313,7 @@ void PickUpdateTest::layerDefinitionSwitch() {
     QVERIFY(!averagesBox->isEnabled());
     showPick->setChecked(true);
     shown(true);
-    QVERIFY(!averagesBox->isEnabled());                       // greyed in both directions
+    QVERIFY(averagesBox->isEnabled());                        // back with the lines
     QCOMPARE(window.resultGrids()->markerCell(1, 1), marker); // nothing recomputed
     QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 46);
 }

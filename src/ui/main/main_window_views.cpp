@@ -337,8 +337,8 @@ void MainWindow::showLayerDefinitionSwitch(bool replot) {
         tracks_->replotPicks();
         charts_->replot();
     }
-    // The averages box stays greyed once the switch has been used, in both directions.
-    if (visible != drawnCharts_.LayerDefinitionShown) grids_->averagesGroup()->setEnabled(false);
+    // The averages describe the picks: greyed while their lines are hidden.
+    grids_->averagesGroup()->setEnabled(visible);
 }
 
 // --- Undo history and title ----------------------------------------------------------
