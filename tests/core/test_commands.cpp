@@ -91,6 +91,8 @@ const CommandCase kCommands[] = {
     {"ConvertVp", LoadAndChoose, [](Document& d) { command::ConvertCurveUnits(d, CurveRole::Vp, 2, 0); },
      "Convert Vp Units", ChangeCurves},
     {"MovePicks", LoadAndChoose, [](Document& d) { command::MovePicks(d, kExamplePick); }, "Move Picks", ChangePicks},
+    {"MovePicksBeforeCurves", LoadTwoLayerWell, [](Document& d) { command::MovePicks(d, kExamplePick); }, "Move Picks",
+     ChangePicks},
     {"SwitchDisplay", LoadAndChoose, command::SwitchDisplay, "Switch Display", ChangeDisplay},
     {"Settings", [](Document&) {}, [](Document& d) { command::ApplySettings(d, SomeSettings()); }, "Settings",
      ChangeSettings},
@@ -130,6 +132,22 @@ TEST(CommandTest, MovePicksReturnsThePartialModelAndKeepsItsStep) {
     EXPECT_EQ(document.undoLabel(), "Move Picks");
     ASSERT_TRUE(document.workspace().CurrentModel.has_value());
     EXPECT_EQ(document.workspace().CurrentModel->error, model.error);
+}
+
+// The order rule holds for every drop: before the curves are chosen the
+// picks are ordered and kept as drawn, with nothing computed.
+TEST(CommandTest, MovePicksBeforeCurvesOrdersThemAndComputesNothing) {
+    Document document;
+    LoadTwoLayerWell(document);
+    command::ChooseCurve(document, CurveRole::Vp, 1);
+    const PickModel model = command::MovePicks(document, {1004.0, 1003.2, 1005.0}); // top below the marker
+    const Picks& kept = document.workspace().CurrentPicks;
+    EXPECT_EQ(kept.Marker, 1003.2);
+    EXPECT_DOUBLE_EQ(kept.UpperTop, 1003.2 - 10); // the rule puts it 10 above the marker
+    EXPECT_EQ(kept.LowerBase, 1005.0);
+    EXPECT_EQ(model.picks.UpperTop, kept.UpperTop);
+    EXPECT_FALSE(document.workspace().CurrentModel.has_value());
+    EXPECT_FALSE(model.error.has_value());
 }
 
 TEST(CommandTest, SettingsOfOneOkUndoAsOne) {
@@ -246,8 +264,8 @@ TEST_P(RefusedCommandTest, LeavesWorkspaceAndHistoryAsTheyWere) {
 }
 
 const RefusedCase kRefused[] = {
-    {"MovePicksBeforeCurves", LoadTwoLayerWell, [](Document& d) { command::MovePicks(d, kExamplePick); },
-     "Choose the Vp, Vs and density curves"},
+    {"MovePicksWithoutWell", [](Document&) {}, [](Document& d) { command::MovePicks(d, kExamplePick); },
+     "Load a well before picking the layers"},
     {"ConvertWithoutCurve", LoadTwoLayerWell, [](Document& d) { command::ConvertCurveUnits(d, CurveRole::Vs, 2, 0); },
      "Choose the "},
     {"SettingsWithPositiveSlope", [](Document&) {},

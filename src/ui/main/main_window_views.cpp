@@ -256,10 +256,12 @@ void MainWindow::showPicks() {
         return;
     }
     if (workspace_.SampleCount > 0) tracks_->setPicks(workspace_.CurrentPicks); // no well: no lines
+    tracks_->clearShading();
     grids_->clearResults();
     charts_->showCurrentRpp({});
     charts_->showCurrentPoint(std::nullopt);
     charts_->showApproximations({});
+    tracks_->replotPicks();
 }
 
 void MainWindow::showPickModel(const PickModel& model) {
