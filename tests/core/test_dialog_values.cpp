@@ -73,6 +73,8 @@ const BadEditCase kBadEdits[] = {
          t.means[0] = "y";
      },
      "Upper Vp: \"y\" is an invalid float"},
+    {"EmptyName", [](InterfaceEditTexts& t) { t.name = ""; }, "Name: an interface needs a name; this one is empty"},
+    {"BlankName", [](InterfaceEditTexts& t) { t.name = "  "; }, "Name: an interface needs a name; this one is empty"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cells, BadInterfaceEditTest, ::testing::ValuesIn(kBadEdits),
