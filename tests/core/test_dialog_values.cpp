@@ -73,9 +73,22 @@ const BadEditCase kBadEdits[] = {
          t.means[0] = "y";
      },
      "Upper Vp: \"y\" is an invalid float"},
+    {"NegativeVp", [](InterfaceEditTexts& t) { t.means[0] = "-5"; }, "Upper Vp: a velocity must be above 0 (it is -5)"},
+    {"ZeroVs", [](InterfaceEditTexts& t) { t.means[4] = "0"; }, "Lower Vs: a velocity must be above 0 (it is 0)"},
+    {"ZeroDensity", [](InterfaceEditTexts& t) { t.means[2] = "0"; }, "Upper Den: a density must be above 0 (it is 0)"},
     {"EmptyName", [](InterfaceEditTexts& t) { t.name = ""; }, "Name: an interface needs a name; this one is empty"},
     {"BlankName", [](InterfaceEditTexts& t) { t.name = "  "; }, "Name: an interface needs a name; this one is empty"},
 };
+
+// The smallest positive value is a velocity or density like any other.
+TEST(InterfaceEditTest, AnyPositiveMeanIsTaken) {
+    InterfaceEditTexts texts = UntouchedTexts();
+    texts.means[0] = "1e-300";
+    texts.means[5] = "0.001";
+    const InterfaceEdit edit = ReadInterfaceEdit(texts, kStored, '.');
+    EXPECT_EQ(edit.means.VpUpper, 1e-300);
+    EXPECT_EQ(edit.means.DenLower, 0.001);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cells, BadInterfaceEditTest, ::testing::ValuesIn(kBadEdits),
                          [](const auto& info) { return std::string(info.param.name); });

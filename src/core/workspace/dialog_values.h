@@ -37,7 +37,7 @@ struct InterfaceEditTexts {
 const std::array<const char*, 6>& MeanCellLabels();
 
 // Checks the name and width, and reads each touched mean over `stored`.
-// Throws Error "Upper Vs: ..." for a bad mean.
+// Throws Error "Upper Vs: ..." for a mean that is no number or not above 0.
 InterfaceEdit ReadInterfaceEdit(const InterfaceEditTexts& texts, const ElasticPair& stored, char decimalSeparator);
 
 // The "Create Probabilistic Models" fields as typed, with the geometry the
