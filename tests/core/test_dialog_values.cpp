@@ -201,4 +201,26 @@ TEST(PercentileLevelTest, ATextThatIsNoNumberIsNamedP) {
     EXPECT_EQ(MessageOf([] { ReadPercentileLevel("ten", '.'); }), "P: \"ten\" is an invalid float");
 }
 
+struct ConventionCase {
+    const char* typed;
+    char separator;
+    std::string caption;
+};
+
+class PercentileConventionTest : public ::testing::TestWithParam<ConventionCase> {};
+
+TEST_P(PercentileConventionTest, FollowsTheTypedLevel) {
+    EXPECT_EQ(PercentileConvention(GetParam().typed, GetParam().separator), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PercentileConventionTest,
+                         ::testing::Values(ConventionCase{"10", '.', "P10: 10 % of the curves lie below"},
+                                           ConventionCase{"50", '.', "P50: 50 % of the curves lie below"},
+                                           ConventionCase{" 90 ", '.', "P90: 90 % of the curves lie below"},
+                                           ConventionCase{"2,5", ',', "P2,5: 2,5 % of the curves lie below"},
+                                           ConventionCase{"99.9", '.', "P99.9: 99.9 % of the curves lie below"},
+                                           // Not a level: the example stays.
+                                           ConventionCase{"100", '.', "P10: 10 % of the curves lie below"},
+                                           ConventionCase{"", '.', "P10: 10 % of the curves lie below"}));
+
 } // namespace

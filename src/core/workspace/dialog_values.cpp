@@ -93,4 +93,14 @@ double ReadPercentileLevel(const std::string& text, char decimalSeparator) {
     return level;
 }
 
+std::string PercentileConvention(const std::string& levelText, char decimalSeparator) {
+    std::string level = "10";
+    try {
+        level = FormatGeneral(ReadPercentileLevel(levelText, decimalSeparator), 6, decimalSeparator);
+    } catch (const Error&) {
+        // half-typed: the example stays
+    }
+    return "P" + level + ": " + level + " % of the curves lie below";
+}
+
 } // namespace brimel

@@ -64,4 +64,8 @@ SimulationInput ReadSimulationInput(const SimulationTexts& texts, char decimalSe
 // number, and the level check's message for one outside 0 .. 100.
 double ReadPercentileLevel(const std::string& text, char decimalSeparator);
 
+// The line under the P field, following what is typed: "P50: 50 % of the
+// curves lie below"; the P10 example while the text is no level.
+std::string PercentileConvention(const std::string& levelText, char decimalSeparator);
+
 } // namespace brimel
