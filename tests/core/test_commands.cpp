@@ -91,6 +91,8 @@ const CommandCase kCommands[] = {
     {"ConvertVp", LoadAndChoose, [](Document& d) { command::ConvertCurveUnits(d, CurveRole::Vp, 2, 0); },
      "Convert Vp Units", ChangeCurves},
     {"MovePicks", LoadAndChoose, [](Document& d) { command::MovePicks(d, kExamplePick); }, "Move Picks", ChangePicks},
+    {"MovePicksBeforeCurves", LoadTwoLayerWell, [](Document& d) { command::MovePicks(d, kExamplePick); }, "Move Picks",
+     ChangePicks},
     {"SwitchDisplay", LoadAndChoose, command::SwitchDisplay, "Switch Display", ChangeDisplay},
     {"Settings", [](Document&) {}, [](Document& d) { command::ApplySettings(d, SomeSettings()); }, "Settings",
      ChangeSettings},
@@ -130,6 +132,22 @@ TEST(CommandTest, MovePicksReturnsThePartialModelAndKeepsItsStep) {
     EXPECT_EQ(document.undoLabel(), "Move Picks");
     ASSERT_TRUE(document.workspace().CurrentModel.has_value());
     EXPECT_EQ(document.workspace().CurrentModel->error, model.error);
+}
+
+// The order rule holds for every drop: before the curves are chosen the
+// picks are ordered and kept as drawn, with nothing computed.
+TEST(CommandTest, MovePicksBeforeCurvesOrdersThemAndComputesNothing) {
+    Document document;
+    LoadTwoLayerWell(document);
+    command::ChooseCurve(document, CurveRole::Vp, 1);
+    const PickModel model = command::MovePicks(document, {1004.0, 1003.2, 1005.0}); // top below the marker
+    const Picks& kept = document.workspace().CurrentPicks;
+    EXPECT_EQ(kept.Marker, 1003.2);
+    EXPECT_DOUBLE_EQ(kept.UpperTop, 1003.2 - 10); // the rule puts it 10 above the marker
+    EXPECT_EQ(kept.LowerBase, 1005.0);
+    EXPECT_EQ(model.picks.UpperTop, kept.UpperTop);
+    EXPECT_FALSE(document.workspace().CurrentModel.has_value());
+    EXPECT_FALSE(model.error.has_value());
 }
 
 TEST(CommandTest, SettingsOfOneOkUndoAsOne) {
@@ -246,8 +264,8 @@ TEST_P(RefusedCommandTest, LeavesWorkspaceAndHistoryAsTheyWere) {
 }
 
 const RefusedCase kRefused[] = {
-    {"MovePicksBeforeCurves", LoadTwoLayerWell, [](Document& d) { command::MovePicks(d, kExamplePick); },
-     "Choose the Vp, Vs and density curves"},
+    {"MovePicksWithoutWell", [](Document&) {}, [](Document& d) { command::MovePicks(d, kExamplePick); },
+     "Load a well before picking the layers"},
     {"ConvertWithoutCurve", LoadTwoLayerWell, [](Document& d) { command::ConvertCurveUnits(d, CurveRole::Vs, 2, 0); },
      "Choose the "},
     {"SettingsWithPositiveSlope", [](Document&) {},
@@ -312,27 +330,93 @@ TEST_P(SettingsFieldTest, NamesTheFirstBadFieldInTheWindowsOrder) {
 }
 
 const BadField kBadFields[] = {
-    {"FirstMin", [](SettingsTexts& t) { t.ranges[0].first = "x"; }, "\"x\" is an invalid float", 0, 0},
-    {"LastMaxEmpty", [](SettingsTexts& t) { t.ranges[2].second = ""; }, "\"\" is an invalid float", 2, 1},
+    {"FirstMin", [](SettingsTexts& t) { t.ranges[0].first = "x"; }, "P-wave Min: \"x\" is an invalid float", 0, 0},
+    {"LastMaxEmpty", [](SettingsTexts& t) { t.ranges[2].second = ""; }, "Density Max: \"\" is an invalid float", 2, 1},
     {"RowOrder",
      [](SettingsTexts& t) {
          t.ranges[1].second = "a";
          t.ranges[2].first = "b";
      },
-     "\"a\" is an invalid float", 1, 1},
+     "S-wave Max: \"a\" is an invalid float", 1, 1},
     {"RangesBeforeSlope",
      [](SettingsTexts& t) {
          t.ranges[2].first = "b";
          t.trendSlope = "c";
      },
-     "\"b\" is an invalid float", 2, 0},
-    {"SlopeText", [](SettingsTexts& t) { t.trendSlope = "steep"; }, "\"steep\" is an invalid float", -1, 0},
+     "Density Min: \"b\" is an invalid float", 2, 0},
+    {"RowsNamedAsShown",
+     [](SettingsTexts& t) {
+         t.trackNames = {"AI", "SI", "Vp/Vs"};
+         t.ranges[2].first = "b";
+     },
+     "Vp/Vs Min: \"b\" is an invalid float", 2, 0},
+    {"SlopeText", [](SettingsTexts& t) { t.trendSlope = "steep"; },
+     "Background trend slope: \"steep\" is an invalid float", -1, 0},
     {"SlopeZero", [](SettingsTexts& t) { t.trendSlope = "0"; },
      "Background trend slope: enter a negative number (the gradient per unit intercept).", -1, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsFieldTest, ::testing::ValuesIn(kBadFields),
                          [](const ::testing::TestParamInfo<BadField>& info) { return info.param.name; });
+
+TEST(SettingsFormTest, OkRefusesABadExportFieldNamingIt) {
+    SettingsTexts texts = GoodTexts();
+    texts.exportTexts.nameColumnWidth = "-5";
+    try {
+        ParseSettings(texts, ',');
+        FAIL() << "the texts were accepted";
+    } catch (const SettingsFieldError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "-5 is not a column width from 1 to 1000 characters (Settings, \"Name Column Width\")");
+        EXPECT_EQ(error.exportField(), TableExportField::NameColumnWidth);
+        EXPECT_FALSE(error.trendSlope());
+    }
+}
+
+struct ColumnWidthCase {
+    const char* name;
+    TableExportField field;
+    std::string text;
+    bool taken;
+};
+
+class ColumnWidthTest : public ::testing::TestWithParam<ColumnWidthCase> {};
+
+TEST_P(ColumnWidthTest, IsFromOneToAThousand) {
+    const ColumnWidthCase& c = GetParam();
+    TableExportTexts texts;
+    texts[c.field] = c.text;
+    if (c.taken) {
+        const TableSettings settings = ParseTableSettings(texts);
+        const int width =
+            c.field == TableExportField::NameColumnWidth ? settings.nameColumnWidth : settings.dataColumnWidth;
+        EXPECT_EQ(std::to_string(width), c.text);
+        return;
+    }
+    try {
+        ParseTableSettings(texts);
+        FAIL() << "the width was accepted";
+    } catch (const TableExportFieldError& error) {
+        EXPECT_EQ(error.field(), c.field);
+        EXPECT_NE(std::string(error.what()).find(TableExportLabel(c.field)), std::string::npos) << error.what();
+    }
+}
+
+const ColumnWidthCase kColumnWidths[] = {
+    {"NameNegative", TableExportField::NameColumnWidth, "-5", false},
+    {"NameZero", TableExportField::NameColumnWidth, "0", false},
+    {"NameOne", TableExportField::NameColumnWidth, "1", true},
+    {"NameThousand", TableExportField::NameColumnWidth, "1000", true},
+    {"NamePastAThousand", TableExportField::NameColumnWidth, "1001", false},
+    {"DataNegative", TableExportField::DataColumnWidth, "-1", false},
+    {"DataZero", TableExportField::DataColumnWidth, "0", false},
+    {"DataOne", TableExportField::DataColumnWidth, "1", true},
+    {"DataIntMax", TableExportField::DataColumnWidth, "2147483647", false},
+    {"DataText", TableExportField::DataColumnWidth, "2x", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, ColumnWidthTest, ::testing::ValuesIn(kColumnWidths),
+                         [](const ::testing::TestParamInfo<ColumnWidthCase>& info) { return info.param.name; });
 
 TEST(SettingsFormTest, SmallestNegativeSlopeIsTakenAndZeroIsNot) {
     SettingsTexts texts = GoodTexts();

@@ -73,7 +73,22 @@ const BadEditCase kBadEdits[] = {
          t.means[0] = "y";
      },
      "Upper Vp: \"y\" is an invalid float"},
+    {"NegativeVp", [](InterfaceEditTexts& t) { t.means[0] = "-5"; }, "Upper Vp: a velocity must be above 0 (it is -5)"},
+    {"ZeroVs", [](InterfaceEditTexts& t) { t.means[4] = "0"; }, "Lower Vs: a velocity must be above 0 (it is 0)"},
+    {"ZeroDensity", [](InterfaceEditTexts& t) { t.means[2] = "0"; }, "Upper Den: a density must be above 0 (it is 0)"},
+    {"EmptyName", [](InterfaceEditTexts& t) { t.name = ""; }, "Name: an interface needs a name; this one is empty"},
+    {"BlankName", [](InterfaceEditTexts& t) { t.name = "  "; }, "Name: an interface needs a name; this one is empty"},
 };
+
+// The smallest positive value is a velocity or density like any other.
+TEST(InterfaceEditTest, AnyPositiveMeanIsTaken) {
+    InterfaceEditTexts texts = UntouchedTexts();
+    texts.means[0] = "1e-300";
+    texts.means[5] = "0.001";
+    const InterfaceEdit edit = ReadInterfaceEdit(texts, kStored, '.');
+    EXPECT_EQ(edit.means.VpUpper, 1e-300);
+    EXPECT_EQ(edit.means.DenLower, 0.001);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cells, BadInterfaceEditTest, ::testing::ValuesIn(kBadEdits),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -185,5 +200,27 @@ INSTANTIATE_TEST_SUITE_P(Bounds, PercentileLevelTest,
 TEST(PercentileLevelTest, ATextThatIsNoNumberIsNamedP) {
     EXPECT_EQ(MessageOf([] { ReadPercentileLevel("ten", '.'); }), "P: \"ten\" is an invalid float");
 }
+
+struct ConventionCase {
+    const char* typed;
+    char separator;
+    std::string caption;
+};
+
+class PercentileConventionTest : public ::testing::TestWithParam<ConventionCase> {};
+
+TEST_P(PercentileConventionTest, FollowsTheTypedLevel) {
+    EXPECT_EQ(PercentileConvention(GetParam().typed, GetParam().separator), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PercentileConventionTest,
+                         ::testing::Values(ConventionCase{"10", '.', "P10: 10 % of the curves lie below"},
+                                           ConventionCase{"50", '.', "P50: 50 % of the curves lie below"},
+                                           ConventionCase{" 90 ", '.', "P90: 90 % of the curves lie below"},
+                                           ConventionCase{"2,5", ',', "P2,5: 2,5 % of the curves lie below"},
+                                           ConventionCase{"99.9", '.', "P99.9: 99.9 % of the curves lie below"},
+                                           // Not a level: the example stays.
+                                           ConventionCase{"100", '.', "P10: 10 % of the curves lie below"},
+                                           ConventionCase{"", '.', "P10: 10 % of the curves lie below"}));
 
 } // namespace

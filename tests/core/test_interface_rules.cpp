@@ -58,5 +58,12 @@ TEST(InterfaceName, MustFitTheExportedFiles) {
     EXPECT_THROW(RequireInterfaceName("\u03A9"), Error);
 }
 
+// The list and the legend would show a blank entry.
+TEST(InterfaceName, MustNotBeEmpty) {
+    for (const char* blank : {"", " ", "\t "}) EXPECT_THROW(RequireInterfaceName(blank), Error) << '"' << blank << '"';
+    EXPECT_NO_THROW(RequireInterfaceName("A"));
+    EXPECT_NO_THROW(RequireInterfaceName(" A "));
+}
+
 } // namespace
 } // namespace brimel

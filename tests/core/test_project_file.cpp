@@ -516,6 +516,7 @@ const BrokenProject kBrokenProjects[] = {
     {"result_width_zero", Edit([](Json& p) { p["results"]["list"][0]["width"] = 0; }), "results.list[0].width: "},
     {"name_outside_1252", Edit([](Json& p) { p["interfaces"][0]["name"] = "Sand \xe2\x82\xac\xe2\x88\x9e"; }),
      "interfaces[0].name: "},
+    {"name_empty", Edit([](Json& p) { p["interfaces"][0]["name"] = ""; }), "interfaces[0].name: "},
     {"prefix_outside_1252", Edit([](Json& p) { p["runs"][0]["input"]["prefix"] = "R\xe2\x88\x9e"; }),
      "runs[0].input.prefix: "},
     {"trend_slope_nan", Edit([](Json& p) { p["charts"]["avoTrendSlope"] = "nan"; }),

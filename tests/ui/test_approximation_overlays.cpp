@@ -1,9 +1,11 @@
 // The approximations drawn over the current pick's Rpp curve: chosen in
-// Settings, kept in the workspace, drawn dashed in the current curve's colour.
+// Settings, kept in the workspace, drawn dashed, each in its own colour, and
+// named in the legend.
 #include <qcustomplot.h>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -41,6 +43,9 @@ private slots:
     void noneByDefault();
     void okDrawsTheTickedOnes_data();
     void okDrawsTheTickedOnes();
+    void eachHasItsOwnColourAndDash();
+    void legendNamesTheDrawnOnes_data();
+    void legendNamesTheDrawnOnes();
     void cancelKeepsTheWorkspaceChoice();
     void theyFollowTheNextPickAndTheLayerSwitch();
 };
@@ -87,10 +92,51 @@ void ApproximationOverlayTest::okDrawsTheTickedOnes() {
             QCOMPARE(graph->data()->at(angle)->key, double(angle));
             QCOMPARE(graph->data()->at(angle)->value, *ApproximateRpp(kind, angle, means));
         }
-        QCOMPARE(graph->pen().color(), current->pen().color());
+        QVERIFY(graph->pen().color() != current->pen().color());
         QVERIFY(graph->pen().style() != Qt::SolidLine);
         QVERIFY(graph->visible());
     }
+}
+
+void ApproximationOverlayTest::eachHasItsOwnColourAndDash() {
+    InterfaceFixture f;
+    QSet<QRgb> colours{f.window().resultCharts()->currentRpp()->pen().color().rgb()};
+    QSet<int> dashes;
+    for (Approximation kind : AllApproximations()) {
+        colours.insert(overlay(f, kind)->pen().color().rgb());
+        dashes.insert(overlay(f, kind)->pen().style());
+    }
+    QCOMPARE(colours.size(), 1 + kApproximationCount);
+    QCOMPARE(dashes.size(), kApproximationCount);
+}
+
+void ApproximationOverlayTest::legendNamesTheDrawnOnes_data() {
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addRow("none: no empty box") << QList<int>{} << QStringList{};
+    QTest::addRow("Shuey two-term") << QList<int>{1} << QStringList{"Rpp (Zoeppritz)", "Shuey two-term"};
+    QTest::addRow("all three") << QList<int>{0, 1, 2}
+                               << QStringList{"Rpp (Zoeppritz)", "Aki-Richards", "Shuey two-term", "Shuey three-term"};
+}
+
+// With the legend on and no interface, it names what the chart shows, or is
+// not drawn at all.
+void ApproximationOverlayTest::legendNamesTheDrawnOnes() {
+    QFETCH(QList<int>, ticked);
+    QFETCH(QStringList, listed);
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.window().resultCharts()->legendSwitch()->click();
+    SettingsDialog* settings = openSettings(f);
+    for (int kind : ticked) settings->approximationSwitch(static_cast<Approximation>(kind))->setChecked(true);
+    settings->okButton()->click();
+
+    QCPLegend* legend = f.window().resultCharts()->rppChart()->legend;
+    QStringList names;
+    for (int i = 0; i < legend->itemCount(); ++i)
+        if (auto* entry = qobject_cast<QCPPlottableLegendItem*>(legend->item(i))) names << entry->plottable()->name();
+    QCOMPARE(names, listed);
+    QCOMPARE(legend->visible(), !listed.isEmpty());
 }
 
 void ApproximationOverlayTest::cancelKeepsTheWorkspaceChoice() {

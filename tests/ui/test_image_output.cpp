@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "core/workspace/workspace.h"
 #include "support/scripted_prompts.h"
 #include "support/workspace_setup.h"
+#include "ui/charts/result_charts.h"
 #include "ui/common/prompts.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/images/window_image.h"
@@ -88,19 +90,27 @@ private slots:
         window.reset();
     }
 
-    void mainWindowPictureIsTheAreaRightOfTheLeftPanel() {
+    void mainWindowPictureIsTheShownChartAlone_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("chart");
+        QTest::addRow("Rpp") << 0 << "Chart4";
+        QTest::addRow("intercept and gradient") << 1 << "Chart5";
+    }
+    void mainWindowPictureIsTheShownChartAlone() {
+        QFETCH(int, page);
+        QFETCH(QString, chart);
+        window->resultCharts()->pageControl()->setCurrentIndex(page);
         const QString path = pathOf("main.png");
         prompts->answerSaveFile(path);
         click(window.get(), "SpeedButton6");
 
-        const auto* leftPanel = window->findChild<QWidget*>("Panel1", Qt::FindDirectChildrenOnly);
-        QCOMPARE(leftPanel->width(), 304);
-        const QRect area(leftPanel->width(), 0, window->width() - leftPanel->width(), window->height());
+        auto* shown = window->findChild<QWidget*>(chart);
+        const QRect area(shown->mapTo(window.get(), QPoint(0, 0)), shown->size());
         QCOMPARE(mainWindowImageArea(*window), area);
         QCOMPARE(QImageReader(path).format(), QByteArray("png"));
         const QImage saved(path);
-        QCOMPARE(saved.size(), area.size());
-        QCOMPARE(comparable(saved), comparable(window->grab(area).toImage()));
+        QCOMPARE(saved.size(), shown->size());
+        QCOMPARE(comparable(saved), comparable(shown->grab().toImage()));
         QCOMPARE(prompts->messages(), QStringList({"Image saved!"}));
         for (const char* pattern : {"*.png", "*.jpg", "*.bmp"})
             QVERIFY(prompts->lastFilters.join(' ').contains(QLatin1String(pattern)));

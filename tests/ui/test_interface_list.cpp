@@ -54,9 +54,11 @@ private slots:
     void cancellingTheNameAddsNothing();
     void colourAndWidthAnswers_data();
     void colourAndWidthAnswers();
-    void invalidWidthAddsNothing_data();
-    void invalidWidthAddsNothing();
-    void nameOutsideTheExportCodePageAddsNothing();
+    void invalidWidthIsAskedAgain_data();
+    void invalidWidthIsAskedAgain();
+    void refusedNameIsAskedAgain_data();
+    void refusedNameIsAskedAgain();
+    void cancellingARefusedNameAddsNothing();
     void interfaceBeforeAnyPick();
     void addAfterAFailedUpdateIsRefused();
     void deleteKeyDeletesTheSelection();
@@ -142,7 +144,6 @@ void InterfaceListTest::nameLoop_data() {
     QTest::addRow("deleted name stays taken") << QStringList{"B"} << "delete" << QStringList{"B", "E"} << "E";
     QTest::addRow("Delete All frees it") << QStringList{"B"} << "delete all" << QStringList{"B"} << "B";
     QTest::addRow("case matters") << QStringList{"a"} << "" << QStringList{"A"} << "A";
-    QTest::addRow("empty name") << QStringList{} << "" << QStringList{""} << "";
 }
 
 void InterfaceListTest::nameLoop() {
@@ -241,35 +242,70 @@ void InterfaceListTest::colourAndWidthAnswers() {
     QCOMPARE(band->brush().color().rgb(), QColor(0xC0, 0xC0, 0xC0).rgb());
 }
 
-void InterfaceListTest::invalidWidthAddsNothing_data() {
+void InterfaceListTest::invalidWidthIsAskedAgain_data() {
     QTest::addColumn<QString>("width");
-    for (const char* width : {"wide", "0", "51", "-1", "2.5"}) QTest::addRow("%s", width) << QString::fromUtf8(width);
+    for (const char* width : {"abc", "0", "51", "-1", "2.5"}) QTest::addRow("%s", width) << QString::fromUtf8(width);
 }
 
-void InterfaceListTest::invalidWidthAddsNothing() {
+// A refused width is said, then asked again with what was typed; the name
+// and colour already entered stay.
+void InterfaceListTest::invalidWidthIsAskedAgain() {
     QFETCH(QString, width);
     InterfaceFixture f;
     f.loadAndPick();
-    f.prompts().answerError(true);
-    f.addInterface("A", QColor(Qt::red), width);
-    QCOMPARE(f.prompts().errors(),
+    f.prompts().queueText(QStringLiteral("A"));
+    f.prompts().queueColour(QColor(Qt::darkGreen));
+    f.prompts().queueText(width);
+    f.prompts().queueText(QStringLiteral("50")); // the bound itself is taken
+    f.button("SpeedButton4")->click();
+    QCOMPARE(f.prompts().messages(),
              QStringList{QStringLiteral("Line width: \"%1\" is not a whole number from 1 to 50").arg(width)});
-    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
-    QCOMPARE(f.list()->count(), 0);
-    QVERIFY(!f.graph("RPP0"));
-    QVERIFY(!f.workspace().Interfaces.nameTaken("A"));
+    QCOMPARE(f.prompts().errors(), QStringList());
+    const auto& questions = f.prompts().textQuestions;
+    QCOMPARE(static_cast<int>(questions.size()), 3);
+    QCOMPARE(questions[2].caption, QStringLiteral("Set LineWidth"));
+    QCOMPARE(questions[2].initial, width);
+    QCOMPARE(f.listedNames(), QStringList{QStringLiteral("A")});
+    QCOMPARE(f.graph("RPP0")->pen().color(), QColor(Qt::darkGreen));
+    QCOMPARE(f.graph("RPP0")->pen().width(), 50);
 }
 
-void InterfaceListTest::nameOutsideTheExportCodePageAddsNothing() {
+void InterfaceListTest::refusedNameIsAskedAgain_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("empty") << QString() << QStringLiteral("Name: an interface needs a name; this one is empty");
+    QTest::addRow("blank") << QStringLiteral("  ")
+                           << QStringLiteral("Name: an interface needs a name; this one is empty");
+    QTest::addRow("outside the export code page")
+        << QStringLiteral("Sand \u2192 shale")
+        << QStringLiteral("The name \"Sand \u2192 shale\" holds the character \"\u2192\" (U+2192), which the exported "
+                          "files cannot hold (they are written in Windows-1252). Choose another name.");
+}
+
+// Nothing is added under a name the list cannot show or the exports cannot
+// hold; the name question comes back with what was typed.
+void InterfaceListTest::refusedNameIsAskedAgain() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
     InterfaceFixture f;
     f.loadAndPick();
-    f.prompts().answerError(true);
-    f.prompts().queueText(QStringLiteral("Sand \u2192 shale"));
+    f.prompts().queueText(name);
+    f.addInterface(QStringLiteral("Sand"));
+    QCOMPARE(f.prompts().messages(), QStringList{message});
+    QCOMPARE(f.prompts().errors(), QStringList());
+    const auto& questions = f.prompts().textQuestions;
+    QCOMPARE(questions[1].caption, QStringLiteral("Add Name for the New Reflector"));
+    QCOMPARE(questions[1].initial, name);
+    QCOMPARE(f.listedNames(), QStringList{QStringLiteral("Sand")});
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
+}
+
+void InterfaceListTest::cancellingARefusedNameAddsNothing() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.prompts().queueText(QString());
+    f.prompts().queueText(std::nullopt);
     f.button("SpeedButton4")->click();
-    QCOMPARE(f.prompts().errors(),
-             QStringList{QStringLiteral("The name \"Sand \u2192 shale\" holds the character \"\u2192\" (U+2192), which "
-                                        "the exported files cannot hold (they are written in Windows-1252). Choose "
-                                        "another name.")});
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
     QCOMPARE(f.list()->count(), 0);
     QCOMPARE(f.prompts().queuedAnswers(), 0);

@@ -141,6 +141,9 @@ private slots:
     void selectAllToggles();
     void deletedInterfaceStaysChosen();
     void conventionIsStatedUnderP();
+    void typedLevelGivesCaptionAndColour_data();
+    void typedLevelGivesCaptionAndColour();
+    void resultsDrawAboveTheCurrentPick();
     void calculateDrawsAndListsTheResult_data();
     void calculateDrawsAndListsTheResult();
     void badRequestChangesNothing_data();
@@ -168,7 +171,7 @@ void PercentileDialogTest::startState() {
     QCOMPARE(width->value(), 1);
     QCOMPARE(width->minimum(), 1);
     QCOMPARE(width->maximum(), 10);
-    QCOMPARE(control<ColorButton>(f, "ColorButton1")->colour(), QColor(0, 255, 255));
+    QCOMPARE(control<ColorButton>(f, "ColorButton1")->colour(), QColor(0, 217, 217)); // P10's teal
     QVERIFY(!f.button("SpeedButton15")->isEnabled());
 }
 
@@ -255,6 +258,49 @@ void PercentileDialogTest::deletedInterfaceStaysChosen() {
 void PercentileDialogTest::conventionIsStatedUnderP() {
     InterfaceFixture f;
     QCOMPARE(control<QLabel>(f, "Label5")->text(), QStringLiteral("P10: 10 % of the curves lie below"));
+}
+
+void PercentileDialogTest::typedLevelGivesCaptionAndColour_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("P50") << "50"
+                         << "P50: 50 % of the curves lie below" << QColor(72, 217, 0);
+    QTest::addRow("P90") << "90"
+                         << "P90: 90 % of the curves lie below" << QColor(217, 72, 0);
+    QTest::addRow("P2.5") << "2.5"
+                          << "P2.5: 2.5 % of the curves lie below" << QColor(0, 217, 217);
+    // Not a level: the example stays, and so does the colour.
+    QTest::addRow("P0") << "0"
+                        << "P10: 10 % of the curves lie below" << QColor(Qt::magenta);
+    QTest::addRow("no number") << "x"
+                               << "P10: 10 % of the curves lie below" << QColor(Qt::magenta);
+}
+
+void PercentileDialogTest::typedLevelGivesCaptionAndColour() {
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    InterfaceFixture f;
+    auto* level = control<QLineEdit>(f, "LabeledEdit2");
+    control<ColorButton>(f, "ColorButton1")->setColour(Qt::magenta);
+    level->selectAll();
+    QTest::keyClicks(level, typed);
+    QCOMPARE(control<QLabel>(f, "Label5")->text(), caption);
+    QCOMPARE(control<ColorButton>(f, "ColorButton1")->colour(), colour);
+}
+
+// A P50 close to the current pick's curve must not hide under it.
+void PercentileDialogTest::resultsDrawAboveTheCurrentPick() {
+    InterfaceFixture f;
+    prepareModels(f, {"A", "B", "C"});
+    calculate(f, "50");
+    const int id = f.workspace().Results.all().front().id;
+    for (QCPGraph* result : {resultCurve(f, id), resultPoint(f, id)}) {
+        QCPLayer* current = result->parentPlot()->layer(QStringLiteral("current"));
+        QVERIFY(current);
+        QVERIFY2(result->layer()->index() > current->index(), qPrintable(result->parentPlot()->objectName()));
+    }
 }
 
 void PercentileDialogTest::calculateDrawsAndListsTheResult_data() {

@@ -100,7 +100,7 @@ private slots:
     void dragMovesOnlyPickLines();
     void orderRule_data();
     void orderRule();
-    void nothingHappensBeforeThreeCurves();
+    void dropBeforeThreeCurvesComputesNothing();
     void failedRppKeepsPartialResults_data();
     void failedRppKeepsPartialResults();
     void layerDefinitionSwitch();
@@ -199,29 +199,36 @@ void PickUpdateTest::dragMovesOnlyPickLines() {
 }
 
 void PickUpdateTest::orderRule_data() {
+    QTest::addColumn<bool>("curves"); // the three curves chosen before the drop
     QTest::addColumn<int>("line");
     QTest::addColumn<double>("from");
     QTest::addColumn<double>("to");
     QTest::addColumn<int>("resetLine");
     QTest::addColumn<double>("offsetFromMarker");
-    QTest::addRow("top dropped below the marker")
-        << int(PickLine::UpperTop) << 1040.0 << 1055.0 << int(PickLine::UpperTop) << -10.0;
-    QTest::addRow("base dropped above the marker")
-        << int(PickLine::LowerBase) << 1060.0 << 1045.0 << int(PickLine::LowerBase) << 10.0;
-    QTest::addRow("marker dropped below the base")
-        << int(PickLine::Marker) << 1050.0 << 1070.0 << int(PickLine::LowerBase) << 10.0;
-    QTest::addRow("marker dropped above the top")
-        << int(PickLine::Marker) << 1050.0 << 1030.0 << int(PickLine::UpperTop) << -10.0;
+    for (const bool curves : {true, false}) {
+        const char* when = curves ? "" : ", no curves yet";
+        QTest::addRow("top dropped below the marker%s", when)
+            << curves << int(PickLine::UpperTop) << 1040.0 << 1055.0 << int(PickLine::UpperTop) << -10.0;
+        QTest::addRow("base dropped above the marker%s", when)
+            << curves << int(PickLine::LowerBase) << 1060.0 << 1045.0 << int(PickLine::LowerBase) << 10.0;
+        QTest::addRow("marker dropped below the base%s", when)
+            << curves << int(PickLine::Marker) << 1050.0 << 1070.0 << int(PickLine::LowerBase) << 10.0;
+        QTest::addRow("marker dropped above the top%s", when)
+            << curves << int(PickLine::Marker) << 1050.0 << 1030.0 << int(PickLine::UpperTop) << -10.0;
+    }
 }
 
 void PickUpdateTest::orderRule() {
+    QFETCH(bool, curves);
     QFETCH(int, line);
     QFETCH(double, from);
     QFETCH(double, to);
     QFETCH(int, resetLine);
     QFETCH(double, offsetFromMarker);
     Harness harness;
-    loadAndChoose(harness, fixtureWell());
+    harness.load(fixtureWell());
+    if (curves) harness.chooseCurves(kVp, kVs, kDensity);
+    QVERIFY(harness.showWindow());
     MainWindow& window = harness.window();
     DepthTrack* dTrack = track(window, "Chart3");
     ctrlDrag(dTrack, from, to);
@@ -229,14 +236,27 @@ void PickUpdateTest::orderRule() {
     const Workspace& ws = harness.workspace();
     QVERIFY(ws.CurrentPicks.UpperTop < ws.CurrentPicks.Marker && ws.CurrentPicks.Marker < ws.CurrentPicks.LowerBase);
     const double expected = ws.CurrentPicks.Marker + offsetFromMarker;
-    for (const char* name : {"Chart1", "Chart2", "Chart3"})
-        QCOMPARE(track(window, name)->pickLineDepth(static_cast<PickLine>(resetLine)), expected);
+    auto linesShowThePicks = [&] { // what a save writes is what is drawn
+        for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
+            QCOMPARE(track(window, name)->pickLineDepth(static_cast<PickLine>(resetLine)), expected);
+            QCOMPARE(track(window, name)->pickLineDepth(PickLine::UpperTop), ws.CurrentPicks.UpperTop);
+            QCOMPARE(track(window, name)->pickLineDepth(PickLine::Marker), ws.CurrentPicks.Marker);
+            QCOMPARE(track(window, name)->pickLineDepth(PickLine::LowerBase), ws.CurrentPicks.LowerBase);
+        }
+    };
+    linesShowThePicks();
     QCOMPARE(track(window, "Chart1")->pickLineDepth(static_cast<PickLine>(line)),
              dTrack->pickLineDepth(static_cast<PickLine>(line)));
-    QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 46);
+    QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), curves ? 46 : 0);
+    if (!curves) {
+        window.findChild<QToolButton*>("ChooseByNameButton")->click();
+        QVERIFY(ws.AllChosen());
+        linesShowThePicks();
+    }
+    QCOMPARE(harness.prompts().errors(), QStringList());
 }
 
-void PickUpdateTest::nothingHappensBeforeThreeCurves() {
+void PickUpdateTest::dropBeforeThreeCurvesComputesNothing() {
     Harness harness;
     harness.load(fixtureWell());
     harness.chooseCurve(CurveRole::Vp, kVp);
@@ -244,7 +264,7 @@ void PickUpdateTest::nothingHappensBeforeThreeCurves() {
     QVERIFY(harness.showWindow());
     MainWindow& window = harness.window();
     ctrlDrag(track(window, "Chart1"), 1050, 1055);
-    QCOMPARE(harness.workspace().CurrentPicks.Marker, 1050.0);
+    QCOMPARE(harness.workspace().CurrentPicks.Marker, track(window, "Chart1")->pickLineDepth(PickLine::Marker));
     QCOMPARE(window.resultGrids()->markerCell(1, 1), QString());
     QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 0);
     QVERIFY(!track(window, "Chart1")->shadingDepths());
@@ -313,7 +333,7 @@ void PickUpdateTest::layerDefinitionSwitch() {
     QVERIFY(!averagesBox->isEnabled());
     showPick->setChecked(true);
     shown(true);
-    QVERIFY(!averagesBox->isEnabled());                       // greyed in both directions
+    QVERIFY(averagesBox->isEnabled());                        // back with the lines
     QCOMPARE(window.resultGrids()->markerCell(1, 1), marker); // nothing recomputed
     QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 46);
 }
@@ -404,9 +424,6 @@ void PickUpdateTest::averagesShowTheirSampleCounts() {
 void PickUpdateTest::refusedCommandLeavesEveryView_data() {
     QTest::addColumn<bool>("picked"); // three curves chosen and one pick made first
     QTest::addColumn<Refusal>("refused");
-    QTest::addRow("move picks before three curves") << false << Refusal([](Document& d) {
-        command::MovePicks(d, {1040, 1050, 1060});
-    });
     QTest::addRow("convert a curve not chosen")
         << false << Refusal([](Document& d) { command::ConvertCurveUnits(d, CurveRole::Den, 2, 0); });
     QTest::addRow("settings with a slope of zero") << true << Refusal([](Document& d) {

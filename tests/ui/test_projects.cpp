@@ -61,6 +61,7 @@ private slots:
     void openingOverUnsavedWorkAsksFirst();
     void loadingAnotherWellAsksFirst_data();
     void loadingAnotherWellAsksFirst();
+    void crashCopyIsOfferedBack_data();
     void crashCopyIsOfferedBack();
     void projectsPassBetweenWindowAndBatchProgram();
     void wellExportedAsLasReadsBackAsShown();
@@ -184,12 +185,27 @@ void ProjectsTest::loadingAnotherWellAsksFirst() {
         QCOMPARE(QString::fromStdString(LoadProject(projectPath(folder).toStdString()).LoadedPath), fixtureWell());
 }
 
+void ProjectsTest::crashCopyIsOfferedBack_data() {
+    QTest::addColumn<bool>("saved"); // the work had been saved as a project before the crash
+    QTest::addRow("untitled work") << false;
+    QTest::addRow("a saved project") << true;
+}
+
+// Recovered work comes back as the project it came from, unsaved.
 void ProjectsTest::crashCopyIsOfferedBack() {
+    QFETCH(bool, saved);
     const QString copy = ProjectActions::autosavePath();
     QFile::remove(copy);
+    QFile::remove(ProjectActions::autosaveOriginPath());
+    QTemporaryDir folder;
     {
         InterfaceFixture crashed;
-        crashed.loadAndPick();
+        if (saved) {
+            makeAndSave(crashed, projectPath(folder));
+            QVERIFY(QFileInfo::exists(projectPath(folder)));
+        } else {
+            crashed.loadAndPick();
+        }
         crashed.addInterface("Unsaved");
         crashed.window().projects()->autosave(); // the timer's work
         QVERIFY(QFileInfo::exists(copy));
@@ -198,9 +214,14 @@ void ProjectsTest::crashCopyIsOfferedBack() {
     InterfaceFixture next;
     next.prompts().answerConfirm(true);
     next.window().projects()->offerRecovery();
-    QCOMPARE(next.listedNames(), QStringList({"Unsaved"}));
-    QVERIFY(next.window().document().modified()); // recovered work is not saved yet
+    QCOMPARE(next.listedNames().last(), QStringLiteral("Unsaved"));
+    const Document& document = next.window().document();
+    QVERIFY(document.modified()); // recovered work is not saved yet
+    QCOMPARE(QString::fromStdString(document.path()), saved ? projectPath(folder) : QString());
+    QCOMPARE(next.window().windowTitle(),
+             saved ? QStringLiteral("study* - Brimel") : QStringLiteral("Untitled* - Brimel"));
     QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(!QFileInfo::exists(ProjectActions::autosaveOriginPath()));
 }
 
 namespace {

@@ -44,6 +44,7 @@ private slots:
     void rowsFollowDisplayMode();
     void okAppliesRangesAndGrids();
     void badCellKeepsDialogOpen();
+    void negativeColumnWidthKeepsDialogOpen();
     void cancelAppliesNothingButKeepsExportEdits();
     void exportEditsUndoAsOneStepAndOpenedWorkShows();
 };
@@ -175,11 +176,26 @@ void SettingsDialogTest::badCellKeepsDialogOpen() {
     harness.prompts().answerError(true);
     settings->okButton()->click();
 
-    QCOMPARE(harness.prompts().errors(), QStringList({"\"abc\" is an invalid float"}));
+    QCOMPARE(harness.prompts().errors(), QStringList({"S-wave Max: \"abc\" is an invalid float"}));
     QVERIFY(settings->isVisible());
     MainWindow& window = harness.window();
     QCOMPARE(window.findChild<DepthTrack*>("Chart1")->xAxis->range(), QCPRange(0, 10)); // nothing applied
     QVERIFY(!axisGridsVisible(window.findChild<QCustomPlot*>("Chart4")));
+}
+
+void SettingsDialogTest::negativeColumnWidthKeepsDialogOpen() {
+    Harness harness;
+    openSettings(harness);
+    SettingsDialog* settings = harness.session().settings();
+    settings->setCell(1, 1, "5");
+    settings->exportEdit(1)->setText("-5");
+    harness.prompts().answerError(true);
+    settings->okButton()->click();
+
+    QCOMPARE(harness.prompts().errors(),
+             QStringList({"-5 is not a column width from 1 to 1000 characters (Settings, \"Name Column Width\")"}));
+    QVERIFY(settings->isVisible());
+    QCOMPARE(harness.window().findChild<DepthTrack*>("Chart1")->xAxis->range(), QCPRange(0, 10)); // nothing applied
 }
 
 void SettingsDialogTest::cancelAppliesNothingButKeepsExportEdits() {

@@ -5,6 +5,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/base/windows1252.h"
 #include "core/project/internal/project_read_parts.h"
 #include "core/project/internal/project_records.h"
 #include "core/rock/interface_rules.h"
@@ -26,6 +27,13 @@ std::string NameOf(const JsonField& field) {
     std::string name = field.text();
     Obey(field, [&name] { RequireInterfaceName(name); });
     return name;
+}
+
+// A run's prefix may be empty: its realizations are then named "1", "2" ...
+std::string PrefixOf(const JsonField& field) {
+    std::string prefix = field.text();
+    Obey(field, [&prefix] { RequireWindows1252Name(prefix); });
+    return prefix;
 }
 
 double DeviationOf(const JsonField& field) {
@@ -71,7 +79,7 @@ SimulationInput InputOf(const JsonField& field) {
     input.upper = LayerOf(field["upper"]);
     input.lower = LayerOf(field["lower"]);
     input.count = field["count"].integer(0, kIntMax);
-    input.prefix = NameOf(field["prefix"]);
+    input.prefix = PrefixOf(field["prefix"]);
     input.marker = field["marker"].number();
     input.upperTop = field["top"].number();
     input.lowerBase = field["base"].number();

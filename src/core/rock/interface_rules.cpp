@@ -31,6 +31,8 @@ void RequireLineWidth(int width) {
 }
 
 void RequireInterfaceName(const std::string& name) {
+    if (name.find_first_not_of(" \t") == std::string::npos)
+        throw Error("Name: an interface needs a name; this one is empty");
     RequireWindows1252Name(name);
 }
 

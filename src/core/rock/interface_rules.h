@@ -13,8 +13,9 @@ int ParseLineWidth(const std::string& text);
 // The same rule for a width already read as a number.
 void RequireLineWidth(int width);
 
-// A name every exported file can hold (see windows1252.h); throws Error
-// naming the first character that does not fit.
+// A name the list and the legend can show (not empty, nor only blanks) and
+// every exported file can hold (see windows1252.h); throws Error saying
+// which, naming the first character that does not fit.
 void RequireInterfaceName(const std::string& name);
 
 } // namespace brimel

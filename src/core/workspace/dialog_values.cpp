@@ -1,6 +1,9 @@
 #include "core/workspace/dialog_values.h"
 
+#include <cmath>
+
 #include "core/base/error.h"
+#include "core/base/format.h"
 #include "core/base/numbers.h"
 #include "core/rock/interface_rules.h"
 #include "core/stochastic/percentile.h"
@@ -28,6 +31,17 @@ void ReadCorrelations(const std::array<std::string, 3>& texts, char separator, L
     layer.corrVsDen = ParseFloat(texts[2], separator);
 }
 
+// Velocities and densities of rock are above zero; anything else would only
+// come back later as a puzzling reflectivity failure.
+double PositiveMean(double value, std::size_t cell) {
+    if (!(value > 0) || !std::isfinite(value)) {
+        const bool density = cell % 3 == 2;
+        throw Error(std::string(density ? "a density" : "a velocity") + " must be above 0 (it is " +
+                    FormatGeneral(value, 15) + ")");
+    }
+    return value;
+}
+
 } // namespace
 
 const std::array<const char*, 6>& MeanCellLabels() {
@@ -43,7 +57,7 @@ InterfaceEdit ReadInterfaceEdit(const InterfaceEditTexts& texts, const ElasticPa
     for (std::size_t i = 0; i < kMeanFields.size(); ++i) {
         if (texts.means[i] == texts.meansAsFilled[i]) continue; // untouched: keep every digit
         try {
-            edit.means.*kMeanFields[i] = ParseFloat(texts.means[i], decimalSeparator);
+            edit.means.*kMeanFields[i] = PositiveMean(ParseFloat(texts.means[i], decimalSeparator), i);
         } catch (const Error& error) {
             throw Error(std::string(MeanCellLabels()[i]) + ": " + error.what());
         }
@@ -77,6 +91,16 @@ double ReadPercentileLevel(const std::string& text, char decimalSeparator) {
     }
     CheckPercentileLevel(level);
     return level;
+}
+
+std::string PercentileConvention(const std::string& levelText, char decimalSeparator) {
+    std::string level = "10";
+    try {
+        level = FormatGeneral(ReadPercentileLevel(levelText, decimalSeparator), 6, decimalSeparator);
+    } catch (const Error&) {
+        // half-typed: the example stays
+    }
+    return "P" + level + ": " + level + " % of the curves lie below";
 }
 
 } // namespace brimel

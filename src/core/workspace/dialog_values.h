@@ -37,7 +37,7 @@ struct InterfaceEditTexts {
 const std::array<const char*, 6>& MeanCellLabels();
 
 // Checks the name and width, and reads each touched mean over `stored`.
-// Throws Error "Upper Vs: ..." for a bad mean.
+// Throws Error "Upper Vs: ..." for a mean that is no number or not above 0.
 InterfaceEdit ReadInterfaceEdit(const InterfaceEditTexts& texts, const ElasticPair& stored, char decimalSeparator);
 
 // The "Create Probabilistic Models" fields as typed, with the geometry the
@@ -63,5 +63,9 @@ SimulationInput ReadSimulationInput(const SimulationTexts& texts, char decimalSe
 // The P field of the P10P50P90 window: throws "P: ..." for a text that is no
 // number, and the level check's message for one outside 0 .. 100.
 double ReadPercentileLevel(const std::string& text, char decimalSeparator);
+
+// The line under the P field, following what is typed: "P50: 50 % of the
+// curves lie below"; the P10 example while the text is no level.
+std::string PercentileConvention(const std::string& levelText, char decimalSeparator);
 
 } // namespace brimel

@@ -37,20 +37,33 @@ const char* TableExportLabel(TableExportField field) {
 
 namespace {
 
+[[noreturn]] void Fail(const std::string& what, TableExportField field) {
+    throw TableExportFieldError(what + " (Settings, \"" + TableExportLabel(field) + "\")", field);
+}
+
 int SettingValue(const TableExportTexts& texts, TableExportField field) {
     try {
         return ParseInteger(texts[field]);
     } catch (const Error& failure) {
-        throw Error(std::string(failure.what()) + " (Settings, \"" + TableExportLabel(field) + "\")");
+        Fail(failure.what(), field);
     }
+}
+
+int ColumnWidth(const TableExportTexts& texts, TableExportField field) {
+    const int width = SettingValue(texts, field);
+    if (width < kMinColumnWidth || width > kMaxColumnWidth)
+        Fail(std::to_string(width) + " is not a column width from " + std::to_string(kMinColumnWidth) + " to " +
+                 std::to_string(kMaxColumnWidth) + " characters",
+             field);
+    return width;
 }
 
 } // namespace
 
 TableSettings ParseTableSettings(const TableExportTexts& texts) {
     TableSettings settings;
-    settings.nameColumnWidth = SettingValue(texts, TableExportField::NameColumnWidth);
-    settings.dataColumnWidth = SettingValue(texts, TableExportField::DataColumnWidth);
+    settings.nameColumnWidth = ColumnWidth(texts, TableExportField::NameColumnWidth);
+    settings.dataColumnWidth = ColumnWidth(texts, TableExportField::DataColumnWidth);
     settings.decimalPlaces = SettingValue(texts, TableExportField::DecimalPlaces);
     settings.digitCount = SettingValue(texts, TableExportField::DigitCount);
     return settings;

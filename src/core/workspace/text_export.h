@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/atomic_write.h"
+#include "core/base/error.h"
 #include "core/rock/interface_store.h"
 #include "core/stochastic/pdf2d.h"
 
@@ -43,7 +44,22 @@ struct TableExportTexts {
 // The field's label in the Settings window ("Name Column Width").
 const char* TableExportLabel(TableExportField field);
 
-// Throws Error naming the text and the field it came from.
+// A table export field that is no whole number or out of its range.
+class TableExportFieldError : public Error {
+public:
+    TableExportFieldError(const std::string& message, TableExportField field) : Error(message), field_(field) {}
+    TableExportField field() const { return field_; }
+
+private:
+    TableExportField field_;
+};
+
+// Column widths a table can be written with: narrower misaligns it (a negative
+// width is no width), wider only pads it with megabytes of blanks.
+constexpr int kMinColumnWidth = 1;
+constexpr int kMaxColumnWidth = 1000;
+
+// Throws TableExportFieldError naming the text and the field it came from.
 TableSettings ParseTableSettings(const TableExportTexts& texts);
 
 // The interface table: a header, then one line per listed interface (record

@@ -318,6 +318,15 @@ PickModel Workspace::UpdatePicks(Picks picks) {
     return model;
 }
 
+PickModel Workspace::PlacePicks(Picks picks) {
+    if (SampleCount == 0) throw Error("Load a well before picking the layers");
+    CurrentPicks = OrderPicks(picks);
+    CurrentModel.reset(); // results of curves that are no longer all chosen
+    PickModel model;
+    model.picks = CurrentPicks;
+    return model;
+}
+
 void Workspace::CountValidSamples(PickModel& model) const {
     const SampleRange layers[2] = {Between(model.iTop, model.iMarker), Between(model.iMarker, model.iBase)};
     for (int layer = 0; layer < 2; ++layer)

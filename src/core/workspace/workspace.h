@@ -192,6 +192,11 @@ public:
     // Throws Error (changing nothing) unless ReadyForUpdate().
     PickModel UpdatePicks(Picks picks);
 
+    // Before the three curves are chosen a drop still moves the lines, under
+    // the same order rule, so that what is drawn is what a save writes; there
+    // is nothing to compute yet. Throws Error when no well is loaded.
+    PickModel PlacePicks(Picks picks);
+
     // The approximations chosen in Overlays for the current pick's layer
     // means, in the order of AllApproximations(); empty before a pick reached
     // the reflectivity step. An approximation that fails is left out.

@@ -26,6 +26,18 @@ const QCPRange kGradientChartRange(-1, 1);
 
 const char* const kCurrentLayer = "current";
 
+// Each approximation in a colour and dash of its own, apart from the blue
+// exact curve, so that the legend can name it.
+struct ApproximationLook {
+    QColor colour;
+    Qt::PenStyle dash;
+};
+const ApproximationLook kApproximationLooks[kApproximationCount] = {
+    {QColor(0xd9, 0x5f, 0x02), Qt::DashLine},    // Aki-Richards: orange
+    {QColor(0x75, 0x70, 0xb3), Qt::DotLine},     // Shuey two-term: violet
+    {QColor(0x1b, 0x9e, 0x77), Qt::DashDotLine}, // Shuey three-term: green
+};
+
 // A chart with a row of controls under it.
 QWidget* pageHolding(QWidget* chart, const QString& name, QWidget* control) {
     auto* page = new QWidget;
@@ -127,18 +139,19 @@ QCustomPlot* AvoCharts::createRppChart() {
     rppChart_->legend->layer()->setMode(QCPLayer::lmBuffered); // refilled without redrawing the curves
     rppChart_->setCurrentLayer(currentLayer(rppChart_));
     currentRpp_ = rppChart_->addGraph();
-    rppChart_->setCurrentLayer(QStringLiteral("main"));
     currentRpp_->setObjectName(QStringLiteral("Chart4LineSeries1"));
     currentRpp_->setName(QStringLiteral("Rpp (Zoeppritz)"));
     currentRpp_->setPen(QPen(Qt::blue, 3));
-    const Qt::PenStyle dashes[kApproximationCount] = {Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    // On the pick's layer: they move with it.
     for (Approximation kind : AllApproximations()) {
         QCPGraph* graph = rppChart_->addGraph();
+        const ApproximationLook& look = kApproximationLooks[static_cast<int>(kind)];
         graph->setObjectName(QStringLiteral("Chart4Approx_%1").arg(QString::fromUtf8(ApproximationKey(kind))));
         graph->setName(QString::fromUtf8(ApproximationTitle(kind)));
-        graph->setPen(QPen(currentRpp_->pen().color(), 2, dashes[static_cast<int>(kind)]));
+        graph->setPen(QPen(look.colour, 2, look.dash));
         approximations_[static_cast<int>(kind)] = graph;
     }
+    rppChart_->setCurrentLayer(QStringLiteral("main"));
     new ChartMouseTools(rppChart_, rppChart_->yAxis, [this] { zoomFullRppChart(); });
     return rppChart_;
 }
@@ -194,6 +207,7 @@ void AvoCharts::showApproximations(const std::vector<std::pair<Approximation, Op
         approximationGraph(kind)->setData(angles, values, true);
     }
     rescaleRppChart();
+    refreshLegend(); // it names the approximations drawn
 }
 
 void AvoCharts::setCurrentVisible(bool visible) {
@@ -201,6 +215,7 @@ void AvoCharts::setCurrentVisible(bool visible) {
     for (QCPGraph* graph : approximations_) graph->setVisible(visible);
     currentPoint_->setVisible(visible);
     rescaleRppChart();
+    refreshLegend();
 }
 
 void AvoCharts::rescaleRppChart() {
@@ -250,10 +265,18 @@ void AvoCharts::refreshLegend() {
         rppChart_->legend->clearItems();
         return;
     }
-    // The pick's own curve and its approximations are not interfaces.
-    std::vector<const QCPGraph*> own{currentRpp_};
-    own.insert(own.end(), approximations_.begin(), approximations_.end());
-    fillRppLegend(*rppChart_, own);
+    fillRppLegend(*rppChart_, unlistedGraphs());
+    rppChart_->legend->setVisible(rppChart_->legend->itemCount() > 0); // never an empty box
+}
+
+// The pick's exact curve is listed only beside an approximation drawn, to
+// tell them apart; an approximation only when drawn.
+std::vector<const QCPGraph*> ResultCharts::unlistedGraphs() const {
+    std::vector<const QCPGraph*> unlisted;
+    for (const QCPGraph* graph : approximations_)
+        if (graph->data()->isEmpty()) unlisted.push_back(graph);
+    if (unlisted.size() == approximations_.size()) unlisted.push_back(currentRpp_);
+    return unlisted;
 }
 
 void AvoCharts::refreshAvoClasses() {
@@ -280,10 +303,12 @@ bool AvoCharts::rangesKept(QCustomPlot* chart) const {
 
 void AvoCharts::replotCurrent() {
     for (QCustomPlot* chart : {rppChart_, gradientChart_}) {
-        if (rangesKept(chart))
+        if (rangesKept(chart)) {
             chart->layer(kCurrentLayer)->replot();
-        else
+            if (chart->legend->visible()) chart->legend->layer()->replot(); // it names the approximations
+        } else {
             chart->replot();
+        }
     }
 }
 

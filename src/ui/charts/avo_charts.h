@@ -47,8 +47,9 @@ public:
     // The intercept/gradient point, or none (the chart shows no point).
     void showCurrentPoint(const std::optional<std::pair<double, double>>& interceptGradient);
     void setCurrentVisible(bool visible);
-    // Dashed curves in the current curve's colour, one per approximation
-    // given; the others are emptied. They follow the current curve's visibility.
+    // Dashed curves, each approximation in its own colour, one per
+    // approximation given; the others are emptied. They follow the current
+    // curve's visibility, and the legend names those drawn.
     void showApproximations(const std::vector<std::pair<Approximation, OptionalCurve>>& curves);
     QCPGraph* approximationGraph(Approximation kind) const { return approximations_[static_cast<int>(kind)]; }
 
@@ -72,6 +73,7 @@ signals:
     void legendSwitched(bool shown);
 
 private:
+    std::vector<const QCPGraph*> unlistedGraphs() const;
     QCustomPlot* createRppChart();
     QCustomPlot* createGradientChart();
     QWidget* rppPage();

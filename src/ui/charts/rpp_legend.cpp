@@ -46,14 +46,14 @@ void wrapToPlotHeight(QCustomPlot& chart) {
 
 } // namespace
 
-void fillRppLegend(QCustomPlot& chart, const std::vector<const QCPGraph*>& own, int limit) {
+void fillRppLegend(QCustomPlot& chart, const std::vector<const QCPGraph*>& unlisted, int limit) {
     QCPLegend* legend = chart.legend;
     legend->clearItems();
     legend->setWrap(0);
     int listed = 0, left = 0;
     for (int i = 0; i < chart.graphCount(); ++i) {
         QCPGraph* graph = chart.graph(i);
-        if (!graph->visible() || std::find(own.begin(), own.end(), graph) != own.end()) continue;
+        if (!graph->visible() || std::find(unlisted.begin(), unlisted.end(), graph) != unlisted.end()) continue;
         if (listed < limit) {
             legend->addItem(new QCPPlottableLegendItem(legend, graph));
             ++listed;

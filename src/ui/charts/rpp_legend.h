@@ -23,8 +23,8 @@ private:
 
 constexpr int kLegendEntries = 20;
 
-// Refills the legend of `chart` from its shown graphs other than `own`
-// (the current pick's curve and its approximations) and lays it out again.
-void fillRppLegend(QCustomPlot& chart, const std::vector<const QCPGraph*>& own, int limit = kLegendEntries);
+// Refills the legend of `chart` from its shown graphs other than `unlisted`
+// (those of the current pick not drawn or not worth naming) and lays it out again.
+void fillRppLegend(QCustomPlot& chart, const std::vector<const QCPGraph*>& unlisted, int limit = kLegendEntries);
 
 } // namespace brimel::ui

@@ -172,8 +172,12 @@ void SettingsDialog::fill(const QStringList& trackNames, const TrackValueRanges&
 
 SettingsTexts SettingsDialog::typedTexts() const {
     SettingsTexts texts;
-    for (int row = 0; row < kTrackRows; ++row)
+    for (int row = 0; row < kTrackRows; ++row) {
         texts.ranges[row] = {cell(1, row + 1).toStdString(), cell(2, row + 1).toStdString()};
+        texts.trackNames[row] = cell(0, row + 1).toStdString();
+    }
+    for (int i = 0; i < kTableExportFieldCount; ++i)
+        texts.exportTexts[static_cast<TableExportField>(i)] = exportEdits_[i]->text().toStdString();
     texts.trendSlope = trendSlope_->text().toStdString();
     texts.gridsVisible = gridOn_->isChecked();
     for (Approximation kind : AllApproximations())
@@ -184,7 +188,9 @@ SettingsTexts SettingsDialog::typedTexts() const {
 
 // The bad field becomes the current one, as the user will correct it there.
 void SettingsDialog::pointAt(const SettingsFieldError& error) {
-    if (error.trendSlope())
+    if (const auto field = error.exportField())
+        exportEdits_[static_cast<int>(*field)]->setFocus();
+    else if (error.trendSlope())
         trendSlope_->setFocus();
     else
         grid_->setCurrentCell(error.track(), error.column());

@@ -34,10 +34,6 @@ QByteArray formatOf(const QString& path) {
 
 } // namespace
 
-QRect areaRightOf(const QWidget& client, const QWidget& leftPanel) {
-    return QRect(leftPanel.width(), 0, client.width() - leftPanel.width(), client.height());
-}
-
 QRect areaAbove(const QWidget& client, const QWidget& bottomBar) {
     return QRect(0, 0, client.width(), client.height() - bottomBar.height());
 }

@@ -13,9 +13,6 @@ namespace brimel::ui {
 
 class Prompts;
 
-// The part of `client` right of its left panel: from x = the panel's width to
-// the client's width, full height.
-QRect areaRightOf(const QWidget& client, const QWidget& leftPanel);
 // The part of `client` above its bottom bar: full width, the client's height
 // less the bar's height.
 QRect areaAbove(const QWidget& client, const QWidget& bottomBar);

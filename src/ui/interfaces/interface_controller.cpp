@@ -36,6 +36,17 @@ const QString kWidthPrompt = QStringLiteral("Please Set Line Width");
 const char* const kControllerProperty = "brimelInterfaceController";
 constexpr unsigned kDrawnChanges = ChangeInterfaces | ChangeResults;
 
+// The core's message when `check` refuses, empty when it passes.
+template <typename Check>
+QString refusalOf(Check check) {
+    try {
+        check();
+    } catch (const Error& refusal) {
+        return QString::fromUtf8(refusal.what());
+    }
+    return {};
+}
+
 std::uint32_t rgbOf(const QColor& colour) {
     return static_cast<std::uint32_t>(colour.rgb()) & 0xffffffu;
 }
@@ -306,22 +317,30 @@ void InterfaceController::addInterface() {
     guarded(window_, prompts_, [this] { addInterfaceSteps(); });
 }
 
-// Every question is asked before the command, so a cancelled or invalid
-// answer leaves the store, the charts and the list as they were.
+// Every question is asked before the command, so a cancelled answer leaves
+// the store, the charts and the list as they were. A refused answer is said
+// and asked again with what was typed, so nothing entered before it is lost.
 void InterfaceController::addInterfaceSteps() {
     command::CheckCanAddInterface(workspace());
-    const std::optional<QString> name = askUniqueName();
+    const std::optional<QString> name = askName();
     if (!name) return;
-    RequireInterfaceName(name->toStdString());
     const std::optional<std::uint32_t> colour = askColour();
     const int width = askWidth();
     command::AddInterface(document_, name->toStdString(), colour, width);
 }
 
-std::optional<QString> InterfaceController::askUniqueName() {
+std::optional<QString> InterfaceController::askName() {
     std::optional<QString> name = prompts_.text(window_, kNameCaption, QString(), QString());
-    while (name && workspace().Interfaces.nameTaken(name->toStdString()))
-        name = prompts_.text(window_, kNameTakenCaption, QString(), *name);
+    while (name) {
+        if (workspace().Interfaces.nameTaken(name->toStdString())) {
+            name = prompts_.text(window_, kNameTakenCaption, QString(), *name);
+            continue;
+        }
+        const QString refusal = refusalOf([&] { RequireInterfaceName(name->toStdString()); });
+        if (refusal.isEmpty()) return name;
+        prompts_.message(window_, refusal);
+        name = prompts_.text(window_, kNameCaption, QString(), *name);
+    }
     return name;
 }
 
@@ -331,9 +350,18 @@ std::optional<std::uint32_t> InterfaceController::askColour() {
     return std::nullopt;
 }
 
+// A cancelled width question takes the thinnest line.
 int InterfaceController::askWidth() {
-    const QString answer = prompts_.text(window_, kWidthCaption, kWidthPrompt, QStringLiteral("1")).value_or("1");
-    return ParseLineWidth(answer.toStdString());
+    QString typed = QStringLiteral("1");
+    for (;;) {
+        const std::optional<QString> answer = prompts_.text(window_, kWidthCaption, kWidthPrompt, typed);
+        if (!answer) return kMinLineWidth;
+        int width = kMinLineWidth;
+        const QString refusal = refusalOf([&] { width = ParseLineWidth(answer->toStdString()); });
+        if (refusal.isEmpty()) return width;
+        prompts_.message(window_, refusal);
+        typed = *answer;
+    }
 }
 
 void InterfaceController::deleteSelected() {

@@ -109,7 +109,7 @@ protected:
 
 private:
     void addInterfaceSteps();
-    std::optional<QString> askUniqueName();
+    std::optional<QString> askName(); // free and valid, or none when cancelled
     std::optional<std::uint32_t> askColour();
     int askWidth();
     void redraw(bool replaced, bool results);

@@ -11,7 +11,12 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "core/base/error.h"
+#include "core/workspace/dialog_values.h"
+#include "core/workspace/interface_palette.h"
+#include "ui/common/locale_format.h"
 #include "ui/common/name_lists.h"
 #include "ui/widgets/color_button.h"
 
@@ -46,6 +51,15 @@ QPushButton* pushButton(QWidget* parent, const QString& objectName, const QStrin
     auto* button = new QPushButton(text, parent);
     button->setObjectName(objectName);
     return button;
+}
+
+std::optional<QColor> colourOfLevel(const QString& text) {
+    try {
+        const double level = ReadPercentileLevel(text.toStdString(), decimalSeparator());
+        return QColor::fromRgb(static_cast<QRgb>(0xff000000u | PercentileColour(level)));
+    } catch (const Error&) {
+        return std::nullopt; // half-typed: the colour stays
+    }
 }
 
 QToolButton* arrowButton(QWidget* parent, const QString& objectName, Qt::ArrowType arrow) {
@@ -121,6 +135,9 @@ QWidget* PercentileDialog::buildSettings(Prompts& prompts) {
     levelLabel->setBuddy(level_);
     auto* convention = new QLabel(kPercentileConvention, probability);
     convention->setObjectName(QStringLiteral("Label5"));
+    connect(level_, &QLineEdit::textChanged, convention, [convention](const QString& text) {
+        convention->setText(QString::fromStdString(PercentileConvention(text.toStdString(), decimalSeparator())));
+    });
     probabilityLayout->addWidget(levelLabel, 0, 0);
     probabilityLayout->addWidget(level_, 0, 1);
     probabilityLayout->addWidget(convention, 1, 1);
@@ -136,8 +153,12 @@ QWidget* PercentileDialog::buildSettings(Prompts& prompts) {
     width_->setObjectName(QStringLiteral("SpinEdit1"));
     width_->setRange(1, 10);
     width_->setValue(1);
-    colour_ = new ColorButton(prompts, Qt::cyan, visuals); // aqua
+    colour_ = new ColorButton(prompts, colourOfLevel(level_->text()).value_or(Qt::cyan), visuals);
     colour_->setObjectName(QStringLiteral("ColorButton1"));
+    // Typing a level gives the curve that level's colour; a colour chosen after it stays.
+    connect(level_, &QLineEdit::textEdited, colour_, [this](const QString& text) {
+        if (const auto colour = colourOfLevel(text)) colour_->setColour(*colour);
+    });
     visualsLayout->addWidget(labelled(visuals, QString(), QStringLiteral("Name"), name_), 0, 0);
     visualsLayout->addWidget(labelled(visuals, QStringLiteral("Label3"), QStringLiteral("Width"), width_), 0, 1);
     visualsLayout->addWidget(labelled(visuals, QStringLiteral("Label4"), QStringLiteral("Colour"), colour_), 0, 2);

@@ -12,11 +12,13 @@ namespace {
 constexpr double kPointSize = 10;
 
 // Percentile results are drawn above the interfaces and realizations
-// (which sit on their own layers above "main") and below the axes.
+// (which sit on their own layers above "main"), above the current pick's
+// curve, which would hide a P50 running close to it, and below the axes.
 QCPLayer* topLayer(QCustomPlot* chart) {
     const QString name = QStringLiteral("percentiles");
     if (QCPLayer* existing = chart->layer(name)) return existing;
-    QCPLayer* below = chart->layer(QStringLiteral("interfaces"));
+    QCPLayer* below = chart->layer(QStringLiteral("current"));
+    if (!below) below = chart->layer(QStringLiteral("interfaces"));
     if (!below) below = chart->layer(QStringLiteral("main"));
     if (!below) below = chart->currentLayer();
     chart->addLayer(name, below, QCustomPlot::limAbove);

@@ -376,10 +376,9 @@ void MainWindow::showAbout() {
 // --- Picking ---------------------------------------------------------------
 
 void MainWindow::updatePicks(const Picks& picks) {
-    if (!workspace_.ReadyForUpdate()) return; // nothing happens before three curves are chosen
     std::optional<PickModel> model;
     guarded(this, prompts_, [&] {
-        model = command::MovePicks(document_, picks); // throws, storing nothing, unless ready
+        model = command::MovePicks(document_, picks); // before three curves, only the ordered lines
         if (model->error) throw Error(*model->error); // partial results stay on screen
     });
     if (!model) { // the lines go back to the picks the grid and the core hold

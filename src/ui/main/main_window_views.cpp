@@ -256,10 +256,12 @@ void MainWindow::showPicks() {
         return;
     }
     if (workspace_.SampleCount > 0) tracks_->setPicks(workspace_.CurrentPicks); // no well: no lines
+    tracks_->clearShading();
     grids_->clearResults();
     charts_->showCurrentRpp({});
     charts_->showCurrentPoint(std::nullopt);
     charts_->showApproximations({});
+    tracks_->replotPicks();
 }
 
 void MainWindow::showPickModel(const PickModel& model) {
@@ -337,8 +339,8 @@ void MainWindow::showLayerDefinitionSwitch(bool replot) {
         tracks_->replotPicks();
         charts_->replot();
     }
-    // The averages box stays greyed once the switch has been used, in both directions.
-    if (visible != drawnCharts_.LayerDefinitionShown) grids_->averagesGroup()->setEnabled(false);
+    // The averages describe the picks: greyed while their lines are hidden.
+    grids_->averagesGroup()->setEnabled(visible);
 }
 
 // --- Undo history and title ----------------------------------------------------------

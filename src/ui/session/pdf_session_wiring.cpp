@@ -60,8 +60,9 @@ ReferenceSelectDialog* createReferenceSelectDialog(MainWindow& main, PdfViewer& 
 }
 
 QRect mainWindowImageArea(MainWindow& main) {
-    const auto* leftPanel = main.findChild<QWidget*>(QStringLiteral("Panel1"), Qt::FindDirectChildrenOnly);
-    return leftPanel ? areaRightOf(main, *leftPanel) : main.rect();
+    const ResultCharts* charts = main.resultCharts();
+    const QWidget* chart = main.workspace().Charts.ResultPage == 1 ? charts->gradientChart() : charts->rppChart();
+    return QRect(chart->mapTo(&main, QPoint(0, 0)), chart->size());
 }
 
 void connectMainWindowOutputs(MainWindow& main) {

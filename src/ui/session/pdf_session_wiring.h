@@ -24,7 +24,8 @@ ReferenceSelectDialog* createReferenceSelectDialog(MainWindow& main, PdfViewer& 
 // settings.
 void connectMainWindowOutputs(MainWindow& main);
 
-// The main window's picture area: right of its left panel, full height.
+// The main window's picture area: the result chart on show, alone (no tab
+// strip, no controls under it, no status line).
 QRect mainWindowImageArea(MainWindow& main);
 
 } // namespace brimel::ui

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include "core/base/atomic_write.h"
 #include "core/base/error.h"
 #include "core/project/project_file.h"
 #include "core/workspace/document.h"
@@ -105,12 +106,21 @@ QString ProjectActions::autosavePath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/autosave.brimel");
 }
 
+QString ProjectActions::autosaveOriginPath() {
+    return autosavePath() + QStringLiteral(".origin");
+}
+
+// The copy first, then the project it belongs to: a crash between the two
+// leaves a copy without an origin, recovered untitled, never one tied to
+// another project.
 void ProjectActions::autosave() {
     if (!document_.modified() || document_.stepOpen()) return; // the next interval saves it
     const QString path = autosavePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     try {
+        QFile::remove(autosaveOriginPath());
         writeProject(path);
+        if (!document_.path().empty()) WriteFileAtomically(fileName(autosaveOriginPath()), document_.path());
     } catch (const std::exception&) {
         // A copy that cannot be written is no reason to interrupt the user;
         // the next interval tries again.
@@ -119,6 +129,14 @@ void ProjectActions::autosave() {
 
 void ProjectActions::removeAutosave() {
     QFile::remove(autosavePath());
+    QFile::remove(autosaveOriginPath());
+}
+
+// The project file the copy was made from; empty for untitled work.
+std::string ProjectActions::autosaveOrigin() {
+    QFile origin(autosaveOriginPath());
+    if (!origin.open(QIODevice::ReadOnly)) return {};
+    return origin.readAll().toStdString();
 }
 
 void ProjectActions::offerRecovery() {
@@ -128,7 +146,8 @@ void ProjectActions::offerRecovery() {
                                                  "was not saved?"))) {
         const bool recovered = guarded(window_, prompts_, [&] {
             Workspace copy = LoadProject(fileName(path));
-            document_.replace(std::move(copy), std::string(), true); // unsaved until the user saves it
+            // Back as the project it came from, unsaved until the user saves it.
+            document_.replace(std::move(copy), autosaveOrigin(), true);
         });
         if (!recovered) return; // the copy stays for another try
     }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -41,9 +42,12 @@ public:
     // "Save changes to NAME?" when there are unsaved changes.
     bool maySaveBeforeLeaving();
 
-    // The autosave copy, in the user's application-data folder.
+    // The autosave copy, in the user's application-data folder, and beside
+    // it the path of the project it was made from (none for untitled work).
     static QString autosavePath();
-    // At start: offers to recover the copy a crash left behind.
+    static QString autosaveOriginPath();
+    // At start: offers to recover the copy a crash left behind, tied to the
+    // project it came from.
     void offerRecovery();
     // Writes the autosave copy now when there are unsaved changes.
     void autosave();
@@ -65,6 +69,7 @@ signals:
     void opened(const QString& path);
 
 private:
+    static std::string autosaveOrigin();
     void writeProject(const QString& path);
     bool writeTo(const QString& path);
     bool refusedWhileDrawing(const QString& action);

@@ -5,8 +5,9 @@
 namespace brimel::command {
 
 PickModel MovePicks(Document& document, const Picks& picks) {
-    return InStep(document, "Move Picks", ChangePicks,
-                  [&](Workspace& workspace) { return workspace.UpdatePicks(picks); });
+    return InStep(document, "Move Picks", ChangePicks, [&](Workspace& workspace) {
+        return workspace.ReadyForUpdate() ? workspace.UpdatePicks(picks) : workspace.PlacePicks(picks);
+    });
 }
 
 } // namespace brimel::command

@@ -4,9 +4,10 @@
 
 namespace brimel::command {
 
-// "Move Picks": orders the picks and runs the whole update. A failure after
-// the statistics began is kept in the returned model (the step stays, with
-// what was computed); a refusal (curves not ready) throws, changing nothing.
+// "Move Picks": orders the picks and, once the three curves are chosen, runs
+// the whole update. A failure after the statistics began is kept in the
+// returned model (the step stays, with what was computed); a refusal (no
+// well) throws, changing nothing.
 PickModel MovePicks(Document& document, const Picks& picks);
 
 } // namespace brimel::command
