@@ -18,7 +18,7 @@ struct DepthCase {
     TVector depth;
     bool sound;
     std::optional<std::size_t> sample; // of the fault
-    const char* what;                   // the fault's text begins so
+    const char* what;                  // the fault's text begins so
 };
 
 class DepthCurveTest : public ::testing::TestWithParam<DepthCase> {};

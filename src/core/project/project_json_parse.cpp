@@ -11,7 +11,9 @@ namespace brimel {
 
 namespace {
 
-using Json = nlohmann::json;
+// Objects as vectors of members: a map node per member would cost a project's
+// 50,000 records of 29 members more memory than their text.
+using Json = nlohmann::ordered_json;
 using DomParser = nlohmann::detail::json_sax_dom_parser<Json>;
 
 // nlohmann's message without its "[json.exception.parse_error.101] " tag.

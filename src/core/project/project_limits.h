@@ -25,9 +25,10 @@ struct ProjectLimits {
     std::size_t results = 10000;
     // Curves of the well: wider LAS files than a thousand curves are not met.
     std::size_t curves = 1000;
-    // Samples of all curves together: 10 million is fifty curves of 200,000
-    // samples (20 km at 0.1 m), past any well log.
-    std::size_t wellValues = 10000000;
+    // Samples of all curves together: five million is fifty curves of 100,000
+    // samples (10 km at 0.1 m), past the well logs met. More would let a file
+    // refused after it is read whole pass 1 GB of memory.
+    std::size_t wellValues = 5000000;
     // The readers write a few notes each.
     std::size_t notes = 100;
     // A form's list names interfaces and results.

@@ -21,7 +21,7 @@ namespace brimel {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
 // nlohmann's message without its "[json.exception.type_error.302] " tag.

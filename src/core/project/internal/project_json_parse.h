@@ -13,7 +13,7 @@
 namespace brimel {
 
 // Throws Error saying what is wrong and where.
-nlohmann::json ParseProjectJson(std::string_view text, const ProjectLimits& limits = ProjectLimits{});
+nlohmann::ordered_json ParseProjectJson(std::string_view text, const ProjectLimits& limits = ProjectLimits{});
 
 // "the file holds N bytes, more than ..." when `size` is past what a project
 // within `limits` can need; empty otherwise.
