@@ -587,6 +587,8 @@ const BrokenProject kBrokenProjects[] = {
      "forms.pdf.fields: more than the 256 members an object may have"},
     {"too_many_fixed_items", Edit([](Json& p) { p["tracks"]["ranges"] = Json(std::vector<std::nullptr_t>(65)); }),
      "tracks.ranges: 65 items, more than the 64 a project holds"},
+    {"forms_array_in_a_form", Edit([](Json& p) { p["forms"]["pdf"] = Json::array({Json::array({Json::array()})}); }),
+     "forms.pdf: expected an object, found array"},
     {"too_deep", Edit([](Json& p) { p["forms"]["pdf"]["lists"]["selected"] = Json::parse("[[[[[1]]]]]"); }),
      "forms.pdf.lists.selected[0][0][0][0]: nested deeper than the 8 levels of a project"},
 };
@@ -699,6 +701,20 @@ TEST(ProjectLimits, TextsAtTheirCapsOpen) {
                                       "caps.brimel");
     EXPECT_EQ(ws.Interfaces.record(0).Name.size(), 256u);
     EXPECT_EQ(ws.DepthUnit.size(), 4096u);
+}
+
+// What could be written but not opened again is not written.
+TEST(ProjectLimits, AWorkspacePastAProjectsLimitsIsNotSaved) {
+    Workspace ws;
+    for (int i = 0; i < 10000; ++i) ws.Results.add(SomeResult("P10"));
+    EXPECT_NO_THROW(ProjectText(ws));
+    ws.Results.add(SomeResult("P10"));
+    try {
+        ProjectText(ws);
+        FAIL() << "10,001 results were written";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "There are 10001 results, more than the 10000 a project holds");
+    }
 }
 
 // A LAS file may run upward (a negative STEP): its project opens as it was.

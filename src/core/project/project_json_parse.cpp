@@ -204,12 +204,19 @@ private:
                 frame.what = rule.what;
                 frame.wellSamples = rule.wellSamples;
             }
-        // forms.<form>.lists.<list>: the names chosen in a dialog
-        if (frames_.size() == 4 && s.rfind("forms.", 0) == 0 && frames_[2].keys.back() == "lists") {
+        if (inFormList()) {
             frame.cap = limits_.formItems;
             frame.what = "items";
             frame.names = true;
         }
+    }
+
+    // forms.<form>.lists.<list>: the names chosen in a dialog.
+    bool inFormList() const {
+        if (frames_.size() != 4) return false;
+        for (const Frame& frame : frames_)
+            if (frame.array || frame.keys.empty()) return false;
+        return frames_[0].keys.back() == "forms" && frames_[2].keys.back() == "lists";
     }
 
     // The most bytes of the text value being read: a name or any other text.
