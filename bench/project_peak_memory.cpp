@@ -92,7 +92,8 @@ void FullLateFault(const std::string& path) {
     const std::string text = Example();
     const std::string name(256, 'n');
     std::string run = ObjectAt(text, "{\"input\":");
-    run.replace(run.find("\"prefix\":\"") + 10, run.find('"', run.find("\"prefix\":\"") + 10) - run.find("\"prefix\":\"") - 10, name);
+    const std::size_t prefix = run.find("\"prefix\":\"") + 10;
+    run.replace(prefix, run.find('"', prefix) - prefix, name);
     std::string record = ObjectAt(text, "{\"name\":\"Gas sand\"");
     record.replace(9, 8, name);
     const std::size_t curves = text.find("\"curves\":[") + 10, wellEnd = text.find("]},\"chosen\"");
