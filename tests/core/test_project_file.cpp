@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <vector>
 
 #include "core/base/error.h"
 #include "core/project/project_file.h"
@@ -455,7 +457,7 @@ const BrokenProject kBrokenProjects[] = {
          p["interfaces"] = Json::array({});
          p["interfaces"].get_ref<Json::array_t&>().resize(50001);
      }),
-     "interfaces: 50001 interfaces, more than the 50000 a workspace holds"},
+     "interfaces: 50001 interfaces, more than the 50000 a project holds"},
     {"chosen_out_of_range", Edit([](Json& p) { p["chosen"]["curves"][2] = 9; }),
      "chosen.curves[2]: curve 9 does not exist; the well has 5 curves"},
     {"chosen_one_past_last", Edit([](Json& p) { p["chosen"]["curves"][2] = 5; }),
@@ -550,7 +552,181 @@ const BrokenProject kBrokenProjects[] = {
          p["chosen"]["flags"][1] = true;
      }),
      "chosen.flags[1]: chosen, but no curve is chosen for it in chosen.curves"},
+    {"depth_turns_back", Edit([](Json& p) { p["well"]["curves"][0][5] = p["well"]["curves"][0][3]; }),
+     "well.curves[0][5]: the depth "},
+    {"depth_constant", Edit([](Json& p) {
+         for (Json& depth : p["well"]["curves"][0]) depth = 1000;
+     }),
+     "well.curves[0]: every depth is 1000: the depth curve is constant"},
+    {"depth_all_nan", Edit([](Json& p) {
+         for (Json& depth : p["well"]["curves"][0]) depth = "nan";
+     }),
+     "well.curves[0]: no depth is present (every one is NaN or missing)"},
+    {"depth_all_missing", Edit([](Json& p) {
+         for (Json& depth : p["well"]["curves"][0]) depth = -999.25;
+     }),
+     "well.curves[0]: no depth is present (every one is NaN or missing)"},
+    // Limits applied while the text is read, before the rest is held.
+    {"name_past_cap", Edit([](Json& p) { p["interfaces"][0]["name"] = std::string(257, 'a'); }),
+     "interfaces[0].name: a text of 257 bytes, longer than the 256 it may have"},
+    {"prefix_past_cap", Edit([](Json& p) { p["runs"][1]["input"]["prefix"] = std::string(257, 'a'); }),
+     "runs[1].input.prefix: a text of 257 bytes, longer than the 256 it may have"},
+    {"depth_unit_past_cap", Edit([](Json& p) { p["well"]["depthUnit"] = std::string(4097, 'm'); }),
+     "well.depthUnit: a text of 4097 bytes, longer than the 4096 it may have"},
+    {"depth_unit_never_read_whole", Edit([](Json& p) { p["well"]["depthUnit"] = std::string(6 * 4096 + 1, 'm'); }),
+     "well.depthUnit: a text of more than 24576 bytes, longer than the 4096 it may have"},
+    {"list_item_never_read_whole",
+     Edit([](Json& p) { p["forms"]["pdf"]["lists"]["selected"][1] = std::string(30000, 'x'); }),
+     "forms.pdf.lists.selected[1]: a text of more than 24576 bytes, longer than the 256 it may have"},
+    {"key_never_read_whole", Edit([](Json& p) { p["forms"]["pdf"]["fields"][std::string(30000, 'k')] = "1"; }),
+     "forms.pdf.fields: a key: a text of more than 24576 bytes, longer than the 4096 it may have"},
+    {"key_past_cap", Edit([](Json& p) { p["forms"]["pdf"]["fields"][std::string(4097, 'k')] = "1"; }),
+     "forms.pdf.fields: a key: a text of 4097 bytes, longer than the 4096 it may have"},
+    {"too_many_members", Edit([](Json& p) {
+         for (int i = 0; i < 257; ++i) p["forms"]["pdf"]["fields"]["f" + std::to_string(i)] = "1";
+     }),
+     "forms.pdf.fields: more than the 256 members an object may have"},
+    {"too_many_fixed_items", Edit([](Json& p) { p["tracks"]["ranges"] = Json(std::vector<std::nullptr_t>(65)); }),
+     "tracks.ranges: 65 items, more than the 64 a project holds"},
+    {"forms_array_in_a_form", Edit([](Json& p) { p["forms"]["pdf"] = Json::array({Json::array({Json::array()})}); }),
+     "forms.pdf: expected an object, found array"},
+    {"too_deep", Edit([](Json& p) { p["forms"]["pdf"]["lists"]["selected"] = Json::parse("[[[[[1]]]]]"); }),
+     "forms.pdf.lists.selected[0][0][0][0]: nested deeper than the 8 levels of a project"},
 };
+
+// Counts are refused at their limit's first step past it, wherever the
+// document holds them; small limits show it with small texts.
+struct CountLimit {
+    const char* name;
+    std::size_t ProjectLimits::*limit;
+    std::function<void(Json&, std::size_t count)> fill; // puts `count` of the items in
+    const char* message;                                // when one past the limit
+};
+
+void Interfaces(Json& p, std::size_t count) {
+    p["runs"] = Json::array();
+    p["interfaces"] = Json::array();
+    for (std::size_t i = 0; i < count; ++i) p["interfaces"].push_back(Json::array());
+}
+
+const CountLimit kCountLimits[] = {
+    {"interfaces", &ProjectLimits::interfaces, Interfaces, "interfaces: 4 interfaces, more than the 3 a project holds"},
+    {"results", &ProjectLimits::results,
+     [](Json& p, std::size_t count) { p["results"]["list"] = Json(std::vector<int>(count)); },
+     "results.list: 4 results, more than the 3 a project holds"},
+    {"notes", &ProjectLimits::notes,
+     [](Json& p, std::size_t count) { p["well"]["notes"] = Json(std::vector<int>(count)); },
+     "well.notes: 4 notes, more than the 3 a project holds"},
+    {"samples_over_all_curves", &ProjectLimits::wellValues,
+     [](Json& p, std::size_t count) {
+         p["well"]["curves"] =
+             Json::array({Json(std::vector<int>(count / 2)), Json(std::vector<int>(count - count / 2))});
+     },
+     "well.curves[1]: 4 samples in all curves, more than the 3 a project holds"},
+};
+
+class CountLimitTest : public ::testing::TestWithParam<CountLimit> {};
+
+// At the limit the count passes (the file is refused later, for what the
+// filling broke); one past it, the count is what is refused.
+TEST_P(CountLimitTest, IsRefusedOnePastTheLimitAndNotAtIt) {
+    const CountLimit& c = GetParam();
+    ProjectLimits limits;
+    limits.*c.limit = 3;
+    for (std::size_t count : {std::size_t(3), std::size_t(4)}) {
+        const std::string text = Edited(GoodText(), [&](Json& p) { c.fill(p, count); });
+        std::string message;
+        try {
+            ParseProject(text, "small.brimel", limits);
+        } catch (const Error& e) {
+            message = e.what();
+        }
+        const std::string expected = std::string("Cannot open the project \"small.brimel\": ") + c.message;
+        if (count == 3)
+            EXPECT_NE(message.substr(0, expected.size()), expected) << message;
+        else
+            EXPECT_EQ(message.substr(0, expected.size()), expected) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, CountLimitTest, ::testing::ValuesIn(kCountLimits),
+                         [](const ::testing::TestParamInfo<CountLimit>& info) { return info.param.name; });
+
+TEST(ProjectLimits, ATextPastTheLargestProjectIsRefusedForItsSizeAndOneAtItIsRead) {
+    ProjectLimits limits;
+    limits.wellValues = 0; // a small bound, still past the good project
+    const std::uintmax_t largest = LargestProjectBytes(limits);
+    ASSERT_GT(largest, GoodText().size());
+    std::string text = GoodText();
+    text.resize(static_cast<std::size_t>(largest), ' ');
+    try {
+        ParseProject(text, "big.brimel", limits);
+        FAIL() << "a project with samples opened with no room for them";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()).find("at full capacity"), std::string::npos)
+            << "refused for its size: " << e.what();
+    }
+    text += ' ';
+    try {
+        ParseProject(text, "big.brimel", limits);
+        FAIL() << "a text past the largest project was read";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open the project \"big.brimel\": the file holds " +
+                                             std::to_string(largest + 1) + " bytes, more than the " +
+                                             std::to_string(largest) + " a project at full capacity needs");
+    }
+}
+
+// A sparse file takes no disk: the refusal comes from its size alone.
+TEST(ProjectLimits, AFilePastTheLargestProjectIsRefusedBeforeItIsRead) {
+    const std::string path = (Temp().path / "huge.brimel").string();
+    std::ofstream(path, std::ios::binary).close();
+    std::filesystem::resize_file(path, LargestProjectBytes() + 1);
+    try {
+        LoadProject(path);
+        FAIL() << "a file past the largest project was read";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open the project \"" + path + "\": the file holds " +
+                                             std::to_string(LargestProjectBytes() + 1) + " bytes, more than the " +
+                                             std::to_string(LargestProjectBytes()) +
+                                             " a project at full capacity needs");
+    }
+}
+
+TEST(ProjectLimits, TextsAtTheirCapsOpen) {
+    const Workspace ws = ParseProject(Edited(GoodText(),
+                                             [](Json& p) {
+                                                 p["interfaces"][0]["name"] = std::string(256, 'a');
+                                                 p["well"]["depthUnit"] = std::string(4096, 'm');
+                                             }),
+                                      "caps.brimel");
+    EXPECT_EQ(ws.Interfaces.record(0).Name.size(), 256u);
+    EXPECT_EQ(ws.DepthUnit.size(), 4096u);
+}
+
+// What could be written but not opened again is not written.
+TEST(ProjectLimits, AWorkspacePastAProjectsLimitsIsNotSaved) {
+    Workspace ws;
+    for (int i = 0; i < 10000; ++i) ws.Results.add(SomeResult("P10"));
+    EXPECT_NO_THROW(ProjectText(ws));
+    ws.Results.add(SomeResult("P10"));
+    try {
+        ProjectText(ws);
+        FAIL() << "10,001 results were written";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "There are 10001 results, more than the 10000 a project holds");
+    }
+}
+
+// A LAS file may run upward (a negative STEP): its project opens as it was.
+TEST(ProjectFile, AWellWhoseDepthRunsUpwardOpens) {
+    const std::string text = Edited(GoodText(), [](Json& p) {
+        for (Json& curve : p["well"]["curves"]) std::reverse(curve.begin(), curve.end());
+    });
+    const Workspace ws = ParseProject(text, "upward.brimel");
+    EXPECT_GT(ws.LogCurves[0].front(), ws.LogCurves[0].back());
+    EXPECT_TRUE(ws.HasCompleteModel());
+}
 
 INSTANTIATE_TEST_SUITE_P(Projects, BrokenProjectTest, ::testing::ValuesIn(kBrokenProjects),
                          [](const ::testing::TestParamInfo<BrokenProject>& info) { return info.param.name; });

@@ -42,7 +42,7 @@ std::vector<double> JsonField::numbers(std::optional<std::size_t> expected) cons
     const std::size_t count = size(expected);
     std::vector<double> values(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const nlohmann::json& item = value_[i];
+        const nlohmann::ordered_json& item = value_[i];
         // Plain numbers are read directly; only others need their place named.
         values[i] = item.is_number_float() ? item.get<double>() : at(i).number();
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "core/base/error.h"
@@ -13,13 +14,14 @@
 #include "core/project/internal/project_records.h"
 #include "core/project/project_file.h"
 #include "core/text/log_text.h"
+#include "core/wells/depth_curve.h"
 #include "core/wells/velocity.h"
 
 namespace brimel {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
 // nlohmann's message without its "[json.exception.type_error.302] " tag.
@@ -55,6 +57,14 @@ CurveUnit UnitStateOf(const JsonField& field) {
     return {field["fileText"].text(), field["current"].text(), field["convertedFrom"].text()};
 }
 
+// The depth the picks are looked up in, as a well file must give it.
+void RequireSoundDepth(const JsonField& field, const TVector& depth) {
+    const std::optional<DepthFault> fault = FindDepthFault(depth);
+    if (!fault) return;
+    if (fault->sample) field.at(*fault->sample).fail(fault->what);
+    field.fail(fault->what);
+}
+
 void ReadWell(const JsonField& well, Workspace& ws) {
     ws.LoadedPath = well["path"].text();
     ws.LoadedFormat = LogFormatOf(well["format"]);
@@ -75,6 +85,7 @@ void ReadWell(const JsonField& well, Workspace& ws) {
             curvesField.at(i).fail(std::to_string(curves[i].size()) + " samples, but the depth has " +
                                    std::to_string(curves[0].size()));
     }
+    if (!curves.empty()) RequireSoundDepth(curvesField.at(0), curves[0]);
     ws.SampleCount = curves.empty() ? 0 : static_cast<int>(curves[0].size());
     ws.LogCurves = CurveTable(std::move(curves));
 }
@@ -233,9 +244,9 @@ Workspace WorkspaceOf(const JsonField& root) {
 
 } // namespace
 
-Workspace ParseProject(const std::string& text, const std::string& fileName) {
+Workspace ParseProject(std::string_view text, const std::string& fileName, const ProjectLimits& limits) {
     try {
-        const Json document = ParseProjectJson(text);
+        const Json document = ParseProjectJson(text, limits);
         const JsonField root(document, "");
         CheckFormatAndVersion(root);
         return WorkspaceOf(root);
@@ -246,8 +257,16 @@ Workspace ParseProject(const std::string& text, const std::string& fileName) {
     }
 }
 
+// A file past what a full project needs is refused before it is read.
 Workspace LoadProject(const std::string& path) {
-    return ParseProject(ReadWholeFile(path), path); // a file that cannot be read is named by the reader
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error) {
+        const std::string oversize = OversizeReason("the file", size);
+        if (!oversize.empty()) Refuse(path, oversize);
+    }
+    const FileBytes bytes = ReadFileBytes(path); // a file that cannot be read is named by the reader
+    return ParseProject(bytes.view(), path);
 }
 
 } // namespace brimel

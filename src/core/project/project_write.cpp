@@ -5,6 +5,7 @@
 #include "core/base/error.h"
 #include "core/project/internal/project_records.h"
 #include "core/project/project_file.h"
+#include "core/project/project_limits.h"
 
 namespace brimel {
 
@@ -223,9 +224,26 @@ Json ProjectJson(const Workspace& ws) {
     return project;
 }
 
+// What could be written but not opened again is refused before writing.
+void RequireWithinLimits(const Workspace& ws) {
+    const ProjectLimits limits;
+    std::size_t samples = 0;
+    for (const TVector& curve : ws.LogCurves) samples += curve.size();
+    if (ws.LogCurves.size() > limits.curves)
+        throw Error("The well has " + std::to_string(ws.LogCurves.size()) + " curves, more than the " +
+                    std::to_string(limits.curves) + " a project holds");
+    if (samples > limits.wellValues)
+        throw Error("The well holds " + std::to_string(samples) + " samples in all curves, more than the " +
+                    std::to_string(limits.wellValues) + " a project holds");
+    if (ws.Results.all().size() > limits.results)
+        throw Error("There are " + std::to_string(ws.Results.all().size()) + " results, more than the " +
+                    std::to_string(limits.results) + " a project holds");
+}
+
 } // namespace
 
 std::string ProjectText(const Workspace& workspace) {
+    RequireWithinLimits(workspace);
     try {
         return ProjectJson(workspace).dump() + "\n";
     } catch (const nlohmann::json::exception& e) {

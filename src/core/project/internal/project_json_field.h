@@ -12,9 +12,9 @@ namespace brimel {
 
 class JsonField {
 public:
-    JsonField(const nlohmann::json& value, std::string path) : value_(value), path_(std::move(path)) {}
+    JsonField(const nlohmann::ordered_json& value, std::string path) : value_(value), path_(std::move(path)) {}
 
-    const nlohmann::json& json() const { return value_; }
+    const nlohmann::ordered_json& json() const { return value_; }
     const std::string& path() const { return path_; }
 
     // Member `key` of this object; a missing member is refused.
@@ -46,7 +46,7 @@ public:
 private:
     void require(bool ok, const char* expected) const;
 
-    const nlohmann::json& value_;
+    const nlohmann::ordered_json& value_;
     std::string path_;
 };
 
