@@ -20,7 +20,7 @@
 #include "core/workspace/workspace.h"
 #include "support/scripted_prompts.h"
 #include "support/workspace_setup.h"
-#include "ui/charts/result_charts.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/common/prompts.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/images/window_image.h"

@@ -271,7 +271,7 @@ void AvoCharts::refreshLegend() {
 
 // The pick's exact curve is listed only beside an approximation drawn, to
 // tell them apart; an approximation only when drawn.
-std::vector<const QCPGraph*> ResultCharts::unlistedGraphs() const {
+std::vector<const QCPGraph*> AvoCharts::unlistedGraphs() const {
     std::vector<const QCPGraph*> unlisted;
     for (const QCPGraph* graph : approximations_)
         if (graph->data()->isEmpty()) unlisted.push_back(graph);

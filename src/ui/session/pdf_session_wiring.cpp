@@ -60,7 +60,7 @@ ReferenceSelectDialog* createReferenceSelectDialog(MainWindow& main, PdfViewer& 
 }
 
 QRect mainWindowImageArea(MainWindow& main) {
-    const ResultCharts* charts = main.resultCharts();
+    const AvoCharts* charts = main.resultCharts();
     const QWidget* chart = main.workspace().Charts.ResultPage == 1 ? charts->gradientChart() : charts->rppChart();
     return QRect(chart->mapTo(&main, QPoint(0, 0)), chart->size());
 }
