@@ -2,6 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/base/numbers.h"
 #include "core/workspace/workspace.h"
 
 namespace brimel {
@@ -114,6 +115,20 @@ bool MineralSourceFromKey(const std::string& key, MineralSource& source) {
             return true;
         }
     return false;
+}
+
+double ReadFluidNumber(const std::string& text, const std::string& field, char decimalSeparator) {
+    try {
+        return ParseFloat(text, decimalSeparator);
+    } catch (const Error& e) {
+        throw Error(field + ": " + e.what());
+    }
+}
+
+std::optional<double> ReadOptionalFluidNumber(const std::string& text, const std::string& field,
+                                              char decimalSeparator) {
+    if (text.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+    return ReadFluidNumber(text, field, decimalSeparator);
 }
 
 std::pair<std::string, std::string> FluidInterfaceNames(const std::string& pickName, const FluidForm& form) {

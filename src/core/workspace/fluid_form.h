@@ -2,6 +2,7 @@
 // What the Fluid substitution window holds: where to substitute, the porosity
 // and mineral of the rock, and the fluids before and after. Kept with the
 // work once a substitution or its interfaces are made from it.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,11 @@ const char* MineralSourceKey(MineralSource source);
 bool FluidIntervalFromKey(const std::string& key, FluidInterval& interval);
 bool PorositySourceFromKey(const std::string& key, PorositySource& source);
 bool MineralSourceFromKey(const std::string& key, MineralSource& source);
+
+// A number typed in a field of the form: Error "<field>: "x" is an invalid
+// float" otherwise. The optional one reads a blank field as none.
+double ReadFluidNumber(const std::string& text, const std::string& field, char decimalSeparator);
+std::optional<double> ReadOptionalFluidNumber(const std::string& text, const std::string& field, char decimalSeparator);
 
 // "Gas sand (brine)", "Gas sand (gas Sw 0.3)": the names of the in-situ and
 // substituted interfaces of a pick.
