@@ -38,6 +38,19 @@ void LoadAndChoose(Document& document) {
     command::ChooseCurve(document, CurveRole::Den, 3);
 }
 
+void LoadChooseAndPick(Document& document) {
+    LoadAndChoose(document);
+    command::MovePicks(document, kExamplePick);
+}
+
+// Brine to gas at Sw 0.3 in the lower layer, porosity from density.
+FluidForm BrineToGas() {
+    FluidForm form;
+    form.fluids.inSitu = {Hydrocarbon::Gas, 1};
+    form.fluids.target = {Hydrocarbon::Gas, 0.3};
+    return form;
+}
+
 SettingsValue SomeSettings() {
     SettingsValue settings;
     settings.ranges = {std::make_pair(2000.0, 3000.0), std::make_pair(900.0, 1800.0), std::make_pair(2.5, 2.0)};
@@ -278,6 +291,31 @@ const RefusedCase kRefused[] = {
     {"PageTwo", LoadAndChoose, [](Document& d) { command::ShowResultPage(d, 2); }, "Result page 2 does not exist"},
     {"PageBelowZero", [](Document&) {}, [](Document& d) { command::ShowResultPage(d, -1); },
      "Result page -1 does not exist"},
+    {"SubstituteBeforeCurves", LoadTwoLayerWell, [](Document& d) { command::SubstituteFluid(d, BrineToGas()); },
+     "Choose the Vp, Vs and density curves first"},
+    {"SubstituteToSwAboveOne", LoadChooseAndPick,
+     [](Document& d) {
+         FluidForm form = BrineToGas();
+         form.fluids.target.sw = 1.01;
+         command::SubstituteFluid(d, form);
+     },
+     "The target Sw 1.01 is outside [0, 1]"},
+    {"SubstituteTooHot", LoadChooseAndPick,
+     [](Document& d) {
+         FluidForm form = BrineToGas();
+         form.fluids.conditions.temperature = 351;
+         command::SubstituteFluid(d, form);
+     },
+     "The temperature 351 C is outside [-20, 350]"},
+    {"FluidInterfacesOfTheSameFluid", LoadChooseAndPick,
+     [](Document& d) {
+         FluidForm form = BrineToGas();
+         form.fluids.target.sw = 1;
+         command::AddFluidInterfaces(d, form, "Sand");
+     },
+     "The in-situ and target fluids are the same (brine)"},
+    {"FluidInterfacesBeforeAPick", LoadAndChoose,
+     [](Document& d) { command::AddFluidInterfaces(d, BrineToGas(), "Sand"); }, "There is no layer model to add yet"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, RefusedCommandTest, ::testing::ValuesIn(kRefused),

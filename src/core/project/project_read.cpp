@@ -8,6 +8,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/project/internal/project_fluid.h"
 #include "core/project/internal/project_json_field.h"
 #include "core/project/internal/project_json_parse.h"
 #include "core/project/internal/project_read_parts.h"
@@ -234,6 +235,7 @@ Workspace WorkspaceOf(const JsonField& root) {
     ReadInterfaces(root, ws);
     ReadResults(root["results"], ws.Results);
     ws.Forms = FormsOf(root["forms"]);
+    if (root.json().contains("fluid")) ws.Fluid = FluidFormOf(root["fluid"]);
     RebuildDerived(ws);
     return ws;
 }

@@ -3,6 +3,7 @@
 
 #include "core/base/atomic_write.h"
 #include "core/base/error.h"
+#include "core/project/internal/project_fluid.h"
 #include "core/project/internal/project_records.h"
 #include "core/project/project_file.h"
 #include "core/project/project_limits.h"
@@ -221,6 +222,7 @@ Json ProjectJson(const Workspace& ws) {
     project["interfaces"] = InterfacesJson(ws);
     project["results"] = ResultsJson(ws.Results);
     project["forms"] = FormsJson(ws.Forms);
+    if (ws.Fluid) project["fluid"] = FluidFormJson(*ws.Fluid);
     return project;
 }
 

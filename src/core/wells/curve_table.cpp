@@ -16,6 +16,10 @@ std::vector<TVector> CurveTable::toVector() const {
     return curves;
 }
 
+void CurveTable::append(TVector curve) {
+    curves_.emplace_back(std::move(curve));
+}
+
 bool CurveTable::operator==(const CurveTable& other) const {
     if (size() != other.size()) return false;
     for (std::size_t i = 0; i < size(); ++i)

@@ -24,6 +24,8 @@ public:
     // Curve i's shared holder, to share it without a copy.
     const Shared<TVector>& shared(std::size_t i) const { return curves_.at(i); }
     std::vector<TVector> toVector() const;
+    // A new last curve (one derived from the others, such as a substitution).
+    void append(TVector curve);
 
     // Read-only iteration over the curves.
     class const_iterator {

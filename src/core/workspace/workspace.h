@@ -20,6 +20,7 @@
 #include "core/wells/log_file.h"
 #include "core/workspace/chart_settings.h"
 #include "core/workspace/dialog_forms.h"
+#include "core/workspace/fluid_form.h"
 #include "core/workspace/percentile_store.h"
 #include "core/workspace/text_export.h"
 
@@ -141,10 +142,11 @@ public:
     Shared<PdfGrid2D> Pdf;
     ChartSettings Charts;
     TrackSettings Tracks;
-    TableExportTexts TableExport; // as typed in the Settings window
-    std::vector<RunRecord> Runs;  // in the order they were made
-    DialogForms Forms;            // what the dialogs hold, kept with the project
-    int PaletteTurn = 0;          // the next colour of InterfacePalette() an uncoloured interface takes
+    TableExportTexts TableExport;   // as typed in the Settings window
+    std::vector<RunRecord> Runs;    // in the order they were made
+    DialogForms Forms;              // what the dialogs hold, kept with the project
+    std::optional<FluidForm> Fluid; // the Fluid substitution form last applied; none before
+    int PaletteTurn = 0;            // the next colour of InterfacePalette() an uncoloured interface takes
 
     // Reads the file; only a complete result replaces curves, names and picks
     // (then ResetAfterLoad). Throws Error and changes nothing otherwise.

@@ -272,4 +272,21 @@ QIcon undoArrow(bool mirrored) {
     });
 }
 
+QIcon fluidSubstitution() {
+    return painted([](QPainter& p) {
+        QPainterPath drop;
+        drop.moveTo(16, 3);
+        drop.cubicTo(22, 12, 27, 17, 27, 21);
+        drop.cubicTo(27, 27, 22, 30, 16, 30);
+        drop.cubicTo(10, 30, 5, 27, 5, 21);
+        drop.cubicTo(5, 17, 10, 12, 16, 3);
+        p.setPen(outlinePen(kOutline, 2));
+        p.setBrush(kBlue);
+        p.drawPath(drop);
+        p.setBrush(kAmber);
+        p.drawEllipse(QPointF(13, 21), 4.5, 4.5);
+        p.drawEllipse(QPointF(20.5, 16), 2.5, 2.5);
+    });
+}
+
 } // namespace brimel::ui::icons

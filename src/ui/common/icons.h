@@ -31,5 +31,7 @@ QIcon displaySwitch(int image);
 QIcon settings();
 QIcon exportTable();
 QIcon helpAbout();
+// A brine drop with a gas bubble: "Fluid substitution".
+QIcon fluidSubstitution();
 
 } // namespace brimel::ui::icons

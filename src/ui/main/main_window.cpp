@@ -35,6 +35,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/unit_converter_dialog.h"
 #include "ui/export/well_las_file.h"
+#include "ui/fluid/fluid_substitution_window.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/background_load.h"
@@ -161,6 +162,7 @@ void MainWindow::connectHandlers() {
     connect(toolButtons_->displaySwitch(), &QToolButton::clicked, this, &MainWindow::switchDisplay);
     connect(toolButtons_->settingsButton(), &QToolButton::clicked, this, &MainWindow::openSettings);
     connect(toolButtons_->aboutButton(), &QToolButton::clicked, this, &MainWindow::showAbout);
+    connect(toolButtons_->fluidButton(), &QToolButton::clicked, this, &MainWindow::openFluidSubstitution);
     connect(tracks_, &DepthTracksView::picksDropped, this, &MainWindow::updatePicks);
     connect(interfaceList_->layerDefinitionSwitch(), &QCheckBox::toggled, this, &MainWindow::showLayerDefinition);
     connect(charts_, &AvoCharts::legendSwitched, this, &MainWindow::showRppLegend);
@@ -346,6 +348,13 @@ void MainWindow::openSettings() {
     settings_->show();
     settings_->raise();
     settings_->activateWindow();
+}
+
+void MainWindow::openFluidSubstitution() {
+    if (!fluid_) fluid_ = new FluidSubstitutionWindow(document_, prompts_, this);
+    fluid_->show();
+    fluid_->raise();
+    fluid_->activateWindow();
 }
 
 void MainWindow::applySettings(const SettingsValue& settings) {

@@ -19,6 +19,7 @@ class ProjectActions;
 
 class AboutDialog;
 class DepthTracksView;
+class FluidSubstitutionWindow;
 class InterfaceListPanel;
 class LogPanel;
 class Prompts;
@@ -45,6 +46,7 @@ public:
     QWidget* rightPanel() const { return rightPanel_; } // "Panel2"
     StatusLine* statusLine() const { return statusLine_; }
     ProjectActions* projects() const { return projects_; }
+    FluidSubstitutionWindow* fluidWindow() const { return fluid_; } // none until first opened
     bool loading() const { return loading_; }
     // The progress of a long stochastic run (hidden while there is none).
     ProgressStrip* progressStrip() const { return progress_; }
@@ -69,6 +71,8 @@ public slots:
     void showRppLegend(bool shown);
     void showResultPage(int page);
     void showAbout();
+    // The Fluid substitution window, made on first use.
+    void openFluidSubstitution();
     // The update after a pick line is dropped; `picks` are the lines' depths.
     void updatePicks(const brimel::Picks& picks);
     void updateAtCurrentLines();
@@ -107,6 +111,7 @@ private:
     void drawChosenCurve(CurveRole role);
     void setValueAxisTitle(int track, const std::string& title);
     void showCurveTexts();
+    void showSubstitutedCurves();
     void showPicks();
     void showPickModel(const PickModel& model);
     void showDisplayTracks();
@@ -129,6 +134,7 @@ private:
     ProgressStrip* progress_ = nullptr;
     SettingsDialog* settings_ = nullptr;
     AboutDialog* about_ = nullptr;
+    FluidSubstitutionWindow* fluid_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     ProjectActions* projects_ = nullptr;
     bool loading_ = false;

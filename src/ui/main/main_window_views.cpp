@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/workspace/track_points.h"
+#include "core/workspace/well_substitution.h"
 #include "ui/charts/avo_charts.h"
 #include "ui/charts/result_grids.h"
 #include "ui/common/chart_setup.h"
@@ -89,6 +90,7 @@ bool avoClassesDiffer(const ChartSettings& a, const ChartSettings& b) {
 void MainWindow::workspaceChanged(unsigned changes, const Workspace* before) {
     const bool whole = before != nullptr;
     if (changes & ChangeLog) showWell(before);
+    if ((changes & ChangeDisplay) && !(changes & ChangeCurves)) showSubstitutedCurves();
     if (changes & ChangeCurves)
         showCurves(whole); // a whole redraw of the curves shows the display mode too
     else if (changes & ChangeDisplay)
@@ -148,10 +150,16 @@ void MainWindow::clearWell() {
 // --- Chosen curves -------------------------------------------------------------
 
 void MainWindow::showCurves(bool whole) {
+    // A substitution adds curves to the well: the lists take them first.
+    if (logPanel_->curveList(CurveRole::Vp)->count() != static_cast<int>(workspace_.CurveNames.size())) {
+        logPanel_->setCurveNames(workspace_.CurveNames);
+        showChosenLists();
+    }
     if (whole)
         showChosenCurves();
     else
         showChangedCurves();
+    showSubstitutedCurves();
     showCurveTexts();                               // the lists and axis titles carry each converted curve's new unit
     drawnTracks_.ranges = workspace_.Tracks.ranges; // a new curve's track fits it: drawn above
 }
@@ -215,6 +223,31 @@ void MainWindow::drawChosenCurve(CurveRole role) {
 
 void MainWindow::setValueAxisTitle(int track, const std::string& title) {
     tracks_->track(track)->xAxis->setLabel(QString::fromStdString(title));
+}
+
+// VP_FRM, VS_FRM and RHO_FRM dashed in the tracks of the elastic logs, unless
+// chosen themselves.
+void MainWindow::showSubstitutedCurves() {
+    const char* names[kRoleCount] = {kSubstitutedVpName, kSubstitutedVsName, kSubstitutedDensityName};
+    for (int r = 0; r < kRoleCount; ++r) {
+        DepthTrack* track = tracks_->track(r);
+        int index = -1;
+        const std::string mnemonic = CurveMnemonic(names[r]);
+        for (std::size_t i = 1; i < workspace_.CurveNames.size(); ++i)
+            if (CurveMnemonic(workspace_.CurveNames[i]) == mnemonic) index = static_cast<int>(i);
+        if (index < 0 || workspace_.ImpedanceDisplay() || workspace_.ChosenCurve[r] == index ||
+            workspace_.ChosenCurve[r] < 0) {
+            if (track->substitutedCurve() && !track->substitutedCurve()->data()->isEmpty()) {
+                track->clearSubstitutedCurve();
+                track->replot();
+            }
+            continue;
+        }
+        QVector<double> values, depths;
+        plottedPoints(CurvePoints{workspace_.LogCurves[index], workspace_.LogCurves[0]}, values, depths);
+        track->setSubstitutedCurve(values, depths);
+        track->replot();
+    }
 }
 
 void MainWindow::showCurveTexts() {

@@ -23,6 +23,8 @@ ToolButtonRow::ToolButtonRow(QWidget* parent) : QWidget(parent) {
     settings_ = makeSpeedButton(this, QStringLiteral("SpeedButton10"), QStringLiteral("Settings"), icons::settings());
     export_ = makeSpeedButton(this, QStringLiteral("SpeedButton12"), QStringLiteral("Export PG and Rpp"),
                               icons::exportTable());
+    fluid_ = makeSpeedButton(this, QStringLiteral("FluidButton"), QStringLiteral("Fluid substitution"),
+                             icons::fluidSubstitution());
     about_ = makeSpeedButton(this, QStringLiteral("SpeedButton7"), QStringLiteral("Help/About"), icons::helpAbout());
     saveWmf_ =
         makeSpeedButton(this, QStringLiteral("SpeedButton13"), QStringLiteral("Save as WMF"), icons::saveImage());
@@ -35,7 +37,8 @@ ToolButtonRow::ToolButtonRow(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
-    for (QToolButton* button : {undo_, redo_, saveImage_, copyImage_, displaySwitch_, settings_, export_, about_})
+    for (QToolButton* button :
+         {undo_, redo_, saveImage_, copyImage_, displaySwitch_, settings_, export_, fluid_, about_})
         layout->addWidget(button);
     layout->addStretch(1);
 }

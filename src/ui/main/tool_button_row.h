@@ -18,6 +18,7 @@ public:
     QToolButton* settingsButton() const { return settings_; }     // "SpeedButton10"
     QToolButton* exportButton() const { return export_; }         // "SpeedButton12"
     QToolButton* aboutButton() const { return about_; }           // "SpeedButton7"
+    QToolButton* fluidButton() const { return fluid_; }           // "FluidButton"
     QToolButton* saveWmfButton() const { return saveWmf_; }       // "SpeedButton13", never visible
     QToolButton* undoButton() const { return undo_; }             // "UndoButton"
     QToolButton* redoButton() const { return redo_; }             // "RedoButton"
@@ -32,6 +33,7 @@ private:
     QToolButton* settings_ = nullptr;
     QToolButton* export_ = nullptr;
     QToolButton* about_ = nullptr;
+    QToolButton* fluid_ = nullptr;
     QToolButton* saveWmf_ = nullptr;
     QToolButton* undo_ = nullptr;
     QToolButton* redo_ = nullptr;

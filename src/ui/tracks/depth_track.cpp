@@ -113,6 +113,20 @@ void DepthTrack::clearCurve() {
     curve_->data()->clear();
 }
 
+void DepthTrack::setSubstitutedCurve(const QVector<double>& values, const QVector<double>& depths) {
+    if (!substituted_) {
+        substituted_ = addGraph(yAxis, xAxis);
+        substituted_->setObjectName(objectName() + QStringLiteral("SubstitutedSeries"));
+        substituted_->setName(QStringLiteral("Substituted"));
+        substituted_->setPen(QPen(QColor(200, 30, 30), 1, Qt::DashLine));
+    }
+    substituted_->setData(depths, values);
+}
+
+void DepthTrack::clearSubstitutedCurve() {
+    if (substituted_) substituted_->data()->clear();
+}
+
 int DepthTrack::curvePointCount() const {
     int count = 0;
     for (auto point = curve_->data()->constBegin(); point != curve_->data()->constEnd(); ++point)

@@ -24,6 +24,11 @@ public:
     // breaks the line there (a missing sample).
     void setCurve(const QVector<double>& values, const QVector<double>& depths);
     void clearCurve();
+    // The substituted log (VP_FRM, VS_FRM or RHO_FRM) dashed beside the chosen
+    // one; the graph is made on first use. Null until then.
+    void setSubstitutedCurve(const QVector<double>& values, const QVector<double>& depths);
+    void clearSubstitutedCurve();
+    QCPGraph* substitutedCurve() const { return substituted_; }
     // Points with a value, not counting the breaks.
     int curvePointCount() const;
 
@@ -61,6 +66,7 @@ private:
     void createPickItems(const QString& name);
 
     QCPGraph* curve_ = nullptr;
+    QCPGraph* substituted_ = nullptr;
     QCPLayer* pickLayer_ = nullptr;
     QCPItemRect* shading_ = nullptr;
     bool shadingSet_ = false;

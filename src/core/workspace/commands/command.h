@@ -5,6 +5,7 @@
 // Each opens one undo step, changes the workspace through its operations and
 // commits with the flags of what it touched; one that throws changes nothing.
 #include "core/workspace/commands/display_commands.h"
+#include "core/workspace/commands/fluid_commands.h"
 #include "core/workspace/commands/form_commands.h"
 #include "core/workspace/commands/interface_commands.h"
 #include "core/workspace/commands/pdf_commands.h"

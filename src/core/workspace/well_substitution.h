@@ -1,0 +1,46 @@
+#pragma once
+// Fluid substitution on the loaded well: the chosen Vp, Vs and density
+// curves, after their conversions, substituted as the form says, and the
+// saturation sweep of the current pick.
+#include <string>
+#include <vector>
+
+#include "core/fluid/fluid_settings.h"
+#include "core/fluid/log_substitution.h"
+#include "core/workspace/fluid_form.h"
+#include "core/workspace/saturation_sweep.h"
+
+namespace brimel {
+
+class Workspace;
+
+// The curves a substitution writes: mnemonic and unit.
+inline constexpr const char* kSubstitutedVpName = "VP_FRM.M/S";
+inline constexpr const char* kSubstitutedVsName = "VS_FRM.M/S";
+inline constexpr const char* kSubstitutedDensityName = "RHO_FRM.G/CC";
+
+struct WellSubstitution {
+    LogSubstitution log; // the three new curves and the counts
+    ResolvedFluids fluids;
+    double top = 0, base = 0;
+    std::vector<std::string> notes; // "Vp unit unknown: read as m/s", "porosity read as percent"
+};
+
+// Throws Error, naming the field, unless the three curves are chosen and the
+// form obeys its rules; the samples a substitution refuses are counted, not thrown.
+WellSubstitution SubstituteWell(const Workspace& ws, const FluidForm& form);
+
+// "Substituted 120 samples (3 refused: at depth 2251: the porosity 1.2 is
+// outside (0, 1)); 3000 unchanged; 5 missing. Porosity read as percent."
+std::string DescribeSubstitution(const WellSubstitution& substitution);
+
+// Adds VP_FRM, VS_FRM and RHO_FRM (m/s, m/s, g/cc) to the well, or replaces
+// their values when the well has them; a chosen one is shown anew.
+void StoreSubstitutedCurves(Workspace& ws, const LogSubstitution& log);
+
+// The sweep of the current pick: its layer means, the layer's mean porosity
+// and mineral over its samples, the form's fluids with its target
+// hydrocarbon. Throws Error unless the pick is complete.
+SweepInput PickSweepInput(const Workspace& ws, const FluidForm& form, int steps, int angle);
+
+} // namespace brimel

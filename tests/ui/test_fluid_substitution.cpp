@@ -1,0 +1,194 @@
+// The Fluid substitution window in the journey a new user walks: the example
+// well, the gas sand picked, its gas (Sw 0.3) and brine side by side, and the
+// saturation sweep; refusals change nothing. (The example's gas sand is too
+// soft a frame to hold brine in situ: Gassmann finds a dry modulus near 0.)
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <qcustomplot.h>
+
+#include "core/fluid/batzle_wang.h"
+#include "core/project/project_file.h"
+#include "core/workspace/commands/command.h"
+#include "support/harness.h"
+#include "ui/fluid/fluid_substitution_window.h"
+#include "ui/fluid/saturation_sweep_chart.h"
+#include "ui/main/log_panel.h"
+#include "ui/main/main_window.h"
+#include "ui/main/tool_button_row.h"
+#include "ui/tracks/depth_tracks_view.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+using namespace brimel::ui::test;
+
+namespace {
+
+// The example well with DT and DTS converted to m/s, RHOB the density, and
+// the pick on the shale over the gas sand.
+void pickTheGasSand(Harness& harness) {
+    harness.load(exampleWell());
+    harness.chooseCurves(1, 2, 3);
+    command::ConvertCurveUnits(harness.session().document(), CurveRole::Vp, 0, 0);
+    command::ConvertCurveUnits(harness.session().document(), CurveRole::Vs, 0, 0);
+    QVERIFY(harness.showWindow());
+    harness.window().updatePicks(Picks{2240, 2250, 2260});
+    QVERIFY(harness.workspace().HasCompleteModel());
+}
+
+// With BRIMEL_SHOTS set to a folder, each step of the journey is saved there
+// as a picture, to look at as a person would.
+void shoot(QWidget* widget, const char* name) {
+    const QString folder = qEnvironmentVariable("BRIMEL_SHOTS");
+    if (folder.isEmpty()) return;
+    QCoreApplication::processEvents();
+    widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+FluidSubstitutionWindow* openWindow(Harness& harness) {
+    harness.window().toolButtons()->fluidButton()->click();
+    return harness.window().fluidWindow();
+}
+
+// Gas at `sw` in situ, brine the target.
+void gasToBrine(FluidSubstitutionWindow* window, const QString& sw) {
+    window->field(QStringLiteral("InSituSw"))->setText(sw);
+    window->choice(QStringLiteral("InSituHydrocarbon"))->setCurrentIndex(0);
+    window->choice(QStringLiteral("TargetFluid"))->setCurrentIndex(0);
+}
+
+} // namespace
+
+class FluidSubstitutionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fluidsShowAsTyped();
+    void okWritesTheCurvesAsOneStep();
+    void refusalChangesNothing();
+    void interfacesOfThePickSideBySide();
+    void sweepOfThePick();
+};
+
+void FluidSubstitutionTest::fluidsShowAsTyped() {
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Fluid substitution"));
+    // P 20, T 80, S 0.05, G 0.6, API 35 by default: the reference fluids.
+    QCOMPARE(window->fluidLabel(0)->text(), QStringLiteral("K 2.722 GPa, ρ 1.016 g/cc, V 1636.8 m/s"));
+    QVERIFY(window->fluidLabel(1)->text().startsWith(QStringLiteral("K 0.04051 GPa, ρ 0.1295 g/cc")));
+    window->field(QStringLiteral("Temperature"))->setText(QStringLiteral("400"));
+    QVERIFY(window->fluidLabel(0)->text().contains(QStringLiteral("temperature 400")));
+    window->field(QStringLiteral("Temperature"))->setText(QStringLiteral("80"));
+    window->field(QStringLiteral("BrineModulus"))->setText(QStringLiteral("2.8"));
+    QVERIFY(window->fluidLabel(0)->text().startsWith(QStringLiteral("K 2.8 GPa, ρ 1.016")));
+    window->field(QStringLiteral("Pressure"))->setText(QStringLiteral("x"));
+    QCOMPARE(window->fluidLabel(2)->text(), QStringLiteral("Pressure: \"x\" is an invalid float"));
+}
+
+void FluidSubstitutionTest::okWritesTheCurvesAsOneStep() {
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    gasToBrine(window, QStringLiteral("0.3"));
+    shoot(&harness.window(), "1-gas-sand-picked");
+    shoot(window, "2-form");
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    shoot(window, "3-substituted-form");
+    shoot(&harness.window(), "4-substituted-tracks");
+    const Workspace& ws = harness.workspace();
+    QCOMPARE(ws.CurveNames.size(), std::size_t(8));
+    QCOMPARE(QString::fromStdString(ws.CurveNames[5]), QStringLiteral("VP_FRM.M/S"));
+    QVERIFY(window->note()->text().startsWith(QStringLiteral("Substituted ")));
+    // The lists take the new curves; the tracks draw them dashed.
+    QComboBox* vpList = harness.window().logPanel()->curveList(CurveRole::Vp);
+    QCOMPARE(vpList->count(), 8);
+    QCOMPARE(vpList->itemText(7), QStringLiteral("RHO_FRM.G/CC"));
+    DepthTrack* vpTrack = harness.window().depthTracks()->track(0);
+    QVERIFY(vpTrack->substitutedCurve());
+    QCOMPARE(vpTrack->substitutedCurve()->pen().style(), Qt::DashLine);
+    QCOMPARE(vpTrack->substitutedCurve()->data()->size(), static_cast<int>(ws.SampleCount));
+
+    // Chosen as the density, the substituted curve is measured like any other.
+    harness.chooseCurve(CurveRole::Den, 7);
+    harness.window().updatePicks(ws.CurrentPicks);
+    QVERIFY(ws.HasCompleteModel());
+    QVERIFY(ws.CurrentLayerStats.DenLower > 2.1); // brine is heavier than the gas
+
+    harness.session().document().undo(); // the pick
+    harness.session().document().undo(); // the choice
+    QCOMPARE(harness.session().document().undoLabel(), std::string("Substitute Fluid"));
+    harness.session().document().undo();
+    QCOMPARE(ws.CurveNames.size(), std::size_t(5));
+    QCOMPARE(vpList->count(), 5);
+    QVERIFY(vpTrack->substitutedCurve()->data()->isEmpty());
+}
+
+void FluidSubstitutionTest::refusalChangesNothing() {
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    const std::string before = ProjectText(harness.workspace());
+    gasToBrine(window, QStringLiteral("1.5"));
+    harness.prompts().answerError(true);
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    QCOMPARE(harness.prompts().errors().size(), 1);
+    QVERIFY(harness.prompts().errors().first().contains(QStringLiteral("The in-situ Sw 1.5 is outside [0, 1]")));
+    QCOMPARE(ProjectText(harness.workspace()), before);
+}
+
+void FluidSubstitutionTest::interfacesOfThePickSideBySide() {
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    gasToBrine(window, QStringLiteral("0.3"));
+    harness.prompts().answerText(QStringLiteral("Gas sand"));
+    window->findChild<QPushButton*>(QStringLiteral("FluidInterfaces"))->click();
+    shoot(&harness.window(), "5-interfaces-side-by-side");
+    harness.window().showResultPage(1);
+    shoot(&harness.window(), "6-interfaces-intercept-gradient");
+    harness.window().showResultPage(0);
+    const InterfaceStore& store = harness.workspace().Interfaces;
+    QCOMPARE(store.InterfaceCount(), 2);
+    QCOMPARE(QString::fromStdString(store.record(0).Name), QStringLiteral("Gas sand (gas Sw 0.3)"));
+    QCOMPARE(QString::fromStdString(store.record(1).Name), QStringLiteral("Gas sand (brine)"));
+    QVERIFY(store.record(1).VpLower > store.record(0).VpLower);
+    QCOMPARE(store.record(1).VpUpper, store.record(0).VpUpper);
+    QCOMPARE(harness.session().document().undoLabel(), std::string("Add In-situ and Substituted Interfaces"));
+    harness.session().document().undo();
+    QCOMPARE(harness.workspace().LiveRecords().size(), std::size_t(0));
+}
+
+void FluidSubstitutionTest::sweepOfThePick() {
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    gasToBrine(window, QStringLiteral("0.3"));
+    SaturationSweepChart* sweep = window->sweepChart();
+    // Vp, Vs and density, then intercept, Rpp and gradient, under two laws.
+    shoot(sweep, "7-sweep");
+    QCOMPARE(sweep->layerPlot()->graphCount(), 6);
+    QCOMPARE(sweep->interfacePlot()->graphCount(), 6);
+    QCPGraph* woodVp = sweep->layerPlot()->graph(0);
+    QCOMPARE(woodVp->data()->size(), 51);
+    // At the in-situ Sw the layer is as logged; full brine is much faster,
+    // and the first gas takes most of that away.
+    const double inSituVp = woodVp->data()->at(15)->value;
+    QVERIFY(qAbs(inSituVp - harness.workspace().CurrentLayerStats.VpLower) < 1e-6);
+    const double brineVp = woodVp->data()->at(50)->value;
+    QVERIFY(brineVp > inSituVp + 200);
+    QVERIFY(woodVp->data()->at(45)->value < inSituVp + (brineVp - inSituVp) / 2);
+    QVERIFY(sweep->layerPlot()->graph(3)->data()->at(45)->value > woodVp->data()->at(45)->value); // patchy
+    // A form the sweep cannot use says why and draws nothing.
+    window->field(QStringLiteral("InSituSw"))->setText(QStringLiteral("2"));
+    QCOMPARE(sweep->layerPlot()->graphCount(), 0);
+    QVERIFY(sweep->note()->text().contains(QStringLiteral("in-situ Sw 2")));
+}
+
+QTEST_MAIN(FluidSubstitutionTest)
+#include "test_fluid_substitution.moc"
