@@ -21,6 +21,7 @@
 #include "core/workspace/chart_settings.h"
 #include "core/workspace/dialog_forms.h"
 #include "core/workspace/result_store.h"
+#include "core/workspace/synthetic_settings.h"
 #include "core/workspace/text_export.h"
 
 namespace brimel {
@@ -145,6 +146,7 @@ public:
     std::vector<RunRecord> Runs;  // in the order they were made
     DialogForms Forms;            // what the dialogs hold, kept with the project
     int PaletteTurn = 0;          // the next colour of InterfacePalette() an uncoloured interface takes
+    SyntheticSettings Synthetic;  // the Synthetic page
 
     // Reads the file; only a complete result replaces curves, names and picks
     // (then ResetAfterLoad). Throws Error and changes nothing otherwise.
