@@ -40,6 +40,7 @@
 #include "ui/main/status_line.h"
 #include "ui/main/tool_button_row.h"
 #include "ui/session/project_actions.h"
+#include "ui/synthetic/synthetic_page.h"
 #include "ui/tracks/depth_tracks_view.h"
 
 namespace brimel::ui {
@@ -134,6 +135,8 @@ QWidget* MainWindow::createRightPanel() {
 
     tracks_ = new DepthTracksView(rightPanel_);
     charts_ = new ResultCharts(workspace_.Charts, rightPanel_);
+    synthetic_ = new SyntheticPage(document_, prompts_);
+    charts_->pageControl()->addTab(synthetic_, QStringLiteral("Synthetic"));
     auto* splitter = new QSplitter(Qt::Vertical, rightPanel_);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setHandleWidth(6);

@@ -25,6 +25,7 @@ class Prompts;
 class ResultCharts;
 class ResultGrids;
 class StatusLine;
+class SyntheticPage;
 class ToolButtonRow;
 
 class MainWindow : public QWidget, public WorkspaceObserver {
@@ -42,6 +43,7 @@ public:
     ToolButtonRow* toolButtons() const { return toolButtons_; }
     DepthTracksView* depthTracks() const { return tracks_; }
     ResultCharts* resultCharts() const { return charts_; }
+    SyntheticPage* syntheticPage() const { return synthetic_; }
     QWidget* rightPanel() const { return rightPanel_; } // "Panel2"
     StatusLine* statusLine() const { return statusLine_; }
     ProjectActions* projects() const { return projects_; }
@@ -124,6 +126,7 @@ private:
     ResultGrids* grids_ = nullptr;
     ToolButtonRow* toolButtons_ = nullptr;
     DepthTracksView* tracks_ = nullptr;
+    SyntheticPage* synthetic_ = nullptr;
     ResultCharts* charts_ = nullptr;
     QWidget* rightPanel_ = nullptr;
     ProgressStrip* progress_ = nullptr;
