@@ -94,6 +94,7 @@ protected:
 private:
     QWidget* createLeftPanel();
     QWidget* createRightPanel();
+    void fitResultPanel();
     void connectHandlers();
     void connectProjectActions();
     bool busy() const;

@@ -103,23 +103,38 @@ QWidget* SyntheticPage::buildControls() {
     exportSegy_->setEnabled(false);
     exportSegy_->setToolTip(QStringLiteral("SEG-Y export is not available yet"));
 
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    const std::pair<const char*, QWidget*> fields[] = {
-        {"Ricker", frequency_}, {"dt", dt_},       {"length", length_}, {nullptr, waveletFile}, {nullptr, waveletName_},
-        {"step", angleStep_},   {"above", above_}, {"below", below_},   {"scale", scale_}};
-    for (const auto& [label, widget] : fields) {
-        if (label) row->addWidget(new QLabel(QString::fromUtf8(label)));
-        row->addWidget(widget);
+    // Two short rows, so that the page never widens the main window.
+    auto* rows = new QGridLayout;
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setHorizontalSpacing(4);
+    rows->setVerticalSpacing(2);
+    const std::pair<const char*, QWidget*> wavelet[] = {
+        {"Ricker", frequency_}, {"dt", dt_}, {"length", length_}, {nullptr, waveletFile}, {nullptr, waveletName_}};
+    const std::pair<const char*, QWidget*> display[] = {
+        {"angle step", angleStep_}, {"above top", above_}, {"below base", below_}, {"amplitude per trace", scale_}};
+    int column = 0;
+    for (const auto& [label, widget] : wavelet) {
+        if (label) rows->addWidget(new QLabel(QString::fromUtf8(label)), 0, column++);
+        rows->addWidget(widget, 0, column++);
     }
-    row->addStretch(1);
+    column = 0;
+    for (const auto& [label, widget] : display) {
+        rows->addWidget(new QLabel(QString::fromUtf8(label)), 1, column++);
+        rows->addWidget(widget, 1, column++);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
     for (QWidget* w :
          std::initializer_list<QWidget*>{gathersButton_, tuningButton_, exportTraces, savePicture, exportSegy_})
-        row->addWidget(w);
+        buttons->addWidget(w);
+    buttons->addStretch(1);
+    rows->addLayout(buttons, 2, 0, 1, -1);
+    for (QAbstractSpinBox* box :
+         std::initializer_list<QAbstractSpinBox*>{frequency_, dt_, length_, angleStep_, above_, below_, scale_})
+        box->setMinimumWidth(40);
     auto* controls = new QWidget;
     controls->setObjectName(QStringLiteral("SyntheticControls"));
-    controls->setLayout(row);
+    controls->setLayout(rows);
 
     connect(frequency_, &QDoubleSpinBox::editingFinished, this, &SyntheticPage::applyWavelet);
     connect(dt_, &QDoubleSpinBox::editingFinished, this, &SyntheticPage::applyWavelet);
@@ -146,11 +161,10 @@ QCustomPlot* SyntheticPage::newChart(const QString& name, const QString& title) 
 QWidget* SyntheticPage::buildGathers() {
     const QString titles[kCaseCount] = {QStringLiteral("In situ"), QStringLiteral("Blocked"),
                                         QStringLiteral("Substituted")};
-    auto* gathers = new QWidget;
-    gathers->setObjectName(QStringLiteral("SyntheticGathers"));
-    auto* grid = new QGridLayout(gathers);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(2);
+    // A box layout gives a hidden chart (no substituted case) no room.
+    auto* charts = new QHBoxLayout;
+    charts->setContentsMargins(0, 0, 0, 0);
+    charts->setSpacing(2);
     for (int c = 0; c < kCaseCount; ++c) {
         QCustomPlot* chart = newChart(QStringLiteral("SyntheticGather%1").arg(c + 1), titles[c]);
         chart->yAxis->setRangeReversed(true);
@@ -165,22 +179,30 @@ QWidget* SyntheticPage::buildGathers() {
         }
         gatherCharts_[static_cast<std::size_t>(c)] = chart;
         wiggles_[static_cast<std::size_t>(c)] = std::make_unique<WiggleTraces>(chart);
-        grid->addWidget(chart, 0, c, 2, 1);
-        grid->setColumnStretch(c, 3);
+        charts->addWidget(chart, 3);
     }
     waveletChart_ = newChart(QStringLiteral("SyntheticWavelet"), QStringLiteral("Wavelet"));
     waveletChart_->xAxis->setLabel(QStringLiteral("ms"));
     waveletChart_->addGraph();
-    spectrumChart_ = newChart(QStringLiteral("SyntheticSpectrum"), QStringLiteral("Amplitude spectrum"));
+    spectrumChart_ = newChart(QStringLiteral("SyntheticSpectrum"), QStringLiteral("Spectrum"));
     spectrumChart_->xAxis->setLabel(QStringLiteral("Hz"));
     spectrumChart_->addGraph();
-    grid->addWidget(waveletChart_, 0, kCaseCount);
-    grid->addWidget(spectrumChart_, 1, kCaseCount);
-    grid->setColumnStretch(kCaseCount, 2);
+    auto* waveletColumn = new QVBoxLayout;
+    waveletColumn->setSpacing(2);
+    waveletColumn->addWidget(waveletChart_);
+    waveletColumn->addWidget(spectrumChart_);
+    charts->addLayout(waveletColumn, 2);
+
+    auto* gathers = new QWidget;
+    gathers->setObjectName(QStringLiteral("SyntheticGathers"));
     notes_ = new QLabel;
     notes_->setObjectName(QStringLiteral("SyntheticNotes"));
     notes_->setWordWrap(true);
-    grid->addWidget(notes_, 2, 0, 1, kCaseCount + 1);
+    auto* layout = new QVBoxLayout(gathers);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(charts, 1);
+    layout->addWidget(notes_);
     return gathers;
 }
 
