@@ -111,7 +111,7 @@ QWidget* SyntheticPage::buildControls() {
     const std::pair<const char*, QWidget*> wavelet[] = {
         {"Ricker", frequency_}, {"dt", dt_}, {"length", length_}, {nullptr, waveletFile}, {nullptr, waveletName_}};
     const std::pair<const char*, QWidget*> display[] = {
-        {"angle step", angleStep_}, {"above top", above_}, {"below base", below_}, {"amplitude per trace", scale_}};
+        {"step", angleStep_}, {"above", above_}, {"below", below_}, {"scale", scale_}};
     int column = 0;
     for (const auto& [label, widget] : wavelet) {
         if (label) rows->addWidget(new QLabel(QString::fromUtf8(label)), 0, column++);
