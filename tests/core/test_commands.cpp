@@ -3,6 +3,7 @@
 // that throws leaves the workspace, the history and the views as they were.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,16 @@ std::string TwoLayerWell() {
 
 void LoadTwoLayerWell(Document& document) {
     command::LoadWell(document, TwoLayerWell(), LoadLasFile(TwoLayerWell()));
+}
+
+// Five samples, 1 ms apart.
+std::string WaveletFile() {
+    static const std::string path = [] {
+        const std::string file = (Temp().path / "wavelet.txt").string();
+        std::ofstream(file, std::ios::binary) << "-0.002 0\n-0.001 -0.5\n0 1\n0.001 -0.5\n0.002 0\n";
+        return file;
+    }();
+    return path;
 }
 
 void LoadAndChoose(Document& document) {
@@ -115,6 +126,20 @@ const CommandCase kCommands[] = {
     {"ShowLegend", [](Document&) {}, [](Document& d) { command::ShowLegend(d, true); }, "Show Legend", ChangeSettings},
     {"HideLegend", [](Document& d) { command::ShowLegend(d, true); },
      [](Document& d) { command::ShowLegend(d, false); }, "Hide Legend", ChangeSettings},
+    {"RickerWavelet", [](Document&) {}, [](Document& d) { command::SetRickerWavelet(d, 30, 0.002, 0.1); },
+     "Synthetic Wavelet", ChangeSynthetic},
+    {"RickerAfterAFile", [](Document& d) { command::UseWaveletFile(d, WaveletFile()); },
+     [](Document& d) { command::SetRickerWavelet(d, 25, 0.001, 0.128); }, "Synthetic Wavelet", ChangeSynthetic},
+    {"WaveletFile", [](Document&) {}, [](Document& d) { command::UseWaveletFile(d, WaveletFile()); }, "Wavelet File",
+     ChangeSynthetic},
+    {"AngleStep", [](Document&) {}, [](Document& d) { command::SetSyntheticAngleStep(d, 45); }, "Synthetic Angles",
+     ChangeSynthetic},
+    {"Margins", [](Document&) {}, [](Document& d) { command::SetSyntheticMargins(d, 0, 35.5); }, "Synthetic Window",
+     ChangeSynthetic},
+    {"TraceScale", [](Document&) {}, [](Document& d) { command::SetTraceScale(d, 0.25); }, "Amplitude Scale",
+     ChangeSynthetic},
+    {"TuningWedge", [](Document&) {}, [](Document& d) { command::SetTuningWedge(d, 89, 1.0); }, "Tuning Wedge",
+     ChangeSynthetic},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandTest, ::testing::ValuesIn(kCommands),
@@ -224,6 +249,10 @@ const OutsideCase kOutside[] = {
      [](const Workspace& ws) { return ws.Charts.ResultPage == 1; }, ChangeSettings},
     {"LayerDefinition", [](Document& d) { command::ShowLayerDefinition(d, false); },
      [](const Workspace& ws) { return !ws.Charts.LayerDefinitionShown; }, ChangeSettings},
+    {"SyntheticPage", [](Document& d) { command::ShowResultPage(d, 2); },
+     [](const Workspace& ws) { return ws.Charts.ResultPage == 2; }, ChangeSettings},
+    {"TuningPage", [](Document& d) { command::ShowTuning(d, true); },
+     [](const Workspace& ws) { return ws.Synthetic.TuningShown; }, ChangeSynthetic},
     {"PendingConversion", [](Document& d) { command::ConvertOnNextChoice(d, CurveRole::Vs, 2); },
      [](const Workspace& ws) { return ws.PendingUnitCode(CurveRole::Vs) == 2; }, ChangeCurves},
 };
@@ -288,7 +317,34 @@ const RefusedCase kRefused[] = {
          command::ApplySettings(d, settings);
      },
      "Background trend slope: enter a negative number"},
-    {"PageTwo", LoadAndChoose, [](Document& d) { command::ShowResultPage(d, 2); }, "Result page 2 does not exist"},
+    {"PageThree", LoadAndChoose, [](Document& d) { command::ShowResultPage(d, 3); }, "Result page 3 does not exist"},
+    {"RickerAtNyquist", [](Document&) {}, [](Document& d) { command::SetRickerWavelet(d, 500, 0.001, 0.128); },
+     "The Ricker frequency 500 Hz must be above 0 and below the Nyquist frequency 500 Hz"},
+    {"RickerDtZero", [](Document&) {}, [](Document& d) { command::SetRickerWavelet(d, 25, 0, 0.128); },
+     "The sample interval dt must be above 0 s"},
+    {"RickerShort", [](Document&) {}, [](Document& d) { command::SetRickerWavelet(d, 25, 0.001, 0.0019); },
+     "The wavelet length 0.0019 s must be at least 2 dt (0.002 s)"},
+    {"WaveletFileBad", [](Document& d) { command::UseWaveletFile(d, WaveletFile()); },
+     [](Document& d) {
+         const std::string bad = (Temp().path / "bad-wavelet.txt").string();
+         std::ofstream(bad, std::ios::binary) << "0 1\n0.001 x\n";
+         command::UseWaveletFile(d, bad);
+     },
+     (Temp().path / "bad-wavelet.txt").string() + ", line 2, field 2: \"x\" is an invalid float"},
+    {"AngleStepZero", [](Document&) {}, [](Document& d) { command::SetSyntheticAngleStep(d, 0); },
+     "The angle step must be 1 to 45 degrees (it is 0)"},
+    {"AngleStep46", [](Document&) {}, [](Document& d) { command::SetSyntheticAngleStep(d, 46); },
+     "The angle step must be 1 to 45 degrees (it is 46)"},
+    {"MarginNegative", [](Document&) {}, [](Document& d) { command::SetSyntheticMargins(d, 10, -0.5); },
+     "The margin below the base pick must be 0 or more (it is -0.5)"},
+    {"TraceScaleZero", [](Document&) {}, [](Document& d) { command::SetTraceScale(d, 0); },
+     "The amplitude scale must be above 0 (it is 0)"},
+    {"TuningAngle90", [](Document&) {}, [](Document& d) { command::SetTuningWedge(d, 90, 0.05); },
+     "Angles: 90 degrees is outside 0 to 89"},
+    {"TuningThicknessZero", [](Document&) {}, [](Document& d) { command::SetTuningWedge(d, 0, 0); },
+     "The wedge's maximum thickness must be above 0 and at most 1 s (it is 0 s)"},
+    {"TuningThicknessPastOne", [](Document&) {}, [](Document& d) { command::SetTuningWedge(d, 0, 1.001); },
+     "The wedge's maximum thickness must be above 0 and at most 1 s (it is 1.001 s)"},
     {"PageBelowZero", [](Document&) {}, [](Document& d) { command::ShowResultPage(d, -1); },
      "Result page -1 does not exist"},
     {"SubstituteBeforeCurves", LoadTwoLayerWell, [](Document& d) { command::SubstituteFluid(d, BrineToGas()); },

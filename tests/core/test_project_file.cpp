@@ -192,6 +192,7 @@ void ExpectSameWorkspace(const Workspace& a, const Workspace& b) {
     EXPECT_EQ(a.TableExport, b.TableExport);
     ExpectSameRuns(a.Runs, b.Runs);
     EXPECT_EQ(a.Forms, b.Forms);
+    EXPECT_EQ(a.Synthetic, b.Synthetic);
 }
 
 // ---- A workspace with something in every field -----------------------------
@@ -285,6 +286,19 @@ Workspace RichWorkspace() {
     ws.Forms.probabilistic.fields = {{"Upper Vp", "2 700,5"}, {"Prefix", "Prob_"}};
     ws.Forms.pdf.lists = {{"selected", {"Gas sand", "Prob_1"}}, {"empty", {}}};
     ws.Forms.percentiles.fields = {{"Name", "P10 — Grüße"}};
+    ws.Synthetic.RickerFrequency = 32.5;
+    ws.Synthetic.SampleInterval = 0.002;
+    ws.Synthetic.WaveletLength = 0.1 / 3;
+    ws.Synthetic.FileWavelet = Wavelet{0.004, {-0.004, 0, 0.004}, {-0.25, 1.0 / 3.0, 0.5}};
+    ws.Synthetic.WaveletFileName = "/data/wavelets/zero phase — 30 Hz.txt";
+    ws.Synthetic.AngleStep = 5;
+    ws.Synthetic.MarginAbove = 12.25;
+    ws.Synthetic.MarginBelow = 0;
+    ws.Synthetic.TraceScale = 0.07;
+    ws.Synthetic.TuningAngle = 20;
+    ws.Synthetic.MaxThickness = 0.08;
+    ws.Synthetic.TuningShown = true;
+    ws.Charts.ResultPage = 2;
     return ws;
 }
 
@@ -336,6 +350,12 @@ TEST(ProjectFile, AProjectSavedBeforeTheLayerSwitchWasKeptOpensWithItShown) {
     nlohmann::json older = nlohmann::json::parse(ProjectText(ws));
     older["charts"].erase("layerDefinitionShown");
     EXPECT_TRUE(ParseProject(older.dump(), "older.brimel").Charts.LayerDefinitionShown);
+}
+
+TEST(ProjectFile, AProjectSavedBeforeTheSyntheticPageOpensWithItsDefaults) {
+    nlohmann::json older = nlohmann::json::parse(ProjectText(RichWorkspace()));
+    older.erase("synthetic");
+    EXPECT_EQ(ParseProject(older.dump(), "older.brimel").Synthetic, SyntheticSettings());
 }
 
 TEST(ProjectFile, StartsWithItsFormatAndVersion) {
@@ -547,6 +567,22 @@ const BrokenProject kBrokenProjects[] = {
      "picks: the top, marker and base ("},
     {"picks_top_at_marker", Edit([](Json& p) { p["picks"]["top"] = p["picks"]["marker"]; }),
      "picks: the top, marker and base ("},
+    {"synthetic_frequency_at_nyquist", Edit([](Json& p) { p["synthetic"]["rickerFrequency"] = 250; }),
+     "synthetic.rickerFrequency: The Ricker frequency 250 Hz must be above 0 and below the Nyquist frequency 250 Hz"},
+    {"synthetic_angle_step_zero", Edit([](Json& p) { p["synthetic"]["angleStep"] = 0; }),
+     "synthetic.angleStep: 0 is outside 1 .. 45"},
+    {"synthetic_margin_negative", Edit([](Json& p) { p["synthetic"]["marginAbove"] = -1; }),
+     "synthetic.marginAbove: The margin above the top pick must be 0 or more (it is -1)"},
+    {"synthetic_scale_zero", Edit([](Json& p) { p["synthetic"]["traceScale"] = 0; }),
+     "synthetic.traceScale: The amplitude scale must be above 0 (it is 0)"},
+    {"synthetic_thickness_past_one", Edit([](Json& p) { p["synthetic"]["maxThickness"] = 1.5; }),
+     "synthetic.maxThickness: The wedge's maximum thickness must be above 0 and at most 1 s (it is 1.5 s)"},
+    {"synthetic_wavelet_amplitudes_short", Edit([](Json& p) { p["synthetic"]["fileWavelet"]["amplitudes"].erase(0); }),
+     "synthetic.fileWavelet.amplitudes: "},
+    {"synthetic_wavelet_dt_zero", Edit([](Json& p) { p["synthetic"]["fileWavelet"]["dt"] = 0; }),
+     "synthetic.fileWavelet: The sample interval dt must be above 0 s (it is 0 s)"},
+    {"synthetic_page_three", Edit([](Json& p) { p["charts"]["resultPage"] = 3; }),
+     "charts.resultPage: 3 is outside 0 .. 2"},
     {"chosen_flag_without_curve", Edit([](Json& p) {
          p["chosen"]["curves"][1] = -1;
          p["chosen"]["flags"][1] = true;

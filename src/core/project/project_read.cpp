@@ -14,6 +14,7 @@
 #include "core/project/internal/project_read_parts.h"
 #include "core/project/internal/project_records.h"
 #include "core/project/project_file.h"
+#include "core/seismic/angles.h"
 #include "core/text/log_text.h"
 #include "core/wells/depth_curve.h"
 #include "core/wells/velocity.h"
@@ -159,7 +160,7 @@ ChartSettings ChartsOf(const JsonField& field) {
     const JsonField slope = field["avoTrendSlope"];
     charts.AvoTrendSlope = slope.number();
     Obey(slope, [&charts] { ValidTrendSlope(charts.AvoTrendSlope); });
-    charts.ResultPage = field["resultPage"].integer(0, 1);
+    charts.ResultPage = field["resultPage"].integer(0, kResultPageCount - 1);
     // Projects saved before the switch was kept show the layer definition.
     if (field.json().contains("layerDefinitionShown"))
         charts.LayerDefinitionShown = field["layerDefinitionShown"].boolean();
@@ -210,6 +211,40 @@ DialogForms FormsOf(const JsonField& field) {
     return {FormOf(field["probabilistic"]), FormOf(field["pdf"]), FormOf(field["percentiles"])};
 }
 
+std::optional<Wavelet> FileWaveletOf(const JsonField& field) {
+    if (field.isNull()) return std::nullopt;
+    Wavelet wavelet;
+    wavelet.dt = field["dt"].number();
+    wavelet.times = field["times"].numbers();
+    wavelet.amplitudes = field["amplitudes"].numbers(wavelet.times.size());
+    return wavelet;
+}
+
+// Projects saved before the page existed have no "synthetic": the defaults.
+SyntheticSettings SyntheticOf(const JsonField& root) {
+    SyntheticSettings s;
+    if (!root.json().contains("synthetic")) return s;
+    const JsonField field = root["synthetic"];
+    s.RickerFrequency = field["rickerFrequency"].number();
+    s.SampleInterval = field["sampleInterval"].number();
+    s.WaveletLength = field["waveletLength"].number();
+    Obey(field["rickerFrequency"], [&s] { CheckRicker(s.RickerFrequency, s.SampleInterval, s.WaveletLength); });
+    s.FileWavelet = FileWaveletOf(field["fileWavelet"]);
+    s.WaveletFileName = field["waveletFileName"].text();
+    s.AngleStep = field["angleStep"].integer(1, kSyntheticLastAngle);
+    s.MarginAbove = field["marginAbove"].number();
+    s.MarginBelow = field["marginBelow"].number();
+    Obey(field["marginAbove"], [&s] { CheckMargins(s.MarginAbove, s.MarginBelow); });
+    s.TraceScale = field["traceScale"].number();
+    Obey(field["traceScale"], [&s] { CheckTraceScale(s.TraceScale); });
+    s.TuningAngle = field["tuningAngle"].integer(0, kMaxGatherAngle);
+    s.MaxThickness = field["maxThickness"].number();
+    Obey(field["maxThickness"], [&s] { CheckTuning(s.TuningAngle, s.MaxThickness); });
+    s.TuningShown = field["tuningShown"].boolean();
+    Obey(field["fileWavelet"], [&s] { CheckSyntheticSettings(s); });
+    return s;
+}
+
 // The point lists and the current model follow from the curves and picks.
 void RebuildDerived(Workspace& ws) {
     Shared<CurvePoints>* points[3] = {&ws.VPSource, &ws.VSSource, &ws.DENSource};
@@ -236,6 +271,7 @@ Workspace WorkspaceOf(const JsonField& root) {
     ReadResults(root["results"], ws.Results);
     ws.Forms = FormsOf(root["forms"]);
     if (root.json().contains("fluid")) ws.Fluid = FluidFormOf(root["fluid"]);
+    ws.Synthetic = SyntheticOf(root);
     RebuildDerived(ws);
     return ws;
 }

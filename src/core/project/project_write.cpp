@@ -203,6 +203,21 @@ Json FormsJson(const DialogForms& forms) {
                 {"percentiles", FormJson(forms.percentiles)}};
 }
 
+Json SyntheticJson(const SyntheticSettings& s) {
+    Json fileWavelet = nullptr;
+    if (s.FileWavelet) {
+        fileWavelet = Json{{"dt", Number(s.FileWavelet->dt)},
+                           {"times", Numbers(s.FileWavelet->times)},
+                           {"amplitudes", Numbers(s.FileWavelet->amplitudes)}};
+    }
+    return Json{{"rickerFrequency", Number(s.RickerFrequency)}, {"sampleInterval", Number(s.SampleInterval)},
+                {"waveletLength", Number(s.WaveletLength)},     {"fileWavelet", std::move(fileWavelet)},
+                {"waveletFileName", s.WaveletFileName},         {"angleStep", s.AngleStep},
+                {"marginAbove", Number(s.MarginAbove)},         {"marginBelow", Number(s.MarginBelow)},
+                {"traceScale", Number(s.TraceScale)},           {"tuningAngle", s.TuningAngle},
+                {"maxThickness", Number(s.MaxThickness)},       {"tuningShown", s.TuningShown}};
+}
+
 Json ProjectJson(const Workspace& ws) {
     Json project;
     project["format"] = kProjectFormat;
@@ -223,6 +238,7 @@ Json ProjectJson(const Workspace& ws) {
     project["results"] = ResultsJson(ws.Results);
     project["forms"] = FormsJson(ws.Forms);
     if (ws.Fluid) project["fluid"] = FluidFormJson(*ws.Fluid);
+    project["synthetic"] = SyntheticJson(ws.Synthetic);
     return project;
 }
 

@@ -7,12 +7,15 @@ namespace brimel {
 
 struct PickModel;
 
+constexpr int kResultPageCount = 3;
+
 struct ChartSettings {
     bool RppLegendShown = false;
     bool AvoClassesShown = true;
     // Gradient per unit intercept of the background trend through the origin.
     double AvoTrendSlope = -1.0;
-    // The result chart in front: 0 Rpp against angle, 1 intercept/gradient.
+    // The result page in front: 0 Rpp against angle, 1 intercept/gradient,
+    // 2 the synthetic gathers.
     // A view, not work: changing it is no undo step, but a project keeps it.
     int ResultPage = 0;
     // "Show layer definition lines and Rpp": the pick lines, the shading,

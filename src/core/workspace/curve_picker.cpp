@@ -28,14 +28,6 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// The mnemonic of a header line: " DTCO .US/F  : ..." -> "DTCO" (upper case).
-std::string MnemonicKey(const std::string& name) {
-    const size_t first = name.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const size_t end = name.find_first_of(". \t", first);
-    return Upper(name.substr(first, end == std::string::npos ? std::string::npos : end - first));
-}
-
 // Index into FromUnitNames() ("us/ft", "us/m", "ft/s", "km/s", "m/s") of a
 // LAS unit text; nothing when the text is not a velocity or slowness unit.
 std::optional<int> VelocityUnitIndex(const std::string& unit) {
@@ -84,6 +76,13 @@ const char* LabelOf(CurveRole role) {
 }
 
 } // namespace
+
+std::string MnemonicKey(const std::string& name) {
+    const size_t first = name.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const size_t end = name.find_first_of(". \t", first);
+    return Upper(name.substr(first, end == std::string::npos ? std::string::npos : end - first));
+}
 
 CurvePick FindCurvesByName(const std::vector<std::string>& names, const std::vector<std::string>& units) {
     CurvePick pick;

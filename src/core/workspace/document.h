@@ -26,8 +26,9 @@ enum Change : unsigned {
     ChangePdf = 1u << 7,        // the 2D PDF and its settings
     ChangeForms = 1u << 8,      // dialog contents
     ChangeFile = 1u << 9,       // saved state, path or undo history only
-    ChangeAll = 0x3ffu,
-    ChangeOpened = 1u << 10, // with ChangeAll: a project was opened or recovered, not an undo
+    ChangeSynthetic = 1u << 10, // the Synthetic page's settings
+    ChangeAll = 0x7ffu,
+    ChangeOpened = 1u << 11, // with ChangeAll: a project was opened or recovered, not an undo
 };
 
 class WorkspaceObserver {

@@ -22,6 +22,7 @@
 #include "core/workspace/dialog_forms.h"
 #include "core/workspace/fluid_form.h"
 #include "core/workspace/percentile_store.h"
+#include "core/workspace/synthetic_settings.h"
 #include "core/workspace/text_export.h"
 
 namespace brimel {
@@ -147,6 +148,7 @@ public:
     DialogForms Forms;              // what the dialogs hold, kept with the project
     std::optional<FluidForm> Fluid; // the Fluid substitution form last applied; none before
     int PaletteTurn = 0;            // the next colour of InterfacePalette() an uncoloured interface takes
+    SyntheticSettings Synthetic;    // the Synthetic page
 
     // Reads the file; only a complete result replaces curves, names and picks
     // (then ResetAfterLoad). Throws Error and changes nothing otherwise.

@@ -43,6 +43,7 @@
 #include "ui/main/status_line.h"
 #include "ui/main/tool_button_row.h"
 #include "ui/session/project_actions.h"
+#include "ui/synthetic/synthetic_page.h"
 #include "ui/tracks/depth_tracks_view.h"
 
 namespace brimel::ui {
@@ -51,6 +52,7 @@ namespace {
 
 constexpr int kLeftPanelWidth = 304;
 constexpr int kResultPanelHeight = 255;
+constexpr int kSyntheticPanelHeight = 430;
 constexpr int kStatisticCount = 18;   // means, deviations and correlations of a pick
 constexpr int kProgressDelayMs = 500; // a shorter read shows no progress bar
 constexpr int kProgressRefreshMs = 100;
@@ -137,6 +139,8 @@ QWidget* MainWindow::createRightPanel() {
 
     tracks_ = new DepthTracksView(rightPanel_);
     charts_ = new AvoCharts(workspace_.Charts, rightPanel_);
+    synthetic_ = new SyntheticPage(document_, prompts_);
+    charts_->pageControl()->addTab(synthetic_, QStringLiteral("Synthetic"));
     auto* splitter = new QSplitter(Qt::Vertical, rightPanel_);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setHandleWidth(6);
@@ -152,6 +156,17 @@ QWidget* MainWindow::createRightPanel() {
     layout->addWidget(splitter);
     rightPanel_->installEventFilter(this); // the track widths follow its width
     return rightPanel_;
+}
+
+// The gathers need more height than the two charts: the panel grows while
+// the Synthetic page is in front.
+void MainWindow::fitResultPanel() {
+    auto* splitter = rightPanel_->findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    if (!splitter) return;
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    const int wanted =
+        workspace_.Charts.ResultPage == SyntheticPage::kPageIndex ? kSyntheticPanelHeight : kResultPanelHeight;
+    if (total > wanted) splitter->setSizes({total - wanted, wanted});
 }
 
 void MainWindow::connectHandlers() {

@@ -26,6 +26,7 @@ class Prompts;
 class AvoCharts;
 class ResultGrids;
 class StatusLine;
+class SyntheticPage;
 class ToolButtonRow;
 
 class MainWindow : public QWidget, public WorkspaceObserver {
@@ -43,6 +44,7 @@ public:
     ToolButtonRow* toolButtons() const { return toolButtons_; }
     DepthTracksView* depthTracks() const { return tracks_; }
     AvoCharts* resultCharts() const { return charts_; }
+    SyntheticPage* syntheticPage() const { return synthetic_; }
     QWidget* rightPanel() const { return rightPanel_; } // "Panel2"
     StatusLine* statusLine() const { return statusLine_; }
     ProjectActions* projects() const { return projects_; }
@@ -96,6 +98,7 @@ protected:
 private:
     QWidget* createLeftPanel();
     QWidget* createRightPanel();
+    void fitResultPanel();
     void connectHandlers();
     void connectProjectActions();
     bool busy() const;
@@ -129,6 +132,7 @@ private:
     ResultGrids* grids_ = nullptr;
     ToolButtonRow* toolButtons_ = nullptr;
     DepthTracksView* tracks_ = nullptr;
+    SyntheticPage* synthetic_ = nullptr;
     AvoCharts* charts_ = nullptr;
     QWidget* rightPanel_ = nullptr;
     ProgressStrip* progress_ = nullptr;

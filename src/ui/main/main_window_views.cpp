@@ -330,6 +330,7 @@ void MainWindow::showSettings(bool whole) {
     if (whole || workspace_.Charts.ResultPage != drawnCharts_.ResultPage) {
         const QSignalBlocker quiet(charts_->pageControl());
         charts_->pageControl()->setCurrentIndex(workspace_.Charts.ResultPage);
+        fitResultPanel();
     }
     if (whole || workspace_.Charts.LayerDefinitionShown != drawnCharts_.LayerDefinitionShown)
         showLayerDefinitionSwitch(replot);

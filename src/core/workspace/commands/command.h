@@ -13,4 +13,5 @@
 #include "core/workspace/commands/pick_commands.h"
 #include "core/workspace/commands/run_commands.h"
 #include "core/workspace/commands/settings_commands.h"
+#include "core/workspace/commands/synthetic_commands.h"
 #include "core/workspace/commands/well_commands.h"

@@ -29,7 +29,9 @@ void ShowLegend(Document& document, bool shown) {
 }
 
 void ShowResultPage(Document& document, int page) {
-    if (page < 0 || page > 1) throw Error("Result page " + std::to_string(page) + " does not exist (0 or 1)");
+    if (page < 0 || page >= kResultPageCount)
+        throw Error("Result page " + std::to_string(page) + " does not exist (0 to " +
+                    std::to_string(kResultPageCount - 1) + ")");
     OutsideHistory(document, ChangeSettings, [&](Workspace& workspace) { workspace.Charts.ResultPage = page; });
 }
 

@@ -18,8 +18,8 @@ void EditExportSetting(Document& document, TableExportField field, const std::st
 // "Show Legend" / "Hide Legend" of the Rpp chart.
 void ShowLegend(Document& document, bool shown);
 
-// The result chart in front (0 Rpp, 1 intercept/gradient): unsaved work, no
-// undo entry.
+// The result page in front (0 Rpp, 1 intercept/gradient, 2 synthetic):
+// unsaved work, no undo entry.
 void ShowResultPage(Document& document, int page);
 
 // "Show layer definition lines and Rpp": unsaved work, no undo entry.

@@ -1,0 +1,189 @@
+// The Synthetic page as a user walks it: open the example project, show the
+// page (it computes only then), read the gas sand's gathers and picks, change
+// the frequency (undoable, a refusal puts the box back), drag a pick, show the
+// tuning page, export the traces.
+#include <qcustomplot.h>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+
+#include "core/workspace/synthetic_gathers.h"
+#include "core/workspace/workspace.h"
+#include "support/harness.h"
+#include "ui/charts/avo_charts.h"
+#include "ui/main/main_window.h"
+#include "ui/session/project_actions.h"
+#include "ui/synthetic/synthetic_page.h"
+#include "ui/tracks/depth_tracks_view.h"
+
+using namespace brimel;
+using namespace brimel::ui;
+using namespace brimel::ui::test;
+
+namespace {
+
+SyntheticPage& page(Harness& h) {
+    return *h.window().syntheticPage();
+}
+
+void showPage(Harness& h) {
+    h.window().resultCharts()->pageControl()->setCurrentIndex(SyntheticPage::kPageIndex);
+}
+
+bool openExample(Harness& h) {
+    return h.showWindow() &&
+           h.window().projects()->openProject(QStringLiteral(BRIMEL_EXAMPLES "/synthetic-well.brimel"));
+}
+
+void type(QDoubleSpinBox* box, double value) {
+    box->setValue(value);
+    emit box->editingFinished();
+}
+
+// The time (ms) a pick line of gather chart `chart` is drawn at.
+double pickLineTime(SyntheticPage& p, int chart, int pick) {
+    auto* line = qobject_cast<QCPItemStraightLine*>(p.gatherChart(chart)->item(pick));
+    return line ? line->point1->coords().y() : -1;
+}
+
+} // namespace
+
+class SyntheticPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void computesOnlyWhenShown();
+    void showsTheGasSandWithItsPicks();
+    void frequencyChangeRedrawsAndUndoes();
+    void refusedFrequencyPutsTheBoxBack();
+    void pickDropRedrawsTheGathers();
+    void tuningPageMarksTheTuningThickness();
+    void exportsTheTracesAsText();
+};
+
+void SyntheticPageTest::computesOnlyWhenShown() {
+    Harness h;
+    QVERIFY(openExample(h));
+    QVERIFY(h.workspace().Charts.ResultPage != SyntheticPage::kPageIndex);
+    QCOMPARE(page(h).computeCount(), 0);
+    showPage(h);
+    QCOMPARE(h.workspace().Charts.ResultPage, SyntheticPage::kPageIndex);
+    QCOMPARE(page(h).computeCount(), 1);
+    h.window().resultCharts()->pageControl()->setCurrentIndex(0);
+    showPage(h); // nothing changed meanwhile: nothing to compute again
+    QCOMPARE(page(h).computeCount(), 1);
+}
+
+void SyntheticPageTest::showsTheGasSandWithItsPicks() {
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    SyntheticPage& p = page(h);
+    QCOMPARE(p.shownTraces(0), 16); // 0 to 45 by 3
+    QCOMPARE(p.shownTraces(1), 16);
+    QVERIFY(p.gatherChart(0)->isVisible());
+    QVERIFY(!p.gatherChart(2)->isVisible()); // no substituted curves in the example
+    QVERIFY(!p.segyButton()->isEnabled());
+    const SyntheticGathers gathers = ComputeSyntheticGathers(h.workspace());
+    QVERIFY(gathers.log.gather);
+    for (int pick = 0; pick < 3; ++pick)
+        QCOMPARE(pickLineTime(p, 0, pick), gathers.log.pickTimes[static_cast<std::size_t>(pick)] * 1000);
+}
+
+void SyntheticPageTest::frequencyChangeRedrawsAndUndoes() {
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    SyntheticPage& p = page(h);
+    const int before = p.computeCount();
+    type(p.frequencyBox(), 40);
+    QCOMPARE(h.workspace().Synthetic.RickerFrequency, 40.0);
+    QCOMPARE(QString::fromStdString(h.session().document().undoLabel()), QStringLiteral("Synthetic Wavelet"));
+    QCOMPARE(p.computeCount(), before + 1);
+    // The spectrum's peak moved to 40 Hz.
+    const QCPGraph* spectrum = p.spectrumChart()->graph(0);
+    double peakAt = 0, peak = 0;
+    for (const QCPGraphData& point : *spectrum->data())
+        if (point.value > peak) {
+            peak = point.value;
+            peakAt = point.key;
+        }
+    QVERIFY2(std::abs(peakAt - 40) < 2.5, qPrintable(QString::number(peakAt)));
+
+    h.session().document().undo();
+    QCOMPARE(h.workspace().Synthetic.RickerFrequency, 25.0);
+    QCOMPARE(p.frequencyBox()->value(), 25.0);
+}
+
+void SyntheticPageTest::refusedFrequencyPutsTheBoxBack() {
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    h.prompts().answerError(true);
+    type(page(h).frequencyBox(), 500); // the Nyquist frequency of 1 ms
+    QCOMPARE(h.prompts().errors().size(), 1);
+    QVERIFY2(h.prompts().errors()[0].contains(QStringLiteral("below the Nyquist frequency 500 Hz")),
+             qPrintable(h.prompts().errors()[0]));
+    QCOMPARE(h.workspace().Synthetic.RickerFrequency, 25.0);
+    QCOMPARE(page(h).frequencyBox()->value(), 25.0);
+}
+
+void SyntheticPageTest::pickDropRedrawsTheGathers() {
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    SyntheticPage& p = page(h);
+    const int before = p.computeCount();
+    const double markerTime = pickLineTime(p, 0, 1);
+    const double marker = h.workspace().CurrentPicks.Marker;
+    ctrlDrag(h.window().depthTracks()->track(1), marker, marker + 4);
+    QVERIFY(h.workspace().CurrentPicks.Marker > marker);
+    QCOMPARE(p.computeCount(), before + 1);
+    QVERIFY(pickLineTime(p, 0, 1) > markerTime);
+}
+
+void SyntheticPageTest::tuningPageMarksTheTuningThickness() {
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    SyntheticPage& p = page(h);
+    p.tuningButton()->click();
+    QVERIFY(h.workspace().Synthetic.TuningShown);
+    QVERIFY(p.tuningButton()->isChecked());
+    QVERIFY(p.wedgeChart()->isVisible());
+    const SyntheticTuning tuning = ComputeTuning(h.workspace());
+    QVERIFY(tuning.wedge);
+    auto* label = qobject_cast<QCPItemText*>(p.tuningChart()->item(1));
+    QVERIFY(label);
+    QVERIFY2(
+        label->text().startsWith(QStringLiteral("Tuning %1 ms").arg(tuning.wedge->tuningThickness * 1000, 0, 'f', 1)),
+        qPrintable(label->text()));
+    p.tuningAngleBox()->setValue(20);
+    emit p.tuningAngleBox()->editingFinished();
+    QCOMPARE(h.workspace().Synthetic.TuningAngle, 20);
+    QVERIFY2(label->text().endsWith(QStringLiteral("at 20\u00b0")), qPrintable(label->text()));
+}
+
+void SyntheticPageTest::exportsTheTracesAsText() {
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("traces.txt"));
+    h.prompts().answerSaveFile(path);
+    page(h).exportTraces();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.startsWith(QStringLiteral("# Synthetic angle gathers, window ")));
+    QVERIFY(text.contains(QStringLiteral("\n# In situ\ntime_s\t0deg\t3deg")));
+    QVERIFY(text.contains(QStringLiteral("\n# Blocked\n")));
+}
+
+QTEST_MAIN(SyntheticPageTest)
+#include "test_synthetic_page.moc"
