@@ -14,8 +14,8 @@ declare -A allowed=(
   [stochastic]="base rock stochastic"
   [fluid]="base fluid"
   [seismic]="base rock seismic"
-  [workspace]="base text wells rock stochastic fluid seismic workspace"
-  [project]="base text wells rock stochastic fluid seismic workspace project"
+  [workspace]="base text wells rock stochastic fluid seismic segy workspace"
+  [project]="base text wells rock stochastic fluid seismic segy workspace project"
   [segy]="base segy"
 )
 

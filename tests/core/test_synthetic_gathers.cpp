@@ -6,15 +6,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/base/error.h"
 #include "core/rock/reflectivity.h"
 #include "core/seismic/wavelet.h"
 #include "core/workspace/synthetic_gathers.h"
+#include "core/workspace/synthetic_segy.h"
 #include "core/workspace/synthetic_text.h"
 #include "core/workspace/workspace.h"
+#include "segy_read.h"
 #include "workspace_wells.h"
 
 using namespace brimel;
@@ -170,3 +174,27 @@ TEST(SyntheticText, OneBlockPerGatherWithTimeAndAngleColumns) {
 }
 
 } // namespace
+
+TEST(SyntheticSegy, TheLogGatherReadsBackThroughSegyio) {
+    const Workspace ws = PickedWell(ShaleOverSandCurves());
+    const std::string path = (Temp().path / "pick.sgy").string();
+    WriteSyntheticSegy(ws, path);
+
+    const Gather gather = *ComputeSyntheticGathers(ws).log.gather;
+    const ReadGather read = ReadWithSegyio(path);
+    EXPECT_FLOAT_EQ(read.interval, 1000.0F); // the default 1 ms, in µs
+    ASSERT_EQ(read.traces.size(), gather.traces.size());
+    for (std::size_t a = 0; a < gather.traces.size(); ++a) {
+        EXPECT_EQ(read.offsets[a], gather.angles[a]);
+        ASSERT_EQ(read.traces[a].size(), gather.traces[a].size());
+        for (std::size_t k = 0; k < gather.traces[a].size(); ++k)
+            ASSERT_EQ(read.traces[a][k], static_cast<float>(gather.traces[a][k])) << "angle " << a << ", sample " << k;
+    }
+}
+
+TEST(SyntheticSegy, NoGatherWritesNoFile) {
+    Workspace ws;
+    const std::string path = (Temp().path / "none.sgy").string();
+    EXPECT_THROW(WriteSyntheticSegy(ws, path), Error);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}

@@ -433,7 +433,7 @@ void PickUpdateTest::refusedCommandLeavesEveryView_data() {
         settings.trendSlope = 0;
         command::ApplySettings(d, settings);
     });
-    QTest::addRow("result page past the last") << true << Refusal([](Document& d) { command::ShowResultPage(d, 2); });
+    QTest::addRow("result page past the last") << true << Refusal([](Document& d) { command::ShowResultPage(d, 3); });
 }
 
 // Nothing is drawn before a command commits: one that throws leaves the

@@ -5,6 +5,7 @@
 #include <qcustomplot.h>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -64,6 +65,7 @@ private slots:
     void pickDropRedrawsTheGathers();
     void tuningPageMarksTheTuningThickness();
     void exportsTheTracesAsText();
+    void exportsTheLogGatherAsSegy();
 };
 
 void SyntheticPageTest::computesOnlyWhenShown() {
@@ -88,7 +90,6 @@ void SyntheticPageTest::showsTheGasSandWithItsPicks() {
     QCOMPARE(p.shownTraces(1), 16);
     QVERIFY(p.gatherChart(0)->isVisible());
     QVERIFY(!p.gatherChart(2)->isVisible()); // no substituted curves in the example
-    QVERIFY(!p.segyButton()->isEnabled());
     const SyntheticGathers gathers = ComputeSyntheticGathers(h.workspace());
     QVERIFY(gathers.log.gather);
     for (int pick = 0; pick < 3; ++pick)
@@ -183,6 +184,21 @@ void SyntheticPageTest::exportsTheTracesAsText() {
     QVERIFY(text.startsWith(QStringLiteral("# Synthetic angle gathers, window ")));
     QVERIFY(text.contains(QStringLiteral("\n# In situ\ntime_s\t0deg\t3deg")));
     QVERIFY(text.contains(QStringLiteral("\n# Blocked\n")));
+}
+
+void SyntheticPageTest::exportsTheLogGatherAsSegy() {
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gather.sgy"));
+    h.prompts().answerSaveFile(path);
+    page(h).segyButton()->click();
+    QCOMPARE(h.prompts().errors(), QStringList());
+    // 3,600 bytes of headers, then per angle a 240-byte header and 4-byte samples.
+    const SyntheticGathers gathers = ComputeSyntheticGathers(h.workspace());
+    const qint64 samples = static_cast<qint64>(gathers.log.gather->times.size());
+    QCOMPARE(QFileInfo(path).size(), 3600 + 16 * (240 + 4 * samples));
 }
 
 QTEST_MAIN(SyntheticPageTest)

@@ -123,6 +123,7 @@ void UndoTest::pickDropsAndDisplaySwitch() {
 void UndoTest::settingsAndSwitchesAreDrawnBackOnUndo() {
     InterfaceFixture f;
     f.loadAndPick();
+    f.addInterface("A"); // something for the legend to list: an empty one is not drawn
     MainWindow& window = f.window();
     QCustomPlot* rpp = window.resultCharts()->rppChart();
     QCheckBox* legend = window.resultCharts()->legendSwitch();

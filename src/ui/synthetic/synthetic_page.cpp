@@ -2,6 +2,7 @@
 
 #include <qcustomplot.h>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "core/base/atomic_write.h"
 #include "core/workspace/commands/command.h"
 #include "core/workspace/synthetic_gathers.h"
+#include "core/workspace/synthetic_segy.h"
 #include "core/workspace/synthetic_text.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
@@ -100,8 +102,7 @@ QWidget* SyntheticPage::buildControls() {
     auto* exportTraces = actionButton(QStringLiteral("SyntheticExportTraces"), QStringLiteral("Export traces\u2026"));
     auto* savePicture = actionButton(QStringLiteral("SyntheticSavePicture"), QStringLiteral("Save picture\u2026"));
     exportSegy_ = actionButton(QStringLiteral("SyntheticExportSegy"), QStringLiteral("Export SEG-Y\u2026"));
-    exportSegy_->setEnabled(false);
-    exportSegy_->setToolTip(QStringLiteral("SEG-Y export is not available yet"));
+    exportSegy_->setToolTip(QStringLiteral("The log gather of the current pick, one trace per angle"));
 
     // Two short rows, so that the page never widens the main window.
     auto* rows = new QGridLayout;
@@ -147,6 +148,7 @@ QWidget* SyntheticPage::buildControls() {
     connect(gathersButton_, &QToolButton::clicked, this, &SyntheticPage::showGathers);
     connect(tuningButton_, &QToolButton::clicked, this, &SyntheticPage::showTuning);
     connect(exportTraces, &QPushButton::clicked, this, &SyntheticPage::exportTraces);
+    connect(exportSegy_, &QPushButton::clicked, this, &SyntheticPage::exportSegy);
     connect(savePicture, &QPushButton::clicked, this, &SyntheticPage::savePicture);
     return controls;
 }
@@ -310,6 +312,12 @@ void SyntheticPage::exportTraces() {
                                      : SyntheticGathersText(ComputeSyntheticGathers(workspace_));
         WriteFileAtomically(path->toStdString(), text);
     });
+}
+
+void SyntheticPage::exportSegy() {
+    const auto path = prompts_.saveFile(this, QStringLiteral("Export SEG-Y"), {QStringLiteral("SEG-Y (*.sgy *.segy)")});
+    if (!path) return;
+    guarded(this, prompts_, [&] { WriteSyntheticSegy(workspace_, QFile::encodeName(*path).toStdString()); });
 }
 
 void SyntheticPage::savePicture() {

@@ -64,6 +64,7 @@ public slots:
     void showGathers();
     void showTuning();
     void exportTraces();
+    void exportSegy();
     void savePicture();
 
 private:
@@ -95,7 +96,7 @@ private:
     QDoubleSpinBox* scale_ = nullptr;
     QToolButton* gathersButton_ = nullptr;
     QToolButton* tuningButton_ = nullptr;
-    QPushButton* exportSegy_ = nullptr; // written by the SEG-Y export, not yet here
+    QPushButton* exportSegy_ = nullptr;
     QStackedWidget* views_ = nullptr;
     QLabel* notes_ = nullptr;
 

@@ -1,0 +1,15 @@
+#pragma once
+// "Export SEG-Y...": the log gather of the current pick as the Synthetic page
+// shows it, one trace per angle, on the wavelet's sample interval.
+#include <string>
+
+namespace brimel {
+
+class Workspace;
+
+// Computes the in-situ log gather from the workspace and writes it to `path`
+// atomically. Throws Error, writing nothing, when there is no gather (the
+// reason the page gives) or the writer refuses it.
+void WriteSyntheticSegy(const Workspace& ws, const std::string& path);
+
+} // namespace brimel
