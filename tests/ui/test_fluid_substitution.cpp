@@ -6,20 +6,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
 #include <qcustomplot.h>
 
+#include <cmath>
+
 #include "core/fluid/batzle_wang.h"
 #include "core/project/project_file.h"
 #include "core/workspace/commands/command.h"
 #include "support/harness.h"
+#include "ui/charts/avo_charts.h"
 #include "ui/fluid/fluid_substitution_window.h"
 #include "ui/fluid/saturation_sweep_chart.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
 #include "ui/main/tool_button_row.h"
+#include "ui/synthetic/synthetic_page.h"
 #include "ui/tracks/depth_tracks_view.h"
 
 using namespace brimel;
@@ -71,6 +76,7 @@ private slots:
     void refusalChangesNothing();
     void interfacesOfThePickSideBySide();
     void sweepOfThePick();
+    void substitutedGatherSitsBesideTheInSituOne();
 };
 
 void FluidSubstitutionTest::fluidsShowAsTyped() {
@@ -113,6 +119,14 @@ void FluidSubstitutionTest::okWritesTheCurvesAsOneStep() {
     QVERIFY(vpTrack->substitutedCurve());
     QCOMPARE(vpTrack->substitutedCurve()->pen().style(), Qt::DashLine);
     QCOMPARE(vpTrack->substitutedCurve()->data()->size(), static_cast<int>(ws.SampleCount));
+    // Dashed only where it differs: inside the interval, not over the whole log.
+    int drawn = 0;
+    for (const QCPGraphData& point : *vpTrack->substitutedCurve()->data()) {
+        if (std::isnan(point.value)) continue;
+        QVERIFY2(point.key >= 2240 && point.key <= 2260, qPrintable(QString::number(point.key)));
+        ++drawn;
+    }
+    QVERIFY(drawn > 0);
 
     // Chosen as the density, the substituted curve is measured like any other.
     harness.chooseCurve(CurveRole::Den, 7);
@@ -188,6 +202,29 @@ void FluidSubstitutionTest::sweepOfThePick() {
     window->field(QStringLiteral("InSituSw"))->setText(QStringLiteral("2"));
     QCOMPARE(sweep->layerPlot()->graphCount(), 0);
     QVERIFY(sweep->note()->text().contains(QStringLiteral("in-situ Sw 2")));
+}
+
+// The Synthetic page finds the substituted curves and draws their gather
+// beside the in-situ one, on the same angles.
+void FluidSubstitutionTest::substitutedGatherSitsBesideTheInSituOne() {
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    gasToBrine(window, QStringLiteral("0.3"));
+    SyntheticPage* page = harness.window().syntheticPage();
+    harness.window().resultCharts()->pageControl()->setCurrentIndex(SyntheticPage::kPageIndex);
+    QCOMPARE(page->shownTraces(2), 0); // nothing substituted yet
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    QCOMPARE(page->shownTraces(0), 16);
+    QCOMPARE(page->shownTraces(2), 16);
+    QVERIFY(page->gatherChart(2)->isVisible());
+    command::SetTraceScale(harness.session().document(), 0.3); // lighter wiggles for the picture
+    command::SetSyntheticMargins(harness.session().document(), 40, 40);
+    shoot(&harness.window(), "8-synthetic-side-by-side");
+    harness.session().document().undo();
+    harness.session().document().undo();
+    harness.session().document().undo();
+    QCOMPARE(page->shownTraces(2), 0);
 }
 
 QTEST_MAIN(FluidSubstitutionTest)

@@ -243,8 +243,14 @@ void MainWindow::showSubstitutedCurves() {
             }
             continue;
         }
+        // Drawn only where the substitution changed a sample: elsewhere it
+        // equals the chosen curve and would hide it under the dashes.
+        TVector changed = workspace_.LogCurves[index];
+        const TVector& chosen = workspace_.LogCurves[workspace_.ChosenCurve[r]];
+        for (std::size_t i = 0; i < changed.size() && i < chosen.size(); ++i)
+            if (changed[i] == chosen[i]) changed[i] = kNullValue;
         QVector<double> values, depths;
-        plottedPoints(CurvePoints{workspace_.LogCurves[index], workspace_.LogCurves[0]}, values, depths);
+        plottedPoints(CurvePoints{std::move(changed), workspace_.LogCurves[0]}, values, depths);
         track->setSubstitutedCurve(values, depths);
         track->replot();
     }
