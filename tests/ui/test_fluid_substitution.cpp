@@ -77,6 +77,7 @@ private slots:
     void interfacesOfThePickSideBySide();
     void sweepOfThePick();
     void substitutedGatherSitsBesideTheInSituOne();
+    void mineralTableIsEditedInTheWindow();
 };
 
 void FluidSubstitutionTest::fluidsShowAsTyped() {
@@ -225,6 +226,30 @@ void FluidSubstitutionTest::substitutedGatherSitsBesideTheInSituOne() {
     harness.session().document().undo();
     harness.session().document().undo();
     QCOMPARE(page->shownTraces(2), 0);
+}
+
+// The mineral table's K and density are typed in the window, kept with the
+// form, and a mineral that is not above 0 is refused by name.
+void FluidSubstitutionTest::mineralTableIsEditedInTheWindow() {
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    gasToBrine(window, QStringLiteral("0.3"));
+    QCOMPARE(window->field(QStringLiteral("QuartzModulus"))->text(), QStringLiteral("36.6"));
+    QCOMPARE(window->field(QStringLiteral("DolomiteDensity"))->text(), QStringLiteral("2.87"));
+    window->field(QStringLiteral("QuartzModulus"))->setText(QStringLiteral("38"));
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    QVERIFY(harness.workspace().Fluid);
+    QCOMPARE(harness.workspace().Fluid->minerals[0].modulus, 38.0);
+
+    const std::string before = ProjectText(harness.workspace());
+    window->field(QStringLiteral("ClayDensity"))->setText(QStringLiteral("0"));
+    harness.prompts().answerError(true);
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    QCOMPARE(harness.prompts().errors().size(), 1);
+    QVERIFY2(harness.prompts().errors().first().contains(QStringLiteral("clay density 0 g/cc is not above 0")),
+             qPrintable(harness.prompts().errors().first()));
+    QCOMPARE(ProjectText(harness.workspace()), before);
 }
 
 QTEST_MAIN(FluidSubstitutionTest)

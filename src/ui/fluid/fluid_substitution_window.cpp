@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kSweepSteps = 51;
 const char* const kFractionFields[] = {"QuartzFraction", "ClayFraction", "CalciteFraction", "DolomiteFraction"};
+// The mineral table's moduli and densities, editable, one per mineral.
+const char* const kModulusFields[] = {"QuartzModulus", "ClayModulus", "CalciteModulus", "DolomiteModulus"};
+const char* const kDensityFields[] = {"QuartzDensity", "ClayDensity", "CalciteDensity", "DolomiteDensity"};
 
 QString number(double value) {
     return formatNumber(value, 6);
@@ -142,13 +145,24 @@ QWidget* FluidSubstitutionWindow::createRockGroup() {
     mineral->addWidget(addChoice(QStringLiteral("ClayCurve"), {}));
     grid->addRow(QStringLiteral("Mineral"), mineral);
     auto* fractions = new QHBoxLayout;
-    const QStringList names{QStringLiteral("quartz"), QStringLiteral("clay"), QStringLiteral("calcite"),
-                            QStringLiteral("dolomite")};
+    const QStringList mineralNames{QStringLiteral("quartz"), QStringLiteral("clay"), QStringLiteral("calcite"),
+                                   QStringLiteral("dolomite")};
     for (int i = 0; i < 4; ++i) {
-        fractions->addWidget(new QLabel(names[i], group));
+        fractions->addWidget(new QLabel(mineralNames[i], group));
         fractions->addWidget(addField(QString::fromLatin1(kFractionFields[i]), QString()));
     }
     grid->addRow(QStringLiteral("Fractions"), fractions);
+    const std::pair<QString, const char* const*> table[] = {{QStringLiteral("K (GPa)"), kModulusFields},
+                                                            {QStringLiteral("ρ (g/cc)"), kDensityFields}};
+    for (const auto& [label, names] : table) {
+        auto* row = new QHBoxLayout;
+        for (int i = 0; i < 4; ++i) {
+            QLineEdit* cell = addField(QString::fromLatin1(names[i]), QString());
+            cell->setToolTip(label + QStringLiteral(" of ") + mineralNames[i]);
+            row->addWidget(cell);
+        }
+        grid->addRow(label, row);
+    }
     return group;
 }
 
@@ -239,6 +253,11 @@ void FluidSubstitutionWindow::fill(const FluidForm& form) {
     for (int i = 0; i < 4; ++i)
         field(QString::fromLatin1(kFractionFields[i]))
             ->setText(i < static_cast<int>(form.fractions.size()) ? number(form.fractions[i]) : QStringLiteral("0"));
+    for (int i = 0; i < 4 && i < static_cast<int>(form.minerals.size()); ++i) {
+        const Mineral& mineral = form.minerals[static_cast<std::size_t>(i)];
+        field(QString::fromLatin1(kModulusFields[i]))->setText(number(mineral.modulus));
+        field(QString::fromLatin1(kDensityFields[i]))->setText(number(mineral.density));
+    }
     const FluidConditions& c = form.fluids.conditions;
     field(QStringLiteral("Pressure"))->setText(number(c.pressure));
     field(QStringLiteral("Temperature"))->setText(number(c.temperature));
@@ -283,6 +302,10 @@ FluidForm FluidSubstitutionWindow::form() const {
     form.porositySource = static_cast<PorositySource>(choice(QStringLiteral("PorositySource"))->currentIndex());
     form.porosityCurve = choice(QStringLiteral("PorosityCurve"))->currentText().toStdString();
     if (form.porositySource == PorositySource::Constant) form.porosity = read("PorosityField", "Porosity");
+    for (size_t i = 0; i < 4 && i < form.minerals.size(); ++i) {
+        form.minerals[i].modulus = read(kModulusFields[i], form.minerals[i].name + " K");
+        form.minerals[i].density = read(kDensityFields[i], form.minerals[i].name + " density");
+    }
     form.mineralSource = static_cast<MineralSource>(choice(QStringLiteral("MineralSource"))->currentIndex());
     form.clayCurve = choice(QStringLiteral("ClayCurve"))->currentText().toStdString();
     if (form.mineralSource == MineralSource::Fractions) {
