@@ -189,6 +189,7 @@ QWidget* SyntheticPage::buildGathers() {
     spectrumChart_ = newChart(QStringLiteral("SyntheticSpectrum"), QStringLiteral("Spectrum"));
     spectrumChart_->xAxis->setLabel(QStringLiteral("Hz"));
     spectrumChart_->addGraph();
+    for (QCustomPlot* small : {waveletChart_, spectrumChart_}) small->xAxis->ticker()->setTickCount(3); // narrow charts
     auto* waveletColumn = new QVBoxLayout;
     waveletColumn->setSpacing(2);
     waveletColumn->addWidget(waveletChart_);

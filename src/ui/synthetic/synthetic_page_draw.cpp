@@ -20,6 +20,18 @@ namespace brimel::ui {
 
 namespace {
 
+// Where the wavelet's amplitude falls below 1 % of its peak for good, with a
+// margin: the band worth showing, rather than everything up to Nyquist.
+double SpectrumBandEnd(const Spectrum& spectrum) {
+    const auto& a = spectrum.amplitudes;
+    const double peak = a.empty() ? 0 : *std::max_element(a.begin(), a.end());
+    double end = 0;
+    for (std::size_t i = 0; i < a.size() && i < spectrum.frequencies.size(); ++i)
+        if (a[i] >= 0.01 * peak) end = spectrum.frequencies[i];
+    const double nyquist = spectrum.frequencies.empty() ? 1 : spectrum.frequencies.back();
+    return std::min(nyquist, std::max(1.2 * end, 1.0));
+}
+
 constexpr unsigned kGatherInputs = ChangeLog | ChangeCurves | ChangePicks | ChangeSynthetic;
 constexpr double kMs = 1000;
 
@@ -137,6 +149,7 @@ void SyntheticPage::drawWavelet() {
     spectrumChart_->graph(0)->setData(QVector<double>(spectrum.frequencies.begin(), spectrum.frequencies.end()),
                                       QVector<double>(spectrum.amplitudes.begin(), spectrum.amplitudes.end()), true);
     spectrumChart_->rescaleAxes();
+    spectrumChart_->xAxis->setRange(0, SpectrumBandEnd(spectrum));
     spectrumChart_->replot();
 }
 
