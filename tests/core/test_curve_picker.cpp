@@ -63,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"M", "XYZ", "USEC/FT"},
                  {2, -1, -1},
                  {0, 7, 7}},
+        PickCase{"AliasesOfOtherServices",
+                 {"DEPT.F", "GR.GAPI", "ACTC.US/F", "DT4S.US/F", "DLDN.G/CC"},
+                 {"F", "GAPI", "US/F", "US/F", "G/CC"},
+                 {2, 3, 4},
+                 {0, 0, 7}},
+        PickCase{"UsualMnemonicBeforeAlias",
+                 {"DEPT.M", "DT4P.US/F", "DTCO.US/F", "RHO.G/CC", "RHOB.G/CC"},
+                 {"M", "US/F", "US/F", "G/CC", "G/CC"},
+                 {2, -1, 4},
+                 {0, 7, 7}},
         PickCase{"DepthIsNeverChosen", {"DT.US/F", "RHOB.G/CC"}, {"US/F", "G/CC"}, {-1, -1, 1}, {7, 7, 7}},
         PickCase{"NothingKnown", {"DEPT.M", "GR.API"}, {"M", "API"}, {-1, -1, -1}, {7, 7, 7}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -97,10 +107,11 @@ TEST(ChooseCurvesByName, ConvertsEachVelocityCurveOnce) {
 TEST(ChooseCurvesByName, ReportSaysWhatWasChosenAndWhatNot) {
     EXPECT_EQ(
         brimel::DescribeCurvePick(brimel::FindCurvesByName({"D.M", "DT.US/F", "RHOB.G/CC"}, {"M", "US/F", "G/CC"})),
-        "Chosen by name: Vp DT (US/F, converted to m/s), density RHOB; not found: Vs (DTS, DTSM, DTSH, VS)");
+        "Chosen by name: Vp DT (US/F, converted to m/s), density RHOB; not found: Vs (DTS, DTSM, DTSH, VS, DT4S, DTXX, "
+        "DTYY, VELS)");
     EXPECT_EQ(brimel::DescribeCurvePick(brimel::FindCurvesByName({"D.M", "VP.M/S"}, {"M", "M/S"})),
-              "Chosen by name: Vp VP (M/S, in m/s); not found: Vs (DTS, DTSM, DTSH, VS), density (RHOB, RHOZ, DEN, "
-              "ZDEN)");
+              "Chosen by name: Vp VP (M/S, in m/s); not found: Vs (DTS, DTSM, DTSH, VS, DT4S, DTXX, DTYY, VELS), "
+              "density (RHOB, RHOZ, DEN, ZDEN, DLDN, DENS, HDEN, RHO)");
 }
 
 } // namespace

@@ -140,8 +140,10 @@ void LogLoadingTest::chooseCurvesByNameSaysWhatIsMissing() {
     harness.load(
         files.file(QStringLiteral("w.las"), QStringLiteral("~V\n~C\n D.M\n GR.API\n RHOB.G/C3\n~A\n1 2 3\n2 3 4\n")));
     harness.window().logPanel()->chooseByNameButton()->click();
-    QCOMPARE(statusText(harness.window()), QStringLiteral("Chosen by name: density RHOB; not found: Vp (DT, DTC, "
-                                                          "DTCO, AC, DTP, VP), Vs (DTS, DTSM, DTSH, VS)"));
+    QCOMPARE(
+        statusText(harness.window()),
+        QStringLiteral("Chosen by name: density RHOB; not found: Vp (DT, DTC, DTCO, AC, DTP, VP, ACTC, DT4P, DTLN, "
+                       "DTLF, DT24, VELP), Vs (DTS, DTSM, DTSH, VS, DT4S, DTXX, DTYY, VELS)"));
     QCOMPARE(harness.window().logPanel()->curveList(CurveRole::Den)->currentIndex(), 2);
     QCOMPARE(harness.window().logPanel()->curveList(CurveRole::Vp)->currentIndex(), -1);
     QVERIFY(!harness.workspace().VpChosen);

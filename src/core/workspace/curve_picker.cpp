@@ -16,9 +16,11 @@ struct RoleNames {
 
 const std::vector<RoleNames>& Roles() {
     static const std::vector<RoleNames> roles = {
-        {CurveRole::Vp, "Vp", {"DT", "DTC", "DTCO", "AC", "DTP", "VP"}},
-        {CurveRole::Vs, "Vs", {"DTS", "DTSM", "DTSH", "VS"}},
-        {CurveRole::Den, "density", {"RHOB", "RHOZ", "DEN", "ZDEN"}},
+        // In order of preference; the first mnemonic a curve has wins. The
+        // tail holds the aliases of other services and dipole tools.
+        {CurveRole::Vp, "Vp", {"DT", "DTC", "DTCO", "AC", "DTP", "VP", "ACTC", "DT4P", "DTLN", "DTLF", "DT24", "VELP"}},
+        {CurveRole::Vs, "Vs", {"DTS", "DTSM", "DTSH", "VS", "DT4S", "DTXX", "DTYY", "VELS"}},
+        {CurveRole::Den, "density", {"RHOB", "RHOZ", "DEN", "ZDEN", "DLDN", "DENS", "HDEN", "RHO"}},
     };
     return roles;
 }
