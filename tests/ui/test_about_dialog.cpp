@@ -20,7 +20,7 @@ class AboutDialogTest : public QObject {
 private slots:
     void contents();
     void versionFitsBesideTheButton();
-    void shownOnceAndHiddenByCancel();
+    void shownOnceAndHiddenByClose();
 };
 
 void AboutDialogTest::contents() {
@@ -38,7 +38,7 @@ void AboutDialogTest::contents() {
     QVERIFY(link->text().contains(QStringLiteral("href=\"https://github.com/brimel-avo/brimel\"")));
     QVERIFY(link->openExternalLinks());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(about.findChild<QPushButton*>("BitBtn1")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(about.findChild<QPushButton*>("BitBtn1")->text(), QStringLiteral("Close"));
     QLabel* version = about.findChild<QLabel*>("VersionLabel");
     QCOMPARE(version->text(), QStringLiteral("Brimel %1, GPL-3.0-or-later").arg(QString::fromUtf8(brimel::Version())));
     QVERIFY(QString::fromUtf8(brimel::Version()).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
@@ -55,7 +55,7 @@ void AboutDialogTest::versionFitsBesideTheButton() {
     QVERIFY(about.rect().contains(version));
 }
 
-void AboutDialogTest::shownOnceAndHiddenByCancel() {
+void AboutDialogTest::shownOnceAndHiddenByClose() {
     Harness harness;
     QVERIFY(harness.showWindow());
     QToolButton* help = harness.window().findChild<QToolButton*>("SpeedButton7");

@@ -68,6 +68,7 @@ private slots:
     void checkBoxActsOnItsOwnRecordWhenNamesRepeat();
     void deleteSelectedTakesEveryChosenItem();
     void deleteAllFreesNamesAndIndices();
+    void declinedDeleteAllKeepsEverything();
 };
 
 void InterfaceListTest::addedInterfacesOwnEightNamedSeries() {
@@ -158,6 +159,7 @@ void InterfaceListTest::nameLoop() {
         f.list()->selectAll();
         f.button("SpeedButton5")->click();
     } else if (before == "delete all") {
+        f.prompts().answerConfirm(true);
         f.button("SpeedButton8")->click();
     }
     const int count = f.workspace().Interfaces.InterfaceCount();
@@ -450,6 +452,7 @@ void InterfaceListTest::deleteAllFreesNamesAndIndices() {
     const int designGraphs = f.chart(4)->graphCount();
     const int depthItems = f.chart(1)->itemCount();
     for (const char* name : {"A", "B"}) f.addInterface(name);
+    f.prompts().answerConfirm(true);
     f.button("SpeedButton8")->click();
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
     QCOMPARE(f.list()->count(), 0);
@@ -461,6 +464,20 @@ void InterfaceListTest::deleteAllFreesNamesAndIndices() {
     QCOMPARE(f.workspace().Interfaces.record(0).Name, std::string("B"));
     QCOMPARE(f.graph("RPP0")->name(), QStringLiteral("B"));
     QCOMPARE(seriesCount(f, 0), 8);
+}
+
+// Delete All asks first; declined, it changes nothing and makes no step.
+void InterfaceListTest::declinedDeleteAllKeepsEverything() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    for (const char* name : {"A", "B"}) f.addInterface(name);
+    const std::string undoLabel = f.window().document().undoLabel();
+    f.prompts().answerConfirm(false);
+    f.button("SpeedButton8")->click();
+    QVERIFY2(f.prompts().questions().last().startsWith(QStringLiteral("Delete all 2 interfaces")),
+             qPrintable(f.prompts().questions().last()));
+    QCOMPARE(f.listedNames(), QStringList({"A", "B"}));
+    QCOMPARE(f.window().document().undoLabel(), undoLabel);
 }
 
 QTEST_MAIN(InterfaceListTest)

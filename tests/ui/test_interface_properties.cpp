@@ -309,6 +309,7 @@ void InterfacePropertiesTest::okAfterTheInterfaceWasDeletedChangesNothing() {
     f.loadAndPick();
     f.addInterface("A");
     openProperties(f, 0);
+    f.prompts().answerConfirm(true);
     f.button("SpeedButton8")->click(); // Delete All
     f.addInterface("C");               // record 0 again, a different interface
     control<QLineEdit>(f, "Edit7")->setText(QStringLiteral("Z"));

@@ -480,6 +480,7 @@ void PercentileDialogTest::resultsAreShownHiddenAndDeleted() {
         QCOMPARE(f.listedNames(), QStringList({"A", "C"}));
         QCOMPARE(f.list()->count(), 3);
     } else {
+        f.prompts().answerConfirm(true);
         f.button("SpeedButton8")->click();
         QVERIFY(f.workspace().Results.empty());
         QVERIFY(!resultCurve(f, first) && !resultCurve(f, second));

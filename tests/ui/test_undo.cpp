@@ -50,6 +50,7 @@ void UndoTest::deleteAllComesBackWhole() {
             v.append(it->value);
         return v;
     }();
+    f.prompts().answerConfirm(true);
     f.button("SpeedButton8")->click();
     QCOMPARE(f.list()->count(), 0);
     QVERIFY(!f.graph("RPP0"));
@@ -161,6 +162,7 @@ void UndoTest::titleAndButtonsFollowTheHistory() {
     QToolButton* undo = f.window().toolButtons()->undoButton();
     QToolButton* redo = f.window().toolButtons()->redoButton();
     f.addInterface("A");
+    f.prompts().answerConfirm(true);
     f.button("SpeedButton8")->click();
     QVERIFY(undo->isEnabled());
     QCOMPARE(undo->toolTip(), QStringLiteral("Undo Delete All Interfaces"));

@@ -62,7 +62,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     link_->setCursor(Qt::PointingHandCursor);
     link_->setToolTip(address);
 
-    close_ = new QPushButton(QStringLiteral("Cancel"), this);
+    close_ = new QPushButton(QStringLiteral("Close"), this);
     close_->setObjectName(QStringLiteral("BitBtn1"));
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);
 

@@ -382,6 +382,11 @@ void InterfaceController::deleteSelected() {
 
 void InterfaceController::deleteAll() {
     if (busy_) return;
+    const std::size_t count = workspace().LiveRecords().size();
+    if (count > 0 && !prompts_.confirm(window_, QStringLiteral("Delete all %1 interfaces, with their runs and results? "
+                                                               "Undo brings them back.")
+                                                    .arg(count)))
+        return;
     guarded(window_, prompts_, [this] { command::DeleteAllInterfaces(document_); });
 }
 
