@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +60,7 @@ class SyntheticPageTest : public QObject {
     Q_OBJECT
 private slots:
     void computesOnlyWhenShown();
+    void everyResultTabIsInSight();
     void showsTheGasSandWithItsPicks();
     void frequencyChangeRedrawsAndUndoes();
     void refusedFrequencyPutsTheBoxBack();
@@ -79,6 +81,20 @@ void SyntheticPageTest::computesOnlyWhenShown() {
     h.window().resultCharts()->pageControl()->setCurrentIndex(0);
     showPage(h); // nothing changed meanwhile: nothing to compute again
     QCOMPARE(page(h).computeCount(), 1);
+}
+
+// Three tabs share the result panel's short side: none may hide behind
+// scroll arrows, and each says its whole name in its tooltip.
+void SyntheticPageTest::everyResultTabIsInSight() {
+    Harness h;
+    QVERIFY(openExample(h));
+    QTabWidget* pages = h.window().resultCharts()->pageControl();
+    QTabBar* bar = pages->tabBar();
+    QCOMPARE(pages->count(), 3);
+    for (int i = 0; i < pages->count(); ++i) {
+        QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(pages->tabText(i)));
+        QVERIFY(!pages->tabToolTip(i).isEmpty());
+    }
 }
 
 void SyntheticPageTest::showsTheGasSandWithItsPicks() {

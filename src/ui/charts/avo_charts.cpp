@@ -1,5 +1,7 @@
 #include "ui/charts/avo_charts.h"
 
+#include <utility>
+
 #include <qcustomplot.h>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -90,13 +92,16 @@ AvoCharts::AvoCharts(const ChartSettings& settings, QWidget* parent) : QFrame(pa
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->setTabPosition(QTabWidget::West);
-    // Both tab texts must fit the panel's 255 pixels side by side.
+    // Every tab must stay in sight on the panel's 255 pixels: a text too long
+    // for its share is shortened on screen, and its tooltip says it whole.
     QFont tabFont = pages_->tabBar()->font();
     tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
     pages_->tabBar()->setFont(tabFont);
-    pages_->tabBar()->setElideMode(Qt::ElideNone);
-    pages_->addTab(rppPage(), QStringLiteral("Rpp vs. Inc. angle"));
-    pages_->addTab(gradientPage(), QStringLiteral("Intercept vs. Gradient"));
+    pages_->tabBar()->setElideMode(Qt::ElideRight);
+    pages_->setUsesScrollButtons(false);
+    for (const auto& [page, text] : {std::pair<QWidget*, QString>{rppPage(), QStringLiteral("Rpp vs. Inc. angle")},
+                                     {gradientPage(), QStringLiteral("Intercept vs. Gradient")}})
+        pages_->setTabToolTip(pages_->addTab(page, text), text);
     pages_->setCurrentIndex(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -140,7 +140,8 @@ QWidget* MainWindow::createRightPanel() {
     tracks_ = new DepthTracksView(rightPanel_);
     charts_ = new AvoCharts(workspace_.Charts, rightPanel_);
     synthetic_ = new SyntheticPage(document_, prompts_);
-    charts_->pageControl()->addTab(synthetic_, QStringLiteral("Synthetic"));
+    const int syntheticTab = charts_->pageControl()->addTab(synthetic_, QStringLiteral("Synthetic"));
+    charts_->pageControl()->setTabToolTip(syntheticTab, QStringLiteral("Synthetic angle gathers and tuning"));
     auto* splitter = new QSplitter(Qt::Vertical, rightPanel_);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setHandleWidth(6);
