@@ -267,7 +267,7 @@ void SyntheticPage::chooseWaveletFile() {
         prompts_.openFile(this, QStringLiteral("Wavelet file"),
                           {QStringLiteral("Wavelet text (*.txt *.dat *.csv)"), QStringLiteral("All files (*)")});
     if (!file) return;
-    guarded(this, prompts_, [&] { command::UseWaveletFile(document_, file->path.toStdString()); });
+    guarded(this, prompts_, [&] { command::UseWaveletFile(document_, QFile::encodeName(file->path).toStdString()); });
 }
 
 void SyntheticPage::applyAngleStep() {
@@ -311,7 +311,7 @@ void SyntheticPage::exportTraces() {
         const std::string text = workspace_.Synthetic.TuningShown
                                      ? TuningText(ComputeTuning(workspace_))
                                      : SyntheticGathersText(ComputeSyntheticGathers(workspace_));
-        WriteFileAtomically(path->toStdString(), text);
+        WriteFileAtomically(QFile::encodeName(*path).toStdString(), text);
     });
 }
 
