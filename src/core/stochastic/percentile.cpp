@@ -1,6 +1,7 @@
 #include "core/stochastic/percentile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/rock/rpp_batch.h"
+#include "core/stochastic/bracket_pass.h"
 
 namespace brimel {
 
@@ -82,51 +84,73 @@ constexpr std::size_t kSampleSize = 2048;
 // of a sample quantile, so that a bracket seldom misses.
 constexpr std::ptrdiff_t kBracketMargin = 80;
 
-// The values of ranks k and k + 1 when the bracket [lo, hi] holds both: one
-// pass counts the values below it and keeps those inside in `scratch`
-// (without branches on the data, which would mispredict about half the
-// time), and only those few are selected. Nothing when the bracket missed.
-std::optional<RankPair> RankPairInBracket(const double* values, std::size_t n, std::size_t k, double lo, double hi,
-                                          double* scratch) {
-    std::size_t below = 0, inside = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double x = values[i];
-        below += x < lo;
-        scratch[inside] = x;
-        inside +=
-            (x >= lo) & (x <= hi); // NOLINT(clang-diagnostic-bitwise-instead-of-logical): no branch in the hot loop
-    }
+// The values of ranks k and k + 1 from the `inside` values kept for a
+// bracket with `below` values under it; nothing when the bracket missed.
+std::optional<RankPair> RankPairOfKept(double* kept, std::size_t below, std::size_t inside, std::size_t k,
+                                       std::size_t n) {
     const std::size_t needed = k + 1 < n ? k + 2 : k + 1; // ranks k and k + 1 inside
     if (below > k || below + inside < needed) return std::nullopt;
-    double* last = scratch + inside;
-    double* nth = scratch + (k - below);
-    std::nth_element(scratch, nth, last);
+    double* last = kept + inside;
+    double* nth = kept + (k - below);
+    std::nth_element(kept, nth, last);
     const double next = nth + 1 != last ? *std::min_element(nth + 1, last) : *nth;
     return RankPair{*nth, next};
 }
 
-// For large inputs: a sorted sample of the values gives, around each rank, a
-// bracket that holds it, and each rank is found in its bracket. The values
-// are only read. Nothing when a bracket missed its ranks (the caller then
-// selects exactly).
-std::optional<std::vector<RankPair>> RankPairsBySample(const double* values, std::size_t n,
-                                                       const std::vector<std::size_t>& ranks) {
+// Room for the values kept inside brackets, reused from one call to the
+// next. Not zero-filled: only the few values inside are ever written.
+class BracketScratch {
+public:
+    double* room(std::size_t size) {
+        if (size > size_) {
+            data_.reset(new double[size]);
+            size_ = size;
+        }
+        return data_.get();
+    }
+
+private:
+    std::unique_ptr<double[]> data_;
+    std::size_t size_ = 0;
+};
+
+// Around each rank, a range of values that should hold ranks k and k + 1.
+std::vector<ValueRange> BracketsFromSample(const double* values, std::size_t n, const std::vector<std::size_t>& ranks) {
     std::vector<double> sample(kSampleSize);
     for (std::size_t i = 0; i < kSampleSize; ++i) sample[i] = values[i * n / kSampleSize];
     std::sort(sample.begin(), sample.end());
-
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    const std::unique_ptr<double[]> scratch(new double[n]);
-    std::vector<RankPair> pairs;
-    pairs.reserve(ranks.size());
+    std::vector<ValueRange> brackets;
+    brackets.reserve(ranks.size());
     for (std::size_t k : ranks) {
         const auto at = static_cast<std::ptrdiff_t>(k * kSampleSize / n);
         const std::ptrdiff_t first = at - kBracketMargin, last = at + 1 + kBracketMargin;
         const double lo = first < 0 ? -kInfinity : sample[first];
         const double hi = last >= static_cast<std::ptrdiff_t>(kSampleSize) ? kInfinity : sample[last];
-        const std::optional<RankPair> pair = RankPairInBracket(values, n, k, lo, hi, scratch.get());
-        if (!pair) return std::nullopt;
-        pairs.push_back(*pair);
+        brackets.push_back({lo, hi});
+    }
+    return brackets;
+}
+
+// For large inputs: a sorted sample of the values gives, around each rank, a
+// bracket that holds it, and each rank is found among the few values in its
+// bracket. The values are only read, once per group of brackets. Nothing
+// when a bracket missed its ranks (the caller then selects exactly).
+std::optional<std::vector<RankPair>> RankPairsBySample(const double* values, std::size_t n,
+                                                       const std::vector<std::size_t>& ranks, BracketScratch& scratch) {
+    const std::vector<ValueRange> brackets = BracketsFromSample(values, n, ranks);
+    double* room = scratch.room(kRangesPerPass * n);
+    std::vector<RankPair> pairs;
+    pairs.reserve(ranks.size());
+    for (std::size_t first = 0; first < brackets.size(); first += kRangesPerPass) {
+        const std::size_t count = std::min(kRangesPerPass, brackets.size() - first);
+        std::array<std::size_t, kRangesPerPass> below{}, inside{};
+        CountAndKeepInRanges(values, n, &brackets[first], count, room, below.data(), inside.data());
+        for (std::size_t g = 0; g < count; ++g) {
+            const std::optional<RankPair> pair = RankPairOfKept(room + g * n, below[g], inside[g], ranks[first + g], n);
+            if (!pair) return std::nullopt;
+            pairs.push_back(*pair);
+        }
     }
     return pairs;
 }
@@ -164,11 +188,11 @@ std::vector<double> Interpolated(const std::vector<Rank>& ranks, const std::vect
 // Percentiles of values that stay as they are: those that sampling misses
 // are selected on a copy made in `copy`.
 std::vector<double> PercentilesKeepingOrder(const double* values, std::size_t n, const std::vector<double>& levels,
-                                            std::vector<double>& copy) {
+                                            std::vector<double>& copy, BracketScratch& scratch) {
     const std::vector<Rank> ranks = RanksOf(levels, n);
     const std::vector<std::size_t> below = RanksBelow(ranks);
     std::optional<std::vector<RankPair>> pairs;
-    if (n >= kSamplingThreshold) pairs = RankPairsBySample(values, n, below);
+    if (n >= kSamplingThreshold) pairs = RankPairsBySample(values, n, below, scratch);
     if (!pairs) {
         copy.assign(values, values + n);
         pairs = RankPairsBySelection(copy, below);
@@ -182,7 +206,8 @@ std::vector<double> Percentiles(std::vector<double>& values, const std::vector<d
     const std::vector<Rank> ranks = RanksOf(levels, values.size());
     const std::vector<std::size_t> below = RanksBelow(ranks);
     std::optional<std::vector<RankPair>> pairs;
-    if (values.size() >= kSamplingThreshold) pairs = RankPairsBySample(values.data(), values.size(), below);
+    BracketScratch scratch;
+    if (values.size() >= kSamplingThreshold) pairs = RankPairsBySample(values.data(), values.size(), below, scratch);
     if (!pairs) pairs = RankPairsBySelection(values, below);
     return Interpolated(ranks, *pairs);
 }
@@ -305,10 +330,12 @@ std::vector<PercentileCurve> CurvesOfSamples(const InterfaceSamples& samples, co
         std::all_of(samples.angles.begin(), samples.angles.end(), [](int angles) { return angles == kAngleCount; });
     std::vector<double> column;
     column.reserve(count);
+    BracketScratch scratch;
     for (int a = 0; a < kAngleCount; ++a) {
         const std::vector<double>& values = samples.columns[a];
         if (allWhole) {
-            const std::vector<double> result = PercentilesKeepingOrder(values.data(), values.size(), levels, column);
+            const std::vector<double> result =
+                PercentilesKeepingOrder(values.data(), values.size(), levels, column, scratch);
             for (std::size_t j = 0; j < levels.size(); ++j) curves[j].rpp[a] = result[j];
             continue;
         }
