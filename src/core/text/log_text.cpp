@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/base/error.h"
 
 namespace brimel {
@@ -46,6 +50,23 @@ size_t Utf8SequenceLength(const unsigned char* p, size_t available) {
     for (size_t i = 1; i < length; ++i)
         if ((p[i] & 0xC0) != 0x80) return 0;
     return length;
+}
+
+// The first CR or LF from `p` on, or `end`. Lines of a well file are short,
+// so one pass looking for both beats two calls of memchr per line; sixteen
+// bytes at a time, with SSE2, which every x86-64 processor has.
+const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n'), carriageReturn = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, lineFeed), _mm_cmpeq_epi8(block, carriageReturn));
+        if (const int mask = _mm_movemask_epi8(hits)) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == '\n' || *p == '\r') return p;
+    return end;
 }
 
 void AppendHexByte(std::string& out, unsigned char c) {
@@ -116,10 +137,7 @@ bool LineCursor::next(std::string_view& line) {
     if (offset_ >= size) return false;
     const char* begin = text_.data() + offset_;
     const char* end = text_.data() + size;
-    // The line ends at the first CR or LF; memchr looks for each a block at a time.
-    const char* p = static_cast<const char*>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
-    if (!p) p = end;
-    if (const void* cr = std::memchr(begin, '\r', static_cast<size_t>(p - begin))) p = static_cast<const char*>(cr);
+    const char* p = FindLineEnd(begin, end);
     line = std::string_view(begin, static_cast<size_t>(p - begin));
     if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n') ++p;
     offset_ = static_cast<size_t>(p - text_.data()) + (p < end ? 1 : 0);

@@ -81,7 +81,7 @@ FieldNumber LasColumns::convert(size_t column, std::string_view field, size_t li
     PlainDecimal plain;
     if (ReadPlainDecimal(field, commaMayBeDecimal_, plain)) {
         value = plain.value;
-        if (plain.mark) noteDecimalMark(plain.mark, column, field, lineNumber);
+        if (plain.mark != 0 && plain.mark != decimalMark_) noteDecimalMark(plain.mark, column, field, lineNumber);
         return FieldNumber::Valid;
     }
     const char* first = field.data();
@@ -107,11 +107,7 @@ void LasColumns::take(size_t column, std::string_view field, size_t lineNumber) 
     double value = 0;
     const FieldNumber result = convert(column, field, lineNumber, value);
     if (result == FieldNumber::Valid) {
-        kind = Kind::Number;
-        if ((declaredNull_ && value == *declaredNull_) || value == kNullValue)
-            takeMissing(column, lineNumber);
-        else
-            values_[column].push_back(value);
+        takeNumber(column, value, lineNumber);
         return;
     }
     if (IsNullMarker(field)) {

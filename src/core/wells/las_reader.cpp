@@ -10,6 +10,7 @@
 #include "core/text/log_text.h"
 #include "core/text/text_encoding.h"
 #include "core/wells/internal/las_columns.h"
+#include "core/wells/internal/las_decimal.h"
 #include "core/wells/internal/las_fields.h"
 #include "core/wells/internal/las_layout.h"
 #include "core/wells/internal/las_rows.h"
@@ -56,11 +57,58 @@ void ReserveRows(const DataPass& pass, size_t rows, LasColumns& columns) {
     columns.reserve(std::min(rows, mostRows));
 }
 
+// The fields of a line as the file's delimiter splits them.
+class DelimitedFields {
+public:
+    DelimitedFields(std::string_view line, const LasLayout& layout)
+        : splitter_(line, layout.delimiter, layout.quotedFields) {}
+    bool next(std::string_view& field, bool& plain, PlainDecimal&) {
+        plain = false;
+        return splitter_.next(field);
+    }
+    bool endsAfterDelimiter() const { return splitter_.endsAfterDelimiter(); }
+    bool hasMore() {
+        std::string_view field;
+        return splitter_.next(field);
+    }
+
+private:
+    LasFieldSplitter splitter_;
+};
+
+// The same for the usual file, blank delimited without quotes: its numbers
+// are read as the fields are found.
+class BlankFields {
+public:
+    BlankFields(std::string_view line, const LasLayout&) : reader_(line) {}
+    bool next(std::string_view& field, bool& plain, PlainDecimal& decimal) {
+        return reader_.next(field, plain, decimal);
+    }
+    bool endsAfterDelimiter() const { return false; } // blanks leave no field empty
+    bool hasMore() {
+        std::string_view field;
+        bool plain = false;
+        PlainDecimal decimal;
+        return reader_.next(field, plain, decimal);
+    }
+
+private:
+    BlankFieldReader reader_;
+};
+
+void Take(LasColumns& columns, size_t column, std::string_view field, bool plain, const PlainDecimal& decimal,
+          size_t lineNumber) {
+    if (plain)
+        columns.takePlain(column, decimal, field, lineNumber);
+    else
+        columns.take(column, field, lineNumber);
+}
+
 // Once curves without data are left out, a row holding more numbers than
 // the first would mean they have data after all.
-void CheckNoFurtherField(const DataPass& pass, LasFieldSplitter& fields, size_t lineNumber, size_t count) {
-    std::string_view field;
-    if (pass.definedCurves == count || !fields.next(field)) return;
+template <typename Fields>
+void CheckNoFurtherField(const DataPass& pass, Fields& fields, size_t lineNumber, size_t count) {
+    if (pass.definedCurves == count || !fields.hasMore()) return;
     throw Error(pass.fileName + ", line " + std::to_string(lineNumber) + ": the row holds more than " +
                 std::to_string(count) + " numbers, but the first data row (line " + std::to_string(pass.firstRowLine) +
                 ") holds only " + std::to_string(count) + " of the " + std::to_string(pass.definedCurves) +
@@ -77,16 +125,19 @@ std::string ShortRowMessage(const DataPass& pass, size_t lineNumber, size_t colu
 
 // One line per depth: fields 1 .. curve count, further fields ignored. A
 // row ending in its delimiter has its last field written empty.
+template <typename Fields>
 size_t ReadPlainRows(const DataPass& pass, LasColumns& columns) {
     const size_t count = columns.count();
     ReserveRows(pass, pass.layout.dataLineCount, columns); // one row a line at most
     return ForEachDataLine(pass, [&](std::string_view line, size_t lineNumber) {
-        LasFieldSplitter fields(line, pass.layout.delimiter, pass.layout.quotedFields);
+        Fields fields(line, pass.layout);
         std::string_view field;
+        bool plain = false;
+        PlainDecimal decimal;
         bool emptyLastTaken = false;
         for (size_t column = 0; column < count; ++column) {
-            if (fields.next(field)) {
-                columns.take(column, field, lineNumber);
+            if (fields.next(field, plain, decimal)) {
+                Take(columns, column, field, plain, decimal, lineNumber);
             } else if (fields.endsAfterDelimiter() && !emptyLastTaken) {
                 emptyLastTaken = true;
                 columns.take(column, {}, lineNumber);
@@ -100,6 +151,7 @@ size_t ReadPlainRows(const DataPass& pass, LasColumns& columns) {
 
 // Wrapped: each step begins on a new line with its depth and takes as many
 // lines as its values need; a step must hold exactly one value per curve.
+template <typename Fields>
 size_t ReadWrappedSteps(const DataPass& pass, LasColumns& columns) {
     const size_t count = columns.count();
     size_t filled = 0, stepLine = 0, steps = 0;
@@ -108,9 +160,11 @@ size_t ReadWrappedSteps(const DataPass& pass, LasColumns& columns) {
         return "the step at depth " + QuotableText(depth) + " that begins on line " + std::to_string(stepLine);
     };
     ForEachDataLine(pass, [&](std::string_view line, size_t lineNumber) {
-        LasFieldSplitter fields(line, pass.layout.delimiter, pass.layout.quotedFields);
+        Fields fields(line, pass.layout);
         std::string_view field;
-        while (fields.next(field)) {
+        bool plain = false;
+        PlainDecimal decimal;
+        while (fields.next(field, plain, decimal)) {
             if (filled == count)
                 throw Error(pass.fileName + ", line " + std::to_string(lineNumber) + ": " + stepName() +
                             " holds more values than the " + std::to_string(count) + " curves of the curve section");
@@ -118,7 +172,7 @@ size_t ReadWrappedSteps(const DataPass& pass, LasColumns& columns) {
                 stepLine = lineNumber;
                 depth.assign(field.substr(0, 64));
             }
-            columns.take(filled++, field, lineNumber);
+            Take(columns, filled++, field, plain, decimal, lineNumber);
         }
         if (filled == count) {
             // Steps are about as long as the first one: room for as many.
@@ -131,6 +185,11 @@ size_t ReadWrappedSteps(const DataPass& pass, LasColumns& columns) {
         throw Error(pass.fileName + ": the file ends inside " + stepName() + ": it holds " + std::to_string(filled) +
                     " of the " + std::to_string(count) + " values of the curve section");
     return steps;
+}
+
+template <typename Fields>
+size_t ReadRows(const DataPass& pass, LasColumns& columns) {
+    return pass.layout.wrapped ? ReadWrappedSteps<Fields>(pass, columns) : ReadPlainRows<Fields>(pass, columns);
 }
 
 // Keeps the number curves; text columns are named in a note. Returns the
@@ -175,7 +234,8 @@ LogData ParseLasText(std::string_view bytes, const std::string& fileName, LoadCo
 
     LasColumns columns(names, fileName, layout.delimiter, layout.declaredNull);
     const DataPass pass{text, layout, names, fileName, control, definedCurves, first.lineNumber};
-    const size_t rows = layout.wrapped ? ReadWrappedSteps(pass, columns) : ReadPlainRows(pass, columns);
+    const bool blank = layout.delimiter == FieldDelimiter::Blank && !layout.quotedFields;
+    const size_t rows = blank ? ReadRows<BlankFields>(pass, columns) : ReadRows<DelimitedFields>(pass, columns);
     if (rows == 0)
         throw Error(fileName + ": no data row after the \"~A\" line (line " +
                     std::to_string(layout.dataMarkerIndex + 1) + ")");

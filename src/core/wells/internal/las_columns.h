@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/base/numbers.h"
+#include "core/wells/internal/las_decimal.h"
 #include "core/wells/internal/las_layout.h"
+#include "core/wells/log_file.h"
 
 namespace brimel {
 
@@ -26,6 +28,16 @@ public:
     // Field `column` (0-based) of a row on line `lineNumber` (1-based).
     // Throws Error for a value a number curve cannot hold.
     void take(size_t column, std::string_view field, size_t lineNumber);
+
+    // The same as take() for a field already read as the plain decimal
+    // `decimal` with the decimal marks of this file: the usual field, kept
+    // inline to spare a call and a second reading of its bytes.
+    void takePlain(size_t column, const PlainDecimal& decimal, std::string_view field, size_t lineNumber) {
+        Kind& kind = kinds_[column];
+        if (kind == Kind::Text) return;
+        if (decimal.mark != 0 && decimal.mark != decimalMark_) noteDecimalMark(decimal.mark, column, field, lineNumber);
+        takeNumber(column, decimal.value, lineNumber);
+    }
 
     size_t count() const { return values_.size(); }
     bool isText(size_t column) const { return kinds_[column] == Kind::Text; }
@@ -49,6 +61,14 @@ private:
     };
 
     void takeMissing(size_t column, size_t lineNumber);
+    // A number field: the missing value when it is a null marker.
+    void takeNumber(size_t column, double value, size_t lineNumber) {
+        kinds_[column] = Kind::Number;
+        if ((declaredNull_ && value == *declaredNull_) || value == kNullValue)
+            takeMissing(column, lineNumber);
+        else
+            values_[column].push_back(value);
+    }
 
     // Converts with the decimal mark the file uses; throws when it changes.
     FieldNumber convert(size_t column, std::string_view field, size_t lineNumber, double& value);
