@@ -1,10 +1,12 @@
 #include "core/workspace/text_export.h"
 
+#include <cstddef>
 #include <string>
 
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/base/windows1252.h"
+#include "core/rock/rpp_batch.h"
 
 namespace brimel {
 
@@ -55,13 +57,14 @@ std::string TableHeader(const TableSettings& settings) {
     return line;
 }
 
-std::string TableRow(const ReflAttr& record, const TableSettings& settings, int digits, char separator) {
+// Row `i` of the table, record `record`, whose Rpp is realization i of `rpp`.
+std::string TableRow(const ReflAttr& record, const RppGrid& rpp, std::size_t i, const TableSettings& settings,
+                     int digits, char separator) {
     const ElasticPair m = record.means();
     double intercept = 0, gradient = 0;
-    RppCurve rpp;
     try {
         InterceptGradient(m, intercept, gradient);
-        rpp = ComputeRppCurve(m);
+        if (!rpp.complete(i)) throw Error(RppFailure(rpp.reached[i], m));
     } catch (const Error& failure) {
         throw Error("Cannot export interface \"" + record.Name + "\": " + failure.what());
     }
@@ -74,7 +77,7 @@ std::string TableRow(const ReflAttr& record, const TableSettings& settings, int 
     std::string line = PadLeft(name, settings.nameColumnWidth);
     for (double value : {m.VpUpper, m.VsUpper, m.DenUpper, m.VpLower, m.VsLower, m.DenLower, intercept, gradient})
         line += cell(value);
-    for (double value : rpp) line += cell(value);
+    for (int angle = 0; angle < kAngleCount; ++angle) line += cell(rpp.at(i, angle));
     return line;
 }
 
@@ -112,9 +115,16 @@ std::string BuildInterfaceTable(const InterfaceStore& store, const std::vector<i
                     ")");
     const int digits = settings.digitCount > kMaxDigits ? kMaxDigits : settings.digitCount;
 
+    // The Rpp of every listed record in one batch, the same values as record by record.
+    ElasticColumns means;
+    means.reserve(listedRecords.size());
+    for (int k : listedRecords) means.push_back(store.record(k).means());
+    const RppGrid rpp = ZoeppritzRppGrid(means);
+
     std::string text;
     AppendLine(text, TableHeader(settings));
-    for (int k : listedRecords) AppendLine(text, TableRow(store.record(k), settings, digits, decimalSeparator));
+    for (std::size_t i = 0; i < listedRecords.size(); ++i)
+        AppendLine(text, TableRow(store.record(listedRecords[i]), rpp, i, settings, digits, decimalSeparator));
     return text;
 }
 
