@@ -27,7 +27,9 @@ ui::SaveChoice BenchPrompts::askSaveChanges(QWidget*, const QString& name) {
     qFatal("unexpected question about saving %s", qPrintable(name));
 }
 
+// Delete All asks first; the benchmarks that press it mean it.
 bool BenchPrompts::confirm(QWidget*, const QString& text) {
+    if (text.startsWith(QLatin1String("Delete all "))) return true;
     qFatal("unexpected question: %s", qPrintable(text));
 }
 

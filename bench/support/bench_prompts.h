@@ -1,8 +1,8 @@
 #pragma once
 // The prompt interface of the window benchmarks: file and colour questions
-// get no answer, text questions take the queued answers, and any error or
-// yes/no question stops the program, since a benchmark that meets one
-// measures the wrong thing.
+// get no answer, text questions take the queued answers, Delete All's
+// question is answered yes, and any other error or yes/no question stops the
+// program, since a benchmark that meets one measures the wrong thing.
 #include <QStringList>
 #include <deque>
 

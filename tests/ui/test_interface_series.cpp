@@ -9,6 +9,7 @@
 
 #include "ui/common/chart_setup.h"
 #include "ui/interfaces/interface_series.h"
+#include "ui/interfaces/realization_curves.h"
 #include "ui/widgets/plot_batch.h"
 
 using namespace brimel;
@@ -72,6 +73,7 @@ private slots:
     void realizationsDrawAboveTheChartsOwnSeries();
     void realizationsStackInBlocksInRecordOrder();
     void blocksMadeOutOfOrderStillStackInRecordOrder();
+    void aBlockDrawsOneCurveSetPerLook();
     void showingOneRealizationRedrawsItsBlockOnly();
     void emptiedBlocksGiveTheirLayersBack();
     void hiddenChartIsReplottedWhenShown();
@@ -138,8 +140,10 @@ void InterfaceSeriesTest::removalLeavesTheRestInOrder() {
 void InterfaceSeriesTest::findByComponentName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected"); // objectName of the series found, empty for none
-    QTest::addRow("curve") << "RPP12"
-                           << "RPP12";
+    QTest::addRow("curve") << "RPP3"
+                           << "RPP3";
+    QTest::addRow("realization draws in its block's curve set") << "RPP12"
+                                                                << "";
     QTest::addRow("point") << "PG3"
                            << "PG3";
     QTest::addRow("marker line of track 2") << "C2_3"
@@ -188,10 +192,11 @@ void InterfaceSeriesTest::realizationsDrawAboveTheChartsOwnSeries() {
     // Layers are drawn in order: the chart's own series, realizations, picked interfaces.
     const int main = rppChart->layer(QStringLiteral("main"))->index();
     QCOMPARE(current->layer()->index(), main);
-    QCOMPARE(set.rppGraph(1)->layer()->index(), main + 1);
-    QCOMPARE(set.rppGraph(0)->layer()->index(), main + 2);
-    QCOMPARE(set.pgGraph(0)->layer()->index(), charts.plots[4]->layer(QStringLiteral("main"))->index() + 2);
-    QVERIFY(!set.rppGraph(1)->antialiased());
+    QCOMPARE(set.rppLayer(1)->index(), main + 1);
+    QCOMPARE(set.rppLayer(0)->index(), main + 2);
+    QCOMPARE(set.pgLayer(0)->index(), charts.plots[4]->layer(QStringLiteral("main"))->index() + 2);
+    set.replot();
+    QVERIFY(!set.rppLayer(1)->children().first()->antialiased());
     QCOMPARE(rppChart->legend->itemCount(), 0);
 }
 
@@ -202,7 +207,7 @@ constexpr int kBlock = InterfaceSeries::kRealizationsPerLayer;
 // The layer indices of the curves of records `ks`, in that order.
 std::vector<int> curveLayerIndices(const InterfaceSeries& set, const std::vector<int>& ks) {
     std::vector<int> result;
-    for (int k : ks) result.push_back(set.rppGraph(k)->layer()->index());
+    for (int k : ks) result.push_back(set.rppLayer(k)->index());
     return result;
 }
 
@@ -222,21 +227,23 @@ void InterfaceSeriesTest::realizationsStackInBlocksInRecordOrder() {
     const std::vector<int> expected = {main + 1, main + 1, main + 2, main + 2, main + 3, main + 3};
     QCOMPARE(curveLayerIndices(set, {kBlock - 2, kBlock - 1, kBlock, kBlock + 1, 2 * kBlock + 5, 2 * kBlock + 6}),
              expected);
-    QCOMPARE(set.rppGraph(0)->layer()->index(), main + 4); // the picked interface above them all
+    QCOMPARE(set.rppLayer(0)->index(), main + 4); // the picked interface above them all
     const int igMain = charts.plots[4]->layer(QStringLiteral("main"))->index();
-    QCOMPARE(set.pgGraph(kBlock - 1)->layer()->index(), igMain + 1);
-    QCOMPARE(set.pgGraph(kBlock)->layer()->index(), igMain + 2);
-    QCOMPARE(set.pgGraph(0)->layer()->index(), igMain + 4);
+    QCOMPARE(set.pgLayer(kBlock - 1)->index(), igMain + 1);
+    QCOMPARE(set.pgLayer(kBlock)->index(), igMain + 2);
+    QCOMPARE(set.pgLayer(0)->index(), igMain + 4);
     for (int k : {kBlock - 1, kBlock, 2 * kBlock + 5}) {
-        QCOMPARE(set.rppGraph(k)->layer()->mode(), QCPLayer::lmBuffered);
-        QCOMPARE(set.pgGraph(k)->layer()->mode(), QCPLayer::lmBuffered);
+        QCOMPARE(set.rppLayer(k)->mode(), QCPLayer::lmBuffered);
+        QCOMPARE(set.pgLayer(k)->mode(), QCPLayer::lmBuffered);
     }
-    // Within a block, curves draw in record order.
-    const QList<QCPLayerable*> block1 = set.rppGraph(kBlock)->layer()->children();
-    QCOMPARE(block1.size(), 2);
-    QCOMPARE(block1[0], set.rppGraph(kBlock));
-    QCOMPARE(block1[1], set.rppGraph(kBlock + 1));
-    QCOMPARE(set.find(rppName(kBlock + 1)), set.rppGraph(kBlock + 1));
+    // Within a block, curves draw in record order, as one curve set and one point set.
+    set.replot();
+    const QList<QCPLayerable*> block1 = set.rppLayer(kBlock)->children();
+    QCOMPARE(block1.size(), 1);
+    QCOMPARE(qobject_cast<RealizationCurves*>(block1[0])->records(), (std::vector<int>{kBlock, kBlock + 1}));
+    QCOMPARE(set.pgLayer(kBlock)->children().size(), 1);
+    QCOMPARE(qobject_cast<QCPGraph*>(set.pgLayer(kBlock)->children()[0])->dataCount(), 2);
+    QVERIFY(!set.rppGraph(kBlock + 1));
 }
 
 void InterfaceSeriesTest::blocksMadeOutOfOrderStillStackInRecordOrder() {
@@ -252,6 +259,42 @@ void InterfaceSeriesTest::blocksMadeOutOfOrderStillStackInRecordOrder() {
     const std::vector<int> expected = {main + 1, main + 2, main + 3, main + 4};
     QCOMPARE(curveLayerIndices(set, {0, kBlock, 2 * kBlock, 3 * kBlock}), expected);
     QCOMPARE(charts.plots[3]->layer(QStringLiteral("interfaces"))->index(), main + 5);
+}
+
+void InterfaceSeriesTest::aBlockDrawsOneCurveSetPerLook() {
+    Charts charts;
+    InterfaceSeries set(charts.interfaceCharts());
+    std::vector<RppCurve> rpp;
+    std::vector<std::array<double, 2>> points;
+    set.addRealizations(realizations(0, 4, rpp, points));
+    set.setLook(2, {Qt::red, 2});
+    set.setShown(1, false);
+    set.replot();
+    const QList<QCPLayerable*> sets = set.rppLayer(0)->children();
+    QCOMPARE(sets.size(), 2);
+    auto* grey = qobject_cast<RealizationCurves*>(sets[0]);
+    auto* red = qobject_cast<RealizationCurves*>(sets[1]);
+    QCOMPARE(grey->records(), (std::vector<int>{0, 3}));
+    QCOMPARE(grey->pen(), QPen(QColor(Qt::gray), 1));
+    QCOMPARE(red->records(), (std::vector<int>{2}));
+    QCOMPARE(red->pen(), QPen(QColor(Qt::red), 2));
+    QCOMPARE(set.pgLayer(0)->children().size(), 2);
+    QVERIFY(!set.shown(1));
+    QCOMPARE(set.look(2).colour, QColor(Qt::red));
+    // The chart's fit sees the shown curves: realization 0 at 0 degrees, 3 at 45.
+    bool found = false;
+    const QCPRange values = grey->getValueRange(found);
+    QVERIFY(found);
+    QCOMPARE(values.lower, rpp[0][0]);
+    QCOMPARE(values.upper, rpp[3][kAngleCount - 1]);
+
+    set.setShown(1, true);
+    set.setLook(2, {Qt::gray, 1});
+    set.replot();
+    QCOMPARE(set.rppLayer(0)->children().size(), 1);
+    QCOMPARE(qobject_cast<RealizationCurves*>(set.rppLayer(0)->children()[0])->records(),
+             (std::vector<int>{0, 1, 2, 3}));
+    set.removeAll();
 }
 
 void InterfaceSeriesTest::showingOneRealizationRedrawsItsBlockOnly() {
@@ -316,7 +359,7 @@ void InterfaceSeriesTest::emptiedBlocksGiveTheirLayersBack() {
     // A run after Delete All starts its blocks afresh.
     set.addRealizations(realizations(0, 2, rpp, points));
     set.replot();
-    QCOMPARE(set.rppGraph(1)->layer()->index(), rppChart->layer(QStringLiteral("main"))->index() + 1);
+    QCOMPARE(set.rppLayer(1)->index(), rppChart->layer(QStringLiteral("main"))->index() + 1);
     QCOMPARE(rppChart->layerCount(), rppLayers + 1);
     set.removeAll();
 }

@@ -237,6 +237,17 @@ RppGrid ZoeppritzRppGrid(const ElasticColumns& layers, RppInstructions instructi
     return grid;
 }
 
+std::vector<RppCurve> ComputeRppCurves(const ElasticColumns& layers) {
+    const RppGrid grid = ZoeppritzRppGrid(layers);
+    std::vector<RppCurve> curves;
+    curves.reserve(grid.count);
+    for (std::size_t i = 0; i < grid.count; ++i) {
+        if (!grid.complete(i)) throw Error(RppFailure(grid.reached[i], layers.at(i)));
+        curves.push_back(grid.curve(i));
+    }
+    return curves;
+}
+
 std::string RppFailure(int angle, const ElasticPair& layers) {
     try {
         ZoeppritzRpp(angle, layers);

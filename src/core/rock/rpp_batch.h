@@ -56,6 +56,10 @@ struct RppGrid {
 
 RppGrid ZoeppritzRppGrid(const ElasticColumns& layers, RppInstructions instructions = RppInstructions::Best);
 
+// ComputeRppCurve of every realization, through the grid: the same values,
+// and the same error for the first realization that has no curve.
+std::vector<RppCurve> ComputeRppCurves(const ElasticColumns& layers);
+
 // The message ZoeppritzRpp(angle, layers) throws. Only for a failed realization.
 std::string RppFailure(int angle, const ElasticPair& layers);
 

@@ -227,8 +227,9 @@ void AvoCharts::rescaleRppChart() {
     QCPRange angles = kMinimumAngleRange;
     QCPRange values;
     bool anyValues = false;
-    for (int i = 0; i < rppChart_->graphCount(); ++i) {
-        QCPGraph* graph = rppChart_->graph(i);
+    // Plottables, not graphs: realizations draw as curve sets.
+    for (int i = 0; i < rppChart_->plottableCount(); ++i) {
+        QCPAbstractPlottable* graph = rppChart_->plottable(i);
         bool found = false;
         const QCPRange keys = graph->visible() ? graph->getKeyRange(found) : QCPRange();
         if (!found) continue;

@@ -10,6 +10,7 @@
 
 #include "core/base/error.h"
 #include "core/rock/interface_rules.h"
+#include "core/rock/rpp_batch.h"
 #include "core/workspace/commands/interface_commands.h"
 #include "core/workspace/commands/percentile_commands.h"
 #include "core/workspace/interface_palette.h"
@@ -251,18 +252,22 @@ void InterfaceController::drawRecords(const std::vector<int>& ks) {
         while (end < ks.size() && ks[end] == ks[end - 1] + 1 && !store.state(ks[end]).picked &&
                store.state(ks[end]).colour == state.colour)
             ++end;
-        std::vector<RppCurve> rpp;
+        ElasticColumns layers;
+        layers.reserve(end - i);
         std::vector<std::array<double, 2>> ig;
+        ig.reserve(end - i);
         RealizationBatch batch;
         batch.firstIndex = k;
         batch.colour = QColor(QRgb(state.colour));
+        batch.names.reserve(static_cast<int>(end - i));
         for (std::size_t j = i; j < end; ++j) {
             const ReflAttr& r = store.record(ks[j]);
-            rpp.push_back(ComputeRppCurve(r.means()));
+            layers.push_back(r.means());
             const auto [intercept, gradient] = interceptGradientOf(r);
             ig.push_back({intercept, gradient});
             batch.names.append(QString::fromStdString(r.Name));
         }
+        const std::vector<RppCurve> rpp = ComputeRppCurves(layers);
         batch.rpp = &rpp;
         batch.interceptGradient = &ig;
         charts_->addRealizations(batch);

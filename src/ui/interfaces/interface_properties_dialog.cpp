@@ -144,11 +144,14 @@ void InterfacePropertiesDialog::openFor(int k) {
     const InterfaceStore& store = interfaces_.workspace().Interfaces;
     if (!store.isLive(k) || !charts.exists(k)) return;
     bound_ = k;
-    boundCurve_ = charts.rppGraph(k);
     fill(store.record(k), store.state(k));
     show();
     raise();
     activateWindow();
+}
+
+bool InterfacePropertiesDialog::boundIsLive() const {
+    return bound_ >= 0 && interfaces_.workspace().Interfaces.isLive(bound_);
 }
 
 void InterfacePropertiesDialog::fill(const ReflAttr& record, const RecordState& state) {
@@ -191,7 +194,7 @@ QString InterfacePropertiesDialog::valueText(int layer, int column) const {
 // text keeps the stored value, so OK without edits changes no number.
 void InterfacePropertiesDialog::applyEdits() {
     guarded(this, interfaces_.prompts(), [this] {
-        if (!boundCurve_) { // deleted while the dialog was open
+        if (!boundIsLive()) { // deleted while the dialog was open
             hide();
             return;
         }
@@ -223,7 +226,7 @@ InterfaceEdit InterfacePropertiesDialog::readEdit() const {
 
 void InterfacePropertiesDialog::openProbabilisticModels() {
     if (!probabilistic_) return;
-    const ReflAttr* record = boundCurve_ ? &interfaces_.workspace().Interfaces.record(bound_) : nullptr;
+    const ReflAttr* record = boundIsLive() ? &interfaces_.workspace().Interfaces.record(bound_) : nullptr;
     probabilistic_->openFrom(*this, record);
 }
 

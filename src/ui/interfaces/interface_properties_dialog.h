@@ -5,14 +5,12 @@
 // the probabilistic button copies that record's correlations, whatever item
 // of the list is current by then.
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 #include <array>
 
 #include "core/workspace/dialog_values.h"
 #include "ui/interfaces/interface_controller.h"
 
-class QCPGraph;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -51,6 +49,7 @@ public slots:
 private:
     void buildLayout();
     // Fills every field from a record as the core keeps it.
+    bool boundIsLive() const;
     void fill(const ReflAttr& record, const RecordState& state);
     void fillGrid(const ReflAttr& record);
     InterfaceEditTexts texts() const;
@@ -60,7 +59,6 @@ private:
     InterfaceController& interfaces_;
     ProbabilisticModelDialog* probabilistic_ = nullptr;
     int bound_ = -1;
-    QPointer<QCPGraph> boundCurve_; // gone when the interface is deleted
 
     QLineEdit* upperTop_ = nullptr;         // LabeledEdit1
     QLineEdit* marker_ = nullptr;           // LabeledEdit2

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/interfaces/realization_curves.h"
 #include "ui/widgets/plot_batch.h"
 
 namespace brimel::ui {
@@ -142,6 +143,25 @@ std::vector<QCustomPlot*> InterfaceSeries::allCharts() const {
     return {depth_[0], depth_[1], depth_[2], rppChart_, igChart_};
 }
 
+const InterfaceSeries::Realization* InterfaceSeries::realizationOf(int k) const {
+    if (k < 0 || k >= static_cast<int>(realizations_.size()) || !realizations_[k].present) return nullptr;
+    return &realizations_[k];
+}
+
+bool InterfaceSeries::exists(int k) const {
+    return seriesOf(k) || realizationOf(k);
+}
+
+QCPLayer* InterfaceSeries::rppLayer(int k) const {
+    if (const Series* s = seriesOf(k)) return s->rpp->layer();
+    return realizationOf(k) ? realizationRppLayers_[k / kRealizationsPerLayer] : nullptr;
+}
+
+QCPLayer* InterfaceSeries::pgLayer(int k) const {
+    if (const Series* s = seriesOf(k)) return s->pg->layer();
+    return realizationOf(k) ? realizationIgLayers_[k / kRealizationsPerLayer] : nullptr;
+}
+
 const InterfaceSeries::Series* InterfaceSeries::seriesOf(int k) const {
     if (k < 0 || k >= static_cast<int>(series_.size()) || !series_[k].rpp) return nullptr;
     return &series_[k];
@@ -201,8 +221,9 @@ QObject* InterfaceSeries::find(const QString& componentName) const {
 
 std::vector<int> InterfaceSeries::indices() const {
     std::vector<int> result;
-    for (int k = 0; k < static_cast<int>(series_.size()); ++k)
-        if (series_[k].rpp) result.push_back(k);
+    const int end = static_cast<int>(std::max(series_.size(), realizations_.size()));
+    for (int k = 0; k < end; ++k)
+        if (exists(k)) result.push_back(k);
     return result;
 }
 
@@ -274,14 +295,23 @@ void InterfaceSeries::addDepthItems(int k, const PickedInterface& interface, Ser
 void InterfaceSeries::addRealizations(const RealizationBatch& batch) {
     const int count = batch.names.size();
     if (count == 0) return;
-    slot(batch.firstIndex + count - 1);
-    // One batch per block, each on its block's layer.
-    for (int from = 0; from < count;) {
-        const int k = batch.firstIndex + from;
-        const int to = std::min(count, from + kRealizationsPerLayer - k % kRealizationsPerLayer);
-        addRealizationCurves(batch, from, to);
-        addRealizationPoints(batch, from, to);
-        from = to;
+    const int last = batch.firstIndex + count - 1;
+    if (last >= static_cast<int>(realizations_.size())) realizations_.resize(last + 1);
+    for (int i = 0; i < count; ++i) {
+        const int k = batch.firstIndex + i;
+        Realization& r = realizations_[k];
+        r = Realization{true,
+                        true,
+                        {batch.colour, 1},
+                        batch.names[i],
+                        (*batch.rpp)[batch.offset + i],
+                        (*batch.interceptGradient)[batch.offset + i]};
+        if (i == 0 || k % kRealizationsPerLayer == 0) {
+            const int block = k / kRealizationsPerLayer;
+            realizationLayer(rppChart_, realizationRppLayers_, block);
+            realizationLayer(igChart_, realizationIgLayers_, block);
+        }
+        markStale(k);
     }
 }
 
@@ -300,45 +330,99 @@ QCPLayer* InterfaceSeries::realizationLayer(QCustomPlot* chart, std::vector<QCPL
     return layers[block];
 }
 
-void InterfaceSeries::addRealizationCurves(const RealizationBatch& batch, int from, int to) {
-    const int block = (batch.firstIndex + from) / kRealizationsPerLayer;
-    QCPLayer* layer = realizationLayer(rppChart_, realizationRppLayers_, block);
-    QVector<double> angles(kAngleCount);
-    for (int a = 0; a < kAngleCount; ++a) angles[a] = a;
-    const QPen pen(batch.colour, 1);
-    GraphBatch graphs(rppChart_, layer);
-    for (int i = from; i < to; ++i) {
-        const int k = batch.firstIndex + i;
-        QCPGraph* graph = newGraph(graphs, rppName(k), batch.names[i]);
-        const RppCurve& rpp = (*batch.rpp)[batch.offset + i];
-        graph->setData(angles, QVector<double>(rpp.begin(), rpp.end()), true);
-        graph->setPen(pen);
-        series_[k].rpp = graph;
-    }
-    markDirty(layer);
+void InterfaceSeries::markStale(int k) {
+    const int block = k / kRealizationsPerLayer;
+    if (block >= static_cast<int>(blocks_.size())) blocks_.resize(block + 1);
+    if (blocks_[block].stale) return;
+    blocks_[block].stale = true;
+    markDirty(realizationRppLayers_[block]);
+    markDirty(realizationIgLayers_[block]);
 }
 
-void InterfaceSeries::addRealizationPoints(const RealizationBatch& batch, int from, int to) {
-    const int block = (batch.firstIndex + from) / kRealizationsPerLayer;
-    QCPLayer* layer = realizationLayer(igChart_, realizationIgLayers_, block);
-    GraphBatch graphs(igChart_, layer);
-    for (int i = from; i < to; ++i) {
-        const int k = batch.firstIndex + i;
-        QCPGraph* graph = newGraph(graphs, pgName(k), batch.names[i]);
-        setPointStyle(graph, batch.colour, kRealizationPointSize);
-        const auto& point = (*batch.interceptGradient)[batch.offset + i];
-        graph->addData(point[0], point[1]);
-        series_[k].pg = graph;
+void InterfaceSeries::rebuildStaleBlocks() {
+    for (int block = 0; block < static_cast<int>(blocks_.size()); ++block)
+        if (blocks_[block].stale) rebuildBlock(block);
+    while (!blocks_.empty() && blocks_.back().groups.empty()) blocks_.pop_back();
+    dropEmptyRealizationLayers(rppChart_, realizationRppLayers_);
+    dropEmptyRealizationLayers(igChart_, realizationIgLayers_);
+}
+
+// The shown realizations of the block by look, in record order; one group
+// per look keeps the usual single-colour run at two plottables a block.
+void InterfaceSeries::rebuildBlock(int block) {
+    blocks_[block].stale = false;
+    std::vector<std::pair<SeriesLook, std::vector<int>>> looks;
+    const int end = std::min(static_cast<int>(realizations_.size()), (block + 1) * kRealizationsPerLayer);
+    for (int k = block * kRealizationsPerLayer; k < end; ++k) {
+        const Realization& r = realizations_[k];
+        if (!r.present || !r.shown) continue;
+        auto same = std::find_if(looks.begin(), looks.end(), [&r](const auto& look) { return look.first == r.look; });
+        if (same == looks.end()) same = looks.insert(looks.end(), {r.look, {}});
+        same->second.push_back(k);
     }
-    markDirty(layer);
+    setGroupCount(block, looks.size());
+    std::vector<LookGroup>& groups = blocks_[block].groups;
+    for (std::size_t g = 0; g < looks.size(); ++g) {
+        groups[g].look = looks[g].first;
+        fillGroup(groups[g], looks[g].second);
+    }
+}
+
+void InterfaceSeries::setGroupCount(int block, std::size_t count) {
+    std::vector<LookGroup>& groups = blocks_[block].groups;
+    while (groups.size() > count) {
+        rppChart_->removePlottable(groups.back().curves);
+        igChart_->removePlottable(groups.back().points);
+        groups.pop_back();
+    }
+    while (groups.size() < count) {
+        LookGroup group;
+        {
+            CurrentLayerScope scope(rppChart_, realizationRppLayers_[block]);
+            group.curves =
+                new RealizationCurves(rppChart_->xAxis, rppChart_->yAxis, [this](int k) { return shownCurveOf(k); });
+            group.curves->setAntialiased(false);
+            group.curves->setSelectable(QCP::stNone);
+        }
+        {
+            CurrentLayerScope scope(igChart_, realizationIgLayers_[block]);
+            group.points = igChart_->addGraph();
+            makeCheap(group.points);
+        }
+        groups.push_back(group);
+    }
+}
+
+void InterfaceSeries::fillGroup(LookGroup& group, const std::vector<int>& ks) const {
+    group.curves->setRecords(ks);
+    group.curves->setPen(linePen(group.look));
+    QVector<QCPGraphData> points;
+    points.reserve(static_cast<int>(ks.size()));
+    for (int k : ks) points.append(QCPGraphData(realizations_[k].point[0], realizations_[k].point[1]));
+    group.points->data()->set(points, false);
+    setPointStyle(group.points, group.look.colour, kRealizationPointSize);
+}
+
+// Read by a block's curves at each paint: a chart replotted by someone else
+// before the block is rebuilt draws what is there and skips what is gone.
+const RppCurve* InterfaceSeries::shownCurveOf(int k) const {
+    const Realization* r = realizationOf(k);
+    return r && r->shown ? &r->rpp : nullptr;
 }
 
 bool InterfaceSeries::shown(int k) const {
+    if (const Realization* r = realizationOf(k)) return r->shown;
     const Series* s = seriesOf(k);
     return s && s->rpp->visible();
 }
 
 void InterfaceSeries::setShown(int k, bool shown) {
+    if (realizationOf(k)) {
+        if (realizations_[k].shown == shown) return;
+        realizations_[k].shown = shown;
+        markStale(k);
+        return;
+    }
     const Series* s = seriesOf(k);
     if (!s || s->rpp->visible() == shown) return;
     s->rpp->setVisible(shown);
@@ -348,12 +432,18 @@ void InterfaceSeries::setShown(int k, bool shown) {
 }
 
 SeriesLook InterfaceSeries::look(int k) const {
+    if (const Realization* r = realizationOf(k)) return r->look;
     const Series* s = seriesOf(k);
     if (!s) return {};
     return {s->rpp->pen().color(), s->rpp->pen().width()};
 }
 
 void InterfaceSeries::setLook(int k, const SeriesLook& look) {
+    if (realizationOf(k)) {
+        realizations_[k].look = look;
+        markStale(k);
+        return;
+    }
     const Series* s = seriesOf(k);
     if (!s) return;
     s->rpp->setPen(linePen(look));
@@ -372,6 +462,10 @@ void InterfaceSeries::setLook(int k, const SeriesLook& look) {
 }
 
 void InterfaceSeries::setName(int k, const QString& name) {
+    if (realizationOf(k)) {
+        realizations_[k].name = name;
+        return;
+    }
     const Series* s = seriesOf(k);
     if (!s) return;
     s->rpp->setName(name);
@@ -379,6 +473,11 @@ void InterfaceSeries::setName(int k, const QString& name) {
 }
 
 void InterfaceSeries::setRpp(int k, const RppCurve& rpp) {
+    if (realizationOf(k)) {
+        realizations_[k].rpp = rpp;
+        markStale(k);
+        return;
+    }
     const Series* s = seriesOf(k);
     if (!s) return;
     QVector<double> angles(kAngleCount);
@@ -388,6 +487,11 @@ void InterfaceSeries::setRpp(int k, const RppCurve& rpp) {
 }
 
 void InterfaceSeries::setInterceptGradient(int k, double intercept, double gradient) {
+    if (realizationOf(k)) {
+        realizations_[k].point = {intercept, gradient};
+        markStale(k);
+        return;
+    }
     const Series* s = seriesOf(k);
     if (!s) return;
     s->pg->data()->clear();
@@ -400,6 +504,11 @@ void InterfaceSeries::remove(std::vector<int> ks) {
     ks.erase(std::unique(ks.begin(), ks.end()), ks.end());
     std::vector<QCPGraph*> curves, points;
     for (int k : ks) {
+        if (realizationOf(k)) {
+            markStale(k);
+            realizations_[k] = Realization{};
+            continue;
+        }
         if (!seriesOf(k)) continue;
         Series& s = series_[k];
         markDirty(s.rpp->layer());
@@ -407,7 +516,6 @@ void InterfaceSeries::remove(std::vector<int> ks) {
         curves.push_back(s.rpp);
         points.push_back(s.pg);
         for (int d = 0; d < 3; ++d) {
-            if (!s.lines[d]) continue; // a realization: no depth items
             depth_[d]->removeItem(s.lines[d]);
             depth_[d]->removeItem(s.bands[d]);
             markDirty(depth_[d]);
@@ -417,13 +525,22 @@ void InterfaceSeries::remove(std::vector<int> ks) {
     removeGraphs(rppChart_, curves);
     removeGraphs(igChart_, points);
     while (!series_.empty() && !series_.back().rpp) series_.pop_back();
-    dropEmptyRealizationLayers(rppChart_, realizationRppLayers_);
-    dropEmptyRealizationLayers(igChart_, realizationIgLayers_);
+    while (!realizations_.empty() && !realizations_.back().present) realizations_.pop_back();
 }
 
+bool InterfaceSeries::blockHasRealizations(int block) const {
+    const int end = std::min(static_cast<int>(realizations_.size()), (block + 1) * kRealizationsPerLayer);
+    for (int k = block * kRealizationsPerLayer; k < end; ++k)
+        if (realizations_[k].present) return true;
+    return false;
+}
+
+// A block whose realizations are all hidden keeps its layer for when they
+// are shown again.
 void InterfaceSeries::dropEmptyRealizationLayers(QCustomPlot* chart, std::vector<QCPLayer*>& layers) {
-    for (QCPLayer*& layer : layers) {
-        if (!layer || !layer->children().isEmpty()) continue;
+    for (int block = 0; block < static_cast<int>(layers.size()); ++block) {
+        QCPLayer*& layer = layers[block];
+        if (!layer || !layer->children().isEmpty() || blockHasRealizations(block)) continue;
         dirtyLayers_.erase(std::remove(dirtyLayers_.begin(), dirtyLayers_.end(), layer), dirtyLayers_.end());
         chart->removeLayer(layer);
         layer = nullptr;
@@ -434,6 +551,7 @@ void InterfaceSeries::dropEmptyRealizationLayers(QCustomPlot* chart, std::vector
 
 void InterfaceSeries::removeAll() {
     remove(indices());
+    rebuildStaleBlocks();
 }
 
 void InterfaceSeries::markDirty(QCustomPlot* chart) {
@@ -450,6 +568,7 @@ void InterfaceSeries::markDirty(QCPLayer* layer) {
 }
 
 void InterfaceSeries::replot() {
+    rebuildStaleBlocks();
     const bool rppChanged = contains(dirty_, static_cast<QCustomPlot*>(rppChart_)) ||
                             std::any_of(dirtyLayers_.begin(), dirtyLayers_.end(),
                                         [this](QCPLayer* layer) { return layer->parentPlot() == rppChart_; });

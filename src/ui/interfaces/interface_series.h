@@ -10,6 +10,11 @@
 // Picked interfaces draw on a cached layer of their own, and realizations on
 // cached layers that each hold one block of record indices: a change to one
 // series redraws its layer alone while the axes keep their ranges.
+//
+// A realization has no series of its own: each block draws its realizations
+// as one curve set with gaps and one point set per look (colour and width),
+// rebuilt at the next replot after any of them changes. Tens of thousands of
+// chart objects cost far more to make, keep and paint than the points.
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -32,6 +37,7 @@ class QCPLayer;
 namespace brimel::ui {
 
 class GraphBatch;
+class RealizationCurves;
 
 // The five charts of the main window that carry interface series.
 struct SeriesCharts {
@@ -46,6 +52,7 @@ struct SeriesCharts {
 struct SeriesLook {
     QColor colour = Qt::black;
     int width = 1;
+    bool operator==(const SeriesLook& other) const { return colour == other.colour && width == other.width; }
 };
 
 // What Add draws for a picked interface.
@@ -83,9 +90,13 @@ public:
     void addPicked(int k, const PickedInterface& interface);
     void addRealizations(const RealizationBatch& batch);
 
-    bool exists(int k) const { return rppGraph(k) != nullptr; }
+    bool exists(int k) const;
+    // The series of a picked interface; nullptr for a realization.
     QCPGraph* rppGraph(int k) const;
     QCPGraph* pgGraph(int k) const;
+    // The layer that draws record k's curve or point, picked or realization.
+    QCPLayer* rppLayer(int k) const;
+    QCPLayer* pgLayer(int k) const;
     QCPItemStraightLine* markerLine(int k, int track) const; // track 0 .. 2
     QCPItemRect* layerBand(int k, int track) const;
     // A series by its component name ("RPP12", "C2_3" ...), or nullptr.
@@ -105,6 +116,7 @@ public:
 
     // Frees every series of the given records (any order, duplicates allowed).
     void remove(std::vector<int> ks);
+    // Frees every series and every block's plottables at once.
     void removeAll();
 
     // The Rpp and intercept/gradient charts changed outside this set (the
@@ -119,11 +131,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Series {
+    struct Series { // of a picked interface
         QCPGraph* rpp = nullptr;
         QCPGraph* pg = nullptr;
         std::array<QCPItemStraightLine*, 3> lines{};
         std::array<QCPItemRect*, 3> bands{};
+    };
+    struct Realization { // what its block draws for it
+        bool present = false;
+        bool shown = true;
+        SeriesLook look;
+        QString name;
+        RppCurve rpp{};
+        std::array<double, 2> point{};
+    };
+    // The realizations of one look in a block, drawn as two plottables.
+    struct LookGroup {
+        SeriesLook look;
+        RealizationCurves* curves = nullptr;
+        QCPGraph* points = nullptr;
+    };
+    struct Block {
+        std::vector<LookGroup> groups;
+        bool stale = false;
     };
 
     const Series* seriesOf(int k) const;
@@ -133,8 +163,16 @@ private:
     // The cached layer of the realizations of block `block` (records
     // block * kRealizationsPerLayer onwards), made when first needed.
     QCPLayer* realizationLayer(QCustomPlot* chart, std::vector<QCPLayer*>& layers, int block);
-    void addRealizationCurves(const RealizationBatch& batch, int from, int to);
-    void addRealizationPoints(const RealizationBatch& batch, int from, int to);
+    const Realization* realizationOf(int k) const;
+    const RppCurve* shownCurveOf(int k) const;
+    // Its block is redrawn from the realizations at the next replot.
+    void markStale(int k);
+    // Rebuilds the plottables of every stale block and frees emptied layers.
+    void rebuildStaleBlocks();
+    void rebuildBlock(int block);
+    bool blockHasRealizations(int block) const;
+    void setGroupCount(int block, std::size_t count);
+    void fillGroup(LookGroup& group, const std::vector<int>& ks) const;
     // Frees the layers whose realizations are all gone, so that they cost
     // nothing when the chart is painted.
     void dropEmptyRealizationLayers(QCustomPlot* chart, std::vector<QCPLayer*>& layers);
@@ -153,9 +191,11 @@ private:
     QCPLayer* pickedIgLayer_ = nullptr;
     std::vector<QCPLayer*> realizationRppLayers_; // by block; nullptr where none
     std::vector<QCPLayer*> realizationIgLayers_;
-    std::vector<Series> series_;         // indexed by record index k
-    std::vector<QCustomPlot*> dirty_;    // to be replotted whole
-    std::vector<QCPLayer*> dirtyLayers_; // to be redrawn alone where they are cached
+    std::vector<Series> series_;            // picked interfaces, indexed by record index k
+    std::vector<Realization> realizations_; // indexed by record index k
+    std::vector<Block> blocks_;             // by block
+    std::vector<QCustomPlot*> dirty_;       // to be replotted whole
+    std::vector<QCPLayer*> dirtyLayers_;    // to be redrawn alone where they are cached
 };
 
 // The eight component names of interface k.
