@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 #include "core/wells/log_file.h"
@@ -63,6 +65,8 @@ private slots:
     void startState();
     void buttonHints_data();
     void buttonHints();
+    void exportHintExplainsPG();
+    void imageAndProjectButtonsLookDifferent();
     void loadWell_data();
     void loadWell();
     void cancelledLoadChangesNothing();
@@ -181,6 +185,31 @@ void MainWindowTest::buttonHints() {
     QCOMPARE(found->toolTip(), hint);
     QVERIFY(found->autoRaise()); // flat
     QVERIFY(!found->icon().isNull());
+}
+
+// "Export PG and Rpp" is a fixed hint: its tooltip keeps it and says below
+// what PG stands for.
+void MainWindowTest::exportHintExplainsPG() {
+    Harness harness;
+    harness.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
+    auto* button = harness.window().findChild<QToolButton*>("SpeedButton12");
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(button, &hover);
+    QCOMPARE(
+        QToolTip::text(),
+        QStringLiteral("Export PG and Rpp\nIntercept\u2013gradient (P, G) and Rpp of every interface, as a table"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Export PG and Rpp"));
+    QToolTip::hideText();
+}
+
+// Saving the chart as a picture and saving the project are two acts: two pictures.
+void MainWindowTest::imageAndProjectButtonsLookDifferent() {
+    Harness harness;
+    const auto picture = [&](const char* name) {
+        return harness.window().findChild<QToolButton*>(name)->icon().pixmap(24, 24).toImage();
+    };
+    QVERIFY(picture("SpeedButton6") != picture("ProjectButton"));
 }
 
 void MainWindowTest::loadWell_data() {

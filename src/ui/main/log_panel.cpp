@@ -52,7 +52,7 @@ QGroupBox* LogPanel::createLoadGroup() {
     connect(loadButton_, &QToolButton::clicked, this, &LogPanel::loadRequested);
     projectButton_ =
         makeSpeedButton(group, QStringLiteral("ProjectButton"), QStringLiteral("Save project (Ctrl+S)"),
-                        QIcon::fromTheme(QStringLiteral("document-save"), icons::saveImage()), kPanelButtonSize);
+                        QIcon::fromTheme(QStringLiteral("document-save"), icons::saveProject()), kPanelButtonSize);
     projectButton_->setPopupMode(QToolButton::MenuButtonPopup);
 
     auto* row = new QHBoxLayout(group);
