@@ -54,6 +54,7 @@ private slots:
     void cancellingTheNameAddsNothing();
     void colourAndWidthAnswers_data();
     void colourAndWidthAnswers();
+    void offeredColoursFollowThePaletteNotBlack();
     void invalidWidthIsAskedAgain_data();
     void invalidWidthIsAskedAgain();
     void refusedNameIsAskedAgain_data();
@@ -217,6 +218,19 @@ void InterfaceListTest::colourAndWidthAnswers_data() {
                                       << 2;
     QTest::addRow("width cancelled") << std::optional<QColor>(QColor(Qt::darkGreen)) << std::optional<QString>()
                                      << QColor(Qt::darkGreen) << 1;
+}
+
+// The logs are black: the colour question offers the palette's next colour,
+// and OK on it moves the offer on.
+void InterfaceListTest::offeredColoursFollowThePaletteNotBlack() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A", QColor(), QStringLiteral("1"));
+    f.addInterface("B", QColor(), QStringLiteral("1"));
+    QCOMPARE(f.prompts().offeredColours, std::vector<QColor>({interfacePalette()[0], interfacePalette()[1]}));
+    QCOMPARE(f.graph("RPP0")->pen().color(), interfacePalette()[0]);
+    QCOMPARE(f.graph("RPP1")->pen().color(), interfacePalette()[1]);
+    QVERIFY(interfacePalette()[0] != QColor(Qt::black));
 }
 
 void InterfaceListTest::colourAndWidthAnswers() {

@@ -346,7 +346,8 @@ std::optional<QString> InterfaceController::askName() {
 
 // None when the colour dialog was cancelled: the palette's turn.
 std::optional<std::uint32_t> InterfaceController::askColour() {
-    if (std::optional<QColor> chosen = prompts_.color(window_, Qt::black)) return rgbOf(*chosen);
+    const QColor offered(QRgb(command::OfferedInterfaceColour(workspace())));
+    if (std::optional<QColor> chosen = prompts_.color(window_, offered)) return rgbOf(*chosen);
     return std::nullopt;
 }
 
