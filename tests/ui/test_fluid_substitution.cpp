@@ -115,7 +115,7 @@ void FluidSubstitutionTest::okWritesTheCurvesAsOneStep() {
     // The lists take the new curves; the tracks draw them dashed.
     QComboBox* vpList = harness.window().logPanel()->curveList(CurveRole::Vp);
     QCOMPARE(vpList->count(), 8);
-    QCOMPARE(vpList->itemText(7), QStringLiteral("RHO_FRM.G/CC"));
+    QCOMPARE(vpList->itemText(7), QStringLiteral("RHO_FRM (g/cc)"));
     DepthTrack* vpTrack = harness.window().depthTracks()->track(0);
     QVERIFY(vpTrack->substitutedCurve());
     QCOMPARE(vpTrack->substitutedCurve()->pen().style(), Qt::DashLine);

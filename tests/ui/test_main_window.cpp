@@ -219,10 +219,12 @@ void MainWindowTest::loadWell_data() {
     QTest::addColumn<int>("samples");
     QTest::addColumn<double>("firstDepth");
     QTest::addColumn<double>("lastDepth");
-    QTest::addRow("fixture LAS") << fixtureWell() << 0 << 5 << 101 << 1000.0 << 1100.0;
-    QTest::addRow("example LAS") << exampleWell() << 0 << 5 << 3281 << 2000.0 << 2499.872;
+    QTest::addColumn<QString>("sonicItem"); // as the lists show curve 1
+    QTest::addRow("fixture LAS") << fixtureWell() << 0 << 5 << 101 << 1000.0 << 1100.0 << "DT (us/ft) Sonic slowness";
+    QTest::addRow("example LAS") << exampleWell() << 0 << 5 << 3281 << 2000.0 << 2499.872
+                                 << "DT (us/ft) Compressional sonic slowness";
     QTest::addRow("example OpendTect") << QString(BRIMEL_EXAMPLES "/synthetic-well.dat") << 1 << 5 << 3281 << 2000.0
-                                       << 2499.872;
+                                       << 2499.872 << "DT";
 }
 
 void MainWindowTest::loadWell() {
@@ -232,6 +234,7 @@ void MainWindowTest::loadWell() {
     QFETCH(int, samples);
     QFETCH(double, firstDepth);
     QFETCH(double, lastDepth);
+    QFETCH(QString, sonicItem);
     Harness harness;
     harness.load(path, filterIndex);
     MainWindow& window = harness.window();
@@ -244,7 +247,8 @@ void MainWindowTest::loadWell() {
         auto* list = window.findChild<QComboBox*>(name);
         QCOMPARE(list->count(), curves);
         QCOMPARE(list->currentIndex(), -1);
-        QCOMPARE(list->itemText(0), QString::fromStdString(harness.workspace().CurveNames[0]));
+        QCOMPARE(list->itemText(0), QString::fromStdString(harness.workspace().CurveListText(0)));
+        QCOMPARE(list->itemText(1), sonicItem);
     }
     const double middle = firstDepth + (lastDepth - firstDepth) / 2;
     for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
