@@ -276,6 +276,7 @@ void InterfaceListTest::invalidWidthIsAskedAgain() {
     f.button("SpeedButton4")->click();
     QCOMPARE(f.prompts().messages(),
              QStringList{QStringLiteral("Line width: \"%1\" is not a whole number from 1 to 50").arg(width)});
+    QCOMPARE(f.prompts().warnings(), f.prompts().messages()); // a refusal: a plain warning
     QCOMPARE(f.prompts().errors(), QStringList());
     const auto& questions = f.prompts().textQuestions;
     QCOMPARE(static_cast<int>(questions.size()), 3);
@@ -308,6 +309,7 @@ void InterfaceListTest::refusedNameIsAskedAgain() {
     f.prompts().queueText(name);
     f.addInterface(QStringLiteral("Sand"));
     QCOMPARE(f.prompts().messages(), QStringList{message});
+    QCOMPARE(f.prompts().warnings(), QStringList{message});
     QCOMPARE(f.prompts().errors(), QStringList());
     const auto& questions = f.prompts().textQuestions;
     QCOMPARE(questions[1].caption, QStringLiteral("Add Name for the New Reflector"));

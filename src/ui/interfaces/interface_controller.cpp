@@ -338,7 +338,7 @@ std::optional<QString> InterfaceController::askName() {
         }
         const QString refusal = refusalOf([&] { RequireInterfaceName(name->toStdString()); });
         if (refusal.isEmpty()) return name;
-        prompts_.message(window_, refusal);
+        prompts_.warning(window_, refusal);
         name = prompts_.text(window_, kNameCaption, QString(), *name);
     }
     return name;
@@ -360,7 +360,7 @@ int InterfaceController::askWidth() {
         int width = kMinLineWidth;
         const QString refusal = refusalOf([&] { width = ParseLineWidth(answer->toStdString()); });
         if (refusal.isEmpty()) return width;
-        prompts_.message(window_, refusal);
+        prompts_.warning(window_, refusal);
         typed = *answer;
     }
 }
@@ -409,7 +409,7 @@ void InterfaceController::applyEdit(int k, const InterfaceEdit& edit) {
 // --- Percentile results ----------------------------------------------------
 
 void InterfaceController::calculatePercentile(const PercentileRequest& request) {
-    guarded(window_, prompts_, [&] { calculatePercentileSteps(request); });
+    refusing(window_, prompts_, [&] { calculatePercentileSteps(request); });
 }
 
 void InterfaceController::calculatePercentileSteps(const PercentileRequest& request) {

@@ -237,7 +237,7 @@ void ProbabilisticModelDialog::runSteps() {
                                static_cast<std::uint32_t>(colour.rgb()));
     Prompts& prompts = interfaces_.prompts();
     if (const auto& refusal = run.refusal()) { // the dialog stays open with the user's edits
-        prompts.message(interfaces_.window(), QString::fromStdString(*refusal));
+        prompts.warning(interfaces_.window(), QString::fromStdString(*refusal));
         return;
     }
 

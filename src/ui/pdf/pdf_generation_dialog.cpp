@@ -270,9 +270,9 @@ bool PdfGenerationDialog::computePdf() {
 // every other failure goes to the error report. The dialog stays open.
 void PdfGenerationDialog::createPdf() {
     bool emptySelection = false;
-    const bool ran = guarded(this, prompts_, [this, &emptySelection] { emptySelection = !computePdf(); });
+    const bool ran = refusing(this, prompts_, [this, &emptySelection] { emptySelection = !computePdf(); });
     if (emptySelection)
-        prompts_.message(this, QString::fromUtf8(kPdfEmptySelectionMessage));
+        prompts_.warning(this, QString::fromUtf8(kPdfEmptySelectionMessage));
     else if (ran)
         emit pdfCreated();
 }
