@@ -245,6 +245,7 @@ void ErrorReporterTest::choiceBoxButtonsStayInPlace() {
 
 void ErrorReporterTest::colourDialogCarriesTwentyCustomColours() {
     ColourChooser chooser(Qt::black);
+    QCOMPARE(chooser.windowTitle(), QStringLiteral("Select Colour")); // British spelling, as every text
     QCOMPARE(chooser.swatches().size(), 20);
     QCOMPARE(chooser.swatches().first()->objectName(), QStringLiteral("ColorA"));
     QCOMPARE(chooser.swatches().last()->objectName(), QStringLiteral("ColorT"));
