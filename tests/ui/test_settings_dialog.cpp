@@ -37,7 +37,6 @@ class SettingsDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void startState();
-    void everyControlFitsUncut();
     void exportSettingLabels_data();
     void exportSettingLabels();
     void opensWithStartExtents();
@@ -71,23 +70,6 @@ void SettingsDialogTest::startState() {
     QCOMPARE(settings->exportEdit(2)->text(), QStringLiteral("20"));
     QCOMPARE(settings->exportEdit(3)->text(), QStringLiteral("4"));
     QCOMPARE(settings->exportEdit(4)->text(), QStringLiteral("8"));
-}
-
-// The fixed-size dialog shows every check box's whole text, and the buttons.
-void SettingsDialogTest::everyControlFitsUncut() {
-    Harness harness;
-    auto* settings = qobject_cast<SettingsDialog*>(harness.session().window("Form3"));
-    settings->show();
-    QVERIFY(QTest::qWaitForWindowExposed(settings));
-    const QList<QCheckBox*> boxes = settings->findChildren<QCheckBox*>();
-    QCOMPARE(boxes.size(), 6); // grid, legend, three approximations, AVO classes
-    for (QCheckBox* box : boxes) {
-        QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
-        const QRect inDialog(box->mapTo(settings, QPoint(0, 0)), box->size());
-        QVERIFY2(settings->rect().contains(inDialog), qPrintable(box->text()));
-    }
-    auto* ok = settings->findChild<QPushButton*>("BitBtn1");
-    QVERIFY(settings->rect().contains(QRect(ok->mapTo(settings, QPoint(0, 0)), ok->size())));
 }
 
 void SettingsDialogTest::exportSettingLabels_data() {

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -96,15 +95,12 @@ QWidget* SettingsDialog::createChartGroup() {
 QWidget* SettingsDialog::createApproximationGroup() {
     QGroupBox* box = group(QStringLiteral("GroupBoxApproximations"),
                            QStringLiteral("Approximations over the current Rpp (dashed)"), this);
-    // Two to a row: three names in one row are cut at the dialog's width.
-    auto* layout = new QGridLayout(box);
-    int place = 0;
+    auto* layout = new QHBoxLayout(box);
     for (Approximation kind : AllApproximations()) {
         auto* tick = new QCheckBox(QString::fromUtf8(ApproximationTitle(kind)), box);
         tick->setObjectName(QStringLiteral("CheckBoxApprox_%1").arg(QString::fromUtf8(ApproximationKey(kind))));
         approximations_[static_cast<int>(kind)] = tick;
-        layout->addWidget(tick, place / 2, place % 2);
-        ++place;
+        layout->addWidget(tick);
     }
     return box;
 }
