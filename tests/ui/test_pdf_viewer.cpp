@@ -215,6 +215,9 @@ private slots:
         // The strip spans the map's plot area from its bottom to its top.
         QCOMPARE(scale->rect().top(), viewer->mapChart()->axisRect()->top());
         QCOMPARE(scale->rect().bottom(), viewer->mapChart()->axisRect()->bottom());
+        // With BRIMEL_SHOTS set to a folder, the window is saved there to look at.
+        if (const QString folder = qEnvironmentVariable("BRIMEL_SHOTS"); !folder.isEmpty())
+            viewer->grab().save(folder + QStringLiteral("/pdf-viewer.png"));
     }
 };
 
