@@ -15,6 +15,10 @@ void BenchPrompts::message(QWidget*, const QString& text) {
     if (messagesAreFaults) qFatal("unexpected message: %s", qPrintable(text));
 }
 
+void BenchPrompts::warning(QWidget*, const QString& text) {
+    qFatal("unexpected refusal: %s", qPrintable(text));
+}
+
 bool BenchPrompts::errorContinue(QWidget*, const QString& text) {
     qFatal("unexpected error: %s", qPrintable(text));
 }

@@ -20,6 +20,7 @@ public:
     std::optional<QString> text(QWidget*, const QString&, const QString&, const QString&) override;
     std::optional<QColor> color(QWidget*, const QColor&) override { return {}; }
     void message(QWidget*, const QString& text) override;
+    void warning(QWidget*, const QString& text) override;
     bool errorContinue(QWidget*, const QString& text) override;
     bool confirmQuit(QWidget*, const QString& text) override;
     ui::SaveChoice askSaveChanges(QWidget*, const QString& name) override;

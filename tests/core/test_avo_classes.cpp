@@ -51,6 +51,33 @@ TEST(ReadableFitTest, GivesNothingWithoutFiniteValues) {
     EXPECT_FALSE(ReadableFit({std::nan(""), -std::numeric_limits<double>::infinity()}).has_value());
 }
 
+struct RoundCase {
+    const char* name;
+    AxisRange range, rounded;
+};
+
+class RoundedOutwardTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundedOutwardTest, KeepsThreeDigitsOfTheSpanAndNeverCutsIn) {
+    const RoundCase& c = GetParam();
+    const AxisRange rounded = RoundedOutward(c.range);
+    EXPECT_DOUBLE_EQ(rounded.lower, c.rounded.lower);
+    EXPECT_DOUBLE_EQ(rounded.upper, c.rounded.upper);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundedOutwardTest,
+                         ::testing::Values(RoundCase{"PannedChart", {-0.347821456, 0.151234789}, {-0.348, 0.152}},
+                                           RoundCase{"AlreadyRound", {-0.5, 0.25}, {-0.5, 0.25}},
+                                           RoundCase{"Angles", {0, 45}, {0, 45}},
+                                           // Just past a step and just below one: outward by one step, never inward.
+                                           RoundCase{"PastAStep", {0.1000001, 0.9999}, {0.1, 1}},
+                                           RoundCase{"Large", {1234.5, 98765.4}, {1200, 98800}},
+                                           RoundCase{"Empty", {2, 2}, {2, 2}}, RoundCase{"Reversed", {1, -1}, {1, -1}},
+                                           RoundCase{"NotFinite",
+                                                     {-std::numeric_limits<double>::infinity(), 1},
+                                                     {-std::numeric_limits<double>::infinity(), 1}}),
+                         [](const ::testing::TestParamInfo<RoundCase>& info) { return std::string(info.param.name); });
+
 struct ClassCase {
     const char* name;
     double intercept, gradient, slope;

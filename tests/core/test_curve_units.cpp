@@ -54,6 +54,37 @@ TEST(CurveUnits, DepthUnitTextsInPlainWords) {
     EXPECT_EQ(brimel::DepthAxisTitle(""), "Depth");
 }
 
+struct ListEntryCase {
+    const char* name;
+    CurveUnit unit;
+    const char* entry;
+};
+
+class CurveListEntryTest : public ::testing::TestWithParam<ListEntryCase> {};
+
+TEST_P(CurveListEntryTest, ShowsMnemonicUnitAndDescriptionWithoutApiCodes) {
+    EXPECT_EQ(brimel::CurveListEntry(GetParam().name, GetParam().unit), GetParam().entry) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CurveListEntryTest,
+    ::testing::Values(
+        ListEntryCase{" RHOB.G/CC  45 350 02 00 : Bulk density", brimel::UnitFromFile("G/CC"),
+                      "RHOB (g/cc) Bulk density"},
+        ListEntryCase{" DT  .US/F                 : Sonic slowness", brimel::UnitFromFile("US/F"),
+                      "DT (us/ft) Sonic slowness"},
+        ListEntryCase{" GR  .GAPI                 : Gamma ray", brimel::UnitFromFile("GAPI"), "GR (GAPI) Gamma ray"},
+        ListEntryCase{" DEPT.M : Depth", brimel::UnitFromFile("M"), "DEPT (m) Depth"},
+        ListEntryCase{"NPHI.         : Neutron porosity", brimel::UnitFromFile(""), "NPHI Neutron porosity"},
+        ListEntryCase{"RHO_FRM.G/CC", brimel::UnitFromFile("G/CC"), "RHO_FRM (g/cc)"},
+        // LAS 3.0: the format in braces and the association after '|' are left out.
+        ListEntryCase{"DT .US/F 11 : Sonic {F10.2} | Run1", brimel::UnitFromFile("US/F"), "DT (us/ft) Sonic"},
+        // A colon in the unit is not the description's.
+        ListEntryCase{"TIME.HH:MM : Time of day", brimel::UnitFromFile("HH:MM"), "TIME (HH:MM) Time of day"},
+        ListEntryCase{"MD", brimel::UnitFromFile(""), "MD"}, // OpendTect: no unit dot
+        // Converted: the title alone, as the description names the old values.
+        ListEntryCase{" DT  .US/F : Sonic slowness", CurveUnit{"US/F", "m/s", "us/ft"}, "DT (m/s, from us/ft)"}));
+
 TEST(CurveUnits, TitlesCarryTheUnitNowAndWhereItCameFrom) {
     const CurveUnit converted{"US/FT", "m/s", "us/ft"};
     EXPECT_EQ(brimel::CurveTitle(" DT  .US/FT      : sonic", converted), "DT (m/s, from us/ft)");

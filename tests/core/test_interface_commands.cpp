@@ -192,6 +192,21 @@ TEST(AddInterfaceCommandTest, WithoutAColourTakesThePalettesNextOne) {
     EXPECT_EQ(f.ws().Interfaces.state(2).colour, InterfacePalette()[1]);
 }
 
+TEST(AddInterfaceCommandTest, TheOfferedColourAcceptedTakesTheTurn) {
+    PickedDocument f;
+    EXPECT_EQ(command::OfferedInterfaceColour(f.ws()), InterfacePalette()[0]);
+    command::AddInterface(f.doc, "A", command::OfferedInterfaceColour(f.ws()), 1);
+    EXPECT_EQ(command::OfferedInterfaceColour(f.ws()), InterfacePalette()[1]);
+    command::AddInterface(f.doc, "B", command::OfferedInterfaceColour(f.ws()), 1);
+    EXPECT_EQ(f.ws().Interfaces.state(0).colour, InterfacePalette()[0]);
+    EXPECT_EQ(f.ws().Interfaces.state(1).colour, InterfacePalette()[1]);
+    // The offer wraps around the palette and is never the logs' black.
+    for (std::size_t turn = 0; turn < InterfacePalette().size() + 1; ++turn) {
+        EXPECT_NE(command::OfferedInterfaceColour(f.ws()), 0x000000u);
+        command::AddInterface(f.doc, "N" + std::to_string(turn), std::nullopt, 1);
+    }
+}
+
 TEST(AddInterfaceCommandTest, RefusedWithoutACompletePick) {
     Document doc;
     EXPECT_THROW(command::CheckCanAddInterface(doc.workspace()), Error);

@@ -74,6 +74,7 @@ TEST_F(PdfTest, OneInterfaceGivesOneFullCellPerAngle) {
     EXPECT_EQ(out.PdfXWidth, 1);
     EXPECT_EQ(out.PdfYWidth, 0.4 / 49);
     EXPECT_EQ(out.xTitle, "Incident Angle");
+    EXPECT_EQ(PdfXAxisLabel(out), "Incident Angle (degrees)");
     EXPECT_EQ(out.yTitle, "Rpp");
     ASSERT_EQ(out.PdfGrid.size(), 46u);
     for (int angle = 0; angle < 46; ++angle) {
@@ -121,6 +122,7 @@ TEST_F(PdfTest, InterceptGradientTruncatesTowardZero) {
     // Width 1: the point (0, 0) lies half a width below the minimum: bin 0.
     Calc2DPDF(*store, IgRequest({"flat"}, 0.5, 9.5, 0.5, 9.5), out);
     EXPECT_EQ(out.xTitle, "Intercept");
+    EXPECT_EQ(PdfXAxisLabel(out), "Intercept");
     EXPECT_EQ(out.yTitle, "Gradient");
     EXPECT_EQ(out.PdfGrid[0][0], 1.0);
     // One and a half widths below: dropped, so nothing is left to scale.

@@ -60,6 +60,9 @@ private slots:
     void realErrorBoxOffersContinueAndQuit_data();
     void realErrorBoxOffersContinueAndQuit();
     void realMessageBoxIsTitledBrimel();
+    void refusalsAreWarningsFaultsAreErrors_data();
+    void refusalsAreWarningsFaultsAreErrors();
+    void realWarningBoxOffersOnlyOk();
     void quitAsksFirstWhenInterfacesExist_data();
     void quitAsksFirstWhenInterfacesExist();
     void choiceBoxKeysMeanContinue_data();
@@ -136,6 +139,46 @@ void ErrorReporterTest::realMessageBoxIsTitledBrimel() {
     QCOMPARE(buttons.size(), 1);
 }
 
+void ErrorReporterTest::refusalsAreWarningsFaultsAreErrors_data() {
+    QTest::addColumn<int>("throws"); // 0 nothing, 1 brimel::Error, 2 another exception
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addRow("runs to its end") << 0 << QStringList() << QStringList();
+    QTest::addRow("input refused") << 1 << QStringList({"Width: \"abc\" is an invalid integer"}) << QStringList();
+    QTest::addRow("fault") << 2 << QStringList() << QStringList({"List index (7) out of bounds"});
+}
+
+void ErrorReporterTest::refusalsAreWarningsFaultsAreErrors() {
+    QFETCH(int, throws);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, errors);
+    ScriptedPrompts prompts;
+    if (!errors.isEmpty()) prompts.answerError(true);
+    const bool ran = refusing(nullptr, prompts, [throws] {
+        if (throws == 1) throw brimel::Error("Width: \"abc\" is an invalid integer");
+        if (throws == 2) throw std::out_of_range("List index (7) out of bounds");
+    });
+    QCOMPARE(ran, throws == 0);
+    QCOMPARE(prompts.warnings(), warnings);
+    QCOMPARE(prompts.errors(), errors);
+}
+
+// A refusal is a plain warning: its icon and OK alone, no Continue or Quit.
+void ErrorReporterTest::realWarningBoxOffersOnlyOk() {
+    QtPrompts prompts;
+    QString title;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&icon] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) icon = box->icon();
+    });
+    pressInNextBox(QString(), &title, &buttons);
+    prompts.warning(nullptr, "Please Add Input Unit!");
+    QCOMPARE(title, QStringLiteral("Brimel"));
+    QCOMPARE(buttons.size(), 1); // OK
+    QCOMPARE(icon, QMessageBox::Warning);
+}
+
 void ErrorReporterTest::quitAsksFirstWhenInterfacesExist_data() {
     QTest::addColumn<bool>("interfaces");
     QTest::addColumn<bool>("answerQuit");
@@ -202,6 +245,7 @@ void ErrorReporterTest::choiceBoxButtonsStayInPlace() {
 
 void ErrorReporterTest::colourDialogCarriesTwentyCustomColours() {
     ColourChooser chooser(Qt::black);
+    QCOMPARE(chooser.windowTitle(), QStringLiteral("Select Colour")); // British spelling, as every text
     QCOMPARE(chooser.swatches().size(), 20);
     QCOMPARE(chooser.swatches().first()->objectName(), QStringLiteral("ColorA"));
     QCOMPARE(chooser.swatches().last()->objectName(), QStringLiteral("ColorT"));

@@ -115,7 +115,7 @@ void FluidSubstitutionTest::okWritesTheCurvesAsOneStep() {
     // The lists take the new curves; the tracks draw them dashed.
     QComboBox* vpList = harness.window().logPanel()->curveList(CurveRole::Vp);
     QCOMPARE(vpList->count(), 8);
-    QCOMPARE(vpList->itemText(7), QStringLiteral("RHO_FRM.G/CC"));
+    QCOMPARE(vpList->itemText(7), QStringLiteral("RHO_FRM (g/cc)"));
     DepthTrack* vpTrack = harness.window().depthTracks()->track(0);
     QVERIFY(vpTrack->substitutedCurve());
     QCOMPARE(vpTrack->substitutedCurve()->pen().style(), Qt::DashLine);
@@ -150,10 +150,10 @@ void FluidSubstitutionTest::refusalChangesNothing() {
     FluidSubstitutionWindow* window = openWindow(harness);
     const std::string before = ProjectText(harness.workspace());
     gasToBrine(window, QStringLiteral("1.5"));
-    harness.prompts().answerError(true);
     window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
-    QCOMPARE(harness.prompts().errors().size(), 1);
-    QVERIFY(harness.prompts().errors().first().contains(QStringLiteral("The in-situ Sw 1.5 is outside [0, 1]")));
+    QCOMPARE(harness.prompts().warnings().size(), 1); // a refusal of input: a plain warning, not the fault box
+    QVERIFY(harness.prompts().errors().isEmpty());
+    QVERIFY(harness.prompts().warnings().first().contains(QStringLiteral("The in-situ Sw 1.5 is outside [0, 1]")));
     QCOMPARE(ProjectText(harness.workspace()), before);
 }
 
@@ -244,11 +244,10 @@ void FluidSubstitutionTest::mineralTableIsEditedInTheWindow() {
 
     const std::string before = ProjectText(harness.workspace());
     window->field(QStringLiteral("ClayDensity"))->setText(QStringLiteral("0"));
-    harness.prompts().answerError(true);
     window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
-    QCOMPARE(harness.prompts().errors().size(), 1);
-    QVERIFY2(harness.prompts().errors().first().contains(QStringLiteral("clay density 0 g/cc is not above 0")),
-             qPrintable(harness.prompts().errors().first()));
+    QCOMPARE(harness.prompts().warnings().size(), 1);
+    QVERIFY2(harness.prompts().warnings().first().contains(QStringLiteral("clay density 0 g/cc is not above 0")),
+             qPrintable(harness.prompts().warnings().first()));
     QCOMPARE(ProjectText(harness.workspace()), before);
 }
 

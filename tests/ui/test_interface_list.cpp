@@ -54,6 +54,7 @@ private slots:
     void cancellingTheNameAddsNothing();
     void colourAndWidthAnswers_data();
     void colourAndWidthAnswers();
+    void offeredColoursFollowThePaletteNotBlack();
     void invalidWidthIsAskedAgain_data();
     void invalidWidthIsAskedAgain();
     void refusedNameIsAskedAgain_data();
@@ -219,6 +220,19 @@ void InterfaceListTest::colourAndWidthAnswers_data() {
                                      << QColor(Qt::darkGreen) << 1;
 }
 
+// The logs are black: the colour question offers the palette's next colour,
+// and OK on it moves the offer on.
+void InterfaceListTest::offeredColoursFollowThePaletteNotBlack() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A", QColor(), QStringLiteral("1"));
+    f.addInterface("B", QColor(), QStringLiteral("1"));
+    QCOMPARE(f.prompts().offeredColours, std::vector<QColor>({interfacePalette()[0], interfacePalette()[1]}));
+    QCOMPARE(f.graph("RPP0")->pen().color(), interfacePalette()[0]);
+    QCOMPARE(f.graph("RPP1")->pen().color(), interfacePalette()[1]);
+    QVERIFY(interfacePalette()[0] != QColor(Qt::black));
+}
+
 void InterfaceListTest::colourAndWidthAnswers() {
     QFETCH(std::optional<QColor>, colour);
     QFETCH(std::optional<QString>, width);
@@ -262,6 +276,7 @@ void InterfaceListTest::invalidWidthIsAskedAgain() {
     f.button("SpeedButton4")->click();
     QCOMPARE(f.prompts().messages(),
              QStringList{QStringLiteral("Line width: \"%1\" is not a whole number from 1 to 50").arg(width)});
+    QCOMPARE(f.prompts().warnings(), f.prompts().messages()); // a refusal: a plain warning
     QCOMPARE(f.prompts().errors(), QStringList());
     const auto& questions = f.prompts().textQuestions;
     QCOMPARE(static_cast<int>(questions.size()), 3);
@@ -294,6 +309,7 @@ void InterfaceListTest::refusedNameIsAskedAgain() {
     f.prompts().queueText(name);
     f.addInterface(QStringLiteral("Sand"));
     QCOMPARE(f.prompts().messages(), QStringList{message});
+    QCOMPARE(f.prompts().warnings(), QStringList{message});
     QCOMPARE(f.prompts().errors(), QStringList());
     const auto& questions = f.prompts().textQuestions;
     QCOMPARE(questions[1].caption, QStringLiteral("Add Name for the New Reflector"));

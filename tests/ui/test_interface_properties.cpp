@@ -238,6 +238,7 @@ void InterfacePropertiesTest::invalidFieldIsRefusedAndChangesNothing() {
     pressOk(f);
 
     QCOMPARE(f.prompts().messages(), QStringList{message});
+    QCOMPARE(f.prompts().warnings(), QStringList{message}); // a refusal: a plain warning
     QVERIFY(f.prompts().errors().isEmpty());
     QVERIFY(f.properties().isVisible());
     QCOMPARE(cellText(grid(f), 1, 2), QStringLiteral("3100"));

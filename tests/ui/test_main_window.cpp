@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 #include "core/wells/log_file.h"
@@ -63,6 +65,8 @@ private slots:
     void startState();
     void buttonHints_data();
     void buttonHints();
+    void exportHintExplainsPG();
+    void imageAndProjectButtonsLookDifferent();
     void loadWell_data();
     void loadWell();
     void cancelledLoadChangesNothing();
@@ -183,6 +187,31 @@ void MainWindowTest::buttonHints() {
     QVERIFY(!found->icon().isNull());
 }
 
+// "Export PG and Rpp" is a fixed hint: its tooltip keeps it and says below
+// what PG stands for.
+void MainWindowTest::exportHintExplainsPG() {
+    Harness harness;
+    harness.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
+    auto* button = harness.window().findChild<QToolButton*>("SpeedButton12");
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(button, &hover);
+    QCOMPARE(
+        QToolTip::text(),
+        QStringLiteral("Export PG and Rpp\nIntercept\u2013gradient (P, G) and Rpp of every interface, as a table"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Export PG and Rpp"));
+    QToolTip::hideText();
+}
+
+// Saving the chart as a picture and saving the project are two acts: two pictures.
+void MainWindowTest::imageAndProjectButtonsLookDifferent() {
+    Harness harness;
+    const auto picture = [&](const char* name) {
+        return harness.window().findChild<QToolButton*>(name)->icon().pixmap(24, 24).toImage();
+    };
+    QVERIFY(picture("SpeedButton6") != picture("ProjectButton"));
+}
+
 void MainWindowTest::loadWell_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("filterIndex");
@@ -190,10 +219,12 @@ void MainWindowTest::loadWell_data() {
     QTest::addColumn<int>("samples");
     QTest::addColumn<double>("firstDepth");
     QTest::addColumn<double>("lastDepth");
-    QTest::addRow("fixture LAS") << fixtureWell() << 0 << 5 << 101 << 1000.0 << 1100.0;
-    QTest::addRow("example LAS") << exampleWell() << 0 << 5 << 3281 << 2000.0 << 2499.872;
+    QTest::addColumn<QString>("sonicItem"); // as the lists show curve 1
+    QTest::addRow("fixture LAS") << fixtureWell() << 0 << 5 << 101 << 1000.0 << 1100.0 << "DT (us/ft) Sonic slowness";
+    QTest::addRow("example LAS") << exampleWell() << 0 << 5 << 3281 << 2000.0 << 2499.872
+                                 << "DT (us/ft) Compressional sonic slowness";
     QTest::addRow("example OpendTect") << QString(BRIMEL_EXAMPLES "/synthetic-well.dat") << 1 << 5 << 3281 << 2000.0
-                                       << 2499.872;
+                                       << 2499.872 << "DT";
 }
 
 void MainWindowTest::loadWell() {
@@ -203,6 +234,7 @@ void MainWindowTest::loadWell() {
     QFETCH(int, samples);
     QFETCH(double, firstDepth);
     QFETCH(double, lastDepth);
+    QFETCH(QString, sonicItem);
     Harness harness;
     harness.load(path, filterIndex);
     MainWindow& window = harness.window();
@@ -215,7 +247,8 @@ void MainWindowTest::loadWell() {
         auto* list = window.findChild<QComboBox*>(name);
         QCOMPARE(list->count(), curves);
         QCOMPARE(list->currentIndex(), -1);
-        QCOMPARE(list->itemText(0), QString::fromStdString(harness.workspace().CurveNames[0]));
+        QCOMPARE(list->itemText(0), QString::fromStdString(harness.workspace().CurveListText(0)));
+        QCOMPARE(list->itemText(1), sonicItem);
     }
     const double middle = firstDepth + (lastDepth - firstDepth) / 2;
     for (const char* name : {"Chart1", "Chart2", "Chart3"}) {

@@ -274,12 +274,12 @@ private slots:
         QSignalSpy created(dialog.get(), &PdfGenerationDialog::pdfCreated);
         field(5)->setText("abc");
         field(6)->setText("20");
-        prompts->answerError(true);
         click("BitBtn1");
-        QCOMPARE(prompts->errors().size(), 1);
-        QVERIFY2(prompts->errors().first().contains("Max. Rpp"), qPrintable(prompts->errors().first()));
-        QVERIFY(prompts->errors().first().contains("\"abc\" is an invalid float"));
-        QVERIFY(prompts->messages().isEmpty());
+        QCOMPARE(prompts->warnings().size(), 1); // a refusal of input: a plain warning
+        QVERIFY2(prompts->warnings().first().contains("Max. Rpp"), qPrintable(prompts->warnings().first()));
+        QVERIFY(prompts->warnings().first().contains("\"abc\" is an invalid float"));
+        QVERIFY(prompts->errors().isEmpty());
+        QCOMPARE(prompts->messages(), prompts->warnings()); // no other message
         QCOMPARE(created.count(), 0);
         QCOMPARE(workspace->Pdf->PdfYBins, 50);
         QVERIFY(workspace->Pdf->PdfGrid == before);

@@ -103,6 +103,23 @@ private slots:
         }
     }
 
+    // Beside the main window: right of it, else left of it, else over its
+    // right edge; level with its top but on the screen.
+    void opensBesideTheMainWindow_data() {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QPoint>("expected");
+        QTest::addRow("room on the right") << QRect(0, 50, 900, 700) << QPoint(900, 50);
+        QTest::addRow("right edge exactly") << QRect(0, 0, 1380, 700) << QPoint(1380, 0);
+        QTest::addRow("one pixel short: left") << QRect(541, 0, 840, 700) << QPoint(1, 0);
+        QTest::addRow("no room either side") << QRect(100, 0, 1500, 700) << QPoint(1380, 0);
+        QTest::addRow("low main window") << QRect(0, 900, 900, 200) << QPoint(900, 1080 - 387);
+    }
+    void opensBesideTheMainWindow() {
+        QFETCH(QRect, main);
+        QFETCH(QPoint, expected);
+        QCOMPARE(besideWindow(main, QSize(540, 387), QRect(0, 0, 1920, 1080)), expected);
+    }
+
     void paletteColoursReadBack_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QColor>("colour");
@@ -145,7 +162,7 @@ private slots:
         QTest::addColumn<QString>("xTitle");
         QTest::addColumn<QString>("yTitle");
         QTest::addColumn<bool>("zeroLines");
-        QTest::newRow("Rpp vs angle") << 0 << "Incident Angle"
+        QTest::newRow("Rpp vs angle") << 0 << "Incident Angle (degrees)"
                                       << "Rpp" << false;
         QTest::newRow("intercept-gradient") << 1 << "Intercept"
                                             << "Gradient" << true;
@@ -187,6 +204,7 @@ private slots:
         QCPColorScale* scale = strip->scale();
         QCOMPARE(scale->dataRange(), QCPRange(0, 1));
         QCOMPARE(scale->axis()->range(), QCPRange(0, 1));
+        QCOMPARE(scale->axis()->label(), QStringLiteral("Relative density (fullest cell = 1)"));
         const int x = scale->rect().left() + scale->barWidth() / 2; // the bar, left of its labels
         const int bottom = qRound(scale->axis()->coordToPixel(0.0)) - 1;
         const int top = qRound(scale->axis()->coordToPixel(1.0)) + 1;
@@ -197,6 +215,9 @@ private slots:
         // The strip spans the map's plot area from its bottom to its top.
         QCOMPARE(scale->rect().top(), viewer->mapChart()->axisRect()->top());
         QCOMPARE(scale->rect().bottom(), viewer->mapChart()->axisRect()->bottom());
+        // With BRIMEL_SHOTS set to a folder, the window is saved there to look at.
+        if (const QString folder = qEnvironmentVariable("BRIMEL_SHOTS"); !folder.isEmpty())
+            viewer->grab().save(folder + QStringLiteral("/pdf-viewer.png"));
     }
 };
 

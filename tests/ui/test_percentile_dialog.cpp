@@ -394,10 +394,10 @@ void PercentileDialogTest::badRequestChangesNothing() {
     control<QToolButton>(f, "SpeedButton1")->click();
     const int graphsBefore = f.chart(4)->graphCount();
 
-    f.prompts().answerError(true);
     calculate(f, level);
-    QCOMPARE(f.prompts().errors().size(), 1);
-    QVERIFY2(f.prompts().errors().front().contains(messagePart), qPrintable(f.prompts().errors().front()));
+    QCOMPARE(f.prompts().warnings().size(), 1); // a refusal of input: a plain warning
+    QVERIFY2(f.prompts().warnings().front().contains(messagePart), qPrintable(f.prompts().warnings().front()));
+    QVERIFY(f.prompts().errors().isEmpty());
     QVERIFY(f.workspace().Results.empty());
     QCOMPARE(f.list()->count(), 3);
     QCOMPARE(f.chart(4)->graphCount(), graphsBefore);

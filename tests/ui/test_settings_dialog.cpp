@@ -173,10 +173,11 @@ void SettingsDialogTest::badCellKeepsDialogOpen() {
     settings->setCell(1, 1, "5");
     settings->setCell(2, 2, "abc");
     settings->gridSwitch()->setChecked(true);
-    harness.prompts().answerError(true);
     settings->okButton()->click();
 
-    QCOMPARE(harness.prompts().errors(), QStringList({"S-wave Max: \"abc\" is an invalid float"}));
+    // A refusal of input: a plain warning with OK, not the Continue/Quit box of faults.
+    QCOMPARE(harness.prompts().warnings(), QStringList({"S-wave Max: \"abc\" is an invalid float"}));
+    QCOMPARE(harness.prompts().errors(), QStringList());
     QVERIFY(settings->isVisible());
     MainWindow& window = harness.window();
     QCOMPARE(window.findChild<DepthTrack*>("Chart1")->xAxis->range(), QCPRange(0, 10)); // nothing applied
@@ -189,10 +190,9 @@ void SettingsDialogTest::negativeColumnWidthKeepsDialogOpen() {
     SettingsDialog* settings = harness.session().settings();
     settings->setCell(1, 1, "5");
     settings->exportEdit(1)->setText("-5");
-    harness.prompts().answerError(true);
     settings->okButton()->click();
 
-    QCOMPARE(harness.prompts().errors(),
+    QCOMPARE(harness.prompts().warnings(),
              QStringList({"-5 is not a column width from 1 to 1000 characters (Settings, \"Name Column Width\")"}));
     QVERIFY(settings->isVisible());
     QCOMPARE(harness.window().findChild<DepthTrack*>("Chart1")->xAxis->range(), QCPRange(0, 10)); // nothing applied

@@ -141,11 +141,10 @@ void SyntheticPageTest::refusedFrequencyPutsTheBoxBack() {
     Harness h;
     QVERIFY(openExample(h));
     showPage(h);
-    h.prompts().answerError(true);
-    type(page(h).frequencyBox(), 500); // the Nyquist frequency of 1 ms
-    QCOMPARE(h.prompts().errors().size(), 1);
-    QVERIFY2(h.prompts().errors()[0].contains(QStringLiteral("below the Nyquist frequency 500 Hz")),
-             qPrintable(h.prompts().errors()[0]));
+    type(page(h).frequencyBox(), 500);          // the Nyquist frequency of 1 ms
+    QCOMPARE(h.prompts().warnings().size(), 1); // a refusal of input: a plain warning
+    QVERIFY2(h.prompts().warnings()[0].contains(QStringLiteral("below the Nyquist frequency 500 Hz")),
+             qPrintable(h.prompts().warnings()[0]));
     QCOMPARE(h.workspace().Synthetic.RickerFrequency, 25.0);
     QCOMPARE(page(h).frequencyBox()->value(), 25.0);
 }

@@ -40,4 +40,13 @@ std::optional<AxisRange> ReadableFit(const std::vector<double>& values) {
                      stepsOf(std::ceil(upper / step - kStepTolerance), power)};
 }
 
+AxisRange RoundedOutward(AxisRange range) {
+    const double span = range.upper - range.lower;
+    if (!std::isfinite(span) || !(span > 0)) return range;
+    const int power = static_cast<int>(std::floor(std::log10(span))) - 2;
+    const double step = std::pow(10.0, power);
+    return AxisRange{stepsOf(std::floor(range.lower / step + kStepTolerance), power),
+                     stepsOf(std::ceil(range.upper / step - kStepTolerance), power)};
+}
+
 } // namespace brimel

@@ -16,4 +16,9 @@ struct AxisRange {
 // finite are left out; nothing when no finite value is left.
 std::optional<AxisRange> ReadableFit(const std::vector<double>& values);
 
+// `range` rounded outward to three significant digits of its span, for a
+// field that shows it (-0.347821 .. 0.151234 becomes -0.348 .. 0.152). An
+// empty, reversed or non-finite range is returned as it is.
+AxisRange RoundedOutward(AxisRange range);
+
 } // namespace brimel

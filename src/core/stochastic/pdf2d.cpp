@@ -215,6 +215,10 @@ const char* PdfYTitle(PdfType type) {
     return type == PdfType::RppAngle ? "Rpp" : "Gradient";
 }
 
+std::string PdfXAxisLabel(const PdfGrid2D& grid) {
+    return grid.type == PdfType::RppAngle ? grid.xTitle + " (degrees)" : grid.xTitle;
+}
+
 PdfRequest ParsePdfRequest(PdfType type, const PdfRequestText& text, char decimalSeparator) {
     PdfRequest request;
     request.type = type;

@@ -50,8 +50,13 @@ inline const char* kPdfEmptySelectionMessage = "Please Add interfaces!";
 // numbers quoted in a message use `decimalSeparator`.
 void Calc2DPDF(const InterfaceStore& store, const PdfRequest& request, PdfGrid2D& out, char decimalSeparator = '.');
 
-// The axis titles of a type.
+// The axis titles of a type, as the export names them.
 const char* PdfXTitle(PdfType type);
 const char* PdfYTitle(PdfType type);
+// The viewer's horizontal axis label: the title with its unit where it has one,
+// "Incident Angle (degrees)".
+std::string PdfXAxisLabel(const PdfGrid2D& grid);
+// What the viewer's colour scale measures.
+inline const char* kPdfScaleLabel = "Relative density (fullest cell = 1)";
 
 } // namespace brimel

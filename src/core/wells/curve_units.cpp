@@ -90,6 +90,41 @@ std::string CurveTitle(const std::string& name, const CurveUnit& unit) {
     return WithUnit(CurveMnemonic(name), UnitLabel(unit));
 }
 
+std::string CurveDescription(const std::string& name) {
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) return {};
+    // The unit runs from the dot to the first blank; a unit may hold a colon
+    // ("HH:MM"), so the description starts at the first colon after it.
+    std::size_t unitEnd = name.find_first_of(" \t", dot + 1);
+    if (unitEnd == std::string::npos) unitEnd = name.find(':', dot + 1);
+    const std::size_t colon = unitEnd == std::string::npos ? unitEnd : name.find(':', unitEnd);
+    if (colon == std::string::npos) return {};
+    std::string text = name.substr(colon + 1);
+    text = text.substr(0, text.find('|'));
+    const std::size_t brace = text.find('{');
+    if (brace != std::string::npos && text.find('}', brace) != std::string::npos) text.erase(brace);
+    return Trimmed(text);
+}
+
+std::string CurveListEntry(const std::string& name, const CurveUnit& unit) {
+    if (!unit.convertedFrom.empty()) return CurveTitle(name, unit);
+    std::string unitText = unit.current;
+    if (unitText.empty())
+        unitText = Lookup(unit.fileText, {{"G/CC", "g/cc"},
+                                          {"G/C3", "g/cm3"},
+                                          {"G/CM3", "g/cm3"},
+                                          {"KG/M3", "kg/m3"},
+                                          {"M", "m"},
+                                          {"FT", "ft"},
+                                          {"F", "ft"},
+                                          {"S", "s"},
+                                          {"MS", "ms"}})
+                       .value_or(Trimmed(unit.fileText));
+    const std::string description = CurveDescription(name);
+    const std::string title = WithUnit(CurveMnemonic(name), unitText);
+    return description.empty() ? title : title + " " + description;
+}
+
 std::string DepthAxisTitle(const std::string& depthUnitText) {
     return WithUnit("Depth", DepthUnitName(depthUnitText));
 }

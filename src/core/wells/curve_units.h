@@ -42,6 +42,17 @@ std::string UnitLabel(const CurveUnit& unit);
 // "DT (m/s, from us/ft)", "RHOB (g/cm3)", or the bare mnemonic without a unit.
 std::string CurveTitle(const std::string& name, const CurveUnit& unit);
 
+// The free text of a LAS curve line: what follows the colon after the unit,
+// without LAS 3.0's format in braces and associations after '|'. The API
+// codes between unit and colon are left out; "" for names without a unit dot.
+std::string CurveDescription(const std::string& name);
+
+// A curve in the curve lists: "RHOB (g/cc) Bulk density" (mnemonic, the
+// file's unit in plain spelling, description). A converted curve shows its
+// title alone, "DT (m/s, from us/ft)": the file's description ("sonic
+// slowness") no longer describes its values.
+std::string CurveListEntry(const std::string& name, const CurveUnit& unit);
+
 // "Depth (m)", or "Depth" when the unit is unknown.
 std::string DepthAxisTitle(const std::string& depthUnitText);
 

@@ -277,9 +277,14 @@ std::string Workspace::CurveTitleOf(int index) const {
 
 std::string Workspace::CurveListText(int index) const {
     if (index < 0 || index >= static_cast<int>(CurveNames.size())) return {};
-    const bool converted =
-        index < static_cast<int>(CurveUnitStates.size()) && !CurveUnitStates[index].convertedFrom.empty();
-    return converted ? CurveTitleOf(index) : CurveNames[index];
+    const CurveUnit unit = index < static_cast<int>(CurveUnitStates.size()) ? CurveUnitStates[index] : CurveUnit{};
+    return CurveListEntry(CurveNames[index], unit);
+}
+
+std::vector<std::string> Workspace::CurveListTexts() const {
+    std::vector<std::string> texts;
+    for (int i = 0; i < static_cast<int>(CurveNames.size()); ++i) texts.push_back(CurveListText(i));
+    return texts;
 }
 
 bool Workspace::ReadyForUpdate() const {

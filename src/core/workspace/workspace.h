@@ -181,9 +181,10 @@ public:
     std::optional<int> ChosenVelocityUnit(CurveRole role) const;
     // "DT (m/s, from us/ft)" for curve `index`; "" for an index out of range.
     std::string CurveTitleOf(int index) const;
-    // The text of curve `index` in the curve lists: the file's name line, or
-    // the title with its unit once the curve is converted.
+    // The text of curve `index` in the curve lists, "RHOB (g/cc) Bulk density"
+    // (CurveListEntry); "" for an index out of range.
     std::string CurveListText(int index) const;
+    std::vector<std::string> CurveListTexts() const; // of every curve
     std::string DepthTitle() const { return DepthAxisTitle(DepthUnit); }
 
     // The guard of a pick update: a curve is chosen for each role since the

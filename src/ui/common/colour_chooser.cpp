@@ -43,7 +43,7 @@ const std::array<QColor, 20>& customColours() {
 }
 
 ColourChooser::ColourChooser(const QColor& initial, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(tr("Select Color"));
+    setWindowTitle(tr("Select Colour"));
     auto* custom = new QGroupBox(tr("Custom colours"), this);
     auto* grid = new QGridLayout(custom);
     grid->setSpacing(3);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <exception>
 
+#include "core/base/error.h"
 #include "ui/common/prompts.h"
 
 namespace brimel::ui {
@@ -55,6 +56,18 @@ bool guarded(QWidget* parent, Prompts& prompts, const std::function<void()>& bod
         body();
         return true;
     } catch (const std::exception& error) { // brimel::Error is one of these
+        report(parent, prompts, error.what());
+    }
+    return false;
+}
+
+bool refusing(QWidget* parent, Prompts& prompts, const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (const Error& refusal) {
+        prompts.warning(parent, QString::fromUtf8(refusal.what()));
+    } catch (const std::exception& error) {
         report(parent, prompts, error.what());
     }
     return false;

@@ -14,6 +14,12 @@ class Prompts;
 // Prompts::errorContinue. Returns true when `body` ran to its end.
 bool guarded(QWidget* parent, Prompts& prompts, const std::function<void()>& body);
 
+// Runs `body`, which acts on what the user typed: a brimel::Error it throws
+// refuses that input and is said in a plain warning with OK (Prompts::warning);
+// any other exception is a fault, reported as guarded() does. Returns true when
+// `body` ran to its end.
+bool refusing(QWidget* parent, Prompts& prompts, const std::function<void()>& body);
+
 // The question asked before quitting while there is work to lose.
 QString quitQuestion(); // "Quit Brimel? Interfaces that are not exported will be lost."
 

@@ -158,7 +158,7 @@ QIcon percentiles() {
     });
 }
 
-QIcon saveImage() {
+QIcon saveProject() {
     return painted([](QPainter& p) {
         p.setPen(outlinePen());
         p.setBrush(kBlue.lighter(150));
@@ -166,6 +166,25 @@ QIcon saveImage() {
         p.setBrush(kPaper);
         p.drawRect(QRectF(9, 4, 13, 8));
         p.drawRect(QRectF(8, 17, 16, 11));
+    });
+}
+
+// A framed picture (sky, hills and sun) with a green arrow down into it: the
+// chart written to a file, not the project's disk.
+QIcon saveImage() {
+    return painted([](QPainter& p) {
+        p.setPen(outlinePen());
+        p.setBrush(kPaper);
+        p.drawRoundedRect(QRectF(3, 9, 26, 20), 2, 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGreen.lighter(130));
+        p.drawPolygon(QPolygonF({QPointF(5, 27), QPointF(12, 18), QPointF(17, 23), QPointF(21, 19), QPointF(27, 27)}));
+        p.setBrush(kAmber);
+        p.drawEllipse(QPointF(23, 14), 2.5, 2.5);
+        p.setPen(outlinePen(kBlue, 3));
+        p.drawLine(QPointF(12, 2), QPointF(12, 13));
+        p.drawLine(QPointF(12, 13), QPointF(8, 9));
+        p.drawLine(QPointF(12, 13), QPointF(16, 9));
     });
 }
 

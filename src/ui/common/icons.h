@@ -23,7 +23,10 @@ QIcon deleteSelected();
 QIcon deleteAll();
 QIcon pdf2d();
 QIcon percentiles();
+// A picture with an arrow into it: a chart saved as an image file.
 QIcon saveImage();
+// A disk: the project saved.
+QIcon saveProject();
 QIcon copyImage();
 // Image 0: the switch while the elastic logs are shown ("VP");
 // image 1: while the impedance logs are shown ("AI").

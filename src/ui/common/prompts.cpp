@@ -74,6 +74,10 @@ void QtPrompts::message(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, applicationTitle(), text, QMessageBox::Ok);
 }
 
+void QtPrompts::warning(QWidget* parent, const QString& text) {
+    QMessageBox::warning(parent, applicationTitle(), text, QMessageBox::Ok);
+}
+
 bool QtPrompts::errorContinue(QWidget* parent, const QString& text) {
     ChoiceBox box(parent, applicationTitle(), text, QStyle::SP_MessageBoxCritical);
     return !box.askQuit();

@@ -30,7 +30,9 @@ public:
     virtual std::optional<QColor> color(QWidget* parent, const QColor& initial) = 0;
     // A modal message with an OK button, titled with the application title.
     virtual void message(QWidget* parent, const QString& text) = 0;
-    // An error that ended a handler: true to continue, false to quit.
+    // Input refused (a bad number, an empty name): a plain warning with OK.
+    virtual void warning(QWidget* parent, const QString& text) = 0;
+    // A fault that ended a handler: true to continue, false to quit.
     virtual bool errorContinue(QWidget* parent, const QString& text) = 0;
     // A question before work is lost (`text` ends with "?"): true to quit,
     // false to continue. Continue is the default and Escape's meaning.
@@ -58,6 +60,7 @@ public:
                                 const QString& initial) override;
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
     void message(QWidget* parent, const QString& text) override;
+    void warning(QWidget* parent, const QString& text) override;
     bool errorContinue(QWidget* parent, const QString& text) override;
     bool confirmQuit(QWidget* parent, const QString& text) override;
     SaveChoice askSaveChanges(QWidget* parent, const QString& name) override;

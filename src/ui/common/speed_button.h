@@ -12,4 +12,8 @@ namespace brimel::ui {
 QToolButton* makeSpeedButton(QWidget* parent, const QString& objectName, const QString& hint, const QIcon& icon,
                              int size = 32);
 
+// A fixed hint whose shorthand needs words ("Export PG and Rpp"): the tooltip
+// shows the hint and the explanation under it, while toolTip() stays the hint.
+void explainHint(QWidget* widget, const QString& explanation);
+
 } // namespace brimel::ui

@@ -198,7 +198,7 @@ void SettingsDialog::pointAt(const SettingsFieldError& error) {
 
 void SettingsDialog::confirm() {
     SettingsValue value;
-    const bool valid = guarded(this, prompts_, [&] {
+    const bool valid = refusing(this, prompts_, [&] {
         try {
             value = ParseSettings(typedTexts(), decimalSeparator());
         } catch (const SettingsFieldError& error) {

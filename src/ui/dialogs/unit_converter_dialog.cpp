@@ -64,7 +64,7 @@ void UnitConverterDialog::presetFrom(int fromIndex) {
 void UnitConverterDialog::confirm() {
     const int from = from_->currentIndex();
     if (from < 0) {
-        prompts_.message(this, QStringLiteral("Please Add Input Unit!"));
+        prompts_.warning(this, QStringLiteral("Please Add Input Unit!"));
     } else {
         const int code = UnitCode(from, to_->currentIndex());
         if (code >= 0) {

@@ -415,14 +415,14 @@ void FluidSubstitutionWindow::workspaceChanged(unsigned changes, const Workspace
 }
 
 void FluidSubstitutionWindow::substitute() {
-    guarded(this, prompts_, [&] {
+    refusing(this, prompts_, [&] {
         const WellSubstitution done = command::SubstituteFluid(document_, form());
         note_->setText(QString::fromStdString(DescribeSubstitution(done)));
     });
 }
 
 void FluidSubstitutionWindow::addInterfaces() {
-    guarded(this, prompts_, [&] {
+    refusing(this, prompts_, [&] {
         const FluidForm current = form();
         command::CheckCanAddInterface(document_.workspace());
         const std::optional<QString> name =

@@ -343,7 +343,7 @@ std::optional<QString> InterfaceController::askName() {
         }
         const QString refusal = refusalOf([&] { RequireInterfaceName(name->toStdString()); });
         if (refusal.isEmpty()) return name;
-        prompts_.message(window_, refusal);
+        prompts_.warning(window_, refusal);
         name = prompts_.text(window_, kNameCaption, QString(), *name);
     }
     return name;
@@ -351,7 +351,8 @@ std::optional<QString> InterfaceController::askName() {
 
 // None when the colour dialog was cancelled: the palette's turn.
 std::optional<std::uint32_t> InterfaceController::askColour() {
-    if (std::optional<QColor> chosen = prompts_.color(window_, Qt::black)) return rgbOf(*chosen);
+    const QColor offered(QRgb(command::OfferedInterfaceColour(workspace())));
+    if (std::optional<QColor> chosen = prompts_.color(window_, offered)) return rgbOf(*chosen);
     return std::nullopt;
 }
 
@@ -364,7 +365,7 @@ int InterfaceController::askWidth() {
         int width = kMinLineWidth;
         const QString refusal = refusalOf([&] { width = ParseLineWidth(answer->toStdString()); });
         if (refusal.isEmpty()) return width;
-        prompts_.message(window_, refusal);
+        prompts_.warning(window_, refusal);
         typed = *answer;
     }
 }
@@ -413,7 +414,7 @@ void InterfaceController::applyEdit(int k, const InterfaceEdit& edit) {
 // --- Percentile results ----------------------------------------------------
 
 void InterfaceController::calculatePercentile(const PercentileRequest& request) {
-    guarded(window_, prompts_, [&] { calculatePercentileSteps(request); });
+    refusing(window_, prompts_, [&] { calculatePercentileSteps(request); });
 }
 
 void InterfaceController::calculatePercentileSteps(const PercentileRequest& request) {

@@ -202,7 +202,7 @@ void InterfacePropertiesDialog::applyEdits() {
         try {
             edit = readEdit();
         } catch (const Error& refusal) {
-            interfaces_.prompts().message(this, QString::fromUtf8(refusal.what()));
+            interfaces_.prompts().warning(this, QString::fromUtf8(refusal.what()));
             return;
         }
         interfaces_.applyEdit(bound_, edit);

@@ -170,7 +170,7 @@ QWidget* ProbabilisticModelDialog::outputGroup() {
     edits_[12]->setMaximumWidth(columnWidthFor(this, QStringLiteral("5000000"), 50));
     edits_[13] = edit(group, 14);
     edits_[13]->setText(QStringLiteral("Prob_"));
-    auto* colourText = new QLabel(QStringLiteral("Color of curves\nand PG symbols"), group);
+    auto* colourText = new QLabel(QStringLiteral("Colour of curves and\nintercept\u2013gradient\npoints"), group);
     colourText->setObjectName(QStringLiteral("StaticText1"));
     colour_ = new ColorButton(interfaces_.prompts(), kSilver, group);
     colour_->setObjectName(QStringLiteral("ColorButton1"));
@@ -237,7 +237,7 @@ void ProbabilisticModelDialog::runSteps() {
                                static_cast<std::uint32_t>(colour.rgb()));
     Prompts& prompts = interfaces_.prompts();
     if (const auto& refusal = run.refusal()) { // the dialog stays open with the user's edits
-        prompts.message(interfaces_.window(), QString::fromStdString(*refusal));
+        prompts.warning(interfaces_.window(), QString::fromStdString(*refusal));
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "ui/main/log_panel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,14 +20,16 @@ namespace brimel::ui {
 namespace {
 
 constexpr int kPanelButtonSize = 28;
+constexpr int kPopupMargin = 24; // the open list's frame and scroll bar
 
 QComboBox* makeCurveList(const QString& name, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setEditable(false); // a drop-down list: no typing
-    // Curve names are whole LAS lines; the list must not widen the panel.
+    // Room for "RHOB (g/cc) Bulk" at least; a longer description must not
+    // widen the panel, and the open list shows it whole (setCurveNames).
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(10);
+    list->setMinimumContentsLength(18);
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return list;
 }
@@ -52,7 +55,7 @@ QGroupBox* LogPanel::createLoadGroup() {
     connect(loadButton_, &QToolButton::clicked, this, &LogPanel::loadRequested);
     projectButton_ =
         makeSpeedButton(group, QStringLiteral("ProjectButton"), QStringLiteral("Save project (Ctrl+S)"),
-                        QIcon::fromTheme(QStringLiteral("document-save"), icons::saveImage()), kPanelButtonSize);
+                        QIcon::fromTheme(QStringLiteral("document-save"), icons::saveProject()), kPanelButtonSize);
     projectButton_->setPopupMode(QToolButton::MenuButtonPopup);
 
     auto* row = new QHBoxLayout(group);
@@ -117,6 +120,8 @@ void LogPanel::setCurveNames(const std::vector<std::string>& names) {
         list->clear();
         list->addItems(items);
         list->setCurrentIndex(-1);
+        for (int i = 0; i < items.size(); ++i) list->setItemData(i, items[i], Qt::ToolTipRole);
+        list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + kPopupMargin);
     }
 }
 

@@ -343,7 +343,7 @@ void MainWindow::convertVelocity(CurveRole role) {
         command::ConvertCurveUnits(document_, role, units->first, units->second);
     } catch (const Error& refusal) {
         // A refusal, not a fault: the curve is as it was.
-        prompts_.message(this, QString::fromUtf8(refusal.what()));
+        prompts_.warning(this, QString::fromUtf8(refusal.what()));
     }
 }
 

@@ -116,7 +116,7 @@ void MainWindow::showWell(const Workspace* before) {
 
 void MainWindow::showLoadedLog() {
     logPanel_->setPath(QFile::decodeName(QByteArray::fromStdString(workspace_.LoadedPath)));
-    logPanel_->setCurveNames(workspace_.CurveNames);
+    logPanel_->setCurveNames(workspace_.CurveListTexts());
     tracks_->clearCurves();
     rememberDrawnCurves();
     tracks_->setPicks(workspace_.CurrentPicks);
@@ -152,7 +152,7 @@ void MainWindow::clearWell() {
 void MainWindow::showCurves(bool whole) {
     // A substitution adds curves to the well: the lists take them first.
     if (logPanel_->curveList(CurveRole::Vp)->count() != static_cast<int>(workspace_.CurveNames.size())) {
-        logPanel_->setCurveNames(workspace_.CurveNames);
+        logPanel_->setCurveNames(workspace_.CurveListTexts());
         showChosenLists();
     }
     if (whole)

@@ -23,6 +23,7 @@ ToolButtonRow::ToolButtonRow(QWidget* parent) : QWidget(parent) {
     settings_ = makeSpeedButton(this, QStringLiteral("SpeedButton10"), QStringLiteral("Settings"), icons::settings());
     export_ = makeSpeedButton(this, QStringLiteral("SpeedButton12"), QStringLiteral("Export PG and Rpp"),
                               icons::exportTable());
+    explainHint(export_, QStringLiteral("Intercept\u2013gradient (P, G) and Rpp of every interface, as a table"));
     fluid_ = makeSpeedButton(this, QStringLiteral("FluidButton"), QStringLiteral("Fluid substitution"),
                              icons::fluidSubstitution());
     about_ = makeSpeedButton(this, QStringLiteral("SpeedButton7"), QStringLiteral("Help/About"), icons::helpAbout());

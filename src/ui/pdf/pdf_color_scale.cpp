@@ -1,5 +1,6 @@
 #include "ui/pdf/pdf_color_scale.h"
 
+#include "core/stochastic/pdf2d.h"
 #include "ui/pdf/pdf_palette.h"
 
 namespace brimel::ui {
@@ -29,6 +30,7 @@ PdfColorScale::PdfColorScale(QWidget* parent) : QCustomPlot(parent) {
     scale_->setRangeZoom(false);
     scale_->setBarWidth(kBarWidth);
     scale_->axis()->setSubTicks(false);
+    scale_->axis()->setLabel(QString::fromUtf8(kPdfScaleLabel));
     scale_->setAutoMargins(QCP::msLeft | QCP::msRight);
     scale_->setMargins(QMargins(0, kRightMargin, 0, kBottomMargin));
     plotLayout()->setMargins(QMargins(0, 0, kRightMargin, 0));

@@ -1,6 +1,7 @@
 #pragma once
 // The viewer's colour scale (Chart2): a strip of the density palette from
-// white at the bottom (0) to red at the top (1), labelled on its right.
+// white at the bottom (0) to red at the top (1), numbered and labelled on
+// its right.
 #include <qcustomplot.h>
 
 namespace brimel::ui {

@@ -15,6 +15,7 @@ constexpr int kPdfFieldCount = 6; // x min, x max, x bins, y min, y max, y bins
 
 struct PdfFieldSetUp {
     std::array<QString, kPdfFieldCount> labels;
+    std::array<QString, kPdfFieldCount> hints; // what a short label stands for, "" when it says it
     std::array<QString, kPdfFieldCount> texts;
     bool horizontalEditable = false;
 };

@@ -187,6 +187,8 @@ QWidget* PdfGenerationDialog::buildFieldsBox() {
         const QString name = QStringLiteral("LabeledEdit%1").arg(n + 1);
         fields_[n] = new QLineEdit(box);
         fields_[n]->setObjectName(name);
+        // Wide enough for a rounded range such as "-0.00348".
+        fields_[n]->setMinimumWidth(fields_[n]->fontMetrics().horizontalAdvance(QStringLiteral("-0.000000")) + 12);
         labels_[n] = new QLabel(box);
         labels_[n]->setObjectName(name + QStringLiteral("Label"));
         labels_[n]->setBuddy(fields_[n]);
@@ -204,6 +206,8 @@ PdfType PdfGenerationDialog::currentType() const {
 void PdfGenerationDialog::applyFields(const PdfFieldSetUp& setUp) {
     for (int n = 0; n < kPdfFieldCount; ++n) {
         labels_[n]->setText(setUp.labels[n]);
+        labels_[n]->setToolTip(setUp.hints[n]);
+        fields_[n]->setToolTip(setUp.hints[n]);
         fields_[n]->setText(setUp.texts[n]);
         const bool enabled = n >= 3 || setUp.horizontalEditable;
         labels_[n]->setEnabled(enabled);
@@ -266,9 +270,9 @@ bool PdfGenerationDialog::computePdf() {
 // every other failure goes to the error report. The dialog stays open.
 void PdfGenerationDialog::createPdf() {
     bool emptySelection = false;
-    const bool ran = guarded(this, prompts_, [this, &emptySelection] { emptySelection = !computePdf(); });
+    const bool ran = refusing(this, prompts_, [this, &emptySelection] { emptySelection = !computePdf(); });
     if (emptySelection)
-        prompts_.message(this, QString::fromUtf8(kPdfEmptySelectionMessage));
+        prompts_.warning(this, QString::fromUtf8(kPdfEmptySelectionMessage));
     else if (ran)
         emit pdfCreated();
 }

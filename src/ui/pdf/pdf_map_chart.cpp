@@ -54,7 +54,7 @@ PdfMapChart::PdfMapChart(QWidget* parent) : QCustomPlot(parent) {
 }
 
 void PdfMapChart::showGrid(const PdfGrid2D& grid) {
-    xAxis->setLabel(QString::fromStdString(grid.xTitle));
+    xAxis->setLabel(QString::fromStdString(PdfXAxisLabel(grid)));
     yAxis->setLabel(QString::fromStdString(grid.yTitle));
     const bool zeroLinesShown = grid.type == PdfType::InterceptGradient;
     for (QCPItemStraightLine* line : zeroLines_) line->setVisible(zeroLinesShown);

@@ -2,8 +2,10 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
@@ -33,6 +35,16 @@ QToolButton* makeBarButton(QWidget* bar, const QString& name, const QString& hin
 }
 
 } // namespace
+
+QPoint besideWindow(const QRect& mainFrame, const QSize& size, const QRect& available) {
+    int x = mainFrame.right() + 1;
+    if (x + size.width() - 1 > available.right()) x = mainFrame.left() - size.width();
+    if (x < available.left()) x = available.right() + 1 - size.width();
+    x = std::max(x, available.left());
+    const int lowest = available.bottom() + 1 - size.height();
+    const int y = std::max(available.top(), std::min(mainFrame.top(), lowest));
+    return {x, y};
+}
 
 PdfViewer::PdfViewer(const Workspace& workspace, Prompts& prompts, std::function<QStringList()> interfaceNames,
                      QWidget* parent)
@@ -125,8 +137,19 @@ void PdfViewer::refresh() {
 
 void PdfViewer::showPdf() {
     if (!workspace_.Pdf.sameAs(drawn_)) refresh();
+    if (!placed_) placeBesideParent();
     show();
     raise();
+}
+
+// The map is read beside the charts and the list it came from, not over them.
+void PdfViewer::placeBesideParent() {
+    QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!main) return;
+    const QScreen* screen = main->screen();
+    if (!screen) return;
+    move(besideWindow(main->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+    placed_ = true;
 }
 
 void PdfViewer::exportRokDoc() {

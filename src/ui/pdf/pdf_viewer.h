@@ -13,6 +13,11 @@ class QFrame;
 
 namespace brimel::ui {
 
+// Where a window of `size` opens beside `mainFrame` within `available`: to
+// its right, else to its left, else at the right edge over it; level with its
+// top, kept on the screen.
+QPoint besideWindow(const QRect& mainFrame, const QSize& size, const QRect& available);
+
 class PdfColorScale;
 class PdfMapChart;
 class Prompts;
@@ -54,6 +59,7 @@ public slots:
 
 private:
     QFrame* buildButtonBar();
+    void placeBesideParent();
 
     const Workspace& workspace_;
     Document* document_ = nullptr;
@@ -65,6 +71,7 @@ private:
     PdfColorScale* scale_ = nullptr; // Chart2
     QFrame* buttonBar_ = nullptr;    // Panel1
     ReferenceSelectDialog* referenceSelect_ = nullptr;
+    bool placed_ = false; // placed beside the main window once; then where the user puts it
 };
 
 } // namespace brimel::ui

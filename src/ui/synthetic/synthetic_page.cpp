@@ -258,7 +258,7 @@ void SyntheticPage::applyWavelet() {
     const bool unchanged =
         frequency == s.RickerFrequency && std::fabs(dtMs - s.SampleInterval * 1000) < 1e-9 && length == s.WaveletLength;
     if (unchanged) return; // focus left a box as it was shown
-    if (!guarded(this, prompts_, [&] { command::SetRickerWavelet(document_, frequency, dtMs / 1000, length); }))
+    if (!refusing(this, prompts_, [&] { command::SetRickerWavelet(document_, frequency, dtMs / 1000, length); }))
         showControls();
 }
 
@@ -272,27 +272,27 @@ void SyntheticPage::chooseWaveletFile() {
 
 void SyntheticPage::applyAngleStep() {
     if (angleStep_->value() == workspace_.Synthetic.AngleStep) return;
-    if (!guarded(this, prompts_, [&] { command::SetSyntheticAngleStep(document_, angleStep_->value()); }))
+    if (!refusing(this, prompts_, [&] { command::SetSyntheticAngleStep(document_, angleStep_->value()); }))
         showControls();
 }
 
 void SyntheticPage::applyMargins() {
     const SyntheticSettings& s = workspace_.Synthetic;
     if (above_->value() == s.MarginAbove && below_->value() == s.MarginBelow) return;
-    if (!guarded(this, prompts_, [&] { command::SetSyntheticMargins(document_, above_->value(), below_->value()); }))
+    if (!refusing(this, prompts_, [&] { command::SetSyntheticMargins(document_, above_->value(), below_->value()); }))
         showControls();
 }
 
 void SyntheticPage::applyScale() {
     if (scale_->value() == workspace_.Synthetic.TraceScale) return;
-    if (!guarded(this, prompts_, [&] { command::SetTraceScale(document_, scale_->value()); })) showControls();
+    if (!refusing(this, prompts_, [&] { command::SetTraceScale(document_, scale_->value()); })) showControls();
 }
 
 void SyntheticPage::applyTuning() {
     const SyntheticSettings& s = workspace_.Synthetic;
     const double maxThickness = maxThickness_->value() / 1000;
     if (tuningAngle_->value() == s.TuningAngle && maxThickness_->value() == s.MaxThickness * 1000) return;
-    if (!guarded(this, prompts_, [&] { command::SetTuningWedge(document_, tuningAngle_->value(), maxThickness); }))
+    if (!refusing(this, prompts_, [&] { command::SetTuningWedge(document_, tuningAngle_->value(), maxThickness); }))
         showControls();
 }
 

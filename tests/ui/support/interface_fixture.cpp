@@ -28,9 +28,11 @@ std::optional<QString> RecordingPrompts::text(QWidget* parent, const QString& ca
 }
 
 std::optional<QColor> RecordingPrompts::color(QWidget* parent, const QColor& initial) {
+    offeredColours.push_back(initial);
     if (colours_.empty()) return ScriptedPrompts::color(parent, initial);
     const std::optional<QColor> answer = colours_.front();
     colours_.pop_front();
+    if (answer && !answer->isValid()) return initial;
     return answer;
 }
 

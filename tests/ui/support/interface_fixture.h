@@ -45,10 +45,12 @@ public:
                                 const QString& initial) override;
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
     void queueText(const std::optional<QString>& text) { texts_.push_back(text); }
+    // An invalid colour stands for OK on the colour offered.
     void queueColour(const std::optional<QColor>& colour) { colours_.push_back(colour); }
     int queuedAnswers() const { return static_cast<int>(texts_.size() + colours_.size()) + unusedAnswers(); }
 
     std::vector<TextQuestion> textQuestions;
+    std::vector<QColor> offeredColours; // the initial colour of each colour question
 
 private:
     std::deque<std::optional<QString>> texts_;

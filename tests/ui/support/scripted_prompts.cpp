@@ -66,6 +66,11 @@ void ScriptedPrompts::message(QWidget*, const QString& text) {
     messages_.append(text);
 }
 
+void ScriptedPrompts::warning(QWidget*, const QString& text) {
+    messages_.append(text);
+    warnings_.append(text);
+}
+
 bool ScriptedPrompts::errorContinue(QWidget*, const QString& text) {
     errors_.append(text);
     if (errorAnswers_.empty()) {

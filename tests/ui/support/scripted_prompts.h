@@ -26,7 +26,10 @@ public:
     // The user's answer to the next yes/no question.
     void answerConfirm(bool yes);
 
+    // Every box with OK: messages and warnings.
     const QStringList& messages() const { return messages_; }
+    // The refusals of input among them, shown as warnings.
+    const QStringList& warnings() const { return warnings_; }
     const QStringList& errors() const { return errors_; }
     const QStringList& questions() const { return questions_; }
     // Answers queued but never asked for.
@@ -38,6 +41,7 @@ public:
                                 const QString& initial) override;
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
     void message(QWidget* parent, const QString& text) override;
+    void warning(QWidget* parent, const QString& text) override;
     bool errorContinue(QWidget* parent, const QString& text) override;
     bool confirmQuit(QWidget* parent, const QString& text) override;
     SaveChoice askSaveChanges(QWidget* parent, const QString& name) override;
@@ -59,6 +63,7 @@ private:
     std::deque<bool> confirmAnswers_;
     int cancels_ = 0;
     QStringList messages_;
+    QStringList warnings_;
     QStringList errors_;
     QStringList questions_;
 };

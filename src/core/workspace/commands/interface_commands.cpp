@@ -24,8 +24,9 @@ void RequireDrawableMeans(const ElasticPair& means) {
 }
 
 std::uint32_t TakePaletteColour(Workspace& workspace) {
-    const std::vector<std::uint32_t>& palette = InterfacePalette();
-    return palette[static_cast<std::size_t>(workspace.PaletteTurn++) % palette.size()];
+    const std::uint32_t colour = OfferedInterfaceColour(workspace);
+    ++workspace.PaletteTurn;
+    return colour;
 }
 
 } // namespace
@@ -38,11 +39,19 @@ void CheckCanAddInterface(const Workspace& workspace) {
                     " interfaces. Delete all interfaces to make room.");
 }
 
+std::uint32_t OfferedInterfaceColour(const Workspace& workspace) {
+    const std::vector<std::uint32_t>& palette = InterfacePalette();
+    return palette[static_cast<std::size_t>(workspace.PaletteTurn) % palette.size()];
+}
+
 int AddInterface(Document& document, const std::string& name, std::optional<std::uint32_t> colour, int width) {
     CheckCanAddInterface(document.workspace());
     RequireLineWidth(width);
     return InStep(document, "Add Interface", ChangeInterfaces, [&](Workspace& workspace) {
-        const std::uint32_t look = colour ? *colour : TakePaletteColour(workspace);
+        // The offered colour accepted is the palette's turn taken, so the next
+        // interface is offered the next colour.
+        const bool offered = !colour || (*colour & 0xffffffu) == OfferedInterfaceColour(workspace);
+        const std::uint32_t look = offered ? TakePaletteColour(workspace) : *colour;
         return workspace.AddPickedInterface(name, look, width);
     });
 }

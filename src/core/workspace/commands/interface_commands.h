@@ -15,6 +15,10 @@ namespace brimel::command {
 // complete, or the list is full. Asked before the user is asked for a name.
 void CheckCanAddInterface(const Workspace& workspace);
 
+// The colour the Add dialog offers first: the palette's next turn, never the
+// black of the logs. Accepting it takes that turn (AddInterface).
+std::uint32_t OfferedInterfaceColour(const Workspace& workspace);
+
 // "Add Interface": the current pick as interface `name` (an untaken name the
 // caller asked for) in `colour`, or the palette's next colour when none was
 // chosen. Returns its record index. Throws, adding nothing, unless the pick
