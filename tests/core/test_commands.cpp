@@ -253,8 +253,10 @@ const OutsideCase kOutside[] = {
      [](const Workspace& ws) { return ws.Charts.ResultPage == 2; }, ChangeSettings},
     {"TuningPage", [](Document& d) { command::ShowTuning(d, true); },
      [](const Workspace& ws) { return ws.Synthetic.TuningShown; }, ChangeSynthetic},
-    {"PendingConversion", [](Document& d) { command::ConvertOnNextChoice(d, CurveRole::Vs, 2); },
-     [](const Workspace& ws) { return ws.PendingUnitCode(CurveRole::Vs) == 2; }, ChangeCurves},
+    {"PendingConversion",
+     [](Document& d) { command::ConvertOnNextChoice(d, CurveRole::Vs, VelocityUnitCode::UsPerMToMps); },
+     [](const Workspace& ws) { return ws.PendingUnitCode(CurveRole::Vs) == VelocityUnitCode::UsPerMToMps; },
+     ChangeCurves},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, OutsideHistoryTest, ::testing::ValuesIn(kOutside),

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WellLasExport, WritesTheCurvesAsTheyAreNow) {
     Workspace ws;
     ws.LoadLog(kData + "/cli-small.las", LogFormat::Las);
-    ws.ConvertOnNextChoice(CurveRole::Vp, UnitCode(0, 0)); // us/ft to m/s
+    ws.ConvertOnNextChoice(CurveRole::Vp, VelocityUnitCode::UsPerFtToMps); // us/ft to m/s
     ws.ChooseCurve(CurveRole::Vp, 1);
     const std::string path = (Temp().path / "export.las").string();
     WriteWellLas(ws, path);

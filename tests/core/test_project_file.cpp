@@ -253,7 +253,7 @@ Workspace RichWorkspace() {
     ws.CurveUnitStates[2] = {"US/F", "m/s", "us/ft"};
 
     ChooseAll(ws);
-    ws.ConvertOnNextChoice(CurveRole::Vs, UnitCode(3, 0)); // a conversion asked for, not yet applied
+    ws.ConvertOnNextChoice(CurveRole::Vs, VelocityUnitCode::KmpsToMps); // a conversion asked for, not yet applied
     ws.UpdatePicks(kExamplePick);
     ws.AddPickedInterface("Gas sand", 0xff0000, 2);
     AddRun(ws, 12, "Prob_", 4242, 0x00aa00);
