@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 7, 7}},
         PickCase{"DepthIsNeverChosen", {"DT.US/F", "RHOB.G/CC"}, {"US/F", "G/CC"}, {-1, -1, 1}, {7, 7, 7}},
         PickCase{"NothingKnown", {"DEPT.M", "GR.API"}, {"M", "API"}, {-1, -1, -1}, {7, 7, 7}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 brimel::Workspace WellWithSlowness() {
     brimel::Workspace workspace;

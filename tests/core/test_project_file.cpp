@@ -686,7 +686,7 @@ TEST_P(CountLimitTest, IsRefusedOnePastTheLimitAndNotAtIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, CountLimitTest, ::testing::ValuesIn(kCountLimits),
-                         [](const ::testing::TestParamInfo<CountLimit>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CountLimit>& test) { return test.param.name; });
 
 TEST(ProjectLimits, ATextPastTheLargestProjectIsRefusedForItsSizeAndOneAtItIsRead) {
     ProjectLimits limits;
@@ -765,7 +765,7 @@ TEST(ProjectFile, AWellWhoseDepthRunsUpwardOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, BrokenProjectTest, ::testing::ValuesIn(kBrokenProjects),
-                         [](const ::testing::TestParamInfo<BrokenProject>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<BrokenProject>& test) { return test.param.name; });
 
 } // namespace
 
