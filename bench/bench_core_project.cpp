@@ -22,8 +22,8 @@ constexpr int kRealizations = InterfaceStore::kCapacity;
 Workspace FullWorkspace() {
     Workspace ws;
     ws.LoadLog(std::string(BRIMEL_EXAMPLES) + "/synthetic-well.las", LogFormat::Las);
-    ws.ConvertOnNextChoice(CurveRole::Vp, UnitCode(0, 0)); // us/ft to m/s
-    ws.ConvertOnNextChoice(CurveRole::Vs, UnitCode(0, 0));
+    ws.ConvertOnNextChoice(CurveRole::Vp, VelocityUnitCode::UsPerFtToMps); // us/ft to m/s
+    ws.ConvertOnNextChoice(CurveRole::Vs, VelocityUnitCode::UsPerFtToMps);
     ws.ChooseCurve(CurveRole::Vp, 1);
     ws.ChooseCurve(CurveRole::Vs, 2);
     ws.ChooseCurve(CurveRole::Den, 3);

@@ -30,7 +30,7 @@ bool prepare(brimel::ui::Session& session) {
     session.show();
     if (!window.loadLogFile(QStringLiteral(BRIMEL_EXAMPLES "/synthetic-well.las"), brimel::LogFormat::Las))
         return false;
-    const int fromUsPerFtToMs = brimel::UnitCode(0, 0);
+    const auto fromUsPerFtToMs = brimel::VelocityUnitCode::UsPerFtToMps;
     // DT and DTS are sonic slowness
     brimel::command::ConvertOnNextChoice(window.document(), brimel::CurveRole::Vp, fromUsPerFtToMs);
     brimel::command::ConvertOnNextChoice(window.document(), brimel::CurveRole::Vs, fromUsPerFtToMs);

@@ -28,8 +28,8 @@ const Picks kBrineSand{2370, 2380, 2390};
 
 void ChooseConvertedCurves(Workspace& ws) {
     const int usPerFoot = 0, metresPerSecond = 0; // the converter's "From" and "To" indices
-    ws.ConvertOnNextChoice(CurveRole::Vp, UnitCode(usPerFoot, metresPerSecond));
-    ws.ConvertOnNextChoice(CurveRole::Vs, UnitCode(usPerFoot, metresPerSecond));
+    ws.ConvertOnNextChoice(CurveRole::Vp, *UnitCode(usPerFoot, metresPerSecond));
+    ws.ConvertOnNextChoice(CurveRole::Vs, *UnitCode(usPerFoot, metresPerSecond));
     ws.ChooseCurve(CurveRole::Vp, 1);  // DT
     ws.ChooseCurve(CurveRole::Vs, 2);  // DTS
     ws.ChooseCurve(CurveRole::Den, 3); // RHOB

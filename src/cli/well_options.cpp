@@ -20,7 +20,7 @@ int IndexOf(const std::vector<std::string>& names, const std::string& name) {
 
 } // namespace
 
-std::optional<int> UnitCodeOption(const ParsedArgs& args, const std::string& option) {
+std::optional<VelocityUnitCode> UnitCodeOption(const ParsedArgs& args, const std::string& option) {
     const auto text = args.get(option);
     if (!text) return std::nullopt;
     const auto colon = text->find(':');
@@ -48,8 +48,8 @@ void ChooseRoleCurve(Workspace& ws, CurveRole role, const ParsedArgs& args, cons
 
 void LoadWellWithChosenCurves(Workspace& ws, const ParsedArgs& args, const std::string& path) {
     const LogFormat format = ChooseLogFormat(args, path);
-    const std::optional<int> vpCode = UnitCodeOption(args, "--vp-unit");
-    const std::optional<int> vsCode = UnitCodeOption(args, "--vs-unit");
+    const std::optional<VelocityUnitCode> vpCode = UnitCodeOption(args, "--vp-unit");
+    const std::optional<VelocityUnitCode> vsCode = UnitCodeOption(args, "--vs-unit");
     ws.LoadLog(path, format);
     if (vpCode) ws.ConvertOnNextChoice(CurveRole::Vp, *vpCode);
     if (vsCode) ws.ConvertOnNextChoice(CurveRole::Vs, *vsCode);

@@ -12,7 +12,7 @@ namespace brimel::cli {
 
 // "us/ft:m/s" to the Unit Converter's code; nothing when the option is absent.
 // A value of another shape or an unknown unit is a usage error.
-std::optional<int> UnitCodeOption(const ParsedArgs& args, const std::string& option);
+std::optional<VelocityUnitCode> UnitCodeOption(const ParsedArgs& args, const std::string& option);
 
 // Chooses curve `option`'s index for `role`; an index the well lacks is bad input.
 void ChooseRoleCurve(Workspace& ws, CurveRole role, const ParsedArgs& args, const std::string& option);

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"well.las", "x"},
                               {{"--vp", "1"}, {"--values", ""}, {"-n", "7"}},
                               {}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SplitCase>& test) { return std::string(test.param.name); });
 
 struct UsageCase {
     const char* name;
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"RepeatedInOtherForm", {"--vp=1", "--vp", "2"}, "option --vp given twice"},
                     UsageCase{"FlagWithValue", {"--values=yes"}, "option --values takes no value"},
                     UsageCase{"MissingValueAtEnd", {"x", "--vp"}, "option --vp needs a value"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 TEST(ParsedArgs, RequireOfAMissingOptionIsAUsageError) {
     const ParsedArgs parsed = ParseArgs({"--vp", "1"}, kSpecs);
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"FourItems", [] { ParseTripleArg("--upper", "1,2,3,4"); }, "--upper: ", "\"1,2,3,4\""},
         BadValueCase{"BadItem", [] { ParseTripleArg("--upper", "1,x,3"); }, "--upper (item 2): ", "x"},
         BadValueCase{"EmptyItem", [] { ParseTripleArg("--lower", "1,2,"); }, "--lower (item 3): ", ""}),
-    [](const testing::TestParamInfo<BadValueCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadValueCase>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace brimel::cli

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonQuoteText,
                                          QuoteCase{"BeyondUnicode", "\xf4\x90\x80\x80",
                                                    "\"\\u00f4\\u0090\\u0080\\u0080\""},
                                          QuoteCase{"StrayContinuationByte", "a\x80", "\"a\\u0080\""}),
-                         [](const testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<QuoteCase>& test) { return std::string(test.param.name); });
 
 struct NumberCase {
     const char* name;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonNumberText,
                                          NumberCase{"NotANumber", std::nan(""), "null"},
                                          NumberCase{"Infinity", std::numeric_limits<double>::infinity(), "null"},
                                          NumberCase{"MinusInfinity", -std::numeric_limits<double>::infinity(), "null"}),
-                         [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<NumberCase>& test) { return std::string(test.param.name); });
 
 class JsonNumberRoundTrip : public testing::TestWithParam<double> {};
 

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"a.las", "--format", "csv"},
                               "--format must be las or opendtect, not \"csv\""},
                     UsageCase{"FormatWithoutValue", RunCurves, {"a.las", "--format"}, "option --format needs a value"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Model, CommandUsageError,
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--name needs --save-project"},
         UsageCase{"ProjectWithoutValue", RunModel, Join(kModelBase, {"--save-project"}),
                   "option --save-project needs a value"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Rpp, CommandUsageError,
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"FiveNumbers", RunRpp, {"1", "2", "3", "4", "5"}, "rpp takes exactly six numbers"},
         UsageCase{"SevenNumbers", RunRpp, {"1", "2", "3", "4", "5", "6", "7"}, "rpp takes exactly six numbers"},
         UsageCase{"UnknownOption", RunRpp, {"1", "2", "3", "4", "5", "6", "--angle", "30"}, "unknown option --angle"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Simulate, CommandUsageError,
@@ -112,14 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "missing option --y-min"},
         UsageCase{"ProjectWithoutValue", RunSimulate, Join(kLayers, {"--save-project"}),
                   "option --save-project needs a value"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Project, CommandUsageError,
     testing::Values(UsageCase{"NoFile", RunProject, {}, "project takes exactly one FILE"},
                     UsageCase{"TwoFiles", RunProject, {"a.brimel", "b.brimel"}, "project takes exactly one FILE"},
                     UsageCase{"UnknownOption", RunProject, {"a.brimel", "--name", "x"}, "unknown option --name"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 const Words kConditions = {"--pressure", "20", "--temperature", "80", "--salinity", "0.05"};
 const Words kRock = {"--layer", "3000,1500,2.25", "--porosity", "0.25", "--mineral", "37,2.65"};
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "a live oil (--gor above 0) needs --gas-gravity"},
         UsageCase{"MixingIsNotItsOption", RunFluid, Join(kConditions, {"--mixing", "wood"}),
                   "unknown option --mixing"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Fluidsub, CommandUsageError,
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--hydrocarbon oil needs --api"},
         UsageCase{"BadMixing", RunFluidsub, Join(Join(Join(kRock, kConditions), kGasFill), {"--mixing", "uniform"}),
                   "--mixing must be wood, patchy or brie[:E], not \"uniform\""}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 const Words kSubstituteBase = {"well.las", "--vp", "1",      "--vs", "2",        "--den", "3",
                                "--top",    "1000", "--base", "1002", "--output", "o.las"};
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"BadUnit", RunSubstitute,
                   Join(kSubstituteBase, Join({"--porosity-value", "0.2", "--vp-unit", "us/ft"}, kTyped)),
                   "--vp-unit must be FROM:TO, e.g. us/ft:m/s"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 const Words kRicker = {"--frequency", "25", "--dt", "0.002", "--length", "0.128"};
 const Words kLayerPair = {"--upper", "2438,1006,2.25", "--lower", "2600,1700,2.05"};
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--wavelet", "w.txt", "--length", "0.1"},
                   "--length goes with --frequency; a --wavelet file has its own length"},
         UsageCase{"TakesNoFile", RunWavelet, Join({"w.txt"}, kRicker), "wavelet takes no FILE; give --wavelet FILE"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Seismic, CommandUsageError,
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
             Join({"w.las", "--vp", "1", "--vs", "2", "--den", "3", "--top", "1", "--base", "2", "--angles", "0:3:1"},
                  Join(kRicker, {"--segy"})),
             "option --segy needs a value"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace brimel::cli

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadableFitTest,
                                      {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
                                      -std::numeric_limits<double>::max(),
                                      std::numeric_limits<double>::max()}),
-                         [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FitCase>& test) { return std::string(test.param.name); });
 
 TEST(ReadableFitTest, GivesNothingWithoutFiniteValues) {
     EXPECT_FALSE(ReadableFit({}).has_value());
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassifyAvoTest,
                                            ClassCase{"SteeperTrend", -0.1, 0.15, -2, AvoClass::IV},
                                            ClassCase{"AboveTrendRight", 0.1, 0.0, -1, std::nullopt},
                                            ClassCase{"AboveTrendLeft", -0.1, 0.2, -1, std::nullopt}),
-                         [](const ::testing::TestParamInfo<ClassCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ClassCase>& test) { return std::string(test.param.name); });
 
 double areaOf(const std::vector<PlanePoint>& polygon) {
     double twice = 0;
@@ -178,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PickReadoutTest,
                                            ReadoutCase{"NegativeZeroHasNoSign", std::make_pair(-0.0001, 0.0), 45.0,
                                                        "I = 0.000  G = 0.000  crit. angle 45.0\u00b0"},
                                            ReadoutCase{"NoPointYet", std::nullopt, 45.0, ""}),
-                         [](const ::testing::TestParamInfo<ReadoutCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ReadoutCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST(ChartSettingsTest, StartWithTheLegendOffAndTheClassesOn) {

@@ -143,7 +143,7 @@ const CommandCase kCommands[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandTest, ::testing::ValuesIn(kCommands),
-                         [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CommandCase>& test) { return test.param.name; });
 
 TEST(CommandTest, ChooseCurvesByNameIsOneStepAndSaysWhatItFound) {
     Document document;
@@ -253,12 +253,14 @@ const OutsideCase kOutside[] = {
      [](const Workspace& ws) { return ws.Charts.ResultPage == 2; }, ChangeSettings},
     {"TuningPage", [](Document& d) { command::ShowTuning(d, true); },
      [](const Workspace& ws) { return ws.Synthetic.TuningShown; }, ChangeSynthetic},
-    {"PendingConversion", [](Document& d) { command::ConvertOnNextChoice(d, CurveRole::Vs, 2); },
-     [](const Workspace& ws) { return ws.PendingUnitCode(CurveRole::Vs) == 2; }, ChangeCurves},
+    {"PendingConversion",
+     [](Document& d) { command::ConvertOnNextChoice(d, CurveRole::Vs, VelocityUnitCode::UsPerMToMps); },
+     [](const Workspace& ws) { return ws.PendingUnitCode(CurveRole::Vs) == VelocityUnitCode::UsPerMToMps; },
+     ChangeCurves},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, OutsideHistoryTest, ::testing::ValuesIn(kOutside),
-                         [](const ::testing::TestParamInfo<OutsideCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<OutsideCase>& test) { return test.param.name; });
 
 TEST(OutsideHistoryTest, TypingGoesOnMergingAcrossAPageChange) {
     Document document;
@@ -375,7 +377,7 @@ const RefusedCase kRefused[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, RefusedCommandTest, ::testing::ValuesIn(kRefused),
-                         [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<RefusedCase>& test) { return test.param.name; });
 
 // ---- The Settings window's numbers ------------------------------------------
 
@@ -451,7 +453,7 @@ const BadField kBadFields[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsFieldTest, ::testing::ValuesIn(kBadFields),
-                         [](const ::testing::TestParamInfo<BadField>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<BadField>& test) { return test.param.name; });
 
 TEST(SettingsFormTest, OkRefusesABadExportFieldNamingIt) {
     SettingsTexts texts = GoodTexts();
@@ -510,7 +512,7 @@ const ColumnWidthCase kColumnWidths[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, ColumnWidthTest, ::testing::ValuesIn(kColumnWidths),
-                         [](const ::testing::TestParamInfo<ColumnWidthCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ColumnWidthCase>& test) { return test.param.name; });
 
 TEST(SettingsFormTest, SmallestNegativeSlopeIsTakenAndZeroIsNot) {
     SettingsTexts texts = GoodTexts();

@@ -28,10 +28,10 @@ class CurvesByName : public ::testing::TestWithParam<PickCase> {};
 TEST_P(CurvesByName, PicksByMnemonicAndUnit) {
     const PickCase& c = GetParam();
     const CurvePick pick = brimel::FindCurvesByName(c.names, c.units);
-    std::vector<int> indices(3, -1), codes(3, brimel::kNoConversion);
+    std::vector<int> indices(3, -1), codes(3, static_cast<int>(brimel::VelocityUnitCode::None));
     for (const auto& choice : pick.chosen) {
         indices[static_cast<int>(choice.role)] = choice.index;
-        codes[static_cast<int>(choice.role)] = choice.unitCode;
+        codes[static_cast<int>(choice.role)] = static_cast<int>(choice.unitCode);
     }
     EXPECT_EQ(indices, c.indices);
     EXPECT_EQ(codes, c.codes);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 7, 7}},
         PickCase{"DepthIsNeverChosen", {"DT.US/F", "RHOB.G/CC"}, {"US/F", "G/CC"}, {-1, -1, 1}, {7, 7, 7}},
         PickCase{"NothingKnown", {"DEPT.M", "GR.API"}, {"M", "API"}, {-1, -1, -1}, {7, 7, 7}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 brimel::Workspace WellWithSlowness() {
     brimel::Workspace workspace;
@@ -100,7 +100,7 @@ TEST(ChooseCurvesByName, ConvertsEachVelocityCurveOnce) {
     }
     EXPECT_TRUE(workspace.AllChosen());
     EXPECT_EQ(workspace.ChosenCurve[0], 1);
-    EXPECT_EQ(workspace.PendingUnitCode(CurveRole::Vp), brimel::kNoConversion);
+    EXPECT_EQ(workspace.PendingUnitCode(CurveRole::Vp), brimel::VelocityUnitCode::None);
     EXPECT_EQ(workspace.VPSource->x.front(), workspace.LogCurves[1].front());
 }
 

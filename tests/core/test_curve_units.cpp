@@ -115,8 +115,8 @@ TEST_F(UnitWell, ConversionWithoutAChosenCurveIsRefusedAndLeavesNoCode) {
     Load("US/F");
     EXPECT_EQ(Refusal(CurveRole::Vp, 0, 0), "Choose the Vp curve first");
     EXPECT_EQ(Refusal(CurveRole::Vs, 3, 0), "Choose the Vs curve first");
-    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), 7);
-    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vs), 7);
+    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), brimel::VelocityUnitCode::None);
+    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vs), brimel::VelocityUnitCode::None);
     // The next choice draws the curve as the file gives it.
     ws.ChooseCurve(CurveRole::Vp, 1);
     EXPECT_EQ(ws.LogCurves[1], (TVector{100, M, 50, 100}));
@@ -137,7 +137,7 @@ TEST_F(UnitWell, SecondConversionFromTheOldUnitIsRefused) {
     const std::string refusal = Refusal(CurveRole::Vp, 0, 0);
     EXPECT_NE(refusal.find("DT is already in m/s"), std::string::npos) << refusal;
     EXPECT_EQ(ws.LogCurves[1], (TVector{3048, M, 6096, 3048}));
-    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), 7);
+    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), brimel::VelocityUnitCode::None);
     EXPECT_EQ(ws.CurveTitleOf(1), "DT (m/s, from us/ft)");
     EXPECT_EQ(ws.CurveListText(1), "DT (m/s, from us/ft)");
 

@@ -49,6 +49,6 @@ const DepthCase kDepthCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Depths, DepthCurveTest, ::testing::ValuesIn(kDepthCases),
-                         [](const ::testing::TestParamInfo<DepthCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<DepthCase>& test) { return test.param.name; });
 
 } // namespace

@@ -91,7 +91,7 @@ TEST(InterfaceEditTest, AnyPositiveMeanIsTaken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, BadInterfaceEditTest, ::testing::ValuesIn(kBadEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct WidthCase {
     int width;
@@ -170,7 +170,7 @@ const BadSimulationCase kBadSimulations[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, BadSimulationTextTest, ::testing::ValuesIn(kBadSimulations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SimulationInputTest, ARunOfNothingReadsNoDepths) {
     SimulationTexts texts = GoodSimulationTexts();

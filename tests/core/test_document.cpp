@@ -217,7 +217,7 @@ TEST_P(NestedStep, JoinsTheOpenStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commits, NestedStep, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Merged" : "Plain"; });
+                         [](const ::testing::TestParamInfo<bool>& test) { return test.param ? "Merged" : "Plain"; });
 
 TEST(DocumentTest, TakingBackAnOpenStepTellsWhatANestedOneShowed) {
     Document doc;

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         FluidCase{"dead_oil", [] { return DeadOilProperties(20, 80, 35); }, "0.816717", "1.334825", "1278.43"},
         FluidCase{"oil_without_gas", [] { return OilProperties(kReference); }, "0.816717", "1.334825", "1278.43"},
         FluidCase{"brine", [] { return BrineProperties(20, 80, 0.05); }, "1.016122", "2.72217", "1636.76"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BatzleWang, PureWaterAtRoomConditionsIsNear1482) {
     // Sound in fresh water at 20 C and atmospheric pressure: about 1482 m/s.
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GassmannCase{"to_gas", [] { return kGas; }, "", "2640.5628", "1576.2812", "2.0375", "7.32838"},
                       GassmannCase{"to_wood_sw_0_3", [] { return MixFluids(kBrine, kGas, 0.3, Mixing{}); }, "0.0708861",
                                    "2605.0751", "1552.1856", "2.10125", "7.32838"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Gassmann, BrineToGasToBrineReturnsTheInput) {
     const GassmannResult gas = Gassmann(ReferenceRock(kGas));

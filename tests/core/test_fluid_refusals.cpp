@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundCase{"gor_negative", [] { LiveOilProperties(20, 80, 35, -1, 0.6); }, "GOR"},
                       BoundCase{"live_oil_gas_gravity", [] { LiveOilProperties(20, 80, 35, 100, 0.5); },
                                 "gas gravity"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Mixing, FluidBounds,
                          ::testing::Values(BoundCase{"sw_0", [] { Wood(0); }, ""},
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Mixing, FluidBounds,
                                                          VoigtReussHill(DefaultMinerals(), {1.1, -0.1, 0, 0});
                                                      },
                                                      "quartz fraction"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Gassmann, FluidBounds,
@@ -173,6 +173,6 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "substituted density"},
         BoundCase{"vp_0", [] { Substitute([](GassmannInput& in) { in.vp = 0; }); }, "Vp 0 m/s"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

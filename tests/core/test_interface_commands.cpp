@@ -113,7 +113,7 @@ TEST_P(InterfaceCommandTest, IsOneStepThatUndoesWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, InterfaceCommandTest, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Commands refused by the core: nothing changes, nothing is heard.
 const CommandCase kRefused[] = {
@@ -180,7 +180,7 @@ TEST_P(RefusedInterfaceCommandTest, LeavesWorkspaceAndHistoryAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, RefusedInterfaceCommandTest, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AddInterfaceCommandTest, WithoutAColourTakesThePalettesNextOne) {
     PickedDocument f;
@@ -311,7 +311,7 @@ TEST_P(CancelledRunTest, LeavesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, CancelledRunTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "AfterStore" : "WhileDrawing"; });
+                         [](const auto& test) { return test.param ? "AfterStore" : "WhileDrawing"; });
 
 TEST(RunInProgressTest, ARefusedRunIsFinishedAtOnce) {
     PickedDocument f;

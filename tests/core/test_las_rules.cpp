@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {7},
                    {},
                    "Rows without a depth left out: 1, the first on line 8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class LasNullMarker : public ::testing::TestWithParam<const char*> {};
 
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "t.las: every row's depth (curve \"DEPT\") is missing; no sample to read"},
         RefusedCase{"Las30WithoutData", "~V\n VERS. 3.0 :\n~Log_Definition\n D.M\n~Parameter\n",
                     "t.las: no log data: no section \"~Log_Data\" or \"~Ascii\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- What is not a file ------------------------------------------------------------
 

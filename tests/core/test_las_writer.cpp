@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"SectionMark", {"~A", "", "", {}}, "_A", ""},
                     NameCase{"Empty", {"", "", "", {}}, "CURVE1", ""},
                     NameCase{"ColonInDescription", {"RHOB", "G/CC", "bulk: \"density\"\nnext", {}}, "RHOB", "G/CC"}),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<NameCase>& test) { return std::string(test.param.label); });
 
 TEST(LasWriter, HeaderHoldsVersionWrapAndDepthRange) {
     const std::string text = LasText({{"DEPT", "M", "", {1000, 1000.5, 1001}}}, "Well: A");
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"Decreasing", {5, 4, 3}, "-1"}, StepCase{"Uneven", {1, 1.5, 2, 2.6}, "0"},
                     StepCase{"UnevenAtTheStart", {1, 1.6, 2, 2.5}, "0"}, StepCase{"OneSample", {7}, "0"},
                     StepCase{"MissingDepth", {1, 2, M, 4}, "0"}),
-    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<StepCase>& test) { return std::string(test.param.label); });
 
 struct RefusalCase {
     const char* label;
@@ -155,14 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"ShortCurve",
                                 {{"DEPT", "M", "", {1, 2}}, {"GR", "", "", {1, 2}}, {"DT", "", "", {1}}},
                                 "curve 2 (\"DT\") has 1 samples, the depth 2"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<RefusalCase>& test) { return std::string(test.param.label); });
 
 // The well export writes a converted velocity with its new values and unit,
 // and every other curve as loaded.
 TEST(WellLasExport, WritesTheCurvesAsTheyAreNow) {
     Workspace ws;
     ws.LoadLog(kData + "/cli-small.las", LogFormat::Las);
-    ws.ConvertOnNextChoice(CurveRole::Vp, UnitCode(0, 0)); // us/ft to m/s
+    ws.ConvertOnNextChoice(CurveRole::Vp, VelocityUnitCode::UsPerFtToMps); // us/ft to m/s
     ws.ChooseCurve(CurveRole::Vp, 1);
     const std::string path = (Temp().path / "export.las").string();
     WriteWellLas(ws, path);

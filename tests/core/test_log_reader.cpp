@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "t.las: the curve section that begins on line 2 is not closed: no line beginning with "
                    "\"~A\", \"~P\" or \"~O\" follows it"},
         RefusedLas{"OpendTectExport", "MD\tDT\n1\t2\n", "t.las: no curve section: no line begins with \"~C\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LasReader, UnclosedCurveSectionFileIsRefused) {
     const std::string message = ErrorOf([] { brimel::LoadLasFile(kData + "/unclosed-curves.las"); });
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedDat{"OutsideDouble", "MD\tDT\n1\t1e400\n",
                    "t.dat, line 2, field 2 (curve \"DT\"): \"1e400\" is outside the range of a double"},
         RefusedDat{"OnlyBlankRows", "MD\tDT\n\n\t\n", "t.dat: no data row after the line of curve names"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LogFormat, FollowsTheExtension) {
     using brimel::FormatForPath;

@@ -157,6 +157,6 @@ INSTANTIATE_TEST_SUITE_P(
         SyntheticRefusal{"tenMillionSamples", ElasticLog{{0, 1e6}, {1000, 1000}, {500, 500}, {2, 2}, kMissing}, 0, 1e6,
                          "The gather would hold 12,000,006 samples (6 traces of 2,000,001 samples); at most "
                          "10,000,000 are made"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -272,8 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"nothing inside", [](PdfRequest& r) { r.yMin = 0.5, r.yMax = 1; },
                     "No value of the selected interfaces falls inside the ranges of the 2D PDF; "
                     "widen the minimum and maximum."}),
-    [](const ::testing::TestParamInfo<InvalidCase>& info) {
-        std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<InvalidCase>& test) {
+        std::string name = test.param.what;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;

@@ -259,8 +259,8 @@ const std::string kExamples = BRIMEL_EXAMPLES;
 // The example well as a user opens it: sonic curves converted from us/ft.
 void OpenExample(Workspace& ws, LogFormat format) {
     ws.LoadLog(kExamples + (format == LogFormat::Las ? "/synthetic-well.las" : "/synthetic-well.dat"), format);
-    ws.ConvertOnNextChoice(CurveRole::Vp, brimel::UnitCode(0, 0));
-    ws.ConvertOnNextChoice(CurveRole::Vs, brimel::UnitCode(0, 0));
+    ws.ConvertOnNextChoice(CurveRole::Vp, brimel::VelocityUnitCode::UsPerFtToMps);
+    ws.ConvertOnNextChoice(CurveRole::Vs, brimel::VelocityUnitCode::UsPerFtToMps);
     ChooseAll(ws);
 }
 

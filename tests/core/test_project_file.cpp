@@ -253,7 +253,7 @@ Workspace RichWorkspace() {
     ws.CurveUnitStates[2] = {"US/F", "m/s", "us/ft"};
 
     ChooseAll(ws);
-    ws.ConvertOnNextChoice(CurveRole::Vs, UnitCode(3, 0)); // a conversion asked for, not yet applied
+    ws.ConvertOnNextChoice(CurveRole::Vs, VelocityUnitCode::KmpsToMps); // a conversion asked for, not yet applied
     ws.UpdatePicks(kExamplePick);
     ws.AddPickedInterface("Gas sand", 0xff0000, 2);
     AddRun(ws, 12, "Prob_", 4242, 0x00aa00);
@@ -686,7 +686,7 @@ TEST_P(CountLimitTest, IsRefusedOnePastTheLimitAndNotAtIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, CountLimitTest, ::testing::ValuesIn(kCountLimits),
-                         [](const ::testing::TestParamInfo<CountLimit>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CountLimit>& test) { return test.param.name; });
 
 TEST(ProjectLimits, ATextPastTheLargestProjectIsRefusedForItsSizeAndOneAtItIsRead) {
     ProjectLimits limits;
@@ -765,7 +765,7 @@ TEST(ProjectFile, AWellWhoseDepthRunsUpwardOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, BrokenProjectTest, ::testing::ValuesIn(kBrokenProjects),
-                         [](const ::testing::TestParamInfo<BrokenProject>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<BrokenProject>& test) { return test.param.name; });
 
 } // namespace
 

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "trace 2, sample 4: 1E39 does not fit a 4-byte float"},
         RefusalCase{"NotANumber", [](AngleGather& g) { g.traces[0][0] = std::numeric_limits<double>::quiet_NaN(); },
                     "trace 1, sample 1: NaN does not fit a 4-byte float"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<RefusalCase>& test) { return std::string(test.param.label); });
 
 TEST_F(SegyWriter, RefusesAnEmptyPath) {
     try {

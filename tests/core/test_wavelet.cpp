@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RickerRefusal{"lengthTwoDt", 25, 0.002, 0.004, ""},
                       RickerRefusal{"lengthJustUnderTwoDt", 25, 0.002, 0.0039,
                                     "length 0.0039 s must be at least 2 dt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WaveletAt, ExactOnSamplesLinearBetweenZeroOutside) {
     const Wavelet w{0.001, {-0.001, 0, 0.001}, {-0.5, 1, -0.25}};
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "w.txt, line 2: the time 0.001 s does not follow 0.002 s (times must increase)"},
         BadWaveletFile{"oneSample", "0 1\n",
                        "w.txt: a wavelet needs at least 2 samples (time in s, amplitude), found 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WaveletFile, StepsEvenWithinPrintedRoundingAreAccepted) {
     // 1/3 ms printed to 7 decimals: each step within 0.1% of the first (3.333e-4).

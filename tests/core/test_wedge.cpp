@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Rpp at 39 degrees: the angle is past the critical angle (38.68 degrees)"},
                       WedgeRefusal{"tooManyThicknesses", kShaleOverGas, 1e5, 0,
                                    "The wedge would have 100,000,001 thicknesses; at most 10,000,000 are made"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WedgeSection, EachTraceIsTheTopAndTheShiftedBase) {
     const Wavelet w{0.001, {-0.001, 0, 0.001}, {-0.5, 1, -0.25}};

@@ -18,8 +18,8 @@ TEST(Workspace, StartValues) {
     EXPECT_EQ(ws.Angles[0], 0);
     EXPECT_EQ(ws.Angles[45], 45);
     EXPECT_EQ(ws.NullValue, -999.25);
-    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), 7);
-    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vs), 7);
+    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), brimel::VelocityUnitCode::None);
+    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vs), brimel::VelocityUnitCode::None);
     EXPECT_FALSE(ws.VpChosen || ws.VsChosen || ws.DenChosen);
     EXPECT_EQ(ws.SampleCount, 0);
     EXPECT_TRUE(ws.LogCurves.empty());
@@ -32,8 +32,8 @@ TEST(Workspace, StartValues) {
 
 TEST(Workspace, LoadPlacesThePicksAroundTheMiddle) {
     Workspace ws;
-    ws.ConvertOnNextChoice(CurveRole::Vp, 0);
-    ws.ConvertOnNextChoice(CurveRole::Vs, 3);
+    ws.ConvertOnNextChoice(CurveRole::Vp, brimel::VelocityUnitCode::UsPerFtToMps);
+    ws.ConvertOnNextChoice(CurveRole::Vs, brimel::VelocityUnitCode::KmpsToMps);
     const std::string path = kData + "/three-curves.las";
     ws.LoadLog(path, LogFormat::Las);
     EXPECT_EQ(ws.SampleCount, 4);
@@ -43,8 +43,8 @@ TEST(Workspace, LoadPlacesThePicksAroundTheMiddle) {
     EXPECT_EQ(ws.CurrentPicks.Marker, 1001.5);
     EXPECT_EQ(ws.CurrentPicks.UpperTop, 991.5);
     EXPECT_EQ(ws.CurrentPicks.LowerBase, 1011.5);
-    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), 7);
-    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vs), 7);
+    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), brimel::VelocityUnitCode::None);
+    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vs), brimel::VelocityUnitCode::None);
 }
 
 TEST(Workspace, DeepToShallowFileStillPicksTheMiddle) {
@@ -105,7 +105,7 @@ TEST(Workspace, FailedLoadChangesNothing) {
     Workspace ws;
     ws.LoadLog(kData + "/three-curves.las", LogFormat::Las);
     ws.ChooseCurve(CurveRole::Den, 2);
-    ws.ConvertOnNextChoice(CurveRole::Vp, 0);
+    ws.ConvertOnNextChoice(CurveRole::Vp, brimel::VelocityUnitCode::UsPerFtToMps);
     const auto names = ws.CurveNames;
     const auto curves = ws.LogCurves;
 
@@ -118,7 +118,7 @@ TEST(Workspace, FailedLoadChangesNothing) {
     EXPECT_EQ(ws.SampleCount, 4);
     EXPECT_EQ(ws.LoadedPath, kData + "/three-curves.las");
     EXPECT_EQ(ws.CurrentPicks.Marker, 1001.5);
-    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), 0);
+    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), brimel::VelocityUnitCode::UsPerFtToMps);
     EXPECT_EQ(ws.ChosenCurve[2], 2);
     EXPECT_EQ(ws.DENSource->x.size(), 4u);
 }
@@ -160,13 +160,13 @@ TEST(Workspace, ChoosingDensityFillsThePointListWithMissingSamples) {
 TEST(Workspace, VelocityIsConvertedOnceByItsUnitCode) {
     Workspace ws;
     ws.LoadLog(WriteLas("sonic.las", {{100, 101, 102, 103}, {100, M, 0, 50}}), LogFormat::Las);
-    ws.ConvertOnNextChoice(CurveRole::Vp, 0); // us/ft to m/s
+    ws.ConvertOnNextChoice(CurveRole::Vp, brimel::VelocityUnitCode::UsPerFtToMps); // us/ft to m/s
     const auto extent = ws.ChooseCurve(CurveRole::Vp, 1);
     EXPECT_EQ(ws.LogCurves[1], (TVector{3048, M, M, 6096}));
     EXPECT_EQ(ws.VPSource->x, ws.LogCurves[1]);
     ASSERT_TRUE(extent);
     EXPECT_EQ(*extent, std::make_pair(3048.0, 6096.0));
-    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), 7);
+    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vp), brimel::VelocityUnitCode::None);
     // A second choice of the same curve leaves it as it is.
     ws.ChooseCurve(CurveRole::Vp, 1);
     EXPECT_EQ(ws.LogCurves[1], (TVector{3048, M, M, 6096}));
@@ -175,14 +175,14 @@ TEST(Workspace, VelocityIsConvertedOnceByItsUnitCode) {
 TEST(Workspace, VsCodeConvertsOnlyTheVsChoice) {
     Workspace ws;
     ws.LoadLog(WriteLas("both.las", {{100, 101}, {2.5, 3.0}}), LogFormat::Las);
-    ws.ConvertOnNextChoice(CurveRole::Vs, 3); // km/s to m/s
+    ws.ConvertOnNextChoice(CurveRole::Vs, brimel::VelocityUnitCode::KmpsToMps); // km/s to m/s
     ws.ChooseCurve(CurveRole::Vp, 1);
     EXPECT_EQ(ws.LogCurves[1], (TVector{2.5, 3.0}));
-    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vs), 3);
+    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vs), brimel::VelocityUnitCode::KmpsToMps);
     ws.ChooseCurve(CurveRole::Vs, 1);
     EXPECT_EQ(ws.LogCurves[1], (TVector{2500, 3000}));
     EXPECT_EQ(ws.VSSource->x, (TVector{2500, 3000}));
-    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vs), 7);
+    EXPECT_EQ(ws.PendingUnitCode(CurveRole::Vs), brimel::VelocityUnitCode::None);
 }
 
 TEST(Workspace, ChoosingNoCurveDoesNothing) {

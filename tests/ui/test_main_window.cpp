@@ -97,8 +97,8 @@ void MainWindowTest::startState() {
     QCOMPARE(window.minimumHeight(), 525);
 
     const Workspace& ws = harness.workspace();
-    QCOMPARE(ws.PendingUnitCode(CurveRole::Vp), 7);
-    QCOMPARE(ws.PendingUnitCode(CurveRole::Vs), 7);
+    QCOMPARE(ws.PendingUnitCode(CurveRole::Vp), VelocityUnitCode::None);
+    QCOMPARE(ws.PendingUnitCode(CurveRole::Vs), VelocityUnitCode::None);
     QVERIFY(!ws.VpChosen && !ws.VsChosen && !ws.DenChosen);
     QCOMPARE(ws.AngleCount, 46);
     QCOMPARE(ws.Angles.back(), 45.0);

@@ -102,7 +102,7 @@ void UnitConverterTest::okStoresCodeOfPair() {
     dialog.toList()->setCurrentIndex(to);
     dialog.okButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.unitCode(), std::optional<int>(code));
+    QCOMPARE(dialog.unitCode(), std::optional<VelocityUnitCode>(static_cast<VelocityUnitCode>(code)));
     QCOMPARE(prompts.messages(), QStringList());
 }
 
@@ -146,7 +146,7 @@ void UnitConverterTest::sonicConvertedOnceFromMainWindow() {
     window.findChild<QToolButton*>("SpeedButton2")->click();
     QCOMPARE(firstSonicSample(harness), expected);
     QCOMPARE(harness.prompts().messages(), messages);
-    QCOMPARE(harness.workspace().PendingUnitCode(CurveRole::Vp), 7);
+    QCOMPARE(harness.workspace().PendingUnitCode(CurveRole::Vp), VelocityUnitCode::None);
     QVERIFY(window.findChildren<UnitConverterDialog*>().isEmpty()); // destroyed after use
     DepthTrack* pTrack = window.findChild<DepthTrack*>("Chart1");
     QCOMPARE(pTrack->curve()->data()->findBegin(1000, false)->value, expected);
@@ -169,7 +169,7 @@ void UnitConverterTest::vsButtonNeverTouchesVp() {
     harness.window().findChild<QToolButton*>("SpeedButton3")->click();
     QCOMPARE(firstSonicSample(harness), 100.0);
     QCOMPARE(harness.workspace().LogCurves[kVs][0], vs * 3.28084);
-    QCOMPARE(harness.workspace().PendingUnitCode(CurveRole::Vs), 7);
+    QCOMPARE(harness.workspace().PendingUnitCode(CurveRole::Vs), VelocityUnitCode::None);
 }
 
 void UnitConverterTest::conversionWithoutSelectionIsRefused() {
@@ -186,7 +186,7 @@ void UnitConverterTest::conversionWithoutSelectionIsRefused() {
     QCoreApplication::processEvents();
     QCOMPARE(opened, 0);
     QCOMPARE(harness.prompts().messages(), QStringList({"Choose the Vp curve first"}));
-    QCOMPARE(harness.workspace().PendingUnitCode(CurveRole::Vp), 7);
+    QCOMPARE(harness.workspace().PendingUnitCode(CurveRole::Vp), VelocityUnitCode::None);
     // The curve chosen next is drawn as the file gives it.
     harness.chooseCurve(CurveRole::Vp, kSonic);
     QCOMPARE(firstSonicSample(harness), 100.0);

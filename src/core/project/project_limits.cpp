@@ -15,7 +15,7 @@ constexpr std::uintmax_t kNamedNumberBytes = kKeyBytes + kNumberBytes;
 // Booleans, colours, widths, ids, seeds and the keys of a record's other members.
 constexpr std::uintmax_t kRecordExtras = 200;
 // Everything of fixed size: format, version, picks, statistics, settings.
-constexpr std::uintmax_t kFixedPart = 64 * 1024;
+constexpr std::uintmax_t kFixedPart = std::uintmax_t{64} * 1024;
 
 std::uintmax_t Text(std::size_t bytes) {
     return kKeyBytes + bytes + 3; // quotes and comma

@@ -92,10 +92,11 @@ void ReadWell(const JsonField& well, Workspace& ws) {
     ws.LogCurves = CurveTable(std::move(curves));
 }
 
-int UnitCodeOf(const JsonField& field) {
-    const int code = field.integer(0, kIntMax);
-    if (code != kNoConversion && !UnitPairOfCode(code)) field.fail(std::to_string(code) + " is not a unit code");
-    return code;
+VelocityUnitCode UnitCodeOf(const JsonField& field) {
+    const int number = field.integer(0, kIntMax);
+    const std::optional<VelocityUnitCode> code = VelocityUnitCodeOf(number);
+    if (!code) field.fail(std::to_string(number) + " is not a unit code");
+    return *code;
 }
 
 void ReadChosen(const JsonField& chosen, Workspace& ws) {

@@ -55,8 +55,8 @@ Json ChosenJson(const Workspace& ws) {
     Json chosen;
     chosen["curves"] = {ws.ChosenCurve[0], ws.ChosenCurve[1], ws.ChosenCurve[2]};
     chosen["flags"] = {ws.VpChosen, ws.VsChosen, ws.DenChosen};
-    chosen["vpUnitCode"] = ws.PendingUnitCode(CurveRole::Vp);
-    chosen["vsUnitCode"] = ws.PendingUnitCode(CurveRole::Vs);
+    chosen["vpUnitCode"] = static_cast<int>(ws.PendingUnitCode(CurveRole::Vp)); // the file keeps the number
+    chosen["vsUnitCode"] = static_cast<int>(ws.PendingUnitCode(CurveRole::Vs));
     return chosen;
 }
 

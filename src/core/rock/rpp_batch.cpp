@@ -15,13 +15,13 @@ void ElasticColumns::reserve(std::size_t count) {
         column->reserve(count);
 }
 
-void ElasticColumns::push_back(const ElasticPair& m) {
-    VpUpper.push_back(m.VpUpper);
-    VsUpper.push_back(m.VsUpper);
-    DenUpper.push_back(m.DenUpper);
-    VpLower.push_back(m.VpLower);
-    VsLower.push_back(m.VsLower);
-    DenLower.push_back(m.DenLower);
+void ElasticColumns::push_back(const ElasticPair& layers) {
+    VpUpper.push_back(layers.VpUpper);
+    VsUpper.push_back(layers.VsUpper);
+    DenUpper.push_back(layers.DenUpper);
+    VpLower.push_back(layers.VpLower);
+    VsLower.push_back(layers.VsLower);
+    DenLower.push_back(layers.DenLower);
 }
 
 ElasticPair ElasticColumns::at(std::size_t i) const {
@@ -208,6 +208,7 @@ bool RppBatchHasAvx2() {
 #endif
 }
 
+// NOLINTNEXTLINE(readability-non-const-parameter): written through the row pointer handed on
 void ZoeppritzRppBatch(int angle, const ElasticColumns& layers, double* rpp, std::uint8_t* failed,
                        RppInstructions instructions) {
     std::vector<int> reached(layers.size());

@@ -14,6 +14,7 @@ namespace {
 // R ranges in one pass, without branches on the data, which would
 // mispredict about half the time.
 template <std::size_t R>
+// NOLINTNEXTLINE(readability-non-const-parameter): `kept` is written; a dependent index hides the write
 void PassPortable(const double* values, std::size_t n, const ValueRange* ranges, double* kept, std::size_t* below,
                   std::size_t* inside) {
     std::array<std::size_t, R> countBelow{}, countInside{};
@@ -45,7 +46,7 @@ struct PackTable {
 constexpr PackTable MakePackTable() {
     PackTable table{};
     for (int mask = 0; mask < 16; ++mask) {
-        int next = 0;
+        std::size_t next = 0;
         for (int lane = 0; lane < 4; ++lane) {
             if (((mask >> lane) & 1) == 0) continue;
             table.lanes[mask][2 * next] = 2 * lane;

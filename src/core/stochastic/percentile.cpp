@@ -173,6 +173,7 @@ std::vector<Rank> RanksOf(const std::vector<double>& levels, std::size_t count) 
 
 std::vector<std::size_t> RanksBelow(const std::vector<Rank>& ranks) {
     std::vector<std::size_t> below;
+    below.reserve(ranks.size());
     for (const Rank& rank : ranks) below.push_back(rank.below);
     return below;
 }

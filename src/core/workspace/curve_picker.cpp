@@ -55,7 +55,7 @@ std::optional<CurveChoice> FindRole(const RoleNames& role, const std::vector<std
             if (role.role == CurveRole::Den) return choice;
             const std::optional<int> from = VelocityUnitIndex(choice.unit);
             if (!from) continue; // a velocity in a unit Brimel cannot convert
-            choice.unitCode = UnitCode(*from, 0);
+            choice.unitCode = UnitCode(*from, 0).value_or(VelocityUnitCode::None);
             return choice;
         }
     }
@@ -64,11 +64,11 @@ std::optional<CurveChoice> FindRole(const RoleNames& role, const std::vector<std
 
 // The conversion to m/s from the unit the curve is in now; none when it is
 // in m/s already or its unit is not one Brimel converts.
-int CodeToMetres(const Workspace& workspace, const CurveChoice& choice) {
+VelocityUnitCode CodeToMetres(const Workspace& workspace, const CurveChoice& choice) {
     const auto& states = workspace.CurveUnitStates;
     const bool known = choice.index < static_cast<int>(states.size()) && !states[choice.index].current.empty();
     const std::optional<int> from = VelocityUnitIndex(known ? states[choice.index].current : choice.unit);
-    return from ? UnitCode(*from, 0) : kNoConversion;
+    return from ? UnitCode(*from, 0).value_or(VelocityUnitCode::None) : VelocityUnitCode::None;
 }
 
 const char* LabelOf(CurveRole role) {
@@ -117,7 +117,7 @@ std::string DescribeCurvePick(const CurvePick& pick) {
         text += (i ? ", " : "") + std::string(LabelOf(choice.role)) + " " + choice.mnemonic;
         if (choice.role == CurveRole::Den) continue;
         text += " (" + (choice.unit.empty() ? std::string("no unit") : choice.unit);
-        text += choice.unitCode == kNoConversion ? ", in m/s)" : ", converted to m/s)";
+        text += choice.unitCode == VelocityUnitCode::None ? ", in m/s)" : ", converted to m/s)";
     }
     if (!pick.missing.empty()) {
         text += "; not found: ";

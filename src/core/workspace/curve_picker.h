@@ -12,10 +12,10 @@ namespace brimel {
 
 struct CurveChoice {
     CurveRole role;
-    int index = -1;               // the curve in the lists
-    std::string mnemonic;         // "DTCO"
-    std::string unit;             // the unit as written, "US/F"
-    int unitCode = kNoConversion; // the conversion to m/s (kNoConversion when none)
+    int index = -1;                                     // the curve in the lists
+    std::string mnemonic;                               // "DTCO"
+    std::string unit;                                   // the unit as written, "US/F"
+    VelocityUnitCode unitCode = VelocityUnitCode::None; // the conversion to m/s (None when none)
 };
 
 struct CurvePick {

@@ -20,8 +20,8 @@ constexpr std::array<double ElasticPair::*, 6> kMeanFields = {
 // Means first, then standard deviations, as the run reads them.
 LayerDistribution ReadLayer(const std::array<std::string, 6>& texts, char separator) {
     LayerDistribution layer;
-    for (int i = 0; i < 3; ++i) layer.mean[i] = ParseFloat(texts[2 * i], separator);
-    for (int i = 0; i < 3; ++i) layer.stdDev[i] = ParseFloat(texts[2 * i + 1], separator);
+    for (std::size_t i = 0; i < 3; ++i) layer.mean[i] = ParseFloat(texts[2 * i], separator);
+    for (std::size_t i = 0; i < 3; ++i) layer.stdDev[i] = ParseFloat(texts[2 * i + 1], separator);
     return layer;
 }
 

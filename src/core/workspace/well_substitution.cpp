@@ -15,12 +15,12 @@ constexpr int kMetresPerSecond = 0; // the converter's "To" index of m/s
 
 // What turns a chosen curve's samples into m/s or g/cc.
 struct CurveScale {
-    int velocityCode = kNoConversion; // for Vp and Vs
-    double densityFactor = 1;         // for density
+    VelocityUnitCode velocityCode = VelocityUnitCode::None; // for Vp and Vs
+    double densityFactor = 1;                               // for density
     bool unknown = false;
     double apply(double value) const {
         if (value == kNullValue) return value;
-        if (velocityCode != kNoConversion) return ConvertVelocity(velocityCode, value);
+        if (velocityCode != VelocityUnitCode::None) return ConvertVelocity(velocityCode, value);
         return value * densityFactor;
     }
 };
@@ -35,7 +35,7 @@ CurveScale ScaleOf(const Workspace& ws, CurveRole role) {
     }
     const std::optional<int> from = ws.ChosenVelocityUnit(role);
     if (from)
-        scale.velocityCode = UnitCode(*from, kMetresPerSecond);
+        scale.velocityCode = UnitCode(*from, kMetresPerSecond).value_or(VelocityUnitCode::None);
     else
         scale.unknown = true;
     return scale;

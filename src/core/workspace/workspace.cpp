@@ -194,20 +194,20 @@ void Workspace::ApplyLoadedLog(const std::string& path, LogData data, std::optio
 
 void Workspace::ResetAfterLoad() {
     const Picks start = SampleCount == 0 ? Picks{} : StartPicks(LogCurves[0]);
-    vpUnitCode_ = kNoConversion;
-    vsUnitCode_ = kNoConversion;
+    vpUnitCode_ = VelocityUnitCode::None;
+    vsUnitCode_ = VelocityUnitCode::None;
     if (SampleCount == 0) return;
     CurrentPicks = start;
 }
 
 std::optional<std::pair<double, double>> Workspace::ChooseCurve(CurveRole role, int index) {
     if (index < 0 || index >= static_cast<int>(LogCurves.size())) return std::nullopt;
-    int* unitCode = role == CurveRole::Vp ? &vpUnitCode_ : role == CurveRole::Vs ? &vsUnitCode_ : nullptr;
-    if (unitCode && *unitCode != kNoConversion) {
-        const int code = *unitCode;
+    VelocityUnitCode* unitCode = role == CurveRole::Vp ? &vpUnitCode_ : role == CurveRole::Vs ? &vsUnitCode_ : nullptr;
+    if (unitCode && *unitCode != VelocityUnitCode::None) {
+        const VelocityUnitCode code = *unitCode;
         if (CurveUnitStates.size() < LogCurves.size()) CurveUnitStates.resize(LogCurves.size());
         // Applied once: a later choice must not convert the same samples again.
-        *unitCode = kNoConversion;
+        *unitCode = VelocityUnitCode::None;
         CurveUnit& unit = CurveUnitStates.at(index);
         const auto pair = UnitPairOfCode(code);
         if (pair) RequireUnit(CurveNames[index], unit, *pair);
@@ -236,27 +236,27 @@ void Workspace::RequireChosenCurve(CurveRole role) const {
 
 std::optional<std::pair<double, double>> Workspace::ConvertChosenCurve(CurveRole role, int fromIndex, int toIndex) {
     RequireChosenCurve(role);
-    const int code = UnitCode(fromIndex, toIndex);
-    if (code < 0) throw Error("Please Add Input Unit!");
+    const std::optional<VelocityUnitCode> code = UnitCode(fromIndex, toIndex);
+    if (!code) throw Error("Please Add Input Unit!");
     const int index = ChosenCurve[static_cast<int>(role)];
     CurveUnit& unit = CurveUnitStates.at(index);
     RequireUnit(CurveNames[index], unit, {fromIndex, toIndex});
-    if (code == kNoConversion) {
+    if (*code == VelocityUnitCode::None) {
         // "m/s" to "m/s": the values stay; the user has said what unit they are in.
         if (FromName(fromIndex) == ToName(toIndex)) unit.current = ToName(toIndex);
     } else {
-        ConvertOnNextChoice(role, code);
+        ConvertOnNextChoice(role, *code);
     }
     return ChooseCurve(role, index);
 }
 
-void Workspace::ConvertOnNextChoice(CurveRole role, int code) {
+void Workspace::ConvertOnNextChoice(CurveRole role, VelocityUnitCode code) {
     if (role == CurveRole::Vp) vpUnitCode_ = code;
     if (role == CurveRole::Vs) vsUnitCode_ = code;
 }
 
-int Workspace::PendingUnitCode(CurveRole role) const {
-    return role == CurveRole::Vp ? vpUnitCode_ : role == CurveRole::Vs ? vsUnitCode_ : kNoConversion;
+VelocityUnitCode Workspace::PendingUnitCode(CurveRole role) const {
+    return role == CurveRole::Vp ? vpUnitCode_ : role == CurveRole::Vs ? vsUnitCode_ : VelocityUnitCode::None;
 }
 
 std::optional<int> Workspace::ChosenVelocityUnit(CurveRole role) const {

@@ -18,6 +18,7 @@
 #include "core/wells/curve_table.h"
 #include "core/wells/curve_units.h"
 #include "core/wells/log_file.h"
+#include "core/wells/velocity.h"
 #include "core/workspace/chart_settings.h"
 #include "core/workspace/dialog_forms.h"
 #include "core/workspace/fluid_form.h"
@@ -159,15 +160,15 @@ public:
     void ResetAfterLoad();
 
     // Chooses curve `index` for a role: converts a velocity curve once by its
-    // unit code (the code then returns to 7), fills its point list, sets the
+    // unit code (the code then returns to None), fills its point list, sets the
     // chosen flag. Returns the extent of the non-missing values. An index out
     // of range does nothing and returns nothing.
     std::optional<std::pair<double, double>> ChooseCurve(CurveRole role, int index);
     // A conversion by unit code (see UnitCode) applied to the Vp or Vs curve
-    // the next time one is chosen for `role`; kNoConversion (7) for none.
+    // the next time one is chosen for `role`; VelocityUnitCode::None for none.
     // Density is never converted: its role is ignored.
-    void ConvertOnNextChoice(CurveRole role, int code);
-    int PendingUnitCode(CurveRole role) const;
+    void ConvertOnNextChoice(CurveRole role, VelocityUnitCode code);
+    VelocityUnitCode PendingUnitCode(CurveRole role) const;
     bool AllChosen() const { return VpChosen && VsChosen && DenChosen; }
 
     // Converts the velocity curve chosen for `role` from the converter's
@@ -245,7 +246,8 @@ public:
     bool ImpedanceDisplay() const { return Display == DisplayMode::Impedance; }
 
 private:
-    int vpUnitCode_ = 7, vsUnitCode_ = 7; // pending conversions, see ConvertOnNextChoice
+    // pending conversions, see ConvertOnNextChoice
+    VelocityUnitCode vpUnitCode_ = VelocityUnitCode::None, vsUnitCode_ = VelocityUnitCode::None;
 
     // Steps of UpdatePicks; each throws at its first failure.
     void ComputeStatistics(PickModel& model) const;

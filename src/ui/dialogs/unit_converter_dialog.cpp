@@ -66,8 +66,7 @@ void UnitConverterDialog::confirm() {
     if (from < 0) {
         prompts_.warning(this, QStringLiteral("Please Add Input Unit!"));
     } else {
-        const int code = UnitCode(from, to_->currentIndex());
-        if (code >= 0) {
+        if (const auto code = UnitCode(from, to_->currentIndex())) {
             code_ = code;
             pair_ = std::make_pair(from, to_->currentIndex());
         }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "core/wells/velocity.h"
+
 class QComboBox;
 class QPushButton;
 
@@ -26,7 +28,7 @@ public:
     void presetFrom(int fromIndex);
 
     // The code chosen with OK; nothing after Cancel or without a From unit.
-    std::optional<int> unitCode() const { return code_; }
+    std::optional<VelocityUnitCode> unitCode() const { return code_; }
     // The (From, To) indices behind that code.
     std::optional<std::pair<int, int>> unitPair() const { return pair_; }
 
@@ -38,7 +40,7 @@ private:
     QComboBox* to_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    std::optional<int> code_;
+    std::optional<VelocityUnitCode> code_;
     std::optional<std::pair<int, int>> pair_;
 };
 

@@ -35,7 +35,7 @@ void CheckCanAddInterface(const Workspace& workspace) {
     workspace.RequireCompleteModel(); // never a record mixing two updates
     const InterfaceStore& store = workspace.Interfaces;
     if (store.room() == 0)
-        throw Error("The interface list is full: it holds at most " + std::to_string(store.capacity()) +
+        throw Error("The interface list is full: it holds at most " + std::to_string(InterfaceStore::capacity()) +
                     " interfaces. Delete all interfaces to make room.");
 }
 

@@ -42,7 +42,7 @@ void ConvertCurveUnits(Document& document, CurveRole role, int fromIndex, int to
            [&](Workspace& workspace) { workspace.ConvertChosenCurve(role, fromIndex, toIndex); });
 }
 
-void ConvertOnNextChoice(Document& document, CurveRole role, int code) {
+void ConvertOnNextChoice(Document& document, CurveRole role, VelocityUnitCode code) {
     OutsideHistory(document, ChangeCurves, [&](Workspace& workspace) { workspace.ConvertOnNextChoice(role, code); });
 }
 

@@ -27,9 +27,9 @@ CurvePick ChooseCurvesByName(Document& document);
 void ConvertCurveUnits(Document& document, CurveRole role, int fromIndex, int toIndex);
 
 // A conversion by unit code applied the next time a Vp or Vs curve is chosen
-// (kNoConversion for none). No undo entry: the choice it changes is the step
+// (VelocityUnitCode::None for none). No undo entry: the choice it changes is the step
 // the user takes back.
-void ConvertOnNextChoice(Document& document, CurveRole role, int code);
+void ConvertOnNextChoice(Document& document, CurveRole role, VelocityUnitCode code);
 
 // "Vp", "Vs", "Density": the role's name in step labels.
 const char* RoleTitle(CurveRole role);
