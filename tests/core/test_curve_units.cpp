@@ -167,6 +167,22 @@ TEST_F(UnitWell, TheFileUnitDecidesWhereAConversionMayStart) {
     EXPECT_EQ(ws.ChosenVelocityUnit(CurveRole::Vp), 4); // m/s
 }
 
+TEST_F(UnitWell, TheLayerValuesAreInTheChosenCurvesUnit) {
+    EXPECT_EQ(ws.ChosenUnit(CurveRole::Vp), ""); // nothing loaded, nothing chosen
+    Load("US/F");
+    EXPECT_EQ(ws.ChosenUnit(CurveRole::Vp), "");
+    ws.ChooseCurve(CurveRole::Vp, 1);
+    EXPECT_EQ(ws.ChosenUnit(CurveRole::Vp), "us/ft");
+    ws.ConvertChosenCurve(CurveRole::Vp, 0, 0);
+    EXPECT_EQ(ws.ChosenUnit(CurveRole::Vp), "m/s");
+    Load("G/C3"); // an unrecognised velocity unit: the file's text, in plain words
+    ws.ChooseCurve(CurveRole::Den, 1);
+    EXPECT_EQ(ws.ChosenUnit(CurveRole::Den), "g/cm3");
+    Load("");
+    ws.ChooseCurve(CurveRole::Den, 1);
+    EXPECT_EQ(ws.ChosenUnit(CurveRole::Den), "");
+}
+
 TEST_F(UnitWell, AnUnknownUnitTakesTheUsersWord) {
     Load("XYZ");
     ws.ChooseCurve(CurveRole::Vp, 1);

@@ -2,6 +2,9 @@
 // that name the field or cell the user has to mend.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "core/base/error.h"
 #include "core/workspace/dialog_values.h"
 
@@ -200,6 +203,58 @@ INSTANTIATE_TEST_SUITE_P(Bounds, PercentileLevelTest,
 TEST(PercentileLevelTest, ATextThatIsNoNumberIsNamedP) {
     EXPECT_EQ(MessageOf([] { ReadPercentileLevel("ten", '.'); }), "P: \"ten\" is an invalid float");
 }
+
+struct LevelsCase {
+    std::vector<double> ticked;
+    const char* typed;
+    std::vector<double> levels; // empty: refused
+};
+
+class PercentileLevelsTest : public ::testing::TestWithParam<LevelsCase> {};
+
+TEST_P(PercentileLevelsTest, TakeTheTickedAndTheTypedOnceEachAscending) {
+    const LevelsCase& c = GetParam();
+    if (c.levels.empty())
+        EXPECT_THROW(ReadPercentileLevels(c.ticked, c.typed, '.'), Error);
+    else
+        EXPECT_EQ(ReadPercentileLevels(c.ticked, c.typed, '.'), c.levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, PercentileLevelsTest,
+                         ::testing::Values(LevelsCase{{}, "10", {10}}, LevelsCase{{10, 50, 90}, "", {10, 50, 90}},
+                                           LevelsCase{{90, 10}, " 50 ", {10, 50, 90}},
+                                           LevelsCase{{10, 50}, "10", {10, 50}}, LevelsCase{{}, "  ", {}},
+                                           LevelsCase{{50}, "100", {}}, LevelsCase{{50}, "ten", {}}));
+
+TEST(PercentileLevelsTest, NoLevelAtAllIsNamedP) {
+    EXPECT_EQ(MessageOf([] { ReadPercentileLevels({}, "", '.'); }), "P: tick a level or type one");
+}
+
+struct SeedCase {
+    const char* typed;
+    std::optional<std::uint32_t> seed;
+    bool valid;
+};
+
+class SimulationSeedTest : public ::testing::TestWithParam<SeedCase> {};
+
+TEST_P(SimulationSeedTest, IsBlankOrAWholeNumberThatFits) {
+    const SeedCase& c = GetParam();
+    if (c.valid)
+        EXPECT_EQ(ReadSimulationSeed(c.typed), c.seed);
+    else
+        EXPECT_EQ(MessageOf([&] { ReadSimulationSeed(c.typed); }),
+                  std::string("Seed: \"") + c.typed + "\" is not a whole number from 0 to 4294967295");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, SimulationSeedTest,
+                         ::testing::Values(SeedCase{"", std::nullopt, true}, SeedCase{"  ", std::nullopt, true},
+                                           SeedCase{"0", 0u, true}, SeedCase{" 5489 ", 5489u, true},
+                                           SeedCase{"4294967295", 4294967295u, true},
+                                           SeedCase{"4294967296", std::nullopt, false},
+                                           SeedCase{"99999999999", std::nullopt, false},
+                                           SeedCase{"-1", std::nullopt, false}, SeedCase{"12ab", std::nullopt, false},
+                                           SeedCase{"1.5", std::nullopt, false}));
 
 struct ConventionCase {
     const char* typed;

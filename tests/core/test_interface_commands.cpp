@@ -70,6 +70,11 @@ const CommandCase kCommands[] = {
     {"DeleteAll", [](Document& d) { command::DeleteAllInterfaces(d); }, "Delete All Interfaces",
      ChangeInterfaces | ChangeResults},
     {"Hide", [](Document& d) { command::SetInterfaceShown(d, 1, false); }, "Hide B", ChangeInterfaces},
+    {"Percentiles",
+     [](Document& d) {
+         command::CalculatePercentiles(d, {{"A", "B"}, {10, 50, 90}, "", 0x00ffff, 1});
+     },
+     "Calculate P10, P50, P90 of 2", ChangeResults},
     {"Percentile",
      [](Document& d) {
          command::CalculatePercentile(d, {{"A", "B"}, 50, "", 0x00ffff, 1});
@@ -337,6 +342,88 @@ TEST(RunInProgressTest, AStepMadeMeanwhileGoesWithTheRun) {
     EXPECT_EQ(f.ws().Interfaces.InterfaceCount(), 1);
     EXPECT_TRUE(f.ws().Interfaces.state(0).shown);
     EXPECT_EQ(f.doc.undoLabel(), "Add Interface");
+}
+
+TEST(RunInProgressTest, TheRunKeepsTheInterfaceItWasMadeFrom) {
+    PickedDocument f;
+    command::AddInterface(f.doc, "A", 0, 1);
+    command::AddInterface(f.doc, "B", 0, 1);
+    for (int source : {1, 1, -1, 99}) { // the same twice, none, and no such record
+        command::RunInProgress run(f.doc, SmallRun(2), 7, 0, source);
+        run.drawNext(2);
+        run.commit();
+    }
+    ASSERT_EQ(f.ws().Runs.size(), 4u);
+    EXPECT_EQ(f.ws().Runs[0].source, 1);
+    EXPECT_EQ(f.ws().Runs[2].source, -1);
+    EXPECT_EQ(f.ws().Runs[3].source, -1);
+    EXPECT_EQ(f.ws().RunSources(), std::vector<int>{1});
+    command::DeleteSelectedInterfaces(f.doc, {1}, {});
+    EXPECT_TRUE(f.ws().RunSources().empty()); // a deleted source is no longer left out
+}
+
+// Fixture: "A", a run of three (1 .. 3) and one of two (4, 5), the second
+// with record 2 already hidden by hand.
+TEST(RunShownTest, HidesAndShowsOnlyItsOwnLiveRealizationsInOneStep) {
+    PickedDocument f;
+    command::AddInterface(f.doc, "A", 0, 1);
+    for (int count : {3, 2}) {
+        command::RunInProgress run(f.doc, SmallRun(count), 7, 0, 0);
+        run.drawNext(count);
+        run.commit();
+    }
+    command::SetInterfaceShown(f.doc, 2, false);
+    command::DeleteSelectedInterfaces(f.doc, {3}, {});
+    EXPECT_EQ(f.ws().RunOf(0), -1);
+    EXPECT_EQ(f.ws().RunOf(3), 0);
+    EXPECT_EQ(f.ws().RunOf(4), 1);
+    EXPECT_EQ(f.ws().RunRecords(0), (std::vector<int>{1, 2}));
+
+    command::SetRunShown(f.doc, 0, false);
+    EXPECT_EQ(f.doc.undoLabel(), "Hide Run 1");
+    for (int k : {1, 2}) EXPECT_FALSE(f.ws().Interfaces.state(k).shown) << k;
+    for (int k : {0, 4, 5}) EXPECT_TRUE(f.ws().Interfaces.state(k).shown) << k;
+    EXPECT_TRUE(f.ws().Interfaces.state(3).shown); // deleted: left as it was
+
+    const int calls = f.observer.calls;
+    command::SetRunShown(f.doc, 0, false); // already hidden: no step
+    command::SetRunShown(f.doc, 2, true);  // no such run
+    EXPECT_EQ(f.observer.calls, calls);
+    EXPECT_EQ(f.doc.undoLabel(), "Hide Run 1");
+
+    command::SetRunShown(f.doc, 0, true);
+    EXPECT_EQ(f.doc.undoLabel(), "Show Run 1");
+    EXPECT_TRUE(f.ws().Interfaces.state(2).shown);
+    f.doc.undo();
+    f.doc.undo(); // one step each: back to record 2 hidden alone
+    EXPECT_TRUE(f.ws().Interfaces.state(1).shown);
+    EXPECT_FALSE(f.ws().Interfaces.state(2).shown);
+}
+
+TEST(PercentilesTest, SeveralLevelsTakeTheirOwnColoursAndNames) {
+    PickedDocument f;
+    command::AddInterface(f.doc, "A", 0, 1);
+    command::AddInterface(f.doc, "B", 0, 1);
+    const std::vector<int> ids = command::CalculatePercentiles(f.doc, {{"A", "B"}, {10, 90}, "Gas", 0x123456, 2});
+    ASSERT_EQ(ids.size(), 2u);
+    const PercentileResult* p10 = f.ws().Results.find(ids[0]);
+    const PercentileResult* p90 = f.ws().Results.find(ids[1]);
+    ASSERT_TRUE(p10 && p90);
+    EXPECT_EQ(p10->name, "Gas P10");
+    EXPECT_EQ(p90->name, "Gas P90");
+    EXPECT_EQ(p10->colour, PercentileColour(10));
+    EXPECT_EQ(p90->colour, PercentileColour(90));
+    EXPECT_NE(p10->colour, p90->colour);
+    EXPECT_EQ(p90->width, 2);
+    EXPECT_EQ(p10->curve.level, 10);
+    EXPECT_EQ(p90->curve.level, 90);
+
+    // One level keeps the name and colour given.
+    const int one = command::CalculatePercentile(f.doc, {{"A", "B"}, 50, "Mid", 0x123456, 1});
+    EXPECT_EQ(f.ws().Results.find(one)->name, "Mid");
+    EXPECT_EQ(f.ws().Results.find(one)->colour, 0x123456u);
+    EXPECT_EQ(f.doc.undoLabel(), "Calculate Mid");
+    EXPECT_THROW(command::CalculatePercentiles(f.doc, {{"A"}, {}, "", 0, 1}), Error);
 }
 
 } // namespace

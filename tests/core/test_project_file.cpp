@@ -86,6 +86,7 @@ void ExpectSameRuns(const std::vector<RunRecord>& a, const std::vector<RunRecord
         EXPECT_EQ(a[r].firstIndex, b[r].firstIndex);
         EXPECT_EQ(a[r].count, b[r].count);
         EXPECT_EQ(a[r].colour, b[r].colour);
+        EXPECT_EQ(a[r].source, b[r].source);
     }
 }
 
@@ -214,10 +215,11 @@ SimulationInput RunInput(const Workspace& ws, int count, const std::string& pref
     return input;
 }
 
-void AddRun(Workspace& ws, int count, const std::string& prefix, std::uint32_t seed, std::uint32_t colour) {
+void AddRun(Workspace& ws, int count, const std::string& prefix, std::uint32_t seed, std::uint32_t colour,
+            int source = -1) {
     SimulationRun run(ws.Interfaces, RunInput(ws, count, prefix), seed);
     run.drawNext(count);
-    ws.CommitRun(run, colour);
+    ws.CommitRun(run, colour, source);
 }
 
 PercentileResult SomeResult(const std::string& name) {
@@ -256,10 +258,10 @@ Workspace RichWorkspace() {
     ws.ConvertOnNextChoice(CurveRole::Vs, VelocityUnitCode::KmpsToMps); // a conversion asked for, not yet applied
     ws.UpdatePicks(kExamplePick);
     ws.AddPickedInterface("Gas sand", 0xff0000, 2);
-    AddRun(ws, 12, "Prob_", 4242, 0x00aa00);
+    AddRun(ws, 12, "Prob_", 4242, 0x00aa00, 0);
     ws.UpdatePicks({1001.1, 1002.9, 1006.3});
     ws.AddPickedInterface("Brine sand", 0x0000ff, 1);
-    AddRun(ws, 7, "Second_", 99, 0x808080);
+    AddRun(ws, 7, "Second_", 99, 0x808080, 13);
 
     // Realizations changed after their run are kept whole.
     ElasticPair edited = ws.Interfaces.record(3).means();
@@ -506,6 +508,10 @@ const BrokenProject kBrokenProjects[] = {
     {"separator_empty", Edit([](Json& p) { p["runs"][0]["input"]["decimalSeparator"] = ""; }),
      "runs[0].input.decimalSeparator: \"\" is not one character"},
     {"seed_negative", Edit([](Json& p) { p["runs"][0]["seed"] = -1; }), "runs[0].seed: -1 is outside 0 .. 4294967295"},
+    {"run_source_past_records", Edit([](Json& p) { p["runs"][1]["source"] = 21; }),
+     "runs[1].source: interface 21 is not among the 21 interfaces"},
+    {"run_source_negative", Edit([](Json& p) { p["runs"][1]["source"] = -1; }),
+     "runs[1].source: -1 is outside 0 .. 49999"},
     {"result_ids", Edit([](Json& p) { p["results"]["nextId"] = 2; }),
      "results: result id 3 is out of order or not below the next id 2"},
     {"result_rpp", Edit([](Json& p) { p["results"]["list"][0]["rpp"].erase(0); }),

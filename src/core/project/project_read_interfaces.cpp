@@ -101,6 +101,7 @@ std::vector<RunRecord> RunsOf(const JsonField& field) {
         run.firstIndex = item["firstIndex"].integer(0, InterfaceStore::kCapacity);
         run.count = item["count"].integer(0, InterfaceStore::kCapacity);
         run.colour = item["colour"].colour();
+        if (item.json().contains("source")) run.source = item["source"].integer(0, InterfaceStore::kCapacity - 1);
         runs.push_back(run);
     }
     return runs;
@@ -125,11 +126,15 @@ void AppendFullRecord(const JsonField& field, InterfaceStore& store) {
 }
 
 void CheckRunRanges(const JsonField& runsField, const std::vector<RunRecord>& runs, int recordCount) {
-    for (std::size_t i = 0; i < runs.size(); ++i)
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].source >= recordCount)
+            runsField.at(i)["source"].fail("interface " + std::to_string(runs[i].source) + " is not among the " +
+                                           std::to_string(recordCount) + " interfaces");
         if (runs[i].firstIndex + runs[i].count > recordCount)
             runsField.at(i).fail("its records " + std::to_string(runs[i].firstIndex) + " .. " +
                                  std::to_string(runs[i].firstIndex + runs[i].count - 1) + " go beyond the " +
                                  std::to_string(recordCount) + " interfaces");
+    }
 }
 
 } // namespace

@@ -119,11 +119,13 @@ Json RunJson(const RunRecord& run) {
                {"top", Number(in.upperTop)},
                {"base", Number(in.lowerBase)},
                {"decimalSeparator", std::string(1, in.decimalSeparator)}};
-    return Json{{"input", std::move(input)},
-                {"seed", run.seed},
-                {"firstIndex", run.firstIndex},
-                {"count", run.count},
-                {"colour", Colour(run.colour)}};
+    Json json{{"input", std::move(input)},
+              {"seed", run.seed},
+              {"firstIndex", run.firstIndex},
+              {"count", run.count},
+              {"colour", Colour(run.colour)}};
+    if (run.source >= 0) json["source"] = run.source; // older projects have none
+    return json;
 }
 
 Json MeansJson(const ElasticPair& m) {

@@ -1,5 +1,6 @@
 #include "core/workspace/dialog_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/error.h"
@@ -82,6 +83,21 @@ SimulationInput ReadSimulationInput(const SimulationTexts& texts, char decimalSe
     return input;
 }
 
+std::optional<std::uint32_t> ReadSimulationSeed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::nullopt;
+    const std::string trimmed = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    unsigned long long seed = 0;
+    bool digits = trimmed.size() <= 10;
+    for (char c : trimmed) {
+        if (c < '0' || c > '9') digits = false;
+        if (digits) seed = seed * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (!digits || seed > 0xffffffffULL)
+        throw Error("Seed: \"" + text + "\" is not a whole number from 0 to 4294967295");
+    return static_cast<std::uint32_t>(seed);
+}
+
 double ReadPercentileLevel(const std::string& text, char decimalSeparator) {
     double level = 0;
     try {
@@ -91,6 +107,21 @@ double ReadPercentileLevel(const std::string& text, char decimalSeparator) {
     }
     CheckPercentileLevel(level);
     return level;
+}
+
+std::vector<double> ReadPercentileLevels(const std::vector<double>& ticked, const std::string& text,
+                                         char decimalSeparator) {
+    std::vector<double> levels;
+    for (double level : ticked) {
+        CheckPercentileLevel(level);
+        levels.push_back(level);
+    }
+    if (text.find_first_not_of(" \t") != std::string::npos)
+        levels.push_back(ReadPercentileLevel(text, decimalSeparator));
+    if (levels.empty()) throw Error("P: tick a level or type one");
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    return levels;
 }
 
 std::string PercentileConvention(const std::string& levelText, char decimalSeparator) {

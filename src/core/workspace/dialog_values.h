@@ -60,9 +60,20 @@ struct SimulationTexts {
 // and, for a run that draws anything, the depths; the first bad text throws.
 SimulationInput ReadSimulationInput(const SimulationTexts& texts, char decimalSeparator);
 
+// The "Seed" field of "Create Probabilistic Models": none for a blank text
+// (a new seed each run); otherwise a whole number 0 .. 4294967295, refused
+// as "Seed: ..." when it is not.
+std::optional<std::uint32_t> ReadSimulationSeed(const std::string& text);
+
 // The P field of the P10P50P90 window: throws "P: ..." for a text that is no
 // number, and the level check's message for one outside 0 .. 100.
 double ReadPercentileLevel(const std::string& text, char decimalSeparator);
+
+// The levels of one "Calculate": those ticked (P10, P50, P90) and the P
+// field's, ascending and each once. A blank P field adds none; no level at
+// all is refused as "P: ...", as a P field that is no level is.
+std::vector<double> ReadPercentileLevels(const std::vector<double>& ticked, const std::string& text,
+                                         char decimalSeparator);
 
 // The line under the P field, following what is typed: "P50: 50 % of the
 // curves lie below"; the P10 example while the text is no level.

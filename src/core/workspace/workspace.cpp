@@ -269,6 +269,13 @@ std::optional<int> Workspace::ChosenVelocityUnit(CurveRole role) const {
     return static_cast<int>(found - names.begin());
 }
 
+std::string Workspace::ChosenUnit(CurveRole role) const {
+    const int index = ChosenCurve[static_cast<int>(role)];
+    if (index < 0 || index >= static_cast<int>(CurveUnitStates.size())) return {};
+    const CurveUnit& unit = CurveUnitStates[index];
+    return unit.current.empty() ? PlainUnitName(unit.fileText) : unit.current;
+}
+
 std::string Workspace::CurveTitleOf(int index) const {
     if (index < 0 || index >= static_cast<int>(CurveNames.size())) return {};
     const CurveUnit unit = index < static_cast<int>(CurveUnitStates.size()) ? CurveUnitStates[index] : CurveUnit{};

@@ -106,6 +106,7 @@ struct RunRecord {
     int firstIndex = 0;
     int count = 0;
     std::uint32_t colour = 0x808080; // 0xRRGGBB
+    int source = -1;                 // the record the run was made from, -1 when none is known
 };
 
 class Workspace {
@@ -187,6 +188,9 @@ public:
     std::string CurveListText(int index) const;
     std::vector<std::string> CurveListTexts() const; // of every curve
     std::string DepthTitle() const { return DepthAxisTitle(DepthUnit); }
+    // The unit of the curve chosen for `role` as the layer values are in it
+    // ("m/s", "g/cm3"); "" when no curve is chosen or its unit is unknown.
+    std::string ChosenUnit(CurveRole role) const;
 
     // The guard of a pick update: a curve is chosen for each role since the
     // last load, and each holds at least two non-missing samples.
@@ -229,12 +233,22 @@ public:
     // "Delete All Interfaces": records, runs and results.
     void DeleteAllInterfaces();
     void SetInterfaceShown(int k, bool shown);
+    // Shows or hides every live realization of run `run` (an index of Runs);
+    // throws Error for a run that is not there.
+    void SetRunShown(int run, bool shown);
+    // The run that drew record k, -1 for a record no run drew.
+    int RunOf(int k) const;
+    // The live realizations of run `run`, ascending.
+    std::vector<int> RunRecords(int run) const;
     // Live record indices, ascending: the interface list's order.
     std::vector<int> LiveRecords() const;
     // Appends a run's drawn realizations (nothing on a refusal) in `colour`
     // and records the run. Throws Error, changing nothing, when they no
     // longer fit.
-    const SimulationResult& CommitRun(SimulationRun& run, std::uint32_t colour);
+    const SimulationResult& CommitRun(SimulationRun& run, std::uint32_t colour, int source = -1);
+    // The records runs were made from, ascending, each once: a percentile
+    // "Select all" leaves them out of the realizations it takes.
+    std::vector<int> RunSources() const;
     // A run's input from the current pick, as the probabilistic-model window
     // starts it: each layer's means, deviations and correlations, the picks.
     SimulationInput CurrentPickSimulationInput(int count) const;

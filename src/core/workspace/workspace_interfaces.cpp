@@ -65,6 +65,31 @@ void Workspace::SetInterfaceShown(int k, bool shown) {
     Interfaces.setState(k, state);
 }
 
+int Workspace::RunOf(int k) const {
+    for (std::size_t r = 0; r < Runs.size(); ++r)
+        if (k >= Runs[r].firstIndex && k < Runs[r].firstIndex + Runs[r].count) return static_cast<int>(r);
+    return -1;
+}
+
+std::vector<int> Workspace::RunRecords(int run) const {
+    std::vector<int> records;
+    if (run < 0 || run >= static_cast<int>(Runs.size())) return records;
+    const RunRecord& r = Runs[static_cast<std::size_t>(run)];
+    for (int k = r.firstIndex; k < r.firstIndex + r.count; ++k)
+        if (Interfaces.isLive(k)) records.push_back(k);
+    return records;
+}
+
+void Workspace::SetRunShown(int run, bool shown) {
+    if (run < 0 || run >= static_cast<int>(Runs.size())) throw Error("There is no run " + std::to_string(run + 1));
+    for (int k : RunRecords(run)) {
+        RecordState state = Interfaces.state(k);
+        if (state.shown == shown) continue;
+        state.shown = shown;
+        Interfaces.setState(k, state);
+    }
+}
+
 std::vector<int> Workspace::LiveRecords() const {
     std::vector<int> live;
     for (int k = 0; k < Interfaces.InterfaceCount(); ++k)
@@ -72,7 +97,7 @@ std::vector<int> Workspace::LiveRecords() const {
     return live;
 }
 
-const SimulationResult& Workspace::CommitRun(SimulationRun& run, std::uint32_t colour) {
+const SimulationResult& Workspace::CommitRun(SimulationRun& run, std::uint32_t colour, int source) {
     const SimulationResult& result = run.commit(Interfaces); // throws, adding nothing, when they do not fit
     if (result.added() == 0) return result;
     RecordState state;
@@ -84,8 +109,18 @@ const SimulationResult& Workspace::CommitRun(SimulationRun& run, std::uint32_t c
     record.firstIndex = result.firstIndex;
     record.count = result.added();
     record.colour = state.colour;
+    record.source = Interfaces.isLive(source) ? source : -1;
     Runs.push_back(record);
     return result;
+}
+
+std::vector<int> Workspace::RunSources() const {
+    std::vector<int> sources;
+    for (const RunRecord& run : Runs)
+        if (Interfaces.isLive(run.source)) sources.push_back(run.source);
+    std::sort(sources.begin(), sources.end());
+    sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
+    return sources;
 }
 
 SimulationInput Workspace::CurrentPickSimulationInput(int count) const {

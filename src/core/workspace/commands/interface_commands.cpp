@@ -1,5 +1,7 @@
 #include "core/workspace/commands/interface_commands.h"
 
+#include <algorithm>
+
 #include "core/base/error.h"
 #include "core/rock/interface_rules.h"
 #include "core/rock/reflectivity.h"
@@ -79,6 +81,20 @@ void SetInterfaceShown(Document& document, int k, bool shown) {
     if (!store.isLive(k) || store.state(k).shown == shown) return;
     InStep(document, ShowLabel(shown, store.record(k).Name), ChangeInterfaces,
            [&](Workspace& workspace) { workspace.SetInterfaceShown(k, shown); });
+}
+
+std::string RunTitle(int run) {
+    return "Run " + std::to_string(run + 1);
+}
+
+void SetRunShown(Document& document, int run, bool shown) {
+    const Workspace& ws = document.workspace();
+    const std::vector<int> records = ws.RunRecords(run);
+    const bool changes =
+        std::any_of(records.begin(), records.end(), [&](int k) { return ws.Interfaces.state(k).shown != shown; });
+    if (!changes) return;
+    InStep(document, ShowLabel(shown, RunTitle(run)), ChangeInterfaces,
+           [&](Workspace& workspace) { workspace.SetRunShown(run, shown); });
 }
 
 void SetResultShown(Document& document, int id, bool shown) {

@@ -36,6 +36,12 @@ void DeleteAllInterfaces(Document& document);
 
 // "Show NAME" / "Hide NAME" of live record k; nothing when it already is.
 void SetInterfaceShown(Document& document, int k, bool shown);
+// "Show Run N" / "Hide Run N": every live realization of run `run` (an
+// index of Workspace::Runs) as one step; nothing when all already are, or
+// for a run that is not there.
+void SetRunShown(Document& document, int run, bool shown);
+// "Run 1": how the list and the legend name run `run`.
+std::string RunTitle(int run);
 // The same for the percentile result `id`.
 void SetResultShown(Document& document, int id, bool shown);
 

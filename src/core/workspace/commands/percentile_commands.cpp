@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/base/error.h"
+#include "core/base/format.h"
 #include "core/stochastic/percentile.h"
+#include "core/workspace/interface_palette.h"
 #include "core/workspace/internal/command_step.h"
 
 namespace brimel::command {
@@ -28,21 +31,36 @@ std::vector<int> LiveRecordsOf(const InterfaceStore& store, const std::vector<st
     return records;
 }
 
-PercentileResult ComputeResult(const InterfaceStore& store, const PercentileOrder& order) {
+std::vector<PercentileResult> ComputeResults(const InterfaceStore& store, const PercentileSetOrder& order) {
     const std::vector<int> records = LiveRecordsOf(store, order.names);
     std::vector<ElasticPair> layers;
     layers.reserve(records.size());
     for (int k : records) layers.push_back(store.record(k).means());
-    const std::vector<PercentileCurve> curves = PercentileCurves(SampleInterfaces(layers), {order.level});
+    const std::vector<PercentileCurve> curves = PercentileCurves(SampleInterfaces(layers), order.levels);
 
-    PercentileResult result;
     const int count = static_cast<int>(records.size());
-    result.name = order.name.empty() ? DefaultPercentileName(order.level, count) : order.name;
-    result.colour = order.colour & 0xffffffu;
-    result.width = order.width;
-    result.interfaceCount = count;
-    result.curve = curves.front();
-    return result;
+    const bool several = order.levels.size() > 1;
+    std::vector<PercentileResult> results;
+    for (std::size_t i = 0; i < order.levels.size(); ++i) {
+        const double level = order.levels[i];
+        PercentileResult result;
+        if (order.name.empty())
+            result.name = DefaultPercentileName(level, count);
+        else
+            result.name = several ? order.name + " P" + FormatGeneral(level, 15) : order.name;
+        result.colour = several ? PercentileColour(level) : order.colour & 0xffffffu;
+        result.width = order.width;
+        result.interfaceCount = count;
+        result.curve = curves[i];
+        results.push_back(std::move(result));
+    }
+    return results;
+}
+
+std::string LevelList(const std::vector<double>& levels) {
+    std::string text;
+    for (double level : levels) text += (text.empty() ? "P" : ", P") + FormatGeneral(level, 15);
+    return text;
 }
 
 } // namespace
@@ -55,10 +73,20 @@ std::vector<std::string> MissingInterfaces(const Workspace& workspace, const std
 }
 
 int CalculatePercentile(Document& document, const PercentileOrder& order) {
-    PercentileResult result = ComputeResult(document.workspace().Interfaces, order);
-    const std::string label = "Calculate " + result.name;
-    return InStep(document, label, ChangeResults,
-                  [&](Workspace& workspace) { return workspace.Results.add(std::move(result)); });
+    return CalculatePercentiles(document, {order.names, {order.level}, order.name, order.colour, order.width}).front();
+}
+
+std::vector<int> CalculatePercentiles(Document& document, const PercentileSetOrder& order) {
+    if (order.levels.empty()) throw Error("P: tick a level or type one");
+    std::vector<PercentileResult> results = ComputeResults(document.workspace().Interfaces, order);
+    const std::string label = results.size() == 1 ? "Calculate " + results.front().name
+                                                  : "Calculate " + LevelList(order.levels) + " of " +
+                                                        std::to_string(results.front().interfaceCount);
+    return InStep(document, label, ChangeResults, [&](Workspace& workspace) {
+        std::vector<int> ids;
+        for (PercentileResult& result : results) ids.push_back(workspace.Results.add(std::move(result)));
+        return ids;
+    });
 }
 
 } // namespace brimel::command

@@ -17,6 +17,18 @@ struct PercentileOrder {
     int width = 1;
 };
 
+// Several levels at once over the same interfaces ("Calculate" with P10,
+// P50 and P90 ticked). With one level it is a PercentileOrder; with more,
+// each curve takes its level's own colour and, when a name is given,
+// "NAME P50", so that the curves can be told apart.
+struct PercentileSetOrder {
+    std::vector<std::string> names;
+    std::vector<double> levels; // already checked, each 0 < level < 100
+    std::string name;
+    std::uint32_t colour = 0x00ffff;
+    int width = 1;
+};
+
 // The names of `names` that no live interface has any more, in order.
 std::vector<std::string> MissingInterfaces(const Workspace& workspace, const std::vector<std::string>& names);
 
@@ -24,5 +36,8 @@ std::vector<std::string> MissingInterfaces(const Workspace& workspace, const std
 // ones left out), stores it and returns its id. Everything is computed
 // before the step, so too few interfaces or a failing one change nothing.
 int CalculatePercentile(Document& document, const PercentileOrder& order);
+// The same for every level of `order`, in one step ("Calculate P10, P50,
+// P90 of 200"); returns the ids in the order of the levels.
+std::vector<int> CalculatePercentiles(Document& document, const PercentileSetOrder& order);
 
 } // namespace brimel::command

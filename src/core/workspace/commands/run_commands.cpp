@@ -10,8 +10,12 @@ const char* const kRunLabel = "Run Probabilistic Model";
 
 } // namespace
 
-RunInProgress::RunInProgress(Document& document, const SimulationInput& input, std::uint32_t seed, std::uint32_t colour)
-    : document_(document), run_(document.workspace().Interfaces, input, seed), colour_(colour & 0xffffffu) {}
+RunInProgress::RunInProgress(Document& document, const SimulationInput& input, std::uint32_t seed, std::uint32_t colour,
+                             int source)
+    : document_(document),
+      run_(document.workspace().Interfaces, input, seed),
+      colour_(colour & 0xffffffu),
+      source_(source) {}
 
 void RunInProgress::drawNext(int count) {
     if (ended_ || stored_) throw Error("The run has no more realizations to draw");
@@ -23,7 +27,7 @@ const SimulationResult& RunInProgress::store() {
     if (stored_) return *stored_;
     step_.emplace(document_, kRunLabel);
     try {
-        stored_ = &step_->workspace().CommitRun(run_, colour_);
+        stored_ = &step_->workspace().CommitRun(run_, colour_, source_);
     } catch (...) {
         step_.reset(); // nothing was stored: no step either
         throw;

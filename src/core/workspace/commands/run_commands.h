@@ -17,8 +17,10 @@ namespace brimel::command {
 class RunInProgress {
 public:
     // Checks the input (a refusal leaves the run finished with nothing to
-    // commit) and the room (throws Error).
-    RunInProgress(Document& document, const SimulationInput& input, std::uint32_t seed, std::uint32_t colour);
+    // commit) and the room (throws Error). `source` is the record the run
+    // was made from, -1 when none.
+    RunInProgress(Document& document, const SimulationInput& input, std::uint32_t seed, std::uint32_t colour,
+                  int source = -1);
     RunInProgress(const RunInProgress&) = delete;
     RunInProgress& operator=(const RunInProgress&) = delete;
 
@@ -45,6 +47,7 @@ private:
     std::optional<Document::Step> step_;
     SimulationRun run_;
     std::uint32_t colour_;
+    int source_;
     const SimulationResult* stored_ = nullptr;
     bool ended_ = false;
 };
