@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundedOutwardTest,
                                            RoundCase{"NotFinite",
                                                      {-std::numeric_limits<double>::infinity(), 1},
                                                      {-std::numeric_limits<double>::infinity(), 1}}),
-                         [](const ::testing::TestParamInfo<RoundCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RoundCase>& test) { return std::string(test.param.name); });
 
 struct ClassCase {
     const char* name;
