@@ -383,6 +383,7 @@ ReflAttr Workspace::CurrentInterface(const std::string& name) const {
     record.Marker = CurrentPicks.Marker;
     record.UpperTop = CurrentPicks.UpperTop;
     record.LowerBase = CurrentPicks.LowerBase;
+    record.DepthUnit = WellDepthUnit();
     record.setMeans(s.means());
     record.VpUpperStd = s.VpUpperStd;
     record.VsUpperStd = s.VsUpperStd;
@@ -397,6 +398,12 @@ ReflAttr Workspace::CurrentInterface(const std::string& name) const {
     record.CorrVpDenLower = s.CorrVpDenLower;
     record.CorrVsDenLower = s.CorrVsDenLower;
     return record;
+}
+
+Picks Workspace::DepthsOnWell(const ReflAttr& record) const {
+    const LengthUnit well = WellDepthUnit();
+    return {ConvertDepth(record.UpperTop, record.DepthUnit, well), ConvertDepth(record.Marker, record.DepthUnit, well),
+            ConvertDepth(record.LowerBase, record.DepthUnit, well)};
 }
 
 std::vector<std::pair<Approximation, OptionalCurve>> Workspace::CurrentOverlayCurves() const {

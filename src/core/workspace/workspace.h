@@ -185,6 +185,12 @@ public:
     // the title with its unit once the curve is converted.
     std::string CurveListText(int index) const;
     std::string DepthTitle() const { return DepthAxisTitle(DepthUnit); }
+    // Metres or feet, as DepthUnit says; unknown when it says neither.
+    LengthUnit WellDepthUnit() const { return RecognisedDepthUnit(DepthUnit); }
+    // The top, marker and base of `record` in the loaded well's depth unit:
+    // picks made on a well in metres land on a well in feet where they belong.
+    // Depths of an unknown unit, or drawn on a well of one, stay as they are.
+    Picks DepthsOnWell(const ReflAttr& record) const;
 
     // The guard of a pick update: a curve is chosen for each role since the
     // last load, and each holds at least two non-missing samples.
