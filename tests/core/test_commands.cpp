@@ -112,8 +112,15 @@ const CommandCase kCommands[] = {
      ChangeCurves},
     {"ChooseDensity", LoadTwoLayerWell, [](Document& d) { command::ChooseCurve(d, CurveRole::Den, 3); },
      "Choose Density Curve", ChangeCurves},
+    {"ChooseTheThirdCurve",
+     [](Document& d) {
+         LoadTwoLayerWell(d);
+         command::ChooseCurve(d, CurveRole::Vp, 1);
+         command::ChooseCurve(d, CurveRole::Den, 3);
+     },
+     [](Document& d) { command::ChooseCurve(d, CurveRole::Vs, 2); }, "Choose Vs Curve", ChangeCurves | ChangePicks},
     {"ConvertVp", LoadAndChoose, [](Document& d) { command::ConvertCurveUnits(d, CurveRole::Vp, 2, 0); },
-     "Convert Vp Units", ChangeCurves},
+     "Convert Vp Units", ChangeCurves | ChangePicks},
     {"MovePicks", LoadAndChoose, [](Document& d) { command::MovePicks(d, kExamplePick); }, "Move Picks", ChangePicks},
     {"MovePicksBeforeCurves", LoadTwoLayerWell, [](Document& d) { command::MovePicks(d, kExamplePick); }, "Move Picks",
      ChangePicks},
@@ -170,6 +177,58 @@ TEST(CommandTest, MovePicksReturnsThePartialModelAndKeepsItsStep) {
     EXPECT_EQ(document.undoLabel(), "Move Picks");
     ASSERT_TRUE(document.workspace().CurrentModel.has_value());
     EXPECT_EQ(document.workspace().CurrentModel->error, model.error);
+}
+
+// Results appear once the third curve is chosen, at the picks already
+// placed, the same as a drag there computes; undo takes both back.
+TEST(CommandTest, ChoosingTheThirdCurveComputesThePicksModelAtOnce) {
+    Document document;
+    LoadTwoLayerWell(document);
+    command::MovePicks(document, kExamplePick);
+    EXPECT_FALSE(command::ChooseCurve(document, CurveRole::Vp, 1).has_value());
+    EXPECT_FALSE(command::ChooseCurve(document, CurveRole::Vs, 2).has_value());
+    EXPECT_FALSE(document.workspace().CurrentModel.has_value());
+
+    const std::optional<PickModel> model = command::ChooseCurve(document, CurveRole::Den, 3);
+    ASSERT_TRUE(model.has_value());
+    EXPECT_TRUE(model->complete());
+    EXPECT_EQ(model->picks.Marker, kExamplePick.Marker);
+    ASSERT_TRUE(document.workspace().HasCompleteModel());
+    Workspace dragged = document.workspace();
+    const PickModel drag = dragged.UpdatePicks(kExamplePick);
+    EXPECT_EQ(model->rpp, drag.rpp);
+    ASSERT_EQ(model->rpp.size(), static_cast<std::size_t>(kAngleCount));
+    EXPECT_EQ(model->interceptGradient, drag.interceptGradient);
+    EXPECT_EQ(document.workspace().CurrentLayerStats.VpLower, drag.stats.VpLower);
+
+    document.undo();
+    EXPECT_FALSE(document.workspace().DenChosen);
+    EXPECT_FALSE(document.workspace().CurrentModel.has_value());
+    document.redo();
+    EXPECT_TRUE(document.workspace().HasCompleteModel());
+}
+
+TEST(CommandTest, ChoosingCurvesByNameComputesThePicksModelWhenAllThreeAreFound) {
+    const std::string path = (Temp().path / "named-curves.las").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "~Version\n VERS. 2.0 :\n~Curve\n DEPT.M : depth\n VP.M/S : p\n VS.M/S : s\n RHOB.G/C3 : density\n~A\n";
+        for (int i = 0; i <= 20; ++i) {
+            const auto v = ShaleOverSand(i);
+            out << 1000 + 0.5 * i << ' ' << v[0] << ' ' << v[1] << ' ' << v[2] << '\n';
+        }
+    }
+    Document document;
+    command::LoadWell(document, path, LoadLasFile(path));
+    command::MovePicks(document, kExamplePick);
+    Listener listener;
+    document.addObserver(&listener);
+    const CurvePick pick = command::ChooseCurvesByName(document);
+    document.removeObserver(&listener);
+    EXPECT_EQ(pick.chosen.size(), 3u);
+    EXPECT_EQ(listener.heard, std::vector<unsigned>{ChangeCurves | ChangePicks});
+    ASSERT_TRUE(document.workspace().HasCompleteModel());
+    EXPECT_EQ(document.workspace().CurrentModel->picks.Marker, kExamplePick.Marker);
 }
 
 // The order rule holds for every drop: before the curves are chosen the
@@ -370,7 +429,12 @@ const RefusedCase kRefused[] = {
          command::AddFluidInterfaces(d, form, "Sand");
      },
      "The in-situ and target fluids are the same (brine)"},
-    {"FluidInterfacesBeforeAPick", LoadAndChoose,
+    {"FluidInterfacesBeforeAPick",
+     [](Document& d) { // two curves: the third would compute the pick's model
+         LoadTwoLayerWell(d);
+         command::ChooseCurve(d, CurveRole::Vp, 1);
+         command::ChooseCurve(d, CurveRole::Vs, 2);
+     },
      [](Document& d) { command::AddFluidInterfaces(d, BrineToGas(), "Sand"); }, "There is no layer model to add yet"},
 };
 

@@ -110,6 +110,8 @@ private slots:
     void averagesShowTheirSampleCounts();
     void refusedCommandLeavesEveryView_data();
     void refusedCommandLeavesEveryView();
+    void choosingTheThreeCurvesShowsResultsAtOnce_data();
+    void choosingTheThreeCurvesShowsResultsAtOnce();
 };
 
 void PickUpdateTest::dragOnSWaveMovesAllMarkersAndUpdates() {
@@ -177,8 +179,8 @@ void PickUpdateTest::linesFollowLiveWhileDragging() {
     QVERIFY(std::abs(dragged - 1070) <= depthPerPixel(sTrack));
     QCOMPARE(track(window, "Chart1")->pickLineDepth(PickLine::LowerBase), dragged);
     QCOMPARE(track(window, "Chart3")->pickLineDepth(PickLine::LowerBase), dragged);
-    QCOMPARE(harness.workspace().CurrentPicks.LowerBase, 1060.0); // stored only on release
-    QCOMPARE(window.resultGrids()->markerCell(2, 1), QString());
+    QCOMPARE(harness.workspace().CurrentPicks.LowerBase, 1060.0);             // stored only on release
+    QCOMPARE(window.resultGrids()->markerCell(2, 1), QStringLiteral("1060")); // the grid shows the stored base
 
     QTest::mouseRelease(sTrack, Qt::LeftButton, Qt::ControlModifier, pixelAtDepth(sTrack, 1070));
     QCOMPARE(harness.workspace().CurrentPicks.LowerBase, dragged);
@@ -459,6 +461,49 @@ void PickUpdateTest::refusedCommandLeavesEveryView() {
     }
     QVERIFY(threw);
     QCOMPARE(shownState(window), before);
+}
+
+void PickUpdateTest::choosingTheThreeCurvesShowsResultsAtOnce_data() {
+    QTest::addColumn<bool>("byName");
+    QTest::addRow("one by one") << false;
+    QTest::addRow("Ctrl+G") << true;
+}
+
+// The start picks' model is drawn as soon as the third curve is chosen,
+// before any drag: grids, shading, the Rpp curve and the point.
+void PickUpdateTest::choosingTheThreeCurvesShowsResultsAtOnce() {
+    QFETCH(bool, byName);
+    Harness harness;
+    harness.load(fixtureWell());
+    QVERIFY(harness.showWindow());
+    MainWindow& window = harness.window();
+    if (byName) {
+        QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    } else {
+        harness.chooseCurve(CurveRole::Vp, kVp);
+        harness.chooseCurve(CurveRole::Vs, kVs);
+        QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 0); // two curves: nothing yet
+        harness.chooseCurve(CurveRole::Den, kDensity);
+    }
+    const Workspace& ws = harness.workspace();
+    QVERIFY(ws.AllChosen());
+    QVERIFY(ws.HasCompleteModel());
+    ResultGrids* grids = window.resultGrids();
+    QCOMPARE(grids->markerCell(0, 1), QStringLiteral("1040"));
+    QCOMPARE(grids->markerCell(1, 1), QStringLiteral("1050"));
+    QCOMPARE(grids->markerCell(2, 1), QStringLiteral("1060"));
+    QCOMPARE(grids->averagesCell(1, 1), formatNumber(ws.CurrentLayerStats.VpUpper, 4));
+    QCOMPARE(grids->averagesCell(3, 2), formatNumber(ws.CurrentLayerStats.DenLower, 4));
+    QCOMPARE(track(window, "Chart3")->shadingDepths(), std::make_optional(std::make_pair(1040.0, 1060.0)));
+    QCPGraph* rpp = window.resultCharts()->currentRpp();
+    QCOMPARE(rpp->dataCount(), 46);
+    QCOMPARE(rpp->data()->at(20)->value, ZoeppritzRpp(20, ws.CurrentLayerStats.means()));
+    QCOMPARE(window.resultCharts()->currentPoint()->dataCount(), 1);
+    QCOMPARE(harness.prompts().errors(), QStringList());
+
+    harness.session().document().undo(); // the choice and its model go back together
+    QCOMPARE(rpp->dataCount(), 0);
+    QCOMPARE(grids->averagesCell(1, 1), QString());
 }
 
 QTEST_MAIN(PickUpdateTest)

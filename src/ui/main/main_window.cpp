@@ -57,6 +57,12 @@ constexpr int kStatisticCount = 18;   // means, deviations and correlations of a
 constexpr int kProgressDelayMs = 500; // a shorter read shows no progress bar
 constexpr int kProgressRefreshMs = 100;
 
+// A pick update run by a curve command that failed after its statistics
+// began is said as a drop says it; its partial results stay on screen.
+void sayFailedUpdate(const std::optional<PickModel>& model) {
+    if (model && model->error) throw Error(*model->error);
+}
+
 bool isProject(const QString& path) {
     return IsProjectPath(QFile::encodeName(path).toStdString());
 }
@@ -322,17 +328,19 @@ bool MainWindow::loadLogFile(const QString& path, LogFormat format) {
 
 void MainWindow::chooseCurve(CurveRole role, int index) {
     if (index < 0) return; // a list with no selected item does nothing
-    guarded(this, prompts_, [&] { command::ChooseCurve(document_, role, index); });
+    guarded(this, prompts_, [&] { sayFailedUpdate(command::ChooseCurve(document_, role, index)); });
 }
 
 void MainWindow::chooseCurvesByName() {
     guarded(this, prompts_, [&] {
         const CurvePick pick = command::ChooseCurvesByName(document_);
         statusLine_->showNote(QString::fromStdString(DescribeCurvePick(pick)));
+        if (workspace_.ReadyForUpdate()) sayFailedUpdate(workspace_.CurrentModel); // the update it ran
     });
 }
 
 void MainWindow::convertVelocity(CurveRole role) {
+    std::optional<PickModel> model;
     try {
         workspace_.RequireChosenCurve(role);        // no list selection: nothing to convert
         UnitConverterDialog dialog(prompts_, this); // made for this use only
@@ -340,11 +348,13 @@ void MainWindow::convertVelocity(CurveRole role) {
         if (dialog.exec() != QDialog::Accepted) return; // Cancel never converts
         const std::optional<std::pair<int, int>> units = dialog.unitPair();
         if (!units) return;
-        command::ConvertCurveUnits(document_, role, units->first, units->second);
+        model = command::ConvertCurveUnits(document_, role, units->first, units->second);
     } catch (const Error& refusal) {
         // A refusal, not a fault: the curve is as it was.
         prompts_.message(this, QString::fromUtf8(refusal.what()));
+        return;
     }
+    guarded(this, prompts_, [&] { sayFailedUpdate(model); });
 }
 
 // --- Display switch and settings -------------------------------------------
