@@ -124,6 +124,13 @@ const CommandCase kCommands[] = {
     {"MovePicks", LoadAndChoose, [](Document& d) { command::MovePicks(d, kExamplePick); }, "Move Picks", ChangePicks},
     {"MovePicksBeforeCurves", LoadTwoLayerWell, [](Document& d) { command::MovePicks(d, kExamplePick); }, "Move Picks",
      ChangePicks},
+    {"MoveInterval", LoadChooseAndPick, [](Document& d) { command::MoveInterval(d, 2); }, "Move Interval", ChangePicks},
+    {"MoveIntervalBeforeCurves",
+     [](Document& d) {
+         LoadTwoLayerWell(d);
+         command::MovePicks(d, kExamplePick);
+     },
+     [](Document& d) { command::MoveInterval(d, -0.5); }, "Move Interval", ChangePicks},
     {"SwitchDisplay", LoadAndChoose, command::SwitchDisplay, "Switch Display", ChangeDisplay},
     {"Settings", [](Document&) {}, [](Document& d) { command::ApplySettings(d, SomeSettings()); }, "Settings",
      ChangeSettings},
@@ -229,6 +236,51 @@ TEST(CommandTest, ChoosingCurvesByNameComputesThePicksModelWhenAllThreeAreFound)
     EXPECT_EQ(listener.heard, std::vector<unsigned>{ChangeCurves | ChangePicks});
     ASSERT_TRUE(document.workspace().HasCompleteModel());
     EXPECT_EQ(document.workspace().CurrentModel->picks.Marker, kExamplePick.Marker);
+}
+
+struct IntervalMove {
+    const char* name;
+    double delta;
+    double top; // where the top ends; the marker and base keep their distances to it
+};
+
+class MoveIntervalTest : public ::testing::TestWithParam<IntervalMove> {};
+
+// The well runs from 1000 to 1010; the pick from 1000.7 to 1005.
+TEST_P(MoveIntervalTest, MovesTheThreePicksTogetherWithinTheData) {
+    Document document;
+    LoadChooseAndPick(document);
+    const PickModel model = command::MoveInterval(document, GetParam().delta);
+    const Picks& moved = document.workspace().CurrentPicks;
+    EXPECT_DOUBLE_EQ(moved.UpperTop, GetParam().top);
+    EXPECT_DOUBLE_EQ(moved.Marker - moved.UpperTop, kExamplePick.Marker - kExamplePick.UpperTop);
+    EXPECT_DOUBLE_EQ(moved.LowerBase - moved.UpperTop, kExamplePick.LowerBase - kExamplePick.UpperTop);
+    EXPECT_EQ(model.picks.Marker, moved.Marker);
+    EXPECT_TRUE(model.complete());
+    EXPECT_EQ(document.undoLabel(), "Move Interval");
+    document.undo(); // one step takes all three back
+    EXPECT_EQ(document.workspace().CurrentPicks.UpperTop, kExamplePick.UpperTop);
+    EXPECT_EQ(document.workspace().CurrentPicks.LowerBase, kExamplePick.LowerBase);
+    EXPECT_EQ(document.undoLabel(), "Move Picks");
+}
+
+INSTANTIATE_TEST_SUITE_P(Deltas, MoveIntervalTest,
+                         ::testing::Values(IntervalMove{"Down", 2, 1002.7}, IntervalMove{"Up", -0.5, 1000.2},
+                                           IntervalMove{"BaseAtTheDeepestSample", 5, 1005.7},
+                                           IntervalMove{"PastTheDeepestSample", 5.5, 1005.7},
+                                           IntervalMove{"TopAtTheShallowestSample", -0.7, 1000},
+                                           IntervalMove{"PastTheShallowestSample", -3, 1000}),
+                         [](const ::testing::TestParamInfo<IntervalMove>& info) { return info.param.name; });
+
+TEST(CommandTest, AnIntervalWiderThanTheDataStaysWhereItIs) {
+    Document document;
+    LoadAndChoose(document);
+    command::MovePicks(document, {995, 1005, 1015}); // 20 m over a well of 10 m
+    command::MoveInterval(document, 1);
+    const Picks& kept = document.workspace().CurrentPicks;
+    EXPECT_EQ(kept.UpperTop, 995);
+    EXPECT_EQ(kept.Marker, 1005);
+    EXPECT_EQ(kept.LowerBase, 1015);
 }
 
 // The order rule holds for every drop: before the curves are chosen the
@@ -366,6 +418,8 @@ TEST_P(RefusedCommandTest, LeavesWorkspaceAndHistoryAsTheyWere) {
 
 const RefusedCase kRefused[] = {
     {"MovePicksWithoutWell", [](Document&) {}, [](Document& d) { command::MovePicks(d, kExamplePick); },
+     "Load a well before picking the layers"},
+    {"MoveIntervalWithoutWell", [](Document&) {}, [](Document& d) { command::MoveInterval(d, 1); },
      "Load a well before picking the layers"},
     {"ConvertWithoutCurve", LoadTwoLayerWell, [](Document& d) { command::ConvertCurveUnits(d, CurveRole::Vs, 2, 0); },
      "Choose the "},

@@ -112,6 +112,9 @@ private slots:
     void refusedCommandLeavesEveryView();
     void choosingTheThreeCurvesShowsResultsAtOnce_data();
     void choosingTheThreeCurvesShowsResultsAtOnce();
+    void shiftCtrlDragMovesTheIntervalAsOneStep_data();
+    void shiftCtrlDragMovesTheIntervalAsOneStep();
+    void shiftCtrlClickLeavesTheInterval();
 };
 
 void PickUpdateTest::dragOnSWaveMovesAllMarkersAndUpdates() {
@@ -504,6 +507,79 @@ void PickUpdateTest::choosingTheThreeCurvesShowsResultsAtOnce() {
     harness.session().document().undo(); // the choice and its model go back together
     QCOMPARE(rpp->dataCount(), 0);
     QCOMPARE(grids->averagesCell(1, 1), QString());
+}
+
+void PickUpdateTest::shiftCtrlDragMovesTheIntervalAsOneStep_data() {
+    QTest::addColumn<QString>("trackName");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("top"); // where the top ends
+    // The fixture well runs from 1000 to 1100; the picks start at 1040, 1050, 1060.
+    QTest::addRow("down on the marker") << "Chart2" << 1050.0 << 1070.0 << 1060.0;
+    QTest::addRow("up on the base") << "Chart1" << 1060.0 << 1035.0 << 1015.0;
+    QTest::addRow("past the deepest sample") << "Chart3" << 1040.0 << 1095.0 << 1080.0;
+    QTest::addRow("past the shallowest sample") << "Chart1" << 1050.0 << 1005.0 << 1000.0;
+}
+
+void PickUpdateTest::shiftCtrlDragMovesTheIntervalAsOneStep() {
+    QFETCH(QString, trackName);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, top);
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    DepthTrack* dragged = track(window, qPrintable(trackName));
+    const double tolerance = 2 * depthPerPixel(dragged);
+    const Qt::KeyboardModifiers shiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
+    QTest::mousePress(dragged, Qt::LeftButton, shiftCtrl, pixelAtDepth(dragged, from));
+    QTest::mouseMove(dragged, pixelAtDepth(dragged, to));
+    // The three lines follow live, within the data, before anything is stored.
+    QVERIFY(std::abs(track(window, "Chart1")->pickLineDepth(PickLine::UpperTop) - top) <= tolerance);
+    QCOMPARE(harness.workspace().CurrentPicks.Marker, 1050.0);
+    QTest::mouseRelease(dragged, Qt::LeftButton, shiftCtrl, pixelAtDepth(dragged, to));
+
+    const Picks& picks = harness.workspace().CurrentPicks;
+    QVERIFY2(std::abs(picks.UpperTop - top) <= tolerance, qPrintable(QString::number(picks.UpperTop)));
+    QCOMPARE(picks.Marker - picks.UpperTop, 10.0);
+    QCOMPARE(picks.LowerBase - picks.UpperTop, 20.0);
+    QVERIFY(picks.UpperTop >= 1000 && picks.LowerBase <= 1100);
+    for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
+        QCOMPARE(track(window, name)->pickLineDepth(PickLine::UpperTop), picks.UpperTop);
+        QCOMPARE(track(window, name)->pickLineDepth(PickLine::Marker), picks.Marker);
+        QCOMPARE(track(window, name)->pickLineDepth(PickLine::LowerBase), picks.LowerBase);
+    }
+    QCOMPARE(window.resultGrids()->markerCell(1, 1), formatNumber(picks.Marker, 4));
+    QCOMPARE(window.resultCharts()->currentRpp()->data()->at(30)->value,
+             ZoeppritzRpp(30, harness.workspace().CurrentLayerStats.means()));
+    QCOMPARE(harness.prompts().errors(), QStringList());
+
+    Document& document = harness.session().document();
+    QCOMPARE(QString::fromStdString(document.undoLabel()), QStringLiteral("Move Interval"));
+    document.undo(); // one step puts all three back
+    QCOMPARE(harness.workspace().CurrentPicks.UpperTop, 1040.0);
+    QCOMPARE(harness.workspace().CurrentPicks.LowerBase, 1060.0);
+    QCOMPARE(track(window, "Chart2")->pickLineDepth(PickLine::Marker), 1050.0);
+}
+
+// A Shift + Ctrl click without a move makes no step; a Ctrl drag alone still
+// moves one line.
+void PickUpdateTest::shiftCtrlClickLeavesTheInterval() {
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    Document& document = harness.session().document();
+    DepthTrack* pTrack = track(window, "Chart1");
+    const std::string label = document.undoLabel();
+    QTest::mouseClick(pTrack, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, pixelAtDepth(pTrack, 1050));
+    QCOMPARE(document.undoLabel(), label);
+    QCOMPARE(harness.workspace().CurrentPicks.Marker, 1050.0);
+
+    ctrlDrag(pTrack, 1061, 1070);
+    QCOMPARE(harness.workspace().CurrentPicks.UpperTop, 1040.0);
+    QCOMPARE(harness.workspace().CurrentPicks.Marker, 1050.0);
+    QVERIFY(std::abs(harness.workspace().CurrentPicks.LowerBase - 1070) <= depthPerPixel(pTrack));
+    QCOMPARE(QString::fromStdString(document.undoLabel()), QStringLiteral("Move Picks"));
 }
 
 QTEST_MAIN(PickUpdateTest)

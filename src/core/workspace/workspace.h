@@ -207,6 +207,12 @@ public:
     // is nothing to compute yet. Throws Error when no well is loaded.
     PickModel PlacePicks(Picks picks);
 
+    // The current picks moved together by `delta`, as far as the depth range
+    // of the data lets the whole interval go: the top stops at the shallowest
+    // sample, the base at the deepest. An interval wider than the data stays
+    // where it is. Throws Error when no well is loaded.
+    Picks ShiftedPicks(double delta) const;
+
     // The approximations chosen in Overlays for the current pick's layer
     // means, in the order of AllApproximations(); empty before a pick reached
     // the reflectivity step. An approximation that fails is left out.

@@ -186,6 +186,8 @@ void MainWindow::connectHandlers() {
     connect(toolButtons_->aboutButton(), &QToolButton::clicked, this, &MainWindow::showAbout);
     connect(toolButtons_->fluidButton(), &QToolButton::clicked, this, &MainWindow::openFluidSubstitution);
     connect(tracks_, &DepthTracksView::picksDropped, this, &MainWindow::updatePicks);
+    connect(tracks_, &DepthTracksView::intervalDragged, this, &MainWindow::followInterval);
+    connect(tracks_, &DepthTracksView::intervalDropped, this, &MainWindow::moveInterval);
     connect(interfaceList_->layerDefinitionSwitch(), &QCheckBox::toggled, this, &MainWindow::showLayerDefinition);
     connect(charts_, &AvoCharts::legendSwitched, this, &MainWindow::showRppLegend);
     connect(charts_->pageControl(), &QTabWidget::currentChanged, this, &MainWindow::showResultPage);
@@ -424,6 +426,24 @@ void MainWindow::updatePicks(const Picks& picks) {
 
 void MainWindow::updateAtCurrentLines() {
     updatePicks(tracks_->linePicks());
+}
+
+void MainWindow::followInterval(double delta) {
+    if (workspace_.SampleCount == 0) return;
+    tracks_->setPicks(workspace_.ShiftedPicks(delta));
+    tracks_->replotPicks();
+}
+
+void MainWindow::moveInterval(double delta) {
+    std::optional<PickModel> model;
+    guarded(this, prompts_, [&] {
+        model = command::MoveInterval(document_, delta);
+        if (model->error) throw Error(*model->error); // partial results stay on screen
+    });
+    if (!model) { // the lines go back to the picks the core holds
+        tracks_->setPicks(workspace_.CurrentPicks);
+        tracks_->replotPicks();
+    }
 }
 
 void MainWindow::showLayerDefinition(bool visible) {
