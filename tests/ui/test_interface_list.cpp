@@ -11,6 +11,7 @@
 #include "support/well_files.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_view.h"
+#include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
 
 using namespace brimel;

@@ -20,6 +20,7 @@
 #include "ui/charts/result_grids.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/locale_format.h"
+#include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
 #include "ui/tracks/depth_tracks_view.h"
 
@@ -481,7 +482,7 @@ void PickUpdateTest::choosingTheThreeCurvesShowsResultsAtOnce() {
     QVERIFY(harness.showWindow());
     MainWindow& window = harness.window();
     if (byName) {
-        QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+        window.logPanel()->chooseByNameButton()->click(); // the wand, Ctrl+G
     } else {
         harness.chooseCurve(CurveRole::Vp, kVp);
         harness.chooseCurve(CurveRole::Vs, kVs);
@@ -515,10 +516,10 @@ void PickUpdateTest::shiftCtrlDragMovesTheIntervalAsOneStep_data() {
     QTest::addColumn<double>("to");
     QTest::addColumn<double>("top"); // where the top ends
     // The fixture well runs from 1000 to 1100; the picks start at 1040, 1050, 1060.
-    QTest::addRow("down on the marker") << "Chart2" << 1050.0 << 1070.0 << 1060.0;
-    QTest::addRow("up on the base") << "Chart1" << 1060.0 << 1035.0 << 1015.0;
-    QTest::addRow("past the deepest sample") << "Chart3" << 1040.0 << 1095.0 << 1080.0;
-    QTest::addRow("past the shallowest sample") << "Chart1" << 1050.0 << 1005.0 << 1000.0;
+    QTest::addRow("down on the marker") << QStringLiteral("Chart2") << 1050.0 << 1070.0 << 1060.0;
+    QTest::addRow("up on the base") << QStringLiteral("Chart1") << 1060.0 << 1035.0 << 1015.0;
+    QTest::addRow("past the deepest sample") << QStringLiteral("Chart3") << 1040.0 << 1095.0 << 1080.0;
+    QTest::addRow("past the shallowest sample") << QStringLiteral("Chart1") << 1050.0 << 1005.0 << 1000.0;
 }
 
 void PickUpdateTest::shiftCtrlDragMovesTheIntervalAsOneStep() {

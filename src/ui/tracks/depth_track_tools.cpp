@@ -12,7 +12,7 @@ bool DepthTrackTools::startCustomDrag(QMouseEvent* event) {
     active_ = track_->pickItemsVisible();
     if (!active_) return true;
     dragged_ = track_->nearestPickLine(event->pos().y());
-    interval_ = event->modifiers() & Qt::ShiftModifier;
+    interval_ = event->modifiers().testFlag(Qt::ShiftModifier);
     startDepth_ = track_->yAxis->pixelToCoord(event->pos().y());
     moved_ = false;
     track_->setCursor(Qt::SizeVerCursor);
