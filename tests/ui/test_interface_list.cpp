@@ -501,6 +501,7 @@ void InterfaceListTest::pickedInterfacesAreDrawnInTheWellsDepthUnit() {
     QString text = QStringLiteral("~Version\n VERS. 2.0 :\n~Curve\n DEPT.FT : Depth\n VP.M/S : P\n VS.M/S : S\n"
                                   " RHOB.G/C3 : Density\n~A\n");
     for (int d = 3200; d <= 3600; d += 10) text += QStringLiteral("%1 3000 1500 2.3\n").arg(d);
+    f.prompts().answerSaveChanges(SaveChoice::Discard); // the interface stays: only the well is replaced
     f.prompts().answerOpenFile(files.file(QStringLiteral("feet.las"), text), 0);
     f.window().logPanel()->loadButton()->click();
     QCOMPARE(f.workspace().DepthUnit, std::string("FT"));
@@ -509,6 +510,7 @@ void InterfaceListTest::pickedInterfacesAreDrawnInTheWellsDepthUnit() {
     QVERIFY(qFuzzyCompare(band()->bottomRight->coords().y(), 1060 / 0.3048));
     QCOMPARE(f.workspace().Interfaces.record(0).Marker, 1050.0); // the record keeps its own depths
 
+    f.prompts().answerSaveChanges(SaveChoice::Discard);
     f.prompts().answerOpenFile(fixtureWell(), 0);
     f.window().logPanel()->loadButton()->click();
     QCOMPARE(marker(1), 1050.0);

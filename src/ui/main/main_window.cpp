@@ -57,10 +57,11 @@ constexpr int kStatisticCount = 18;   // means, deviations and correlations of a
 constexpr int kProgressDelayMs = 500; // a shorter read shows no progress bar
 constexpr int kProgressRefreshMs = 100;
 
-// A pick update run by a curve command that failed after its statistics
-// began is said as a drop says it; its partial results stay on screen.
-void sayFailedUpdate(const std::optional<PickModel>& model) {
-    if (model && model->error) throw Error(*model->error);
+// Why a pick update run by a curve command failed after its statistics
+// began, for the status line ("" when it did not): choosing a curve is no
+// fault, and the partial results stay on screen.
+QString failedUpdateNote(const std::optional<PickModel>& model) {
+    return model && model->error ? QString::fromStdString(*model->error) : QString();
 }
 
 bool isProject(const QString& path) {
@@ -330,14 +331,19 @@ bool MainWindow::loadLogFile(const QString& path, LogFormat format) {
 
 void MainWindow::chooseCurve(CurveRole role, int index) {
     if (index < 0) return; // a list with no selected item does nothing
-    guarded(this, prompts_, [&] { sayFailedUpdate(command::ChooseCurve(document_, role, index)); });
+    guarded(this, prompts_, [&] {
+        const QString failure = failedUpdateNote(command::ChooseCurve(document_, role, index));
+        if (!failure.isEmpty()) statusLine_->showNote(failure);
+    });
 }
 
 void MainWindow::chooseCurvesByName() {
     guarded(this, prompts_, [&] {
         const CurvePick pick = command::ChooseCurvesByName(document_);
-        statusLine_->showNote(QString::fromStdString(DescribeCurvePick(pick)));
-        if (workspace_.ReadyForUpdate()) sayFailedUpdate(workspace_.CurrentModel); // the update it ran
+        QString note = QString::fromStdString(DescribeCurvePick(pick));
+        const QString failure = workspace_.ReadyForUpdate() ? failedUpdateNote(workspace_.CurrentModel) : QString();
+        if (!failure.isEmpty()) note += QStringLiteral(". ") + failure; // the update it ran
+        statusLine_->showNote(note);
     });
 }
 
@@ -356,7 +362,8 @@ void MainWindow::convertVelocity(CurveRole role) {
         prompts_.message(this, QString::fromUtf8(refusal.what()));
         return;
     }
-    guarded(this, prompts_, [&] { sayFailedUpdate(model); });
+    const QString failure = failedUpdateNote(model);
+    if (!failure.isEmpty()) statusLine_->showNote(failure);
 }
 
 // --- Display switch and settings -------------------------------------------
