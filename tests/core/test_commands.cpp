@@ -112,11 +112,25 @@ const CommandCase kCommands[] = {
      ChangeCurves},
     {"ChooseDensity", LoadTwoLayerWell, [](Document& d) { command::ChooseCurve(d, CurveRole::Den, 3); },
      "Choose Density Curve", ChangeCurves},
+    {"ChooseTheThirdCurve",
+     [](Document& d) {
+         LoadTwoLayerWell(d);
+         command::ChooseCurve(d, CurveRole::Vp, 1);
+         command::ChooseCurve(d, CurveRole::Den, 3);
+     },
+     [](Document& d) { command::ChooseCurve(d, CurveRole::Vs, 2); }, "Choose Vs Curve", ChangeCurves | ChangePicks},
     {"ConvertVp", LoadAndChoose, [](Document& d) { command::ConvertCurveUnits(d, CurveRole::Vp, 2, 0); },
-     "Convert Vp Units", ChangeCurves},
+     "Convert Vp Units", ChangeCurves | ChangePicks},
     {"MovePicks", LoadAndChoose, [](Document& d) { command::MovePicks(d, kExamplePick); }, "Move Picks", ChangePicks},
     {"MovePicksBeforeCurves", LoadTwoLayerWell, [](Document& d) { command::MovePicks(d, kExamplePick); }, "Move Picks",
      ChangePicks},
+    {"MoveInterval", LoadChooseAndPick, [](Document& d) { command::MoveInterval(d, 2); }, "Move Interval", ChangePicks},
+    {"MoveIntervalBeforeCurves",
+     [](Document& d) {
+         LoadTwoLayerWell(d);
+         command::MovePicks(d, kExamplePick);
+     },
+     [](Document& d) { command::MoveInterval(d, -0.5); }, "Move Interval", ChangePicks},
     {"SwitchDisplay", LoadAndChoose, command::SwitchDisplay, "Switch Display", ChangeDisplay},
     {"Settings", [](Document&) {}, [](Document& d) { command::ApplySettings(d, SomeSettings()); }, "Settings",
      ChangeSettings},
@@ -170,6 +184,103 @@ TEST(CommandTest, MovePicksReturnsThePartialModelAndKeepsItsStep) {
     EXPECT_EQ(document.undoLabel(), "Move Picks");
     ASSERT_TRUE(document.workspace().CurrentModel.has_value());
     EXPECT_EQ(document.workspace().CurrentModel->error, model.error);
+}
+
+// Results appear once the third curve is chosen, at the picks already
+// placed, the same as a drag there computes; undo takes both back.
+TEST(CommandTest, ChoosingTheThirdCurveComputesThePicksModelAtOnce) {
+    Document document;
+    LoadTwoLayerWell(document);
+    command::MovePicks(document, kExamplePick);
+    EXPECT_FALSE(command::ChooseCurve(document, CurveRole::Vp, 1).has_value());
+    EXPECT_FALSE(command::ChooseCurve(document, CurveRole::Vs, 2).has_value());
+    EXPECT_FALSE(document.workspace().CurrentModel.has_value());
+
+    const std::optional<PickModel> model = command::ChooseCurve(document, CurveRole::Den, 3);
+    ASSERT_TRUE(model.has_value());
+    EXPECT_TRUE(model->complete());
+    EXPECT_EQ(model->picks.Marker, kExamplePick.Marker);
+    ASSERT_TRUE(document.workspace().HasCompleteModel());
+    Workspace dragged = document.workspace();
+    const PickModel drag = dragged.UpdatePicks(kExamplePick);
+    EXPECT_EQ(model->rpp, drag.rpp);
+    ASSERT_EQ(model->rpp.size(), static_cast<std::size_t>(kAngleCount));
+    EXPECT_EQ(model->interceptGradient, drag.interceptGradient);
+    EXPECT_EQ(document.workspace().CurrentLayerStats.VpLower, drag.stats.VpLower);
+
+    document.undo();
+    EXPECT_FALSE(document.workspace().DenChosen);
+    EXPECT_FALSE(document.workspace().CurrentModel.has_value());
+    document.redo();
+    EXPECT_TRUE(document.workspace().HasCompleteModel());
+}
+
+TEST(CommandTest, ChoosingCurvesByNameComputesThePicksModelWhenAllThreeAreFound) {
+    const std::string path = (Temp().path / "named-curves.las").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "~Version\n VERS. 2.0 :\n~Curve\n DEPT.M : depth\n VP.M/S : p\n VS.M/S : s\n RHOB.G/C3 : density\n~A\n";
+        for (int i = 0; i <= 20; ++i) {
+            const auto v = ShaleOverSand(i);
+            out << 1000 + 0.5 * i << ' ' << v[0] << ' ' << v[1] << ' ' << v[2] << '\n';
+        }
+    }
+    Document document;
+    command::LoadWell(document, path, LoadLasFile(path));
+    command::MovePicks(document, kExamplePick);
+    Listener listener;
+    document.addObserver(&listener);
+    const CurvePick pick = command::ChooseCurvesByName(document);
+    document.removeObserver(&listener);
+    EXPECT_EQ(pick.chosen.size(), 3u);
+    EXPECT_EQ(listener.heard, std::vector<unsigned>{ChangeCurves | ChangePicks});
+    ASSERT_TRUE(document.workspace().HasCompleteModel());
+    EXPECT_EQ(document.workspace().CurrentModel->picks.Marker, kExamplePick.Marker);
+}
+
+struct IntervalMove {
+    const char* name;
+    double delta;
+    double top; // where the top ends; the marker and base keep their distances to it
+};
+
+class MoveIntervalTest : public ::testing::TestWithParam<IntervalMove> {};
+
+// The well runs from 1000 to 1010; the pick from 1000.7 to 1005.
+TEST_P(MoveIntervalTest, MovesTheThreePicksTogetherWithinTheData) {
+    Document document;
+    LoadChooseAndPick(document);
+    const PickModel model = command::MoveInterval(document, GetParam().delta);
+    const Picks& moved = document.workspace().CurrentPicks;
+    EXPECT_DOUBLE_EQ(moved.UpperTop, GetParam().top);
+    EXPECT_DOUBLE_EQ(moved.Marker - moved.UpperTop, kExamplePick.Marker - kExamplePick.UpperTop);
+    EXPECT_DOUBLE_EQ(moved.LowerBase - moved.UpperTop, kExamplePick.LowerBase - kExamplePick.UpperTop);
+    EXPECT_EQ(model.picks.Marker, moved.Marker);
+    EXPECT_TRUE(model.complete());
+    EXPECT_EQ(document.undoLabel(), "Move Interval");
+    document.undo(); // one step takes all three back
+    EXPECT_EQ(document.workspace().CurrentPicks.UpperTop, kExamplePick.UpperTop);
+    EXPECT_EQ(document.workspace().CurrentPicks.LowerBase, kExamplePick.LowerBase);
+    EXPECT_EQ(document.undoLabel(), "Move Picks");
+}
+
+INSTANTIATE_TEST_SUITE_P(Deltas, MoveIntervalTest,
+                         ::testing::Values(IntervalMove{"Down", 2, 1002.7}, IntervalMove{"Up", -0.5, 1000.2},
+                                           IntervalMove{"BaseAtTheDeepestSample", 5, 1005.7},
+                                           IntervalMove{"PastTheDeepestSample", 5.5, 1005.7},
+                                           IntervalMove{"TopAtTheShallowestSample", -0.7, 1000},
+                                           IntervalMove{"PastTheShallowestSample", -3, 1000}),
+                         [](const ::testing::TestParamInfo<IntervalMove>& info) { return info.param.name; });
+
+TEST(CommandTest, AnIntervalWiderThanTheDataStaysWhereItIs) {
+    Document document;
+    LoadAndChoose(document);
+    command::MovePicks(document, {995, 1005, 1015}); // 20 m over a well of 10 m
+    command::MoveInterval(document, 1);
+    const Picks& kept = document.workspace().CurrentPicks;
+    EXPECT_EQ(kept.UpperTop, 995);
+    EXPECT_EQ(kept.Marker, 1005);
+    EXPECT_EQ(kept.LowerBase, 1015);
 }
 
 // The order rule holds for every drop: before the curves are chosen the
@@ -310,6 +421,8 @@ TEST_P(RefusedCommandTest, LeavesWorkspaceAndHistoryAsTheyWere) {
 const RefusedCase kRefused[] = {
     {"MovePicksWithoutWell", [](Document&) {}, [](Document& d) { command::MovePicks(d, kExamplePick); },
      "Load a well before picking the layers"},
+    {"MoveIntervalWithoutWell", [](Document&) {}, [](Document& d) { command::MoveInterval(d, 1); },
+     "Load a well before picking the layers"},
     {"ConvertWithoutCurve", LoadTwoLayerWell, [](Document& d) { command::ConvertCurveUnits(d, CurveRole::Vs, 2, 0); },
      "Choose the "},
     {"SettingsWithPositiveSlope", [](Document&) {},
@@ -372,7 +485,12 @@ const RefusedCase kRefused[] = {
          command::AddFluidInterfaces(d, form, "Sand");
      },
      "The in-situ and target fluids are the same (brine)"},
-    {"FluidInterfacesBeforeAPick", LoadAndChoose,
+    {"FluidInterfacesBeforeAPick",
+     [](Document& d) { // two curves: the third would compute the pick's model
+         LoadTwoLayerWell(d);
+         command::ChooseCurve(d, CurveRole::Vp, 1);
+         command::ChooseCurve(d, CurveRole::Vs, 2);
+     },
      [](Document& d) { command::AddFluidInterfaces(d, BrineToGas(), "Sand"); }, "There is no layer model to add yet"},
 };
 

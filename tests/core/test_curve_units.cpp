@@ -47,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Spellings, RecognisedVelocityUnitTest,
                                            UnitText{"", std::nullopt}, UnitText{"US/S", std::nullopt}));
 
 TEST(CurveUnits, DepthUnitTextsInPlainWords) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"M", "m"}, {"m", "m"}, {"FT", "ft"}, {"F", "ft"}, {"Feet", "ft"}, {".1IN", "0.1 in"}, {"", ""}, {"KM", "KM"}};
+    const std::pair<const char*, const char*> cases[] = {{"M", "m"},         {"m", "m"},     {"FT", "ft"},
+                                                         {"F", "ft"},        {"Feet", "ft"}, {"metres", "m"},
+                                                         {".1IN", "0.1 in"}, {"", ""},       {"KM", "KM"}};
     for (const auto& [text, name] : cases) EXPECT_EQ(brimel::DepthUnitName(text), name) << text;
     EXPECT_EQ(brimel::DepthAxisTitle("F"), "Depth (ft)");
     EXPECT_EQ(brimel::DepthAxisTitle(""), "Depth");
@@ -84,6 +85,38 @@ INSTANTIATE_TEST_SUITE_P(
         ListEntryCase{"MD", brimel::UnitFromFile(""), "MD"}, // OpendTect: no unit dot
         // Converted: the title alone, as the description names the old values.
         ListEntryCase{" DT  .US/F : Sonic slowness", CurveUnit{"US/F", "m/s", "us/ft"}, "DT (m/s, from us/ft)"}));
+
+struct DepthUnitText {
+    const char* text;
+    brimel::LengthUnit unit;
+};
+
+class RecognisedDepthUnitTest : public ::testing::TestWithParam<DepthUnitText> {};
+
+TEST_P(RecognisedDepthUnitTest, TellsMetresAndFeetFromTheFileText) {
+    EXPECT_EQ(brimel::RecognisedDepthUnit(GetParam().text), GetParam().unit) << GetParam().text;
+}
+
+constexpr auto kMetre = brimel::LengthUnit::Metre;
+constexpr auto kFoot = brimel::LengthUnit::Foot;
+constexpr auto kUnknown = brimel::LengthUnit::Unknown;
+
+INSTANTIATE_TEST_SUITE_P(Spellings, RecognisedDepthUnitTest,
+                         ::testing::Values(DepthUnitText{"M", kMetre}, DepthUnitText{"m", kMetre},
+                                           DepthUnitText{" Metres ", kMetre}, DepthUnitText{"METER", kMetre},
+                                           DepthUnitText{"F", kFoot}, DepthUnitText{"FT", kFoot},
+                                           DepthUnitText{"ft", kFoot}, DepthUnitText{"Feet", kFoot},
+                                           DepthUnitText{"", kUnknown}, DepthUnitText{".1IN", kUnknown},
+                                           DepthUnitText{"KM", kUnknown}, DepthUnitText{"MM", kUnknown}));
+
+TEST(CurveUnits, DepthsConvertByTheInternationalFootAndStayWhenAUnitIsUnknown) {
+    EXPECT_DOUBLE_EQ(brimel::ConvertDepth(1000, kMetre, kFoot), 1000 / 0.3048);
+    EXPECT_DOUBLE_EQ(brimel::ConvertDepth(1000, kFoot, kMetre), 304.8);
+    EXPECT_DOUBLE_EQ(brimel::ConvertDepth(brimel::ConvertDepth(1234.5, kMetre, kFoot), kFoot, kMetre), 1234.5);
+    EXPECT_EQ(brimel::ConvertDepth(1000, kMetre, kMetre), 1000);
+    EXPECT_EQ(brimel::ConvertDepth(1000, kUnknown, kFoot), 1000);
+    EXPECT_EQ(brimel::ConvertDepth(1000, kFoot, kUnknown), 1000);
+}
 
 TEST(CurveUnits, TitlesCarryTheUnitNowAndWhereItCameFrom) {
     const CurveUnit converted{"US/FT", "m/s", "us/ft"};

@@ -128,7 +128,7 @@ SimulationTexts GoodSimulationTexts() {
     texts.values = {{{"2700", "50", "1200", "30", "2.35", "0.02"}, {"3000", "60", "1500", "40", "2.2", "0.03"}}};
     texts.correlations = {{{"0.8", "0.7", "0.7"}, {"0.6", "0.5", "0.4"}}};
     texts.prefix = "Prob_";
-    texts.geometry = SimulationTexts::Geometry{"1040", "1050", "1060"};
+    texts.geometry = SimulationTexts::Geometry{"1040", "1050", "1060", LengthUnit::Foot};
     return texts;
 }
 
@@ -143,6 +143,7 @@ TEST(SimulationInputTest, ReadsEveryField) {
     EXPECT_EQ(input.upperTop, 1040);
     EXPECT_EQ(input.marker, 1050);
     EXPECT_EQ(input.lowerBase, 1060);
+    EXPECT_EQ(input.depthUnit, LengthUnit::Foot); // the realizations keep the unit of the depths
 }
 
 struct BadSimulationCase {

@@ -42,6 +42,7 @@ void ExpectSameNumbers(const std::vector<double>& a, const std::vector<double>& 
 
 void ExpectSameRecord(const ReflAttr& a, const ReflAttr& b, int k) {
     EXPECT_EQ(a.Name, b.Name) << "record " << k;
+    EXPECT_EQ(a.DepthUnit, b.DepthUnit) << "record " << k;
     const double ReflAttr::*fields[] = {&ReflAttr::Marker,        &ReflAttr::UpperTop,       &ReflAttr::LowerBase,
                                         &ReflAttr::VpUpper,       &ReflAttr::VpUpperStd,     &ReflAttr::VsUpper,
                                         &ReflAttr::VsUpperStd,    &ReflAttr::DenUpper,       &ReflAttr::DenUpperStd,
@@ -81,6 +82,7 @@ void ExpectSameRuns(const std::vector<RunRecord>& a, const std::vector<RunRecord
         EXPECT_BITS(a[r].input.marker, b[r].input.marker);
         EXPECT_BITS(a[r].input.upperTop, b[r].input.upperTop);
         EXPECT_BITS(a[r].input.lowerBase, b[r].input.lowerBase);
+        EXPECT_EQ(a[r].input.depthUnit, b[r].input.depthUnit);
         EXPECT_EQ(a[r].input.decimalSeparator, b[r].input.decimalSeparator);
         EXPECT_EQ(a[r].seed, b[r].seed);
         EXPECT_EQ(a[r].firstIndex, b[r].firstIndex);
@@ -212,6 +214,7 @@ SimulationInput RunInput(const Workspace& ws, int count, const std::string& pref
     input.upperTop = ws.CurrentPicks.UpperTop;
     input.marker = ws.CurrentPicks.Marker;
     input.lowerBase = ws.CurrentPicks.LowerBase;
+    input.depthUnit = ws.WellDepthUnit();
     return input;
 }
 
@@ -257,8 +260,10 @@ Workspace RichWorkspace() {
     ChooseAll(ws);
     ws.ConvertOnNextChoice(CurveRole::Vs, VelocityUnitCode::KmpsToMps); // a conversion asked for, not yet applied
     ws.UpdatePicks(kExamplePick);
+    ws.DepthUnit = "M"; // the first interface and run in metres, the second in feet
     ws.AddPickedInterface("Gas sand", 0xff0000, 2);
     AddRun(ws, 12, "Prob_", 4242, 0x00aa00, 0);
+    ws.DepthUnit = "FT";
     ws.UpdatePicks({1001.1, 1002.9, 1006.3});
     ws.AddPickedInterface("Brine sand", 0x0000ff, 1);
     AddRun(ws, 7, "Second_", 99, 0x808080, 13);
@@ -352,6 +357,24 @@ TEST(ProjectFile, AProjectSavedBeforeTheLayerSwitchWasKeptOpensWithItShown) {
     nlohmann::json older = nlohmann::json::parse(ProjectText(ws));
     older["charts"].erase("layerDefinitionShown");
     EXPECT_TRUE(ParseProject(older.dump(), "older.brimel").Charts.LayerDefinitionShown);
+}
+
+TEST(ProjectFile, DepthsSavedBeforeTheyKeptTheirUnitAreInTheUnitOfTheWell) {
+    const Workspace original = RichWorkspace();
+    ASSERT_EQ(original.Interfaces.record(0).DepthUnit, LengthUnit::Metre);
+    ASSERT_EQ(original.Interfaces.record(13).DepthUnit, LengthUnit::Foot); // after the first run's 12
+    for (const char* wellUnit : {"F", "M", "KM", ""}) {
+        nlohmann::json older = nlohmann::json::parse(ProjectText(original));
+        older["well"]["depthUnit"] = wellUnit;
+        for (auto& record : older["interfaces"])
+            if (record.is_object()) record.erase("depthUnit");
+        for (auto& run : older["runs"]) run["input"].erase("depthUnit");
+        const Workspace reopened = ParseProject(older.dump(), "older.brimel");
+        const LengthUnit expected = RecognisedDepthUnit(wellUnit);
+        for (int k = 0; k < reopened.Interfaces.InterfaceCount(); ++k)
+            EXPECT_EQ(reopened.Interfaces.record(k).DepthUnit, expected) << wellUnit << " record " << k;
+        for (const RunRecord& run : reopened.Runs) EXPECT_EQ(run.input.depthUnit, expected) << wellUnit;
+    }
 }
 
 TEST(ProjectFile, AProjectSavedBeforeTheSyntheticPageOpensWithItsDefaults) {
@@ -468,6 +491,12 @@ const BrokenProject kBrokenProjects[] = {
      "interfaces[0].colour: 16777216 is outside 0 .. 16777215"},
     {"name_number", Edit([](Json& p) { p["interfaces"][3]["name"] = 5; }),
      "interfaces[3].name: expected a text, found number"},
+    {"depth_unit_other", Edit([](Json& p) { p["interfaces"][0]["depthUnit"] = "M"; }),
+     "interfaces[0].depthUnit: \"M\" is not a depth unit (\"m\", \"ft\", or \"\" when unknown)"},
+    {"depth_unit_number", Edit([](Json& p) { p["interfaces"][0]["depthUnit"] = 1; }),
+     "interfaces[0].depthUnit: expected a text, found number"},
+    {"run_depth_unit_other", Edit([](Json& p) { p["runs"][1]["input"]["depthUnit"] = "yd"; }),
+     "runs[1].input.depthUnit: \"yd\" is not a depth unit (\"m\", \"ft\", or \"\" when unknown)"},
     {"missing_marker", Edit([](Json& p) { p["picks"].erase("marker"); }), "picks.marker: missing"},
     {"missing_statistic", Edit([](Json& p) { p["currentStats"].erase("corrVsDenLower"); }),
      "currentStats.corrVsDenLower: missing"},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <string>
 
 #include "core/base/error.h"
 #include "core/workspace/workspace.h"
@@ -143,6 +146,51 @@ TEST(Workspace, SecondLoadKeepsFlagsInterfacesAndPointListsButForgetsCurveIndice
     EXPECT_FALSE(ws.ReadyForUpdate());
     EXPECT_THROW(ws.UpdatePicks(kExamplePick), brimel::Error);
 }
+
+// A LAS well of the shale-over-sand curves whose depth is in `unit`.
+std::string WellInUnit(const std::string& name, const std::string& unit) {
+    const std::string path = WriteLas(name, TwoLayerCurves(ShaleOverSand));
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.replace(text.find(" C0 .UNIT"), 9, " C0 ." + unit);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return path;
+}
+
+struct UnitPair {
+    const char* pickedOn; // the depth unit of the well the interface was picked on
+    const char* drawnOn;  // the depth unit of the well loaded after
+    double factor;        // drawn depth over picked depth
+};
+
+class InterfaceDepthsOnAnotherWell : public ::testing::TestWithParam<UnitPair> {};
+
+TEST_P(InterfaceDepthsOnAnotherWell, AreInThatWellsUnit) {
+    const UnitPair& units = GetParam();
+    Workspace ws;
+    ws.LoadLog(WellInUnit("picked-on.las", units.pickedOn), LogFormat::Las);
+    ChooseAll(ws);
+    ws.UpdatePicks(kExamplePick);
+    ws.AddPickedInterface("Top sand", 0xff0000, 1);
+    ws.LoadLog(WellInUnit("drawn-on.las", units.drawnOn), LogFormat::Las);
+
+    const brimel::ReflAttr& record = ws.Interfaces.record(0);
+    EXPECT_EQ(record.DepthUnit, brimel::RecognisedDepthUnit(units.pickedOn)); // kept with the picks
+    EXPECT_EQ(record.Marker, kExamplePick.Marker);
+    const Picks drawn = ws.DepthsOnWell(record);
+    EXPECT_DOUBLE_EQ(drawn.UpperTop, kExamplePick.UpperTop * units.factor);
+    EXPECT_DOUBLE_EQ(drawn.Marker, kExamplePick.Marker * units.factor);
+    EXPECT_DOUBLE_EQ(drawn.LowerBase, kExamplePick.LowerBase * units.factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, InterfaceDepthsOnAnotherWell,
+                         ::testing::Values(UnitPair{"M", "FT", 1 / 0.3048}, UnitPair{"F", "m", 0.3048},
+                                           UnitPair{"M", "METRES", 1}, UnitPair{"FT", "F", 1},
+                                           UnitPair{"UNIT", "FT", 1}, UnitPair{"M", "", 1}),
+                         [](const ::testing::TestParamInfo<UnitPair>& info) {
+                             return std::string(info.param.pickedOn) + "_on_" +
+                                    (*info.param.drawnOn ? info.param.drawnOn : "none");
+                         });
 
 TEST(Workspace, ChoosingDensityFillsThePointListWithMissingSamples) {
     Workspace ws;

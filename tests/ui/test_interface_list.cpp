@@ -6,9 +6,12 @@
 
 #include "core/workspace/commands/interface_commands.h"
 #include "core/workspace/workspace.h"
+#include "support/harness.h"
 #include "support/interface_fixture.h"
+#include "support/well_files.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_view.h"
+#include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
 
 using namespace brimel;
@@ -70,6 +73,7 @@ private slots:
     void deleteSelectedTakesEveryChosenItem();
     void deleteAllFreesNamesAndIndices();
     void declinedDeleteAllKeepsEverything();
+    void pickedInterfacesAreDrawnInTheWellsDepthUnit();
 };
 
 void InterfaceListTest::addedInterfacesOwnEightNamedSeries() {
@@ -494,6 +498,40 @@ void InterfaceListTest::declinedDeleteAllKeepsEverything() {
              qPrintable(f.prompts().questions().last()));
     QCOMPARE(f.listedNames(), QStringList({"A", "B"}));
     QCOMPARE(f.window().document().undoLabel(), undoLabel);
+}
+
+// An interface picked on the fixture well (metres) lands where it belongs on
+// a well in feet, and back at its depths on a well in metres again.
+void InterfaceListTest::pickedInterfacesAreDrawnInTheWellsDepthUnit() {
+    InterfaceFixture f;
+    f.loadAndPick(); // 1040, 1050, 1060 m
+    f.addInterface("A");
+    const auto marker = [&f](int track) {
+        return qobject_cast<QCPItemStraightLine*>(f.controller().charts().find(QStringLiteral("C%1_0").arg(track)))
+            ->point1->coords()
+            .y();
+    };
+    const auto band = [&f] { return qobject_cast<QCPItemRect*>(f.controller().charts().find("A2_0")); };
+
+    WellFiles files;
+    QString text = QStringLiteral("~Version\n VERS. 2.0 :\n~Curve\n DEPT.FT : Depth\n VP.M/S : P\n VS.M/S : S\n"
+                                  " RHOB.G/C3 : Density\n~A\n");
+    for (int d = 3200; d <= 3600; d += 10) text += QStringLiteral("%1 3000 1500 2.3\n").arg(d);
+    f.prompts().answerSaveChanges(SaveChoice::Discard); // the interface stays: only the well is replaced
+    f.prompts().answerOpenFile(files.file(QStringLiteral("feet.las"), text), 0);
+    f.window().logPanel()->loadButton()->click();
+    QCOMPARE(f.workspace().DepthUnit, std::string("FT"));
+    for (int track = 1; track <= 3; ++track) QVERIFY(qFuzzyCompare(marker(track), 1050 / 0.3048));
+    QVERIFY(qFuzzyCompare(band()->topLeft->coords().y(), 1040 / 0.3048));
+    QVERIFY(qFuzzyCompare(band()->bottomRight->coords().y(), 1060 / 0.3048));
+    QCOMPARE(f.workspace().Interfaces.record(0).Marker, 1050.0); // the record keeps its own depths
+
+    f.prompts().answerSaveChanges(SaveChoice::Discard);
+    f.prompts().answerOpenFile(fixtureWell(), 0);
+    f.window().logPanel()->loadButton()->click();
+    QCOMPARE(marker(1), 1050.0);
+    QCOMPARE(band()->topLeft->coords().y(), 1040.0);
+    QCOMPARE(f.prompts().errors(), QStringList());
 }
 
 QTEST_MAIN(InterfaceListTest)

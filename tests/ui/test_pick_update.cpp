@@ -20,6 +20,7 @@
 #include "ui/charts/result_grids.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/locale_format.h"
+#include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
 #include "ui/tracks/depth_tracks_view.h"
 
@@ -110,6 +111,11 @@ private slots:
     void averagesShowTheirSampleCounts();
     void refusedCommandLeavesEveryView_data();
     void refusedCommandLeavesEveryView();
+    void choosingTheThreeCurvesShowsResultsAtOnce_data();
+    void choosingTheThreeCurvesShowsResultsAtOnce();
+    void shiftCtrlDragMovesTheIntervalAsOneStep_data();
+    void shiftCtrlDragMovesTheIntervalAsOneStep();
+    void shiftCtrlClickLeavesTheInterval();
 };
 
 void PickUpdateTest::dragOnSWaveMovesAllMarkersAndUpdates() {
@@ -177,8 +183,8 @@ void PickUpdateTest::linesFollowLiveWhileDragging() {
     QVERIFY(std::abs(dragged - 1070) <= depthPerPixel(sTrack));
     QCOMPARE(track(window, "Chart1")->pickLineDepth(PickLine::LowerBase), dragged);
     QCOMPARE(track(window, "Chart3")->pickLineDepth(PickLine::LowerBase), dragged);
-    QCOMPARE(harness.workspace().CurrentPicks.LowerBase, 1060.0); // stored only on release
-    QCOMPARE(window.resultGrids()->markerCell(2, 1), QString());
+    QCOMPARE(harness.workspace().CurrentPicks.LowerBase, 1060.0);             // stored only on release
+    QCOMPARE(window.resultGrids()->markerCell(2, 1), QStringLiteral("1060")); // the grid shows the stored base
 
     QTest::mouseRelease(sTrack, Qt::LeftButton, Qt::ControlModifier, pixelAtDepth(sTrack, 1070));
     QCOMPARE(harness.workspace().CurrentPicks.LowerBase, dragged);
@@ -459,6 +465,122 @@ void PickUpdateTest::refusedCommandLeavesEveryView() {
     }
     QVERIFY(threw);
     QCOMPARE(shownState(window), before);
+}
+
+void PickUpdateTest::choosingTheThreeCurvesShowsResultsAtOnce_data() {
+    QTest::addColumn<bool>("byName");
+    QTest::addRow("one by one") << false;
+    QTest::addRow("Ctrl+G") << true;
+}
+
+// The start picks' model is drawn as soon as the third curve is chosen,
+// before any drag: grids, shading, the Rpp curve and the point.
+void PickUpdateTest::choosingTheThreeCurvesShowsResultsAtOnce() {
+    QFETCH(bool, byName);
+    Harness harness;
+    harness.load(fixtureWell());
+    QVERIFY(harness.showWindow());
+    MainWindow& window = harness.window();
+    if (byName) {
+        window.logPanel()->chooseByNameButton()->click(); // the wand, Ctrl+G
+    } else {
+        harness.chooseCurve(CurveRole::Vp, kVp);
+        harness.chooseCurve(CurveRole::Vs, kVs);
+        QCOMPARE(window.resultCharts()->currentRpp()->dataCount(), 0); // two curves: nothing yet
+        harness.chooseCurve(CurveRole::Den, kDensity);
+    }
+    const Workspace& ws = harness.workspace();
+    QVERIFY(ws.AllChosen());
+    QVERIFY(ws.HasCompleteModel());
+    ResultGrids* grids = window.resultGrids();
+    QCOMPARE(grids->markerCell(0, 1), QStringLiteral("1040"));
+    QCOMPARE(grids->markerCell(1, 1), QStringLiteral("1050"));
+    QCOMPARE(grids->markerCell(2, 1), QStringLiteral("1060"));
+    QCOMPARE(grids->averagesCell(1, 1), formatNumber(ws.CurrentLayerStats.VpUpper, 4));
+    QCOMPARE(grids->averagesCell(3, 2), formatNumber(ws.CurrentLayerStats.DenLower, 4));
+    QCOMPARE(track(window, "Chart3")->shadingDepths(), std::make_optional(std::make_pair(1040.0, 1060.0)));
+    QCPGraph* rpp = window.resultCharts()->currentRpp();
+    QCOMPARE(rpp->dataCount(), 46);
+    QCOMPARE(rpp->data()->at(20)->value, ZoeppritzRpp(20, ws.CurrentLayerStats.means()));
+    QCOMPARE(window.resultCharts()->currentPoint()->dataCount(), 1);
+    QCOMPARE(harness.prompts().errors(), QStringList());
+
+    harness.session().document().undo(); // the choice and its model go back together
+    QCOMPARE(rpp->dataCount(), 0);
+    QCOMPARE(grids->averagesCell(1, 1), QString());
+}
+
+void PickUpdateTest::shiftCtrlDragMovesTheIntervalAsOneStep_data() {
+    QTest::addColumn<QString>("trackName");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("top"); // where the top ends
+    // The fixture well runs from 1000 to 1100; the picks start at 1040, 1050, 1060.
+    QTest::addRow("down on the marker") << QStringLiteral("Chart2") << 1050.0 << 1070.0 << 1060.0;
+    QTest::addRow("up on the base") << QStringLiteral("Chart1") << 1060.0 << 1035.0 << 1015.0;
+    QTest::addRow("past the deepest sample") << QStringLiteral("Chart3") << 1040.0 << 1095.0 << 1080.0;
+    QTest::addRow("past the shallowest sample") << QStringLiteral("Chart1") << 1050.0 << 1005.0 << 1000.0;
+}
+
+void PickUpdateTest::shiftCtrlDragMovesTheIntervalAsOneStep() {
+    QFETCH(QString, trackName);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, top);
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    DepthTrack* dragged = track(window, qPrintable(trackName));
+    const double tolerance = 2 * depthPerPixel(dragged);
+    const Qt::KeyboardModifiers shiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
+    QTest::mousePress(dragged, Qt::LeftButton, shiftCtrl, pixelAtDepth(dragged, from));
+    QTest::mouseMove(dragged, pixelAtDepth(dragged, to));
+    // The three lines follow live, within the data, before anything is stored.
+    QVERIFY(std::abs(track(window, "Chart1")->pickLineDepth(PickLine::UpperTop) - top) <= tolerance);
+    QCOMPARE(harness.workspace().CurrentPicks.Marker, 1050.0);
+    QTest::mouseRelease(dragged, Qt::LeftButton, shiftCtrl, pixelAtDepth(dragged, to));
+
+    const Picks& picks = harness.workspace().CurrentPicks;
+    QVERIFY2(std::abs(picks.UpperTop - top) <= tolerance, qPrintable(QString::number(picks.UpperTop)));
+    QCOMPARE(picks.Marker - picks.UpperTop, 10.0);
+    QCOMPARE(picks.LowerBase - picks.UpperTop, 20.0);
+    QVERIFY(picks.UpperTop >= 1000 && picks.LowerBase <= 1100);
+    for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
+        QCOMPARE(track(window, name)->pickLineDepth(PickLine::UpperTop), picks.UpperTop);
+        QCOMPARE(track(window, name)->pickLineDepth(PickLine::Marker), picks.Marker);
+        QCOMPARE(track(window, name)->pickLineDepth(PickLine::LowerBase), picks.LowerBase);
+    }
+    QCOMPARE(window.resultGrids()->markerCell(1, 1), formatNumber(picks.Marker, 4));
+    QCOMPARE(window.resultCharts()->currentRpp()->data()->at(30)->value,
+             ZoeppritzRpp(30, harness.workspace().CurrentLayerStats.means()));
+    QCOMPARE(harness.prompts().errors(), QStringList());
+
+    Document& document = harness.session().document();
+    QCOMPARE(QString::fromStdString(document.undoLabel()), QStringLiteral("Move Interval"));
+    document.undo(); // one step puts all three back
+    QCOMPARE(harness.workspace().CurrentPicks.UpperTop, 1040.0);
+    QCOMPARE(harness.workspace().CurrentPicks.LowerBase, 1060.0);
+    QCOMPARE(track(window, "Chart2")->pickLineDepth(PickLine::Marker), 1050.0);
+}
+
+// A Shift + Ctrl click without a move makes no step; a Ctrl drag alone still
+// moves one line.
+void PickUpdateTest::shiftCtrlClickLeavesTheInterval() {
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    Document& document = harness.session().document();
+    DepthTrack* pTrack = track(window, "Chart1");
+    const std::string label = document.undoLabel();
+    QTest::mouseClick(pTrack, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, pixelAtDepth(pTrack, 1050));
+    QCOMPARE(document.undoLabel(), label);
+    QCOMPARE(harness.workspace().CurrentPicks.Marker, 1050.0);
+
+    ctrlDrag(pTrack, 1061, 1070);
+    QCOMPARE(harness.workspace().CurrentPicks.UpperTop, 1040.0);
+    QCOMPARE(harness.workspace().CurrentPicks.Marker, 1050.0);
+    QVERIFY(std::abs(harness.workspace().CurrentPicks.LowerBase - 1070) <= depthPerPixel(pTrack));
+    QCOMPARE(QString::fromStdString(document.undoLabel()), QStringLiteral("Move Picks"));
 }
 
 QTEST_MAIN(PickUpdateTest)

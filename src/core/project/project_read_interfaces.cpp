@@ -2,9 +2,11 @@
 // and the percentile results taken over them.
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/base/length_unit.h"
 #include "core/base/windows1252.h"
 #include "core/project/internal/project_read_parts.h"
 #include "core/project/internal/project_records.h"
@@ -74,7 +76,17 @@ LayerDistribution LayerOf(const JsonField& field) {
     return layer;
 }
 
-SimulationInput InputOf(const JsonField& field) {
+// Projects saved before the depths kept their unit took them in the well's.
+LengthUnit DepthUnitOf(const JsonField& object, LengthUnit wellUnit) {
+    if (!object.json().contains("depthUnit")) return wellUnit;
+    const JsonField field = object["depthUnit"];
+    const std::string key = field.text();
+    const std::optional<LengthUnit> unit = LengthUnitOfKey(key);
+    if (!unit) field.fail("\"" + key + "\" is not a depth unit (\"m\", \"ft\", or \"\" when unknown)");
+    return *unit;
+}
+
+SimulationInput InputOf(const JsonField& field, LengthUnit wellUnit) {
     SimulationInput input;
     input.upper = LayerOf(field["upper"]);
     input.lower = LayerOf(field["lower"]);
@@ -83,6 +95,7 @@ SimulationInput InputOf(const JsonField& field) {
     input.marker = field["marker"].number();
     input.upperTop = field["top"].number();
     input.lowerBase = field["base"].number();
+    input.depthUnit = DepthUnitOf(field, wellUnit);
     const JsonField separator = field["decimalSeparator"];
     const std::string text = separator.text();
     if (text.size() != 1) separator.fail("\"" + text + "\" is not one character");
@@ -91,12 +104,12 @@ SimulationInput InputOf(const JsonField& field) {
     return input;
 }
 
-std::vector<RunRecord> RunsOf(const JsonField& field) {
+std::vector<RunRecord> RunsOf(const JsonField& field, LengthUnit wellUnit) {
     std::vector<RunRecord> runs;
     for (std::size_t i = 0, n = field.size(); i < n; ++i) {
         const JsonField item = field.at(i);
         RunRecord run;
-        run.input = InputOf(item["input"]);
+        run.input = InputOf(item["input"], wellUnit);
         run.seed = static_cast<std::uint32_t>(item["seed"].integer(0LL, 0xffffffffLL));
         run.firstIndex = item["firstIndex"].integer(0, InterfaceStore::kCapacity);
         run.count = item["count"].integer(0, InterfaceStore::kCapacity);
@@ -112,10 +125,11 @@ ElasticPair MeansOf(const JsonField& field) {
     return {m[0], m[1], m[2], m[3], m[4], m[5]};
 }
 
-void AppendFullRecord(const JsonField& field, InterfaceStore& store) {
+void AppendFullRecord(const JsonField& field, InterfaceStore& store, LengthUnit wellUnit) {
     ReflAttr record;
     record.Name = NameOf(field["name"]);
     for (const RecordNumber& number : RecordNumbers()) record.*number.field = field[number.key].number();
+    record.DepthUnit = DepthUnitOf(field, wellUnit);
     RecordState state;
     state.live = field["live"].boolean();
     state.shown = field["shown"].boolean();
@@ -141,7 +155,8 @@ void CheckRunRanges(const JsonField& runsField, const std::vector<RunRecord>& ru
 
 void ReadInterfaces(const JsonField& root, Workspace& ws) {
     const JsonField runsField = root["runs"];
-    ws.Runs = RunsOf(runsField);
+    const LengthUnit wellUnit = ws.WellDepthUnit(); // read before: the well comes first
+    ws.Runs = RunsOf(runsField, wellUnit);
     const JsonField records = root["interfaces"];
     const std::size_t count = records.size();
     if (count > static_cast<std::size_t>(InterfaceStore::kCapacity))
@@ -153,7 +168,7 @@ void ReadInterfaces(const JsonField& root, Workspace& ws) {
     for (int k = 0; k < recordCount; ++k) {
         const JsonField item = records.at(k);
         if (!item.isArray()) {
-            AppendFullRecord(item, ws.Interfaces);
+            AppendFullRecord(item, ws.Interfaces, wellUnit);
             continue;
         }
         if (owner[k] < 0) item.fail("six means of a realization, but no run drew interface " + std::to_string(k));

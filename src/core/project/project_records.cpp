@@ -35,6 +35,7 @@ ReflAttr RealizationDefault(const RunRecord& run, int offset, const ElasticPair&
     record.Marker = run.input.marker;
     record.UpperTop = run.input.upperTop;
     record.LowerBase = run.input.lowerBase;
+    record.DepthUnit = run.input.depthUnit;
     record.setMeans(means);
     return record;
 }

@@ -118,6 +118,7 @@ Json RunJson(const RunRecord& run) {
                {"marker", Number(in.marker)},
                {"top", Number(in.upperTop)},
                {"base", Number(in.lowerBase)},
+               {"depthUnit", LengthUnitKey(in.depthUnit)},
                {"decimalSeparator", std::string(1, in.decimalSeparator)}};
     Json json{{"input", std::move(input)},
               {"seed", run.seed},
@@ -137,6 +138,7 @@ Json FullRecordJson(const ReflAttr& record, const RecordState& state) {
     Json json;
     json["name"] = record.Name;
     for (const RecordNumber& number : RecordNumbers()) json[number.key] = Number(record.*number.field);
+    json["depthUnit"] = LengthUnitKey(record.DepthUnit);
     json["live"] = state.live;
     json["shown"] = state.shown;
     json["picked"] = state.picked;
@@ -148,7 +150,7 @@ Json FullRecordJson(const ReflAttr& record, const RecordState& state) {
 // True when the record is all its run made of it but the means.
 bool IsUnchangedRealization(const ReflAttr& record, const RecordState& state, const RunRecord& run, int offset) {
     const ReflAttr fresh = RealizationDefault(run, offset, record.means());
-    if (record.Name != fresh.Name || state != RealizationLook(run)) return false;
+    if (record.Name != fresh.Name || record.DepthUnit != fresh.DepthUnit || state != RealizationLook(run)) return false;
     for (const RecordNumber& number : RecordNumbers())
         if (!SameBits(record.*number.field, fresh.*number.field)) return false;
     return true;

@@ -35,7 +35,7 @@ bool ReflAttr::operator==(const ReflAttr& o) const {
            VpLowerStd == o.VpLowerStd && VsLower == o.VsLower && VsLowerStd == o.VsLowerStd && DenLower == o.DenLower &&
            DenLowerStd == o.DenLowerStd && CorrVpVsUpper == o.CorrVpVsUpper && CorrVpDenUpper == o.CorrVpDenUpper &&
            CorrVsDenUpper == o.CorrVsDenUpper && CorrVpVsLower == o.CorrVpVsLower &&
-           CorrVpDenLower == o.CorrVpDenLower && CorrVsDenLower == o.CorrVsDenLower;
+           CorrVpDenLower == o.CorrVpDenLower && CorrVsDenLower == o.CorrVsDenLower && DepthUnit == o.DepthUnit;
 }
 
 const InterfaceStore::Entry& InterfaceStore::entry(int k) const {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/base/length_unit.h"
 #include "core/base/shared_value.h"
 #include "core/rock/reflectivity.h"
 
@@ -22,6 +23,9 @@ struct ReflAttr {
     double VpLower = 0, VpLowerStd = 0, VsLower = 0, VsLowerStd = 0, DenLower = 0, DenLowerStd = 0;
     double CorrVpVsUpper = 0, CorrVpDenUpper = 0, CorrVsDenUpper = 0;
     double CorrVpVsLower = 0, CorrVpDenLower = 0, CorrVsDenLower = 0;
+    // The unit of the three depths: the well's they were picked on, so that
+    // another well draws them in its own unit.
+    LengthUnit DepthUnit = LengthUnit::Unknown;
 
     ElasticPair means() const { return {VpUpper, VsUpper, DenUpper, VpLower, VsLower, DenLower}; }
     void setMeans(const ElasticPair& m);

@@ -85,6 +85,7 @@ ReflAttr RealizationRecord(const SimulationInput& input, const std::string& name
     record.Marker = input.marker;
     record.UpperTop = input.upperTop;
     record.LowerBase = input.lowerBase;
+    record.DepthUnit = input.depthUnit;
     record.setMeans(means);
     return record;
 }

@@ -22,7 +22,8 @@ struct SimulationInput {
     int count = 500;
     std::string prefix = "Prob_";
     double marker = 0, upperTop = 0, lowerBase = 0;
-    char decimalSeparator = '.'; // for numbers quoted in a refusal
+    LengthUnit depthUnit = LengthUnit::Unknown; // of the three depths
+    char decimalSeparator = '.';                // for numbers quoted in a refusal
 };
 
 struct SimulationResult {

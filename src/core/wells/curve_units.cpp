@@ -59,9 +59,27 @@ CurveUnit UnitFromFile(const std::string& lasText) {
     return unit;
 }
 
+LengthUnit RecognisedDepthUnit(const std::string& lasText) {
+    const auto name = Lookup(lasText, {{"M", "m"},
+                                       {"METER", "m"},
+                                       {"METERS", "m"},
+                                       {"METRE", "m"},
+                                       {"METRES", "m"},
+                                       {"FT", "ft"},
+                                       {"F", "ft"},
+                                       {"FEET", "ft"},
+                                       {"FOOT", "ft"}});
+    if (!name) return LengthUnit::Unknown;
+    return *name == "m" ? LengthUnit::Metre : LengthUnit::Foot;
+}
+
 std::string DepthUnitName(const std::string& lasText) {
-    if (const auto name = Lookup(lasText, {{"M", "m"}, {"FT", "ft"}, {"F", "ft"}, {"FEET", "ft"}, {".1IN", "0.1 in"}}))
-        return *name;
+    switch (RecognisedDepthUnit(lasText)) {
+    case LengthUnit::Metre: return "m";
+    case LengthUnit::Foot: return "ft";
+    case LengthUnit::Unknown: break;
+    }
+    if (Lookup(lasText, {{".1IN", "0.1 in"}})) return "0.1 in";
     return Trimmed(lasText);
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/base/length_unit.h"
+
 namespace brimel {
 
 // The unit of one loaded curve. `current` is empty while the unit is unknown;
@@ -22,6 +24,10 @@ std::optional<int> RecognisedVelocityUnit(const std::string& lasText);
 // The unit of a freshly loaded curve: a recognised velocity unit takes the
 // converter's name, anything else stays unknown.
 CurveUnit UnitFromFile(const std::string& lasText);
+
+// Metres or feet from a depth unit text as files spell it (M, METRES, FT, F,
+// FEET, any case, spaces around); unknown for anything else.
+LengthUnit RecognisedDepthUnit(const std::string& lasText);
 
 // A depth unit text in plain words: M -> "m", FT/F/FEET -> "ft", .1IN -> "0.1 in";
 // other texts as given (trimmed).

@@ -79,6 +79,7 @@ SimulationInput ReadSimulationInput(const SimulationTexts& texts, char decimalSe
         input.marker = ParseFloat(texts.geometry->marker, decimalSeparator);
         input.upperTop = ParseFloat(texts.geometry->upperTop, decimalSeparator);
         input.lowerBase = ParseFloat(texts.geometry->lowerBase, decimalSeparator);
+        input.depthUnit = texts.geometry->unit;
     }
     return input;
 }

@@ -52,6 +52,7 @@ struct SimulationTexts {
     std::string prefix;
     struct Geometry {
         std::string upperTop, marker, lowerBase;
+        LengthUnit unit = LengthUnit::Unknown; // of the interface the depths are shown for
     };
     std::optional<Geometry> geometry;
 };

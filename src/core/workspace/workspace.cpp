@@ -339,6 +339,18 @@ PickModel Workspace::PlacePicks(Picks picks) {
     return model;
 }
 
+Picks Workspace::ShiftedPicks(double delta) const {
+    if (SampleCount == 0) throw Error("Load a well before picking the layers");
+    const TVector& depth = LogCurves[0];
+    const double shallowest = std::min(depth.front(), depth.back());
+    const double deepest = std::max(depth.front(), depth.back());
+    const Picks& picks = CurrentPicks;
+    const double up = shallowest - picks.UpperTop, down = deepest - picks.LowerBase; // the moves allowed
+    if (!(up <= down) || !std::isfinite(delta)) return picks;
+    delta = std::clamp(delta, up, down);
+    return {picks.UpperTop + delta, picks.Marker + delta, picks.LowerBase + delta};
+}
+
 void Workspace::CountValidSamples(PickModel& model) const {
     const SampleRange layers[2] = {Between(model.iTop, model.iMarker), Between(model.iMarker, model.iBase)};
     for (int layer = 0; layer < 2; ++layer)
@@ -395,6 +407,7 @@ ReflAttr Workspace::CurrentInterface(const std::string& name) const {
     record.Marker = CurrentPicks.Marker;
     record.UpperTop = CurrentPicks.UpperTop;
     record.LowerBase = CurrentPicks.LowerBase;
+    record.DepthUnit = WellDepthUnit();
     record.setMeans(s.means());
     record.VpUpperStd = s.VpUpperStd;
     record.VsUpperStd = s.VsUpperStd;
@@ -409,6 +422,12 @@ ReflAttr Workspace::CurrentInterface(const std::string& name) const {
     record.CorrVpDenLower = s.CorrVpDenLower;
     record.CorrVsDenLower = s.CorrVsDenLower;
     return record;
+}
+
+Picks Workspace::DepthsOnWell(const ReflAttr& record) const {
+    const LengthUnit well = WellDepthUnit();
+    return {ConvertDepth(record.UpperTop, record.DepthUnit, well), ConvertDepth(record.Marker, record.DepthUnit, well),
+            ConvertDepth(record.LowerBase, record.DepthUnit, well)};
 }
 
 std::vector<std::pair<Approximation, OptionalCurve>> Workspace::CurrentOverlayCurves() const {

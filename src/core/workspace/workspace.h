@@ -191,6 +191,12 @@ public:
     // The unit of the curve chosen for `role` as the layer values are in it
     // ("m/s", "g/cm3"); "" when no curve is chosen or its unit is unknown.
     std::string ChosenUnit(CurveRole role) const;
+    // Metres or feet, as DepthUnit says; unknown when it says neither.
+    LengthUnit WellDepthUnit() const { return RecognisedDepthUnit(DepthUnit); }
+    // The top, marker and base of `record` in the loaded well's depth unit:
+    // picks made on a well in metres land on a well in feet where they belong.
+    // Depths of an unknown unit, or drawn on a well of one, stay as they are.
+    Picks DepthsOnWell(const ReflAttr& record) const;
 
     // The guard of a pick update: a curve is chosen for each role since the
     // last load, and each holds at least two non-missing samples.
@@ -206,6 +212,12 @@ public:
     // the same order rule, so that what is drawn is what a save writes; there
     // is nothing to compute yet. Throws Error when no well is loaded.
     PickModel PlacePicks(Picks picks);
+
+    // The current picks moved together by `delta`, as far as the depth range
+    // of the data lets the whole interval go: the top stops at the shallowest
+    // sample, the base at the deepest. An interval wider than the data stays
+    // where it is. Throws Error when no well is loaded.
+    Picks ShiftedPicks(double delta) const;
 
     // The approximations chosen in Overlays for the current pick's layer
     // means, in the order of AllApproximations(); empty before a pick reached

@@ -140,6 +140,7 @@ SimulationInput Workspace::CurrentPickSimulationInput(int count) const {
     input.upperTop = CurrentPicks.UpperTop;
     input.marker = CurrentPicks.Marker;
     input.lowerBase = CurrentPicks.LowerBase;
+    input.depthUnit = WellDepthUnit();
     return input;
 }
 

@@ -35,7 +35,8 @@ const QString kNameTakenCaption = QStringLiteral("Reflector name is already exis
 const QString kWidthCaption = QStringLiteral("Set LineWidth");
 const QString kWidthPrompt = QStringLiteral("Please Set Line Width");
 const char* const kControllerProperty = "brimelInterfaceController";
-constexpr unsigned kDrawnChanges = ChangeInterfaces | ChangeResults;
+// Another well may count depth in another unit: the picked interfaces move.
+constexpr unsigned kDrawnChanges = ChangeInterfaces | ChangeResults | ChangeLog;
 
 // The core's message when `check` refuses, empty when it passes.
 template <typename Check>
@@ -62,13 +63,13 @@ std::pair<double, double> interceptGradientOf(const ReflAttr& record) {
     return {intercept, gradient};
 }
 
-PickedInterface pickedDrawing(const ReflAttr& record, const RecordState& state) {
+PickedInterface pickedDrawing(const ReflAttr& record, const RecordState& state, const Picks& depths) {
     PickedInterface drawing;
     drawing.name = QString::fromStdString(record.Name);
     drawing.look = lookOf(state);
-    drawing.upperTop = record.UpperTop;
-    drawing.marker = record.Marker;
-    drawing.lowerBase = record.LowerBase;
+    drawing.upperTop = depths.UpperTop;
+    drawing.marker = depths.Marker;
+    drawing.lowerBase = depths.LowerBase;
     const RppCurve rpp = ComputeRppCurve(record.means());
     drawing.rpp.assign(rpp.begin(), rpp.end());
     drawing.interceptGradient = interceptGradientOf(record);
@@ -183,9 +184,10 @@ void InterfaceController::showWorkspace(const Workspace* before) {
 // Only what differs from the store last drawn is touched.
 void InterfaceController::redraw(bool replaced, bool results) {
     const InterfaceStore& store = workspace().Interfaces;
+    const bool otherUnit = workspace().WellDepthUnit() != drawnUnit_;
     std::vector<int> stale, fresh;
     for (int k : charts_->indices()) {
-        if (!store.isLive(k)) {
+        if (!store.isLive(k) || (otherUnit && store.state(k).picked)) {
             stale.push_back(k);
         } else if (k < drawn_.InterfaceCount() && !store.sharesRecord(drawn_, k) && !redrawInPlace(k)) {
             stale.push_back(k);
@@ -194,6 +196,7 @@ void InterfaceController::redraw(bool replaced, bool results) {
     charts_->remove(stale);
     for (int k = 0; k < store.InterfaceCount(); ++k)
         if (store.isLive(k) && !charts_->exists(k)) fresh.push_back(k);
+    drawnUnit_ = workspace().WellDepthUnit();
     drawRecords(fresh);
     drawn_ = store;
     if (results) { // the result curves make the charts replot whole: only when they changed
@@ -242,7 +245,7 @@ void InterfaceController::drawRecords(const std::vector<int>& ks) {
         const int k = ks[i];
         const RecordState& state = store.state(k);
         if (state.picked) {
-            charts_->addPicked(k, pickedDrawing(store.record(k), state));
+            charts_->addPicked(k, pickedDrawing(store.record(k), state, workspace().DepthsOnWell(store.record(k))));
             if (!state.shown) charts_->setShown(k, false);
             ++i;
             continue;

@@ -126,8 +126,9 @@ private:
     QPointer<QWidget> window_;
     std::unique_ptr<InterfaceSeries> charts_;
     std::unique_ptr<PercentileSeries> percentileSeries_;
-    InterfaceListModel* model_ = nullptr; // owned by the list
-    InterfaceStore drawn_;                // the store as the series show it
+    InterfaceListModel* model_ = nullptr;        // owned by the list
+    InterfaceStore drawn_;                       // the store as the series show it
+    LengthUnit drawnUnit_ = LengthUnit::Unknown; // the well's depth unit the picked series are drawn in
     InterfacePropertiesDialog* properties_ = nullptr;
     PercentileDialog* percentiles_ = nullptr;
     ProgressStrip* progress_ = nullptr;

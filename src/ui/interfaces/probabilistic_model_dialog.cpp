@@ -213,10 +213,14 @@ SimulationTexts ProbabilisticModelDialog::texts() const {
         for (int i = 0; i < 3; ++i)
             texts.correlations[layer][i] = cellText(grids[layer], kDataCells[i][0], kDataCells[i][1]).toStdString();
     texts.prefix = edits_[13]->text().toStdString();
-    if (properties_)
+    if (properties_) {
+        const InterfaceStore& store = interfaces_.workspace().Interfaces;
+        const int k = properties_->boundRecord();
         texts.geometry = SimulationTexts::Geometry{properties_->upperTopText().toStdString(),
                                                    properties_->markerText().toStdString(),
-                                                   properties_->lowerBaseText().toStdString()};
+                                                   properties_->lowerBaseText().toStdString(),
+                                                   store.isLive(k) ? store.record(k).DepthUnit : LengthUnit::Unknown};
+    }
     return texts;
 }
 

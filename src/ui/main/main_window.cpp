@@ -57,6 +57,13 @@ constexpr int kStatisticCount = 18;   // means, deviations and correlations of a
 constexpr int kProgressDelayMs = 500; // a shorter read shows no progress bar
 constexpr int kProgressRefreshMs = 100;
 
+// Why a pick update run by a curve command failed after its statistics
+// began, for the status line ("" when it did not): choosing a curve is no
+// fault, and the partial results stay on screen.
+QString failedUpdateNote(const std::optional<PickModel>& model) {
+    return model && model->error ? QString::fromStdString(*model->error) : QString();
+}
+
 bool isProject(const QString& path) {
     return IsProjectPath(QFile::encodeName(path).toStdString());
 }
@@ -180,6 +187,8 @@ void MainWindow::connectHandlers() {
     connect(toolButtons_->aboutButton(), &QToolButton::clicked, this, &MainWindow::showAbout);
     connect(toolButtons_->fluidButton(), &QToolButton::clicked, this, &MainWindow::openFluidSubstitution);
     connect(tracks_, &DepthTracksView::picksDropped, this, &MainWindow::updatePicks);
+    connect(tracks_, &DepthTracksView::intervalDragged, this, &MainWindow::followInterval);
+    connect(tracks_, &DepthTracksView::intervalDropped, this, &MainWindow::moveInterval);
     connect(interfaceList_->layerDefinitionSwitch(), &QCheckBox::toggled, this, &MainWindow::showLayerDefinition);
     connect(charts_, &AvoCharts::legendSwitched, this, &MainWindow::showRppLegend);
     connect(charts_->pageControl(), &QTabWidget::currentChanged, this, &MainWindow::showResultPage);
@@ -322,17 +331,24 @@ bool MainWindow::loadLogFile(const QString& path, LogFormat format) {
 
 void MainWindow::chooseCurve(CurveRole role, int index) {
     if (index < 0) return; // a list with no selected item does nothing
-    guarded(this, prompts_, [&] { command::ChooseCurve(document_, role, index); });
+    guarded(this, prompts_, [&] {
+        const QString failure = failedUpdateNote(command::ChooseCurve(document_, role, index));
+        if (!failure.isEmpty()) statusLine_->showNote(failure);
+    });
 }
 
 void MainWindow::chooseCurvesByName() {
     guarded(this, prompts_, [&] {
         const CurvePick pick = command::ChooseCurvesByName(document_);
-        statusLine_->showNote(QString::fromStdString(DescribeCurvePick(pick)));
+        QString note = QString::fromStdString(DescribeCurvePick(pick));
+        const QString failure = workspace_.ReadyForUpdate() ? failedUpdateNote(workspace_.CurrentModel) : QString();
+        if (!failure.isEmpty()) note += QStringLiteral(". ") + failure; // the update it ran
+        statusLine_->showNote(note);
     });
 }
 
 void MainWindow::convertVelocity(CurveRole role) {
+    std::optional<PickModel> model;
     try {
         workspace_.RequireChosenCurve(role);        // no list selection: nothing to convert
         UnitConverterDialog dialog(prompts_, this); // made for this use only
@@ -340,11 +356,14 @@ void MainWindow::convertVelocity(CurveRole role) {
         if (dialog.exec() != QDialog::Accepted) return; // Cancel never converts
         const std::optional<std::pair<int, int>> units = dialog.unitPair();
         if (!units) return;
-        command::ConvertCurveUnits(document_, role, units->first, units->second);
+        model = command::ConvertCurveUnits(document_, role, units->first, units->second);
     } catch (const Error& refusal) {
         // A refusal, not a fault: the curve is as it was.
         prompts_.warning(this, QString::fromUtf8(refusal.what()));
+        return;
     }
+    const QString failure = failedUpdateNote(model);
+    if (!failure.isEmpty()) statusLine_->showNote(failure);
 }
 
 // --- Display switch and settings -------------------------------------------
@@ -414,6 +433,24 @@ void MainWindow::updatePicks(const Picks& picks) {
 
 void MainWindow::updateAtCurrentLines() {
     updatePicks(tracks_->linePicks());
+}
+
+void MainWindow::followInterval(double delta) {
+    if (workspace_.SampleCount == 0) return;
+    tracks_->setPicks(workspace_.ShiftedPicks(delta));
+    tracks_->replotPicks();
+}
+
+void MainWindow::moveInterval(double delta) {
+    std::optional<PickModel> model;
+    guarded(this, prompts_, [&] {
+        model = command::MoveInterval(document_, delta);
+        if (model->error) throw Error(*model->error); // partial results stay on screen
+    });
+    if (!model) { // the lines go back to the picks the core holds
+        tracks_->setPicks(workspace_.CurrentPicks);
+        tracks_->replotPicks();
+    }
 }
 
 void MainWindow::showLayerDefinition(bool visible) {

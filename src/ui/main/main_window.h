@@ -78,6 +78,10 @@ public slots:
     // The update after a pick line is dropped; `picks` are the lines' depths.
     void updatePicks(const brimel::Picks& picks);
     void updateAtCurrentLines();
+    // Shift + Ctrl + drag: the lines follow the interval as the core would
+    // move it; the drop moves it by one command.
+    void followInterval(double delta);
+    void moveInterval(double delta);
     void showLayerDefinition(bool visible);
     void undo();
     void redo();

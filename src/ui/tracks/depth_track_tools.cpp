@@ -12,6 +12,8 @@ bool DepthTrackTools::startCustomDrag(QMouseEvent* event) {
     active_ = track_->pickItemsVisible();
     if (!active_) return true;
     dragged_ = track_->nearestPickLine(event->pos().y());
+    interval_ = event->modifiers().testFlag(Qt::ShiftModifier);
+    startDepth_ = track_->yAxis->pixelToCoord(event->pos().y());
     moved_ = false;
     track_->setCursor(Qt::SizeVerCursor);
     return true;
@@ -20,14 +22,21 @@ bool DepthTrackTools::startCustomDrag(QMouseEvent* event) {
 void DepthTrackTools::customDragMove(QMouseEvent* event) {
     if (!active_) return;
     moved_ = true;
-    emit lineMoved(dragged_, track_->yAxis->pixelToCoord(event->pos().y()));
+    const double depth = track_->yAxis->pixelToCoord(event->pos().y());
+    if (interval_)
+        emit intervalMoved(depth - startDepth_);
+    else
+        emit lineMoved(dragged_, depth);
 }
 
 void DepthTrackTools::customDragEnd(QMouseEvent* event) {
     if (!active_) return;
     track_->unsetCursor();
     if (moved_) customDragMove(event); // the line ends where the button went up
-    emit lineDropped(dragged_);
+    if (!interval_)
+        emit lineDropped(dragged_);
+    else if (moved_) // a click alone leaves the interval, with no step to undo
+        emit intervalDropped(track_->yAxis->pixelToCoord(event->pos().y()) - startDepth_);
 }
 
 } // namespace brimel::ui

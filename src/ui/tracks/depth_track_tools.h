@@ -1,7 +1,8 @@
 #pragma once
 // The mouse tools of one depth track: the common zoom and pan tools (Shift
 // and the wheel act on depth only) plus Ctrl + left drag of the nearest pick
-// line with a north-south cursor.
+// line with a north-south cursor, and Shift + Ctrl + left drag of the three
+// lines together.
 #include "ui/common/chart_mouse_tools.h"
 #include "ui/tracks/depth_track.h"
 
@@ -15,6 +16,9 @@ public:
 signals:
     void lineMoved(brimel::ui::PickLine line, double depth);
     void lineDropped(brimel::ui::PickLine line);
+    // Shift + Ctrl + drag: the depth the mouse moved since the press.
+    void intervalMoved(double delta);
+    void intervalDropped(double delta); // only after a move
 
 protected:
     bool startCustomDrag(QMouseEvent* event) override;
@@ -24,8 +28,10 @@ protected:
 private:
     DepthTrack* track_;
     PickLine dragged_ = PickLine::Marker;
-    bool moved_ = false;  // a Ctrl + click without a move leaves the line
-    bool active_ = false; // false while the pick lines are hidden
+    bool moved_ = false;    // a Ctrl + click without a move leaves the line
+    bool active_ = false;   // false while the pick lines are hidden
+    bool interval_ = false; // Shift was held at the press: the three lines move as one
+    double startDepth_ = 0; // where the interval drag began
 };
 
 } // namespace brimel::ui

@@ -36,6 +36,8 @@ DepthTracksView::DepthTracksView(QWidget* parent) : QWidget(parent) {
         tools_[i] = new DepthTrackTools(tracks_[i]);
         connect(tools_[i], &DepthTrackTools::lineMoved, this, &DepthTracksView::followDrag);
         connect(tools_[i], &DepthTrackTools::lineDropped, this, [this] { emit picksDropped(linePicks()); });
+        connect(tools_[i], &DepthTrackTools::intervalMoved, this, &DepthTracksView::intervalDragged);
+        connect(tools_[i], &DepthTrackTools::intervalDropped, this, &DepthTracksView::intervalDropped);
     }
     linkDepthRanges();
 }

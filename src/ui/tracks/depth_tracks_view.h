@@ -41,6 +41,9 @@ public:
 signals:
     // A pick line was released after a Ctrl + drag; `picks` are the lines' depths.
     void picksDropped(const brimel::Picks& picks);
+    // Shift + Ctrl + drag of the three lines together, by `delta` so far.
+    void intervalDragged(double delta);
+    void intervalDropped(double delta);
 
 private:
     void linkDepthRanges();

@@ -10,4 +10,11 @@ PickModel MovePicks(Document& document, const Picks& picks) {
     });
 }
 
+PickModel MoveInterval(Document& document, double delta) {
+    return InStep(document, "Move Interval", ChangePicks, [&](Workspace& workspace) {
+        const Picks picks = workspace.ShiftedPicks(delta);
+        return workspace.ReadyForUpdate() ? workspace.UpdatePicks(picks) : workspace.PlacePicks(picks);
+    });
+}
+
 } // namespace brimel::command

@@ -10,4 +10,9 @@ namespace brimel::command {
 // well) throws, changing nothing.
 PickModel MovePicks(Document& document, const Picks& picks);
 
+// "Move Interval": the top, marker and base moved together by `delta`,
+// within the depth range of the data (Workspace::ShiftedPicks), then as
+// MovePicks. A refusal (no well) throws, changing nothing.
+PickModel MoveInterval(Document& document, double delta);
+
 } // namespace brimel::command

@@ -11,6 +11,20 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A change of the chosen curves, and once the three are chosen the picks'
+// model of them in the same step: results show without waiting for a drag,
+// and undo takes back the curve and its model together.
+template <class Change>
+std::optional<PickModel> InCurveStep(Document& document, std::string label, Change&& change) {
+    Document::Step step(document, std::move(label));
+    Workspace& workspace = step.workspace();
+    change(workspace);
+    std::optional<PickModel> model;
+    if (workspace.ReadyForUpdate()) model = workspace.UpdatePicks(workspace.CurrentPicks);
+    step.commit(model ? ChangeCurves | ChangePicks : ChangeCurves);
+    return model;
+}
+
 } // namespace
 
 const char* RoleTitle(CurveRole role) {
@@ -27,19 +41,21 @@ void LoadWell(Document& document, const std::string& path, LogData data, std::op
            [&](Workspace& workspace) { workspace.ApplyLoadedLog(path, std::move(data), format); });
 }
 
-void ChooseCurve(Document& document, CurveRole role, int index) {
-    InStep(document, std::string("Choose ") + RoleTitle(role) + " Curve", ChangeCurves,
-           [&](Workspace& workspace) { workspace.ChooseCurve(role, index); });
+std::optional<PickModel> ChooseCurve(Document& document, CurveRole role, int index) {
+    return InCurveStep(document, std::string("Choose ") + RoleTitle(role) + " Curve",
+                       [&](Workspace& workspace) { workspace.ChooseCurve(role, index); });
 }
 
 CurvePick ChooseCurvesByName(Document& document) {
-    return InStep(document, "Choose Curves by Name", ChangeCurves,
-                  [](Workspace& workspace) { return brimel::ChooseCurvesByName(workspace); });
+    CurvePick pick;
+    InCurveStep(document, "Choose Curves by Name",
+                [&pick](Workspace& workspace) { pick = brimel::ChooseCurvesByName(workspace); });
+    return pick;
 }
 
-void ConvertCurveUnits(Document& document, CurveRole role, int fromIndex, int toIndex) {
-    InStep(document, std::string("Convert ") + RoleTitle(role) + " Units", ChangeCurves,
-           [&](Workspace& workspace) { workspace.ConvertChosenCurve(role, fromIndex, toIndex); });
+std::optional<PickModel> ConvertCurveUnits(Document& document, CurveRole role, int fromIndex, int toIndex) {
+    return InCurveStep(document, std::string("Convert ") + RoleTitle(role) + " Units",
+                       [&](Workspace& workspace) { workspace.ConvertChosenCurve(role, fromIndex, toIndex); });
 }
 
 void ConvertOnNextChoice(Document& document, CurveRole role, VelocityUnitCode code) {

@@ -15,16 +15,21 @@ namespace brimel::command {
 void LoadWell(Document& document, const std::string& path, LogData data,
               std::optional<LogFormat> format = std::nullopt);
 
+// The curve commands below run the whole pick update at the current picks
+// in their step once the three curves are chosen (each with two samples),
+// and then tell ChangePicks too. The model is returned (a failure after the
+// statistics began kept in it, as MovePicks does); none before the three.
+
 // "Choose Vp Curve", "Choose Vs Curve", "Choose Density Curve": curve
 // `index` for the role, converted once if a conversion is pending.
-void ChooseCurve(Document& document, CurveRole role, int index);
+std::optional<PickModel> ChooseCurve(Document& document, CurveRole role, int index);
 
 // "Choose Curves by Name": what was found, for the window's note.
 CurvePick ChooseCurvesByName(Document& document);
 
 // "Convert Vp Units", "Convert Vs Units": the converter's "From" and "To"
 // unit indices. Throws the refusal, changing nothing.
-void ConvertCurveUnits(Document& document, CurveRole role, int fromIndex, int toIndex);
+std::optional<PickModel> ConvertCurveUnits(Document& document, CurveRole role, int fromIndex, int toIndex);
 
 // A conversion by unit code applied the next time a Vp or Vs curve is chosen
 // (VelocityUnitCode::None for none). No undo entry: the choice it changes is the step
