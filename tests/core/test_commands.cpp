@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Deltas, MoveIntervalTest,
                                            IntervalMove{"PastTheDeepestSample", 5.5, 1005.7},
                                            IntervalMove{"TopAtTheShallowestSample", -0.7, 1000},
                                            IntervalMove{"PastTheShallowestSample", -3, 1000}),
-                         [](const ::testing::TestParamInfo<IntervalMove>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<IntervalMove>& test) { return test.param.name; });
 
 TEST(CommandTest, AnIntervalWiderThanTheDataStaysWhereItIs) {
     Document document;

@@ -187,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Units, InterfaceDepthsOnAnotherWell,
                          ::testing::Values(UnitPair{"M", "FT", 1 / 0.3048}, UnitPair{"F", "m", 0.3048},
                                            UnitPair{"M", "METRES", 1}, UnitPair{"FT", "F", 1},
                                            UnitPair{"UNIT", "FT", 1}, UnitPair{"M", "", 1}),
-                         [](const ::testing::TestParamInfo<UnitPair>& info) {
-                             return std::string(info.param.pickedOn) + "_on_" +
-                                    (*info.param.drawnOn ? info.param.drawnOn : "none");
+                         [](const ::testing::TestParamInfo<UnitPair>& test) {
+                             return std::string(test.param.pickedOn) + "_on_" +
+                                    (*test.param.drawnOn ? test.param.drawnOn : "none");
                          });
 
 TEST(Workspace, ChoosingDensityFillsThePointListWithMissingSamples) {
