@@ -266,10 +266,10 @@ void ResultChartsTest::badTrendSlopeChangesNothing() {
     SettingsDialog* settings = settingsOf(f);
     f.window().openSettings();
     settings->trendSlopeEdit()->setText(QStringLiteral("0.5"));
-    f.prompts().answerError(true);
     settings->okButton()->click();
-    QCOMPARE(f.prompts().errors().size(), 1);
-    QVERIFY(f.prompts().errors().front().contains(QStringLiteral("trend slope")));
+    QCOMPARE(f.prompts().warnings().size(), 1);
+    QVERIFY(f.prompts().warnings().front().contains(QStringLiteral("trend slope")));
+    QVERIFY(f.prompts().errors().isEmpty());
     QCOMPARE(f.workspace().Charts.AvoTrendSlope, -1.0);
     QVERIFY(settings->isVisible());
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "core/stochastic/simulation.h"
 #include "core/workspace/document.h"
@@ -18,6 +19,7 @@
 #include "ui/interfaces/interface_list_view.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
+#include "ui/interfaces/realization_curves.h"
 #include "ui/main/main_window.h"
 #include "ui/tracks/depth_tracks_view.h"
 #include "ui/widgets/color_button.h"
@@ -65,12 +67,6 @@ void addModel(InterfaceFixture& f, const QString& name) {
         s.CorrVpDenUpper = s.CorrVpDenLower = s.CorrVsDenUpper = s.CorrVsDenLower = 0.7;
     });
     f.addInterface(name);
-}
-
-QVector<double> values(const QCPGraph* graph) {
-    QVector<double> result;
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) result.append(it->value);
-    return result;
 }
 
 } // namespace
@@ -186,14 +182,21 @@ void ProbabilisticModelsTest::seededRunAfterFiveRecords() {
         QCOMPARE(InterfaceController::recordOf(f.item(k)), k);
         QCOMPARE(f.item(k)->checkState(), Qt::Checked);
 
-        QCPGraph* rpp = f.chart(4)->findChild<QCPGraph*>(QStringLiteral("RPP%1").arg(k));
-        QCPGraph* pg = f.chart(5)->findChild<QCPGraph*>(QStringLiteral("PG%1").arg(k));
-        QVERIFY(rpp && pg);
-        QCOMPARE(rpp->name(), QString::fromStdString(r.Name));
-        QCOMPARE(values(rpp), QVector<double>(expected.rpp[i].begin(), expected.rpp[i].end()));
-        QCOMPARE(rpp->pen(), QPen(QColor(0xC0, 0xC0, 0xC0), 1));
-        QCOMPARE(pg->data()->size(), 1);
-        QCOMPARE(pg->data()->at(0)->key, expected.interceptGradient[i][0]);
+        // Realizations draw in their block's curve set and point set.
+        const InterfaceSeries::Realization* drawn = f.controller().charts().realization(k);
+        QVERIFY(drawn && drawn->shown);
+        QCOMPARE(drawn->name, QString::fromStdString(r.Name));
+        QCOMPARE(QVector<double>(drawn->rpp.begin(), drawn->rpp.end()),
+                 QVector<double>(expected.rpp[i].begin(), expected.rpp[i].end()));
+        QCOMPARE(drawn->look.colour, QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(drawn->look.width, 1);
+        QCOMPARE(drawn->point[0], expected.interceptGradient[i][0]);
+        auto* curves = qobject_cast<RealizationCurves*>(f.controller().charts().rppLayer(k)->children().value(0));
+        QVERIFY(curves && std::count(curves->records().begin(), curves->records().end(), k) == 1);
+        QCOMPARE(curves->pen(), QPen(QColor(0xC0, 0xC0, 0xC0), 1));
+        auto* pg = qobject_cast<QCPGraph*>(f.controller().charts().pgLayer(k)->children().value(0));
+        QVERIFY(pg);
+        QCOMPARE(pg->data()->size(), 3);
         QCOMPARE(pg->scatterStyle().shape(), QCPScatterStyle::ssSquare);
         QCOMPARE(pg->scatterStyle().size(), 2.0);
         QCOMPARE(pg->scatterStyle().brush().color(), QColor(0xC0, 0xC0, 0xC0));
@@ -342,8 +345,8 @@ void ProbabilisticModelsTest::failingRealizationKeepsTheOnesBefore() {
     const int count = f.workspace().Interfaces.InterfaceCount();
     QVERIFY(count > 1 && count < 201);
     QCOMPARE(f.list()->count(), count);
-    for (int k = 1; k < count; ++k) QVERIFY(f.graph(QStringLiteral("RPP%1").arg(k)));
-    QVERIFY(!f.graph(QStringLiteral("RPP%1").arg(count)));
+    for (int k = 1; k < count; ++k) QVERIFY(f.controller().charts().realization(k));
+    QVERIFY(!f.controller().charts().exists(count));
 }
 
 void ProbabilisticModelsTest::runPastTheCapacityIsRefused() {
@@ -405,7 +408,7 @@ void ProbabilisticModelsTest::longRunShowsItsProgressAndEndsHidden() {
     QCOMPARE(f.prompts().messages(), QStringList{"Simulation was succesfull!"});
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 4501);
     QCOMPARE(f.list()->count(), 4501);
-    QVERIFY(f.graph(QStringLiteral("RPP4500")));
+    QVERIFY(f.controller().charts().realization(4500));
     QVERIFY(f.probabilistic().isEnabled());
     QVERIFY(!f.controller().busy());
 }

@@ -172,6 +172,9 @@ QStringList InterfaceController::liveInterfaceNames() const {
 // --- Drawing from the core -------------------------------------------------
 
 void InterfaceController::workspaceChanged(unsigned changes, const Workspace* before) {
+    // A record deleted under the Properties window is let go before its index
+    // can be taken by another interface.
+    if (properties_) properties_->forgetIfGone();
     if (before || (changes & kDrawnChanges)) redraw(before != nullptr, before || (changes & ChangeResults));
 }
 

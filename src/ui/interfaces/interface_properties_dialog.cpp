@@ -150,6 +150,10 @@ void InterfacePropertiesDialog::openFor(int k) {
     activateWindow();
 }
 
+void InterfacePropertiesDialog::forgetIfGone() {
+    if (!boundIsLive()) bound_ = -1;
+}
+
 bool InterfacePropertiesDialog::boundIsLive() const {
     return bound_ >= 0 && interfaces_.workspace().Interfaces.isLive(bound_);
 }

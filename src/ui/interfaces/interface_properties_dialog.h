@@ -33,6 +33,8 @@ public:
     // nothing when record k has no series.
     void openFor(int k);
     int boundRecord() const { return bound_; }
+    // Lets go of the interface shown once it is deleted: OK then changes nothing.
+    void forgetIfGone();
 
     // The geometry as shown (4 significant digits), read by the simulation.
     QString upperTopText() const;

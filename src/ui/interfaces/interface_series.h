@@ -90,7 +90,18 @@ public:
     void addPicked(int k, const PickedInterface& interface);
     void addRealizations(const RealizationBatch& batch);
 
+    struct Realization { // what its block draws for it
+        bool present = false;
+        bool shown = true;
+        SeriesLook look;
+        QString name;
+        RppCurve rpp{};
+        std::array<double, 2> point{};
+    };
+
     bool exists(int k) const;
+    // What realization k's block draws for it; nullptr when k is no realization.
+    const Realization* realization(int k) const { return realizationOf(k); }
     // The series of a picked interface; nullptr for a realization.
     QCPGraph* rppGraph(int k) const;
     QCPGraph* pgGraph(int k) const;
@@ -136,14 +147,6 @@ private:
         QCPGraph* pg = nullptr;
         std::array<QCPItemStraightLine*, 3> lines{};
         std::array<QCPItemRect*, 3> bands{};
-    };
-    struct Realization { // what its block draws for it
-        bool present = false;
-        bool shown = true;
-        SeriesLook look;
-        QString name;
-        RppCurve rpp{};
-        std::array<double, 2> point{};
     };
     // The realizations of one look in a block, drawn as two plottables.
     struct LookGroup {
