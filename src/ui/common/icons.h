@@ -23,6 +23,7 @@ QIcon deleteSelected();
 QIcon deleteAll();
 QIcon pdf2d();
 QIcon percentiles();
+QIcon probabilisticModels();
 QIcon saveImage();
 QIcon copyImage();
 // Image 0: the switch while the elastic logs are shown ("VP");
