@@ -74,7 +74,7 @@ public:
             });
         prompts_->texts = {QStringLiteral("Picked"), QStringLiteral("1")};
         main.interfaceListPanel()->addButton()->click();
-        emit list()->doubleClicked(list()->model()->index(0, 0));
+        emit list()->doubleClicked(list()->indexOfRow(0));
         properties_->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
         probabilistic_->findChild<QLineEdit*>(QStringLiteral("Edit13"))->setText(QString::number(realizations));
         probabilistic_->setSeedSource([] { return 5489u; });
@@ -91,7 +91,7 @@ public:
         session_->mainWindow()->interfaceListPanel()->addButton()->click();
         return row(list()->count() - 1);
     }
-    QPersistentModelIndex row(int row) const { return list()->model()->index(row, 0); }
+    QPersistentModelIndex row(int row) const { return list()->indexOfRow(row); }
     QCustomPlot* gradientChart() const { return session_->mainWindow()->resultCharts()->gradientChart(); }
     void showGradientTab() const { session_->mainWindow()->resultCharts()->pageControl()->setCurrentIndex(1); }
     void run() const { probabilistic_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }

@@ -15,6 +15,8 @@
 #include "core/base/axis_fit.h"
 #include "core/rock/avo_classes.h"
 #include "core/workspace/chart_settings.h"
+#include "core/workspace/commands/interface_commands.h"
+#include "core/workspace/commands/run_commands.h"
 #include "core/workspace/workspace.h"
 #include "support/interface_fixture.h"
 #include "ui/charts/avo_charts.h"
@@ -85,6 +87,9 @@ private slots:
     void swatchShowsTheInterfaceColour();
     void legendIsOffUntilSwitchedOn();
     void legendListsTheFirstTwentyShownInterfaces();
+    void legendListsAFewRunsAsOneLineEach();
+    void legendGoesWhereItHidesLeast_data();
+    void legendGoesWhereItHidesLeast();
     void readoutShowsTheCurrentPick();
     void fitToDataFramesTheShownPoints();
     void fitToDataGivesThePdfDialogItsRanges();
@@ -151,6 +156,66 @@ void ResultChartsTest::legendListsTheFirstTwentyShownInterfaces() {
     QCOMPARE(rpp->legend->itemCount(), 20);
     QCOMPARE(moreText(rpp), QString());
     QCOMPARE(legendTexts(rpp), names.mid(1, 20));
+}
+
+void ResultChartsTest::legendListsAFewRunsAsOneLineEach() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface(QStringLiteral("Gas"));
+    const int counts[] = {1000, 2, 1, 3};
+    for (int count : counts) {
+        SimulationInput input;
+        input.upper = {{2700, 1200, 2.35}, {50, 30, 0.02}, 0, 0, 0};
+        input.lower = {{3000, 1500, 2.2}, {50, 30, 0.02}, 0, 0, 0};
+        input.count = count;
+        input.prefix = "R" + std::to_string(count) + "_";
+        command::RunInProgress run(f.document(), input, 7, 0x808080, 0);
+        run.drawNext(count);
+        run.commit();
+    }
+    charts(f).legendSwitch()->click();
+    QCustomPlot* rpp = charts(f).rppChart();
+    QStringList lines;
+    for (int i = 0; i < rpp->legend->itemCount(); ++i) {
+        QCPAbstractLegendItem* item = rpp->legend->item(i);
+        if (auto* entry = qobject_cast<QCPPlottableLegendItem*>(item))
+            lines << entry->plottable()->name();
+        else if (auto* line = dynamic_cast<LegendTextItem*>(item))
+            lines << line->text();
+    }
+    QCOMPARE(lines, QStringList({"Gas", "Run 1: 1,000 realizations", "Run 2: 2 realizations", "Run 3: 1 realization",
+                                 "and 1 more run"}));
+    QCOMPARE(rpp->legend->brush().color().alpha(), 255); // opaque
+
+    // A hidden realization leaves its run's count.
+    command::SetInterfaceShown(f.document(), 1001, false);
+    QVERIFY(dynamic_cast<LegendTextItem*>(rpp->legend->item(2)));
+    QCOMPARE(dynamic_cast<LegendTextItem*>(rpp->legend->item(2))->text(), QStringLiteral("Run 2: 1 realization"));
+}
+
+void ResultChartsTest::legendGoesWhereItHidesLeast_data() {
+    QTest::addColumn<QList<QRectF>>("areas"); // filled with curve points, in axis units of 0 .. 10
+    QTest::addColumn<int>("corner");
+    QTest::addRow("nothing drawn: top right") << QList<QRectF>{} << int(Qt::AlignTop | Qt::AlignRight);
+    QTest::addRow("top right taken: top left") << QList<QRectF>{{7, 7, 3, 3}} << int(Qt::AlignTop | Qt::AlignLeft);
+    QTest::addRow("top taken: bottom right") << QList<QRectF>{{0, 7, 10, 3}} << int(Qt::AlignBottom | Qt::AlignRight);
+    QTest::addRow("all but bottom left") << QList<QRectF>{{0, 4, 10, 6}, {4, 0, 6, 4}}
+                                         << int(Qt::AlignBottom | Qt::AlignLeft);
+}
+
+void ResultChartsTest::legendGoesWhereItHidesLeast() {
+    QFETCH(QList<QRectF>, areas);
+    QFETCH(int, corner);
+    QCustomPlot chart;
+    chart.resize(400, 300);
+    chart.xAxis->setRange(0, 10);
+    chart.yAxis->setRange(0, 10);
+    QCPGraph* graph = chart.addGraph();
+    for (const QRectF& area : areas)
+        for (double x = area.left(); x <= area.right(); x += 0.1)
+            for (double y = area.top(); y <= area.bottom(); y += 0.1) graph->addData(x, y);
+    chart.replot();
+    QCOMPARE(int(leastHiddenCorner(chart, QSize(100, 60))), corner);
 }
 
 void ResultChartsTest::readoutShowsTheCurrentPick() {

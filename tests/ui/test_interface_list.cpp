@@ -1,10 +1,12 @@
 // The "Interface List" box: adding interface models with their eight series,
 // the name loop, deleting, Delete All, and the check boxes.
 #include <qcustomplot.h>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
 #include "core/workspace/commands/interface_commands.h"
+#include "core/workspace/commands/run_commands.h"
 #include "core/workspace/workspace.h"
 #include "support/harness.h"
 #include "support/interface_fixture.h"
@@ -36,6 +38,27 @@ void selectOnly(InterfaceFixture& f, const QStringList& names) {
     f.list()->clearSelection();
     for (int row = 0; row < f.list()->count(); ++row)
         if (names.contains(f.item(row).text())) f.item(row).setSelected(true);
+}
+
+// A run of `count` realizations made from record `source`, as the dialog's Start does.
+void addRun(InterfaceFixture& f, int count, int source) {
+    SimulationInput input;
+    input.upper = {{2700, 1200, 2.35}, {50, 30, 0.02}, 0, 0, 0};
+    input.lower = {{3000, 1500, 2.2}, {50, 30, 0.02}, 0, 0, 0};
+    input.count = count;
+    input.marker = 1050, input.upperTop = 1040, input.lowerBase = 1060;
+    command::RunInProgress run(f.document(), input, 5489, 0x808080, source);
+    run.drawNext(count);
+    run.commit();
+}
+
+void trigger(InterfaceFixture& f, const QModelIndex& row, const char* action) {
+    QMenu* menu = f.controller().contextMenuFor(row);
+    QVERIFY(menu);
+    QAction* found = menu->findChild<QAction*>(QLatin1String(action));
+    QVERIFY2(found && found->isEnabled(), action);
+    found->trigger();
+    delete menu;
 }
 
 QVector<double> values(const QCPGraph* graph) {
@@ -74,6 +97,8 @@ private slots:
     void deleteAllFreesNamesAndIndices();
     void declinedDeleteAllKeepsEverything();
     void pickedInterfacesAreDrawnInTheWellsDepthUnit();
+    void aRunIsHiddenAndShownFromItsMenu();
+    void aRunsRowFoldsItsRealizations();
 };
 
 void InterfaceListTest::addedInterfacesOwnEightNamedSeries() {
@@ -532,6 +557,65 @@ void InterfaceListTest::pickedInterfacesAreDrawnInTheWellsDepthUnit() {
     QCOMPARE(marker(1), 1050.0);
     QCOMPARE(band()->topLeft->coords().y(), 1040.0);
     QCOMPARE(f.prompts().errors(), QStringList());
+}
+
+void InterfaceListTest::aRunIsHiddenAndShownFromItsMenu() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    addRun(f, 3, 0);
+    addRun(f, 2, 0);
+    const auto rppShown = [&f](int k) { // a realization's in its block; the source's own graph
+        if (const InterfaceSeries::Realization* drawn = f.controller().charts().realization(k)) return drawn->shown;
+        return qobject_cast<QCPGraph*>(series(f, QStringLiteral("RPP"), k))->visible();
+    };
+
+    // The menu of a realization names its run; the source's has no run entries.
+    QMenu* sourceMenu = f.controller().contextMenuFor(f.item(0));
+    QVERIFY(!sourceMenu->findChild<QAction*>(QStringLiteral("HideRunAction")));
+    delete sourceMenu;
+    QMenu* menu = f.controller().contextMenuFor(f.item(2));
+    QCOMPARE(menu->findChild<QAction*>(QStringLiteral("HideRunAction"))->text(), QStringLiteral("Hide Run 1"));
+    delete menu;
+
+    trigger(f, f.item(2), "HideRunAction");
+    QCOMPARE(f.document().undoLabel(), std::string("Hide Run 1"));
+    for (int k : {1, 2, 3}) {
+        QVERIFY(!rppShown(k));
+        QCOMPARE(f.item(k)->checkState(), Qt::Unchecked);
+    }
+    for (int k : {0, 4, 5}) QVERIFY(rppShown(k)); // the source and the other run stay
+
+    trigger(f, f.item(5), "HideRunAction");
+    trigger(f, f.item(1), "ShowRunAction");
+    for (int k : {1, 2, 3}) QVERIFY(rppShown(k));
+    QVERIFY(!rppShown(4) && !rppShown(5));
+    f.document().undo(); // each a single step
+    for (int k : {1, 2, 3}) QVERIFY(!rppShown(k));
+    QVERIFY(!rppShown(4));
+}
+
+void InterfaceListTest::aRunsRowFoldsItsRealizations() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    addRun(f, 3, 0);
+    f.addInterface("B");
+    InterfaceListView* view = f.list();
+    QCOMPARE(view->model()->rowCount(), 3); // A, the run, B
+    const QModelIndex runRow = view->model()->index(1, 0);
+    QCOMPARE(runRow.data().toString(), QStringLiteral("Run 1: 3 realizations"));
+    QVERIFY(!view->isExpanded(runRow)); // folded: thousands of realizations take one row
+    QCOMPARE(f.listedNames(), QStringList({"A", "Prob_1", "Prob_2", "Prob_3", "B"}));
+
+    // Its menu and its check box act on the run; selecting it deletes it whole.
+    trigger(f, runRow, "HideRunAction");
+    QCOMPARE(runRow.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    view->selectionModel()->select(runRow, QItemSelectionModel::Select);
+    f.controller().deleteSelected();
+    QCOMPARE(f.workspace().LiveRecords(), std::vector<int>({0, 4}));
+    QCOMPARE(view->model()->rowCount(), 2);
+    QVERIFY(!f.controller().charts().realization(2));
 }
 
 QTEST_MAIN(InterfaceListTest)

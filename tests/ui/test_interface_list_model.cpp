@@ -10,6 +10,7 @@
 
 #include "core/workspace/commands/interface_commands.h"
 #include "core/workspace/commands/percentile_commands.h"
+#include "core/workspace/commands/run_commands.h"
 #include "core/workspace/document.h"
 #include "support/harness.h"
 #include "support/workspace_setup.h"
@@ -44,6 +45,25 @@ QStringList names(const InterfaceListModel& model) {
     return texts;
 }
 
+// A run of `count` realizations drawn from record `source`, as one step.
+void run(Document& document, int count, int source) {
+    SimulationInput input;
+    input.upper = {{2700, 1200, 2.35}, {50, 30, 0.02}, 0, 0, 0};
+    input.lower = {{3000, 1500, 2.2}, {50, 30, 0.02}, 0, 0, 0};
+    input.count = count;
+    command::RunInProgress drawing(document, input, 5489, 0x808080, source);
+    drawing.drawNext(count);
+    drawing.commit();
+}
+
+QStringList childNames(const InterfaceListModel& model, int row) {
+    QStringList texts;
+    const QModelIndex parent = model.index(row);
+    for (int child = 0; child < model.rowCount(parent); ++child)
+        texts << model.index(child, 0, parent).data().toString();
+    return texts;
+}
+
 QList<int> records(const InterfaceListModel& model) {
     QList<int> ks;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -64,6 +84,9 @@ private slots:
     void rolesOfAResultRow();
     void aTickIsAShowCommand();
     void addingKeepsTheRowsBeforeIt();
+    void aRunIsARowOverItsRealizations();
+    void aRunsTickShowsOrHidesItWhole();
+    void realizationsComeAndGoUnderTheirRun();
 };
 
 void InterfaceListModelTest::rowsFollowTheCore_data() {
@@ -175,6 +198,93 @@ void InterfaceListModelTest::addingKeepsTheRowsBeforeIt() {
     add(document, "B");
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(inserted.front().at(1).toInt(), 1); // first row inserted
+    QCOMPARE(reset.count(), 0);
+}
+
+void InterfaceListModelTest::aRunIsARowOverItsRealizations() {
+    Document document;
+    pick(document);
+    InterfaceListModel model(document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    add(document, "A");
+    run(document, 3, 0);
+    add(document, "B");
+    command::CalculatePercentile(document, {{"A", "B"}, 50, "Mid", 0x00ffff, 1});
+
+    QCOMPARE(names(model), QStringList({"A", "Run 1: 3 realizations", "B", "Mid"}));
+    QCOMPARE(records(model), QList<int>({0, -1, 4, -1}));
+    const QModelIndex runRow = model.index(1);
+    QCOMPARE(runRow.data(InterfaceListModel::RunRole).toInt(), 0);
+    QCOMPARE(runRow.data(InterfaceListModel::ResultRole).toInt(), -1);
+    QCOMPARE(runRow.data(InterfaceListModel::ColourRole).value<QColor>(), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(runRow.data(Qt::ToolTipRole).toString(), QStringLiteral("Prob_* from the seed 5489, made from A"));
+    QVERIFY(!(model.flags(runRow) & Qt::ItemNeverHasChildren));
+    QCOMPARE(model.index(0).data(InterfaceListModel::RunRole).toInt(), -1); // a single interface stays as it was
+    QVERIFY(model.flags(model.index(0)) & Qt::ItemNeverHasChildren);
+
+    QCOMPARE(childNames(model, 1), QStringList({"Prob_1", "Prob_2", "Prob_3"}));
+    const QModelIndex second = model.index(1, 0, runRow);
+    QCOMPARE(second.data(InterfaceListModel::RecordRole).toInt(), 2);
+    QCOMPARE(second.data(InterfaceListModel::RunRole).toInt(), -1);
+    QCOMPARE(model.parent(second), runRow);
+    QCOMPARE(model.indexOfRecord(2), second);
+    QCOMPARE(model.indexOfRecord(4), model.index(2));
+    QCOMPARE(model.rowOfRecord(2), -1); // no top-level row of its own
+    QCOMPARE(model.rowCount(second), 0);
+}
+
+void InterfaceListModelTest::aRunsTickShowsOrHidesItWhole() {
+    Document document;
+    pick(document);
+    InterfaceListModel model(document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    add(document, "A");
+    run(document, 3, 0);
+    const QModelIndex runRow = model.index(1);
+    QCOMPARE(runRow.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+    QVERIFY(model.setData(model.index(0, 0, runRow), Qt::Unchecked, Qt::CheckStateRole)); // one realization
+    QCOMPARE(document.undoLabel(), std::string("Hide Prob_1"));
+    QCOMPARE(runRow.data(Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
+    QCOMPARE(runRow.data(InterfaceListModel::ShownRole).toBool(), false);
+
+    QVERIFY(model.setData(runRow, Qt::Unchecked, Qt::CheckStateRole));
+    QCOMPARE(document.undoLabel(), std::string("Hide Run 1"));
+    QCOMPARE(runRow.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    for (int k = 1; k <= 3; ++k) QVERIFY(!document.workspace().Interfaces.state(k).shown);
+    QVERIFY(document.workspace().Interfaces.state(0).shown); // not the run's source
+
+    QVERIFY(model.setData(runRow, Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(document.undoLabel(), std::string("Show Run 1"));
+    QCOMPARE(runRow.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    document.undo();
+    QCOMPARE(runRow.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+}
+
+void InterfaceListModelTest::realizationsComeAndGoUnderTheirRun() {
+    Document document;
+    pick(document);
+    InterfaceListModel model(document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    add(document, "A");
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    run(document, 4, 0);
+    QCOMPARE(names(model), QStringList({"A", "Run 1: 4 realizations"}));
+
+    command::DeleteSelectedInterfaces(document, {2, 3}, {});
+    QCOMPARE(childNames(model, 1), QStringList({"Prob_1", "Prob_4"}));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.front().at(0).value<QModelIndex>(), model.index(1)); // under the run's row
+    QCOMPARE(model.index(1).data().toString(), QStringLiteral("Run 1: 2 realizations"));
+
+    document.undo(); // back under the run, the rows kept where they were
+    QCOMPARE(childNames(model, 1), QStringList({"Prob_1", "Prob_2", "Prob_3", "Prob_4"}));
+    command::DeleteSelectedInterfaces(document, {1, 2, 3, 4}, {}); // the last of them: the run's row goes
+    QCOMPARE(names(model), QStringList({"A"}));
+    document.undo();
+    document.undo(); // the run itself
+    QCOMPARE(names(model), QStringList({"A"}));
     QCOMPARE(reset.count(), 0);
 }
 

@@ -117,7 +117,8 @@ void MainWindowTest::startState() {
     QVERIFY(button(window, "SpeedButton13")->isHidden());
     QVERIFY(window.findChild<QCheckBox*>("CheckBox2")->isChecked());
     QVERIFY(window.findChild<QListWidget*>("ListBox1")->isHidden());
-    QCOMPARE(window.findChild<QListView*>("ChartListbox1")->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(window.findChild<QAbstractItemView*>("ChartListbox1")->selectionMode(),
+             QAbstractItemView::ExtendedSelection);
     for (const char* list : {"ComboBox1", "ComboBox2", "ComboBox3"})
         QCOMPARE(window.findChild<QComboBox*>(list)->count(), 0);
 

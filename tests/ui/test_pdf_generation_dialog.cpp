@@ -125,7 +125,7 @@ private slots:
         QTest::addColumn<QStringList>("available");
         QTest::addColumn<QStringList>("selected");
         QTest::newRow("Rpp vs angle keeps the choice") << 0 << QStringList{"B", "D"} << QStringList{"A", "C"};
-        QTest::newRow("intercept-gradient starts afresh") << 1 << QStringList{"A", "B", "C", "D"} << QStringList{};
+        QTest::newRow("intercept-gradient keeps the choice") << 1 << QStringList{"B", "D"} << QStringList{"A", "C"};
     }
     void reopeningAfterANewInterface() {
         QFETCH(int, type);
@@ -143,6 +143,28 @@ private slots:
         dialog->openForSelection();
         QCOMPARE(textsOf(list("ListBox1")), available);
         QCOMPARE(textsOf(list("ListBox2")), selected);
+    }
+
+    void theChoiceIsKeptInTheCore() {
+        for (const char* name : {"A", "B", "C"}) store(name, test::kShaleOverGasSand);
+        dialog->openForSelection();
+        selectRows(list("ListBox1"), {0, 2});
+        click("SpeedButton1");
+        const auto& kept = workspace->Forms.pdf.lists;
+        QVERIFY(kept.count("ListBox2"));
+        QCOMPARE(kept.at("ListBox2"), (std::vector<std::string>{"A", "C"}));
+        QCOMPARE(document->undoLabel(), std::string("Set up")); // a choice is no step to undo
+
+        // Another dialog over the same work shows the same choice.
+        PdfSources sources{[this] { return names; }, [this] { return rppChart; },
+                           [this] { return interceptGradientChart; }};
+        dialog = std::make_unique<PdfGenerationDialog>(*document, *prompts, sources);
+        dialog->openForSelection();
+        QCOMPARE(textsOf(list("ListBox2")), QStringList({"A", "C"}));
+        QCOMPARE(textsOf(list("ListBox1")), QStringList({"B"}));
+        selectRows(list("ListBox2"), {0});
+        click("SpeedButton2");
+        QCOMPARE(workspace->Forms.pdf.lists.at("ListBox2"), std::vector<std::string>{"C"});
     }
 
     void switchingTheTypeSetsUpTheFields() {

@@ -1,6 +1,7 @@
 // P10P50P90 (Form9): opened from SpeedButton15, the two name lists with their
 // moves and select-all toggles, Calculate (a percentile result listed and
 // drawn, kept in the workspace) and Cancel.
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "core/rock/reflectivity.h"
+#include "core/workspace/commands/run_commands.h"
+#include "core/workspace/interface_palette.h"
 #include "support/interface_fixture.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_view.h"
@@ -146,6 +149,8 @@ private slots:
     void resultsDrawAboveTheCurrentPick();
     void calculateDrawsAndListsTheResult_data();
     void calculateDrawsAndListsTheResult();
+    void tickedLevelsComeInOneCalculate();
+    void selectAllLeavesOutTheRunsSource();
     void badRequestChangesNothing_data();
     void badRequestChangesNothing();
     void deletedNamesAreSkippedInOneMessage();
@@ -366,6 +371,68 @@ void PercentileDialogTest::calculateDrawsAndListsTheResult() {
     QVERIFY(qAbs(point->data()->at(0)->key - percentileOfThree(interceptGradientOfFirstThree(false), p)) < 1e-12);
     QVERIFY(qAbs(point->data()->at(0)->value - percentileOfThree(interceptGradientOfFirstThree(true), p)) < 1e-12);
     QVERIFY(curve->visible() && point->visible());
+}
+
+void PercentileDialogTest::tickedLevelsComeInOneCalculate() {
+    InterfaceFixture f;
+    prepareModels(f, {"A", "B", "C"});
+    for (const char* box : {"CheckBoxP10", "CheckBoxP50", "CheckBoxP90"}) control<QCheckBox>(f, box)->setChecked(true);
+    const QString undoBefore = QString::fromStdString(f.document().undoLabel());
+    calculate(f, QString()); // the P field blank: the ticked levels alone
+    QVERIFY(f.prompts().errors().isEmpty());
+
+    const std::vector<PercentileResult>& results = f.workspace().Results.all();
+    QCOMPARE(results.size(), std::size_t(3));
+    const double levels[] = {10, 50, 90};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const PercentileResult& result = results[i];
+        QCOMPARE(result.curve.level, levels[i]);
+        QCOMPARE(QString::fromStdString(result.name), QStringLiteral("P%1 of 3").arg(levels[i]));
+        QCOMPARE(result.colour, PercentileColour(levels[i])); // each its own, not the colour button's
+        QCPGraph* curve = resultCurve(f, result.id);
+        QVERIFY(qAbs(curve->data()->at(20)->value - percentileOfThree(rppOfFirstThree(20), levels[i])) < 1e-12);
+    }
+    QCOMPARE(f.list()->count(), 6);
+    QCOMPARE(QString::fromStdString(f.document().undoLabel()), QStringLiteral("Calculate P10, P50, P90 of 3"));
+    f.document().undo(); // one step takes all three back
+    QVERIFY(f.workspace().Results.empty());
+    QCOMPARE(QString::fromStdString(f.document().undoLabel()), undoBefore);
+    QCOMPARE(f.list()->count(), 3);
+
+    // A typed level joins the ticked ones; one it repeats is taken once.
+    control<QCheckBox>(f, "CheckBoxP50")->setChecked(false);
+    calculate(f, QStringLiteral("10"));
+    QCOMPARE(f.workspace().Results.all().size(), std::size_t(2));
+    calculate(f, QStringLiteral("25"));
+    QCOMPARE(f.workspace().Results.all().size(), std::size_t(5));
+}
+
+void PercentileDialogTest::selectAllLeavesOutTheRunsSource() {
+    InterfaceFixture f;
+    prepare(f); // A, B, C
+    {
+        SimulationInput input;
+        input.upper = {{2700, 1200, 2.35}, {50, 30, 0.02}, 0, 0, 0};
+        input.lower = {{3000, 1500, 2.2}, {50, 30, 0.02}, 0, 0, 0};
+        input.count = 2;
+        input.prefix = "Run_";
+        command::RunInProgress run(f.document(), input, 7, 0x808080, 1); // made from B
+        run.drawNext(2);
+        run.commit();
+    }
+    f.button("SpeedButton15")->click(); // opened again: the realizations are offered
+    QCOMPARE(texts(available(f)), QStringList({"A", "B", "C", "Run_1", "Run_2"}));
+    control<QPushButton>(f, "Button3")->click();
+    QStringList chosenNames;
+    for (const QListWidgetItem* item : available(f)->selectedItems()) chosenNames << item->text();
+    chosenNames.sort();
+    QCOMPARE(chosenNames, QStringList({"A", "C", "Run_1", "Run_2"}));
+    control<QPushButton>(f, "Button3")->click(); // all it takes are taken: it clears
+    QVERIFY(available(f)->selectedItems().isEmpty());
+    select(available(f), {"B"});
+    control<QPushButton>(f, "Button3")->click(); // the source chosen by hand is let go
+    QCOMPARE(available(f)->selectedItems().size(), 4);
+    QVERIFY(!available(f)->item(1)->isSelected());
 }
 
 void PercentileDialogTest::badRequestChangesNothing_data() {

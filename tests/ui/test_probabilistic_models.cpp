@@ -1,11 +1,14 @@
 // Create Probabilistic Models (Form5): filled from Interface Properties, the
 // run of the simulation with its messages, and the realizations it draws.
 #include <qcustomplot.h>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 
 #include "core/stochastic/simulation.h"
@@ -77,6 +80,8 @@ private slots:
     void startState();
     void filledFromInterfaceProperties();
     void seededRunAfterFiveRecords();
+    void openedFromTheListMenuAndButtonRow();
+    void aTypedSeedIsUsedAndShown();
     void realizationEndsWithNotPositiveDefinite();
     void badTextAddsNothing_data();
     void badTextAddsNothing();
@@ -202,6 +207,85 @@ void ProbabilisticModelsTest::seededRunAfterFiveRecords() {
         QCOMPARE(pg->scatterStyle().brush().color(), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(!f.controller().charts().find(QStringLiteral("C1_%1").arg(k)));
     }
+}
+
+void ProbabilisticModelsTest::openedFromTheListMenuAndButtonRow() {
+    InterfaceFixture f;
+    QToolButton* button = f.button("ProbabilisticButton");
+    QVERIFY(!button->isEnabled()); // no interface yet
+    f.loadAndPick();
+    addModel(f, "A");
+    test::SetUpWorkspace(f.document(), [](Workspace& ws) { ws.CurrentLayerStats.CorrVpVsUpper = 0.25; });
+    f.addInterface("B");
+    f.controller().applyEdit(1, {"B", 0, 1, {2500, 1200, 2.3, 2700, 1500, 2.2}});
+
+    f.list()->setCurrentRow(1);
+    QVERIFY(button->isEnabled());
+    button->click();
+    ProbabilisticModelDialog& d = f.probabilistic();
+    QVERIFY(d.isVisible());
+    QVERIFY(!f.properties().isVisible()); // no detour through Interface Properties
+    QCOMPARE(d.sourceRecord(), 1);
+    QCOMPARE(edit(f, 1)->text(), QStringLiteral("2500"));
+    QCOMPARE(edit(f, 11)->text(), QStringLiteral("2.2"));
+    QCOMPARE(cellText(correlations(f, 0), 1, 2), QStringLiteral("0.25"));
+    // The velocities and densities in the units of the chosen curves.
+    const QStringList labels{"Vp (m/s)", "Vs (m/s)", "Density (g/cm3)", "Vp (m/s)", "Vs (m/s)", "Density (g/cm3)"};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(control<QLabel>(d, QStringLiteral("Label%1").arg(i < 3 ? 1 + i : 6 + i - 3))->text(), labels[i]);
+    d.hide();
+
+    // The context menu of row 0 opens the dialog for A.
+    QMenu* menu = f.controller().contextMenuFor(f.item(0));
+    QVERIFY(menu);
+    QAction* action = menu->findChild<QAction*>(QStringLiteral("ProbabilisticAction"));
+    QVERIFY(action && action->isEnabled());
+    QCOMPARE(action->text(), QStringLiteral("Create Probabilistic Models..."));
+    action->trigger();
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.sourceRecord(), 0);
+    QCOMPARE(edit(f, 2)->text(), QStringLiteral("100")); // A's upper Vp st. dev.
+    edit(f, 13)->setText(QStringLiteral("2"));
+    d.setSeedSource([] { return kSeed; });
+    start(f);
+    QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 4);
+    QCOMPARE(f.workspace().Runs.back().source, 0);
+    QCOMPARE(f.workspace().Interfaces.record(2).Marker, f.workspace().Interfaces.record(0).Marker);
+    delete menu;
+
+    QVERIFY(!f.controller().contextMenuFor(QModelIndex())); // no row, no menu
+}
+
+void ProbabilisticModelsTest::aTypedSeedIsUsedAndShown() {
+    InterfaceFixture f;
+    f.loadAndPick();
+    addModel(f, "A");
+    openModels(f, 0);
+    auto* seed = control<QLineEdit>(f.probabilistic(), "SeedEdit");
+    auto* last = control<QLabel>(f.probabilistic(), "LastSeedLabel");
+    QVERIFY(seed->text().isEmpty());
+    QVERIFY(last->text().isEmpty()); // no run yet
+    edit(f, 13)->setText(QStringLiteral("2"));
+    seed->setText(QStringLiteral("77"));
+    f.probabilistic().setSeedSource([]() -> std::uint32_t { qFatal("the typed seed is used"); });
+    start(f);
+    QCOMPARE(f.workspace().Runs.back().seed, 77u);
+    QCOMPARE(last->text(), QStringLiteral("Run 1 drew with seed 77"));
+
+    // The same seed draws the same realizations again.
+    openModels(f, 0);
+    start(f);
+    const InterfaceStore& store = f.workspace().Interfaces;
+    QCOMPARE(store.record(3).VpUpper, store.record(1).VpUpper);
+    QCOMPARE(store.record(4).DenLower, store.record(2).DenLower);
+
+    seed->setText(QStringLiteral("seven"));
+    f.prompts().answerError(true);
+    start(f);
+    QCOMPARE(f.prompts().errors().size(), 1);
+    QCOMPARE(f.prompts().errors().front(),
+             QStringLiteral("Seed: \"seven\" is not a whole number from 0 to 4294967295"));
+    QCOMPARE(f.workspace().Runs.size(), 2u);
 }
 
 void ProbabilisticModelsTest::realizationEndsWithNotPositiveDefinite() {

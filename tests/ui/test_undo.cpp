@@ -203,7 +203,9 @@ void UndoTest::pdfSettingsAreOneStep() {
     QCOMPARE(viewer->mapChart()->yAxis->range(), firstRange);
     f.window().undo();
     QVERIFY(f.workspace().Pdf->empty());
-    QVERIFY(f.workspace().Forms.pdf.empty());
+    QVERIFY(f.workspace().Forms.pdf.fields.empty());
+    // The choice of interfaces is kept outside the history, as typing is.
+    QCOMPARE(f.workspace().Forms.pdf.lists.at("ListBox2"), (std::vector<std::string>{"A", "B"}));
     QVERIFY(!viewer->isVisible()); // no grid left to show or export
     QCOMPARE(f.window().document().undoLabel(), std::string("Add Interface"));
 }

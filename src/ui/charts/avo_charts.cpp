@@ -139,7 +139,7 @@ QCustomPlot* AvoCharts::createRppChart() {
     rppChart_->legend->setFont(QFont(rppChart_->font().family(), 7));
     rppChart_->legend->setRowSpacing(0);
     rppChart_->legend->setIconSize(18, 8);
-    rppChart_->legend->setBrush(QColor(255, 255, 255, 220));
+    rppChart_->legend->setBrush(QColor(Qt::white)); // opaque: no curve shows through the names
     rppChart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
     rppChart_->legend->layer()->setMode(QCPLayer::lmBuffered); // refilled without redrawing the curves
     rppChart_->setCurrentLayer(currentLayer(rppChart_));
@@ -271,7 +271,7 @@ void AvoCharts::refreshLegend() {
         rppChart_->legend->clearItems();
         return;
     }
-    fillRppLegend(*rppChart_, unlistedGraphs());
+    fillRppLegend(*rppChart_, unlistedGraphs(), legendRuns_ ? legendRuns_() : std::vector<LegendRunLine>{});
     rppChart_->legend->setVisible(rppChart_->legend->itemCount() > 0); // never an empty box
 }
 

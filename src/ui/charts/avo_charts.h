@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/rock/approximations.h"
+#include "ui/charts/rpp_legend.h"
 
 class QCheckBox;
 class QCustomPlot;
@@ -62,6 +63,8 @@ public:
     void fitGradientChart();
     // The legend and its switch as the settings say: the first shown interfaces.
     void refreshLegend();
+    // How the legend tells a run's realizations, to list each run as one line.
+    void setLegendRuns(LegendRunLines runs) { legendRuns_ = std::move(runs); }
     // The class background as the settings say.
     void refreshAvoClasses();
     void replot();
@@ -92,6 +95,7 @@ private:
     QCheckBox* legendSwitch_ = nullptr;
     QToolButton* fitButton_ = nullptr;
     AvoClassBackground* avoClasses_ = nullptr;
+    LegendRunLines legendRuns_;
     // Axis ranges of each chart at its last full replot.
     std::map<const QCustomPlot*, std::pair<std::pair<double, double>, std::pair<double, double>>> replotRanges_;
 };

@@ -1,7 +1,9 @@
 #include "ui/charts/rpp_legend.h"
 
 #include <qcustomplot.h>
+#include <QLocale>
 #include <algorithm>
+#include <array>
 
 namespace brimel::ui {
 
@@ -19,6 +21,36 @@ QSize LegendTextItem::minimumOuterSizeHint() const {
     const QFontMetrics metrics(mFont);
     return QSize(metrics.horizontalAdvance(text_), metrics.height()) +
            QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
+}
+
+LegendRunItem::LegendRunItem(QCPLegend* legend, const QPen& pen, const QString& text)
+    : LegendTextItem(legend, text), pen_(pen) {
+    setObjectName(QStringLiteral("LegendRunItem"));
+}
+
+void LegendRunItem::draw(QCPPainter* painter) {
+    const QSize icon = mParentLegend->iconSize();
+    const int middle = mRect.center().y();
+    painter->setPen(pen_);
+    painter->drawLine(QPointF(mRect.left(), middle), QPointF(mRect.left() + icon.width(), middle));
+    painter->setFont(mFont);
+    painter->setPen(QPen(mTextColor));
+    const QRect textRect = mRect.adjusted(icon.width() + mParentLegend->iconTextPadding(), 0, 0, 0);
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+QSize LegendRunItem::minimumOuterSizeHint() const {
+    const QSize text = LegendTextItem::minimumOuterSizeHint();
+    const QSize icon = mParentLegend->iconSize();
+    return QSize(text.width() + icon.width() + mParentLegend->iconTextPadding(),
+                 std::max(text.height(), icon.height()));
+}
+
+QString legendRunText(const QString& title, int shown) {
+    // The English grouping of the program's own texts ("1,000"), whatever the locale.
+    const QString count = QLocale(QLocale::English, QLocale::UnitedStates).toString(shown);
+    return QStringLiteral("%1: %2 %3")
+        .arg(title, count, shown == 1 ? QStringLiteral("realization") : QStringLiteral("realizations"));
 }
 
 namespace {
@@ -46,7 +78,8 @@ void wrapToPlotHeight(QCustomPlot& chart) {
 
 } // namespace
 
-void fillRppLegend(QCustomPlot& chart, const std::vector<const QCPGraph*>& unlisted, int limit) {
+void fillRppLegend(QCustomPlot& chart, const std::vector<const QCPGraph*>& unlisted,
+                   const std::vector<LegendRunLine>& runs, int limit) {
     QCPLegend* legend = chart.legend;
     legend->clearItems();
     legend->setWrap(0);
@@ -61,9 +94,49 @@ void fillRppLegend(QCustomPlot& chart, const std::vector<const QCPGraph*>& unlis
             ++left;
         }
     }
-    if (left > 0) legend->addItem(new LegendTextItem(legend, QStringLiteral("and %1 more").arg(left)));
+    const std::size_t runsListed = std::min<std::size_t>(runs.size(), kLegendRuns);
+    for (std::size_t r = 0; r < runsListed; ++r)
+        legend->addItem(new LegendRunItem(legend, runs[r].pen, legendRunText(runs[r].title, runs[r].shown)));
+    const std::size_t runsLeft = runs.size() - runsListed;
+    QStringList more;
+    if (left > 0) more << QStringLiteral("%1 more").arg(left);
+    if (runsLeft > 0) more << QStringLiteral("%1 more run%2").arg(runsLeft).arg(runsLeft == 1 ? "" : "s");
+    if (!more.isEmpty()) legend->addItem(new LegendTextItem(legend, QStringLiteral("and ") + more.join(", ")));
     layOut(chart);
     wrapToPlotHeight(chart);
+    if (legend->itemCount() > 0)
+        chart.axisRect()->insetLayout()->setInsetAlignment(0, leastHiddenCorner(chart, legend->outerRect().size()));
+    layOut(chart);
+}
+
+Qt::Alignment leastHiddenCorner(const QCustomPlot& chart, const QSize& legendSize) {
+    const Qt::Alignment corners[] = {Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
+                                     Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft};
+    const QRect plot = chart.axisRect()->rect();
+    constexpr int kInset = 12; // the inset layout's margin around the legend
+    std::array<QRect, 4> boxes;
+    for (std::size_t c = 0; c < boxes.size(); ++c) {
+        const int left =
+            (corners[c] & Qt::AlignLeft) ? plot.left() + kInset : plot.right() - kInset - legendSize.width();
+        const int top =
+            (corners[c] & Qt::AlignTop) ? plot.top() + kInset : plot.bottom() - kInset - legendSize.height();
+        boxes[c] = QRect(QPoint(left, top), legendSize);
+    }
+    std::array<long long, 4> hidden{};
+    const QCPAxis* x = chart.xAxis;
+    const QCPAxis* y = chart.yAxis;
+    for (int i = 0; i < chart.graphCount(); ++i) {
+        const QCPGraph* graph = chart.graph(i);
+        if (!graph->visible()) continue;
+        for (auto point = graph->data()->constBegin(); point != graph->data()->constEnd(); ++point) {
+            const QPoint at(static_cast<int>(x->coordToPixel(point->key)),
+                            static_cast<int>(y->coordToPixel(point->value)));
+            for (std::size_t c = 0; c < boxes.size(); ++c)
+                if (boxes[c].contains(at)) ++hidden[c];
+        }
+    }
+    const auto least = std::min_element(hidden.begin(), hidden.end()); // the first of equals: top right
+    return corners[least - hidden.begin()];
 }
 
 } // namespace brimel::ui

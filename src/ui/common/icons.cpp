@@ -158,6 +158,19 @@ QIcon percentiles() {
     });
 }
 
+// A cloud of realizations around one model: "Create probabilistic models".
+QIcon probabilisticModels() {
+    return painted([](QPainter& p) {
+        p.setPen(outlinePen());
+        p.drawLine(QPointF(4, 26), QPointF(28, 6));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAmber);
+        const QPointF dots[] = {{7, 20}, {10, 25}, {12, 17}, {15, 22}, {17, 12}, {19, 18},
+                                {21, 9}, {23, 15}, {25, 6},  {26, 12}, {9, 15},  {14, 27}};
+        for (const QPointF& dot : dots) p.drawEllipse(dot, 1.8, 1.8);
+    });
+}
+
 QIcon saveProject() {
     return painted([](QPainter& p) {
         p.setPen(outlinePen());

@@ -23,6 +23,7 @@ QIcon deleteSelected();
 QIcon deleteAll();
 QIcon pdf2d();
 QIcon percentiles();
+QIcon probabilisticModels();
 // A picture with an arrow into it: a chart saved as an image file.
 QIcon saveImage();
 // A disk: the project saved.

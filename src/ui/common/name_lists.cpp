@@ -40,6 +40,23 @@ void toggleSelectAll(QListWidget& list) {
         list.selectAll();
 }
 
+void toggleSelectAll(QListWidget& list, const QStringList& leftOut) {
+    if (leftOut.isEmpty()) {
+        toggleSelectAll(list);
+        return;
+    }
+    const QSet<QString> excluded(leftOut.begin(), leftOut.end());
+    bool allTaken = true;
+    for (int row = 0; row < list.count(); ++row) {
+        const QListWidgetItem* item = list.item(row);
+        if (item->isSelected() == excluded.contains(item->text())) allTaken = false;
+    }
+    for (int row = 0; row < list.count(); ++row) {
+        QListWidgetItem* item = list.item(row);
+        item->setSelected(!allTaken && !excluded.contains(item->text()));
+    }
+}
+
 QStringList namesNotIn(const QStringList& all, const QStringList& taken) {
     const QSet<QString> excluded(taken.begin(), taken.end());
     QStringList names;

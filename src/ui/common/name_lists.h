@@ -17,6 +17,8 @@ void moveSelectedNames(QListWidget& from, QListWidget& to);
 // Clears the selection when every item is selected (an empty list included),
 // otherwise selects every item.
 void toggleSelectAll(QListWidget& list);
+// The same over the items not named in `leftOut`, which end unselected.
+void toggleSelectAll(QListWidget& list, const QStringList& leftOut);
 
 // The names of `all`, in order, that do not occur in `taken` (exact match).
 QStringList namesNotIn(const QStringList& all, const QStringList& taken);

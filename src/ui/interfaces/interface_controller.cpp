@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QListView>
+#include <QMenu>
 #include <QVariant>
 #include <algorithm>
 #include <cstdint>
@@ -16,9 +16,11 @@
 #include "core/workspace/interface_palette.h"
 #include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
+#include "ui/common/icons.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
+#include "ui/interfaces/interface_list_view.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/interface_swatch_delegate.h"
 #include "ui/interfaces/percentile_dialog.h"
@@ -107,14 +109,20 @@ InterfaceController::InterfaceController(Document& document, Prompts& prompts, c
     model_ = new InterfaceListModel(document_, panel_.list);
     panel_.list->setModel(model_);
     panel_.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    panel_.list->setUniformItemSizes(true); // keeps layout linear with thousands of rows
     panel_.list->setItemDelegate(new InterfaceSwatchDelegate(panel_.list));
     window_->setProperty(kControllerProperty, QVariant::fromValue<QObject*>(this));
     connect(panel_.add, &QAbstractButton::clicked, this, &InterfaceController::addInterface);
     connect(panel_.deleteSelected, &QAbstractButton::clicked, this, &InterfaceController::deleteSelected);
     connect(panel_.deleteAll, &QAbstractButton::clicked, this, &InterfaceController::deleteAll);
     connect(panel_.percentiles, &QAbstractButton::clicked, this, &InterfaceController::openPercentiles);
-    connect(panel_.list, &QListView::doubleClicked, this, &InterfaceController::openProperties);
+    connect(panel_.list, &QAbstractItemView::doubleClicked, this, &InterfaceController::openProperties);
+    if (panel_.probabilistic) {
+        connect(panel_.probabilistic, &QAbstractButton::clicked, this, &InterfaceController::openProbabilistic);
+        connect(panel_.list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &InterfaceController::enableProbabilistic);
+    }
+    panel_.list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(panel_.list, &QWidget::customContextMenuRequested, this, &InterfaceController::showContextMenu);
     panel_.list->installEventFilter(this); // the Delete key
     document_.addObserver(this);
     redraw(true, true);
@@ -147,10 +155,12 @@ void InterfaceController::attachDialogs(InterfacePropertiesDialog* properties, P
                                         PercentileDialog* percentiles) {
     properties_ = properties;
     percentiles_ = percentiles;
-    if (percentiles_)
+    probabilistic_ = probabilistic;
+    if (percentiles_) {
         percentiles_->setCalculator([this](const PercentileRequest& request) { calculatePercentile(request); });
+        percentiles_->setSelectAllExclusions([this] { return runSourceNames(); });
+    }
     if (properties_) properties_->setProbabilisticDialog(probabilistic);
-    if (probabilistic) probabilistic->setPropertiesDialog(properties_);
 }
 
 int InterfaceController::recordOf(const QModelIndex& index) {
@@ -158,9 +168,35 @@ int InterfaceController::recordOf(const QModelIndex& index) {
     return k.isValid() ? k.toInt() : -1;
 }
 
+int InterfaceController::runOf(const QModelIndex& index) {
+    const QVariant run = index.data(InterfaceListModel::RunRole);
+    return run.isValid() ? run.toInt() : -1;
+}
+
 int InterfaceController::resultOf(const QModelIndex& index) {
     const QVariant id = index.data(InterfaceListModel::ResultRole);
     return id.isValid() ? id.toInt() : -1;
+}
+
+std::vector<LegendRunLine> InterfaceController::legendRuns() const {
+    const Workspace& ws = workspace();
+    std::vector<LegendRunLine> lines;
+    for (int run = 0; run < static_cast<int>(ws.Runs.size()); ++run) {
+        LegendRunLine line{QString::fromStdString(command::RunTitle(run)), {}, 0};
+        for (int k : ws.RunRecords(run)) {
+            const RecordState& state = ws.Interfaces.state(k);
+            if (!state.shown) continue;
+            if (line.shown++ == 0) line.pen = QPen(QColor::fromRgb(state.colour), std::max(0, state.width));
+        }
+        if (line.shown > 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+QStringList InterfaceController::runSourceNames() const {
+    QStringList names;
+    for (int k : workspace().RunSources()) names.append(QString::fromStdString(workspace().Interfaces.record(k).Name));
+    return names;
 }
 
 QStringList InterfaceController::liveInterfaceNames() const {
@@ -207,6 +243,7 @@ void InterfaceController::redraw(bool replaced, bool results) {
         charts_->markResultChartsChanged();
     }
     enableButtons(replaced);
+    enableProbabilistic();
     charts_->replot();
 }
 
@@ -237,6 +274,11 @@ void InterfaceController::enableButtons(bool replaced) {
     if (!any && !replaced) return;
     panel_.pdf->setEnabled(any);
     panel_.percentiles->setEnabled(any);
+}
+
+void InterfaceController::enableProbabilistic() {
+    if (panel_.probabilistic)
+        panel_.probabilistic->setEnabled(workspace().Interfaces.isLive(recordOf(panel_.list->currentIndex())));
 }
 
 // Draws records from the core: picked ones one by one, realizations in
@@ -383,9 +425,11 @@ void InterfaceController::deleteSelected() {
         for (const QModelIndex& index : panel_.list->selectionModel()->selectedIndexes()) {
             if (recordOf(index) >= 0) records.push_back(recordOf(index));
             if (resultOf(index) >= 0) results.push_back(resultOf(index));
+            for (int k : workspace().RunRecords(runOf(index))) records.push_back(k); // a run's row: all of it
         }
         if (records.empty() && results.empty()) return;
         std::sort(records.begin(), records.end());
+        records.erase(std::unique(records.begin(), records.end()), records.end());
         std::sort(results.begin(), results.end());
         command::DeleteSelectedInterfaces(document_, records, results);
         panel_.list->selectionModel()->clear();
@@ -412,6 +456,57 @@ void InterfaceController::openPercentiles() {
     if (percentiles_ && !busy_) percentiles_->openWith(liveInterfaceNames());
 }
 
+void InterfaceController::openProbabilistic() {
+    openProbabilisticFor(recordOf(panel_.list->currentIndex()));
+}
+
+void InterfaceController::openProbabilisticFor(int k) {
+    if (busy_ || !probabilistic_ || !workspace().Interfaces.isLive(k)) return;
+    guarded(window_, prompts_, [this, k] { probabilistic_->openForRecord(k); });
+}
+
+QMenu* InterfaceController::contextMenuFor(const QModelIndex& index) {
+    const int k = recordOf(index);
+    if (runOf(index) >= 0) return runMenu(runOf(index), new QMenu(panel_.list));
+    if (!workspace().Interfaces.isLive(k)) return nullptr;
+    auto* menu = new QMenu(panel_.list);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* properties = menu->addAction(QStringLiteral("Interface Properties..."));
+    connect(properties, &QAction::triggered, this, [this, row = QPersistentModelIndex(index)] { openProperties(row); });
+    properties->setObjectName(QStringLiteral("PropertiesAction"));
+    QAction* probabilistic =
+        menu->addAction(icons::probabilisticModels(), QStringLiteral("Create Probabilistic Models..."));
+    connect(probabilistic, &QAction::triggered, this, [this, k] { openProbabilisticFor(k); });
+    probabilistic->setObjectName(QStringLiteral("ProbabilisticAction"));
+    probabilistic->setEnabled(probabilistic_ != nullptr && !busy_);
+    const int run = workspace().RunOf(k);
+    if (run < 0) return menu;
+    menu->addSeparator();
+    return runMenu(run, menu);
+}
+
+// A run's realizations are shown or hidden together, as one step.
+QMenu* InterfaceController::runMenu(int run, QMenu* menu) {
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString title = QString::fromStdString(command::RunTitle(run));
+    for (const bool shown : {false, true}) {
+        QAction* action = menu->addAction((shown ? QStringLiteral("Show ") : QStringLiteral("Hide ")) + title);
+        connect(action, &QAction::triggered, this, [this, run, shown] { setRunShown(run, shown); });
+        action->setObjectName(shown ? QStringLiteral("ShowRunAction") : QStringLiteral("HideRunAction"));
+        action->setEnabled(!busy_);
+    }
+    return menu;
+}
+
+void InterfaceController::setRunShown(int run, bool shown) {
+    if (busy_) return;
+    guarded(window_, prompts_, [&] { command::SetRunShown(document_, run, shown); });
+}
+
+void InterfaceController::showContextMenu(const QPoint& at) {
+    if (QMenu* menu = contextMenuFor(panel_.list->indexAt(at))) menu->popup(panel_.list->viewport()->mapToGlobal(at));
+}
+
 void InterfaceController::applyEdit(int k, const InterfaceEdit& edit) {
     if (!workspace().Interfaces.isLive(k)) return;
     command::EditInterface(document_, k, edit);
@@ -424,8 +519,8 @@ void InterfaceController::calculatePercentile(const PercentileRequest& request) 
 }
 
 void InterfaceController::calculatePercentileSteps(const PercentileRequest& request) {
-    command::PercentileOrder order;
-    order.level = ReadPercentileLevel(request.level.toStdString(), decimalSeparator());
+    command::PercentileSetOrder order;
+    order.levels = ReadPercentileLevels(request.ticked, request.level.toStdString(), decimalSeparator());
     for (const QString& name : request.names) order.names.push_back(name.toStdString());
     order.name = request.name.toStdString();
     order.colour = rgbOf(request.colour);
@@ -437,7 +532,7 @@ void InterfaceController::calculatePercentileSteps(const PercentileRequest& requ
         prompts_.message(window_, QStringLiteral("These interfaces no longer exist and are left out: %1")
                                       .arg(names.join(QStringLiteral(", "))));
     }
-    command::CalculatePercentile(document_, order);
+    command::CalculatePercentiles(document_, order);
 }
 
 } // namespace brimel::ui

@@ -16,17 +16,20 @@
 #include "core/stochastic/simulation.h"
 #include "core/workspace/dialog_values.h"
 #include "core/workspace/document.h"
+#include "ui/charts/rpp_legend.h"
 #include "ui/interfaces/interface_series.h"
 
 class QAbstractButton;
-class QListView;
+class QMenu;
 class QModelIndex;
+class QPoint;
 class QWidget;
 
 namespace brimel::ui {
 
 class Prompts;
 class InterfaceListModel;
+class InterfaceListView;
 class InterfacePropertiesDialog;
 class ProbabilisticModelDialog;
 class PercentileDialog;
@@ -37,12 +40,13 @@ struct PercentileRequest;
 
 // The widgets of the "Interface List" box the controller drives.
 struct InterfaceControls {
-    QListView* list = nullptr;                 // ChartListbox1
+    InterfaceListView* list = nullptr;         // ChartListbox1
     QAbstractButton* add = nullptr;            // SpeedButton4
     QAbstractButton* deleteSelected = nullptr; // SpeedButton5
     QAbstractButton* deleteAll = nullptr;      // SpeedButton8
     QAbstractButton* pdf = nullptr;            // SpeedButton14: only enabled here
     QAbstractButton* percentiles = nullptr;    // SpeedButton15: enabled, opens P10P50P90
+    QAbstractButton* probabilistic = nullptr;  // ProbabilisticButton: the current interface's run
 };
 
 // Owned by the main window as a member (not a child object), so that it
@@ -66,11 +70,13 @@ public:
     Prompts& prompts() { return prompts_; }
     InterfaceSeries& charts() { return *charts_; }
     QWidget* window() const { return window_; }
-    QListView* list() const { return panel_.list; }
+    InterfaceListView* list() const { return panel_.list; }
     InterfaceListModel& model() const { return *model_; }
 
     // The record behind a row of the list, -1 for none (a result row).
     static int recordOf(const QModelIndex& index);
+    // The run behind a run's row of the list, -1 for none.
+    static int runOf(const QModelIndex& index);
     // The percentile result behind a row of the list, -1 for none.
     static int resultOf(const QModelIndex& index);
 
@@ -97,12 +103,22 @@ public:
 
     void workspaceChanged(unsigned changes, const Workspace* before) override;
 
+    // The legend line of each run with shown realizations, from the core.
+    std::vector<LegendRunLine> legendRuns() const;
+
+    // The context menu of a row of the list (its actions named for tests),
+    // owned by the list and deleted once closed; null for no interface.
+    QMenu* contextMenuFor(const QModelIndex& index);
+
 public slots:
     void addInterface();                          // SpeedButton4
     void deleteSelected();                        // SpeedButton5
     void deleteAll();                             // SpeedButton8
     void openProperties(const QModelIndex& item); // double click
     void openPercentiles();                       // SpeedButton15
+    void openProbabilistic();                     // ProbabilisticButton: the current row
+    void openProbabilisticFor(int k);             // the context menu
+    void setRunShown(int run, bool shown);        // "Show Run N" / "Hide Run N"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,8 +133,12 @@ private:
     void drawRecords(const std::vector<int>& ks);
     void dropRealizations(int firstIndex, int drawn);
     void enableButtons(bool replaced);
+    void enableProbabilistic();
+    void showContextMenu(const QPoint& at);
+    QMenu* runMenu(int run, QMenu* menu);
     void calculatePercentileSteps(const PercentileRequest& request);
     QStringList liveInterfaceNames() const; // the list's interface rows, as the core keeps them
+    QStringList runSourceNames() const;     // the interfaces runs were made from
 
     Document& document_;
     Prompts& prompts_;
@@ -131,6 +151,7 @@ private:
     LengthUnit drawnUnit_ = LengthUnit::Unknown; // the well's depth unit the picked series are drawn in
     InterfacePropertiesDialog* properties_ = nullptr;
     PercentileDialog* percentiles_ = nullptr;
+    ProbabilisticModelDialog* probabilistic_ = nullptr;
     ProgressStrip* progress_ = nullptr;
     bool busy_ = false;
 };

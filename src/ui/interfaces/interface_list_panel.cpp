@@ -35,6 +35,10 @@ InterfaceListPanel::InterfaceListPanel(QWidget* parent) : QGroupBox(QStringLiter
                                   QStringLiteral("Calculate P10, P50, P90 cases\nusing selected interfaces"),
                                   icons::percentiles(), kPanelButtonSize);
     percentile_->setEnabled(false);
+    probabilistic_ = makeSpeedButton(this, QStringLiteral("ProbabilisticButton"),
+                                     QStringLiteral("Create probabilistic models\nfrom the current interface"),
+                                     icons::probabilisticModels(), kPanelButtonSize);
+    probabilistic_->setEnabled(false);
 
     list_ = new InterfaceListView(this); // a view over the core's interfaces, given its model by the controller
     list_->setObjectName(QStringLiteral("ChartListbox1"));
@@ -49,7 +53,8 @@ InterfaceListPanel::InterfaceListPanel(QWidget* parent) : QGroupBox(QStringLiter
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
-    for (QToolButton* button : {add_, delete_, deleteAll_, pdf_, percentile_}) buttons->addWidget(button);
+    for (QToolButton* button : {add_, delete_, deleteAll_, pdf_, percentile_, probabilistic_})
+        buttons->addWidget(button);
     buttons->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);

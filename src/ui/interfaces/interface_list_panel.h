@@ -18,14 +18,15 @@ class InterfaceListPanel : public QGroupBox {
 public:
     explicit InterfaceListPanel(QWidget* parent = nullptr);
 
-    QToolButton* addButton() const { return add_; }                // "SpeedButton4"
-    QToolButton* deleteSelectedButton() const { return delete_; }  // "SpeedButton5"
-    QToolButton* deleteAllButton() const { return deleteAll_; }    // "SpeedButton8"
-    QToolButton* pdfButton() const { return pdf_; }                // "SpeedButton14"
-    QToolButton* percentileButton() const { return percentile_; }  // "SpeedButton15", never visible
-    InterfaceListView* interfaceList() const { return list_; }     // "ChartListbox1"
-    QListWidget* scratchList() const { return scratch_; }          // "ListBox1", never visible
-    QCheckBox* layerDefinitionSwitch() const { return showPick_; } // "CheckBox2"
+    QToolButton* addButton() const { return add_; }                     // "SpeedButton4"
+    QToolButton* deleteSelectedButton() const { return delete_; }       // "SpeedButton5"
+    QToolButton* deleteAllButton() const { return deleteAll_; }         // "SpeedButton8"
+    QToolButton* pdfButton() const { return pdf_; }                     // "SpeedButton14"
+    QToolButton* percentileButton() const { return percentile_; }       // "SpeedButton15", never visible
+    QToolButton* probabilisticButton() const { return probabilistic_; } // "ProbabilisticButton"
+    InterfaceListView* interfaceList() const { return list_; }          // "ChartListbox1"
+    QListWidget* scratchList() const { return scratch_; }               // "ListBox1", never visible
+    QCheckBox* layerDefinitionSwitch() const { return showPick_; }      // "CheckBox2"
 
 private:
     QToolButton* add_ = nullptr;
@@ -33,6 +34,7 @@ private:
     QToolButton* deleteAll_ = nullptr;
     QToolButton* pdf_ = nullptr;
     QToolButton* percentile_ = nullptr;
+    QToolButton* probabilistic_ = nullptr;
     InterfaceListView* list_ = nullptr;
     QListWidget* scratch_ = nullptr;
     QCheckBox* showPick_ = nullptr;

@@ -37,8 +37,8 @@ QIcon InterfaceSwatchDelegate::swatchOf(const QColor& colour) {
 QIcon InterfaceSwatchDelegate::swatchFor(int k) const {
     const auto* view = qobject_cast<const QAbstractItemView*>(parent());
     const auto* model = view ? qobject_cast<const InterfaceListModel*>(view->model()) : nullptr;
-    const int row = model ? model->rowOfRecord(k) : -1;
-    return row < 0 ? QIcon() : swatchOf(model->index(row).data(InterfaceListModel::ColourRole).value<QColor>());
+    const QModelIndex index = model ? model->indexOfRecord(k) : QModelIndex();
+    return index.isValid() ? swatchOf(index.data(InterfaceListModel::ColourRole).value<QColor>()) : QIcon();
 }
 
 void InterfaceSwatchDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

@@ -1,5 +1,6 @@
 #include "ui/interfaces/percentile_dialog.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,7 +25,8 @@ namespace brimel::ui {
 
 namespace {
 
-constexpr int kBottomPanelHeight = 222;
+constexpr int kBottomPanelHeight = 248;
+constexpr double kTickedLevels[] = {10, 50, 90};
 
 QListWidget* nameList(QWidget* parent, const QString& objectName) {
     auto* list = new QListWidget(parent);
@@ -138,9 +140,21 @@ QWidget* PercentileDialog::buildSettings(Prompts& prompts) {
     connect(level_, &QLineEdit::textChanged, convention, [convention](const QString& text) {
         convention->setText(QString::fromStdString(PercentileConvention(text.toStdString(), decimalSeparator())));
     });
-    probabilityLayout->addWidget(levelLabel, 0, 0);
-    probabilityLayout->addWidget(level_, 0, 1);
-    probabilityLayout->addWidget(convention, 1, 1);
+    // Ticked levels come in one Calculate with the P field's, each curve in its level's colour.
+    auto* ticks = new QHBoxLayout;
+    for (std::size_t i = 0; i < ticks_.size(); ++i) {
+        const QString text = QStringLiteral("P%1").arg(kTickedLevels[i]);
+        ticks_[i] = new QCheckBox(text, probability);
+        ticks_[i]->setObjectName(QStringLiteral("CheckBox") + text);
+        ticks_[i]->setToolTip(QStringLiteral("Calculate %1 with the other levels, in its own colour").arg(text));
+        ticks->addWidget(ticks_[i]);
+    }
+    ticks->addStretch(1);
+    level_->setToolTip(QStringLiteral("A further level, or blank when the ticked ones are enough"));
+    probabilityLayout->addLayout(ticks, 0, 0, 1, 2);
+    probabilityLayout->addWidget(levelLabel, 1, 0);
+    probabilityLayout->addWidget(level_, 1, 1);
+    probabilityLayout->addWidget(convention, 2, 1);
     probabilityLayout->setColumnStretch(1, 1);
 
     auto* visuals = new QGroupBox(QStringLiteral("Visuals"), panel);
@@ -190,6 +204,8 @@ PercentileRequest PercentileDialog::request() const {
     PercentileRequest request;
     request.names = listTexts(*selected_);
     request.level = level_->text();
+    for (std::size_t i = 0; i < ticks_.size(); ++i)
+        if (ticks_[i]->isChecked()) request.ticked.push_back(kTickedLevels[i]);
     request.name = name_->text().trimmed();
     request.colour = colour_->colour();
     request.width = width_->value();
@@ -207,7 +223,7 @@ void PercentileDialog::moveToAvailable() {
     moveSelectedNames(*selected_, *available_);
 }
 void PercentileDialog::toggleAvailable() {
-    toggleSelectAll(*available_);
+    toggleSelectAll(*available_, exclusions_ ? exclusions_() : QStringList());
 }
 void PercentileDialog::toggleSelected() {
     toggleSelectAll(*selected_);

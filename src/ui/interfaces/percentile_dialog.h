@@ -5,8 +5,11 @@
 #include <QColor>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <vector>
 
+class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QSpinBox;
@@ -18,14 +21,17 @@ class Prompts;
 
 // What "Calculate" asks for, as the window holds it.
 struct PercentileRequest {
-    QStringList names; // "Selected interfaces", in order
-    QString level;     // the P field as typed
-    QString name;      // empty: the default name
+    QStringList names;          // "Selected interfaces", in order
+    QString level;              // the P field as typed
+    std::vector<double> ticked; // the levels ticked (P10, P50, P90)
+    QString name;               // empty: the default name
     QColor colour;
     int width = 1;
 };
 
 using PercentileCalculator = std::function<void(const PercentileRequest&)>;
+// The names "Sellect all" leaves out: the interfaces runs were made from.
+using SelectAllExclusions = std::function<QStringList()>;
 
 // Under the P field.
 inline const QString kPercentileConvention = QStringLiteral("P10: 10 % of the curves lie below");
@@ -39,6 +45,7 @@ public:
     // names of the interface list), leaving out the names already chosen.
     void openWith(const QStringList& listed);
     void setCalculator(PercentileCalculator calculator) { calculator_ = std::move(calculator); }
+    void setSelectAllExclusions(SelectAllExclusions exclusions) { exclusions_ = std::move(exclusions); }
     PercentileRequest request() const;
 
 public slots:
@@ -52,13 +59,15 @@ private:
     QWidget* buildLists();
     QWidget* buildSettings(Prompts& prompts);
 
-    QListWidget* available_ = nullptr; // ListBox1
-    QListWidget* selected_ = nullptr;  // ListBox2
-    QLineEdit* level_ = nullptr;       // LabeledEdit2
-    QLineEdit* name_ = nullptr;        // LabeledEdit1
-    QSpinBox* width_ = nullptr;        // SpinEdit1
-    ColorButton* colour_ = nullptr;    // ColorButton1
+    QListWidget* available_ = nullptr;  // ListBox1
+    QListWidget* selected_ = nullptr;   // ListBox2
+    QLineEdit* level_ = nullptr;        // LabeledEdit2
+    QLineEdit* name_ = nullptr;         // LabeledEdit1
+    QSpinBox* width_ = nullptr;         // SpinEdit1
+    ColorButton* colour_ = nullptr;     // ColorButton1
+    std::array<QCheckBox*, 3> ticks_{}; // CheckBoxP10, CheckBoxP50, CheckBoxP90
     PercentileCalculator calculator_;
+    SelectAllExclusions exclusions_;
 };
 
 } // namespace brimel::ui

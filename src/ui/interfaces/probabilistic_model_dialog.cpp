@@ -12,6 +12,7 @@
 #include "core/base/error.h"
 #include "core/rock/interface_store.h"
 #include "core/stochastic/multinormal.h"
+#include "core/workspace/commands/interface_commands.h"
 #include "core/workspace/commands/run_commands.h"
 #include "core/workspace/dialog_values.h"
 #include "core/workspace/document.h"
@@ -30,6 +31,9 @@ namespace brimel::ui {
 namespace {
 
 constexpr int kCorrelationDigits = 4;
+// As Interface Properties shows them.
+constexpr int kDepthDigits = 4;
+constexpr int kValueDigits = 6;
 // Realizations drawn between two looks at the window's events.
 constexpr int kRealizationsPerStep = 1000;
 
@@ -129,7 +133,9 @@ QWidget* ProbabilisticModelDialog::layerGroup(const QString& objectName, const Q
     layout->addWidget(label(group, firstLabel + 3, QStringLiteral("Mean")), 0, 1);
     layout->addWidget(label(group, firstLabel + 4, QStringLiteral("Std.")), 0, 2);
     for (int row = 0; row < 3; ++row) {
-        layout->addWidget(label(group, firstLabel + row, rows[row]), row + 1, 0);
+        QLabel* rowLabel = label(group, firstLabel + row, rows[row]);
+        rowLabels_[static_cast<std::size_t>(firstEdit / 2 + row)] = rowLabel;
+        layout->addWidget(rowLabel, row + 1, 0);
         for (int column = 0; column < 2; ++column) {
             const int index = firstEdit + 2 * row + column;
             edits_[index] = edit(group, index + 1);
@@ -164,7 +170,7 @@ QWidget* ProbabilisticModelDialog::correlationGroup(const QString& objectName, c
 QWidget* ProbabilisticModelDialog::outputGroup() {
     auto* group = new QGroupBox(QStringLiteral("Output curve options"), this);
     group->setObjectName(QStringLiteral("GroupBox5"));
-    auto* layout = new QHBoxLayout(group);
+    auto* layout = new QGridLayout(group);
     edits_[12] = edit(group, 13);
     edits_[12]->setText(QStringLiteral("500"));
     edits_[12]->setMaximumWidth(columnWidthFor(this, QStringLiteral("5000000"), 50));
@@ -174,33 +180,89 @@ QWidget* ProbabilisticModelDialog::outputGroup() {
     colourText->setObjectName(QStringLiteral("StaticText1"));
     colour_ = new ColorButton(interfaces_.prompts(), kSilver, group);
     colour_->setObjectName(QStringLiteral("ColorButton1"));
-    layout->addWidget(label(group, 11, QStringLiteral("No. of realizations")));
-    layout->addWidget(edits_[12]);
-    layout->addSpacing(8);
-    layout->addWidget(label(group, 12, QStringLiteral("Curves name")));
-    layout->addWidget(edits_[13], 1);
-    layout->addSpacing(8);
-    layout->addWidget(colourText);
-    layout->addWidget(colour_);
+    seed_ = new QLineEdit(group);
+    seed_->setObjectName(QStringLiteral("SeedEdit"));
+    seed_->setPlaceholderText(QStringLiteral("new each run"));
+    seed_->setToolTip(QStringLiteral("Type a run's seed to draw its realizations again; blank takes a new one"));
+    seed_->setMaximumWidth(columnWidthFor(this, QStringLiteral("4294967295"), 80));
+    auto* seedLabel = new QLabel(QStringLiteral("Seed"), group);
+    seedLabel->setBuddy(seed_);
+    lastSeed_ = new QLabel(group);
+    lastSeed_->setObjectName(QStringLiteral("LastSeedLabel"));
+    lastSeed_->setTextInteractionFlags(Qt::TextSelectableByMouse); // to copy it into Seed
+    layout->addWidget(label(group, 11, QStringLiteral("No. of realizations")), 0, 0);
+    layout->addWidget(edits_[12], 0, 1);
+    layout->addWidget(label(group, 12, QStringLiteral("Curves name")), 0, 2);
+    layout->addWidget(edits_[13], 0, 3);
+    layout->addWidget(colourText, 0, 4, 2, 1);
+    layout->addWidget(colour_, 0, 5, 2, 1);
+    layout->addWidget(seedLabel, 1, 0);
+    layout->addWidget(seed_, 1, 1);
+    layout->addWidget(lastSeed_, 1, 2, 1, 2);
+    layout->setColumnStretch(3, 1);
     return group;
 }
 
 void ProbabilisticModelDialog::openFrom(const InterfacePropertiesDialog& from, const ReflAttr* record) {
     for (int layer = 0; layer < 2; ++layer)
         for (int column = 0; column < 6; ++column) edits_[6 * layer + column]->setText(from.valueText(layer, column));
-    if (record) {
-        const double upper[] = {record->CorrVpVsUpper, record->CorrVpDenUpper, record->CorrVsDenUpper};
-        const double lower[] = {record->CorrVpVsLower, record->CorrVpDenLower, record->CorrVsDenLower};
-        for (int i = 0; i < 3; ++i) {
-            setCellText(upperCorrelations_, kDataCells[i][0], kDataCells[i][1],
-                        formatNumber(upper[i], kCorrelationDigits));
-            setCellText(lowerCorrelations_, kDataCells[i][0], kDataCells[i][1],
-                        formatNumber(lower[i], kCorrelationDigits));
-        }
-    }
+    if (record) fillCorrelations(*record);
+    source_ = record ? from.boundRecord() : -1;
+    geometry_ =
+        SimulationTexts::Geometry{from.upperTopText().toStdString(), from.markerText().toStdString(),
+                                  from.lowerBaseText().toStdString(), record ? record->DepthUnit : LengthUnit::Unknown};
+    showFromCore();
     show();
     raise();
     activateWindow();
+}
+
+void ProbabilisticModelDialog::openForRecord(int k) {
+    const InterfaceStore& store = interfaces_.workspace().Interfaces;
+    if (!store.isLive(k)) return;
+    const ReflAttr& record = store.record(k);
+    fillValues(record, kValueDigits);
+    fillCorrelations(record);
+    source_ = k;
+    geometry_ = SimulationTexts::Geometry{formatNumber(record.UpperTop, kDepthDigits).toStdString(),
+                                          formatNumber(record.Marker, kDepthDigits).toStdString(),
+                                          formatNumber(record.LowerBase, kDepthDigits).toStdString(), record.DepthUnit};
+    showFromCore();
+    show();
+    raise();
+    activateWindow();
+}
+
+void ProbabilisticModelDialog::fillValues(const ReflAttr& r, int digits) {
+    const double values[2][6] = {{r.VpUpper, r.VpUpperStd, r.VsUpper, r.VsUpperStd, r.DenUpper, r.DenUpperStd},
+                                 {r.VpLower, r.VpLowerStd, r.VsLower, r.VsLowerStd, r.DenLower, r.DenLowerStd}};
+    for (int layer = 0; layer < 2; ++layer)
+        for (int column = 0; column < 6; ++column)
+            edits_[6 * layer + column]->setText(formatNumber(values[layer][column], digits));
+}
+
+void ProbabilisticModelDialog::fillCorrelations(const ReflAttr& record) {
+    const double upper[] = {record.CorrVpVsUpper, record.CorrVpDenUpper, record.CorrVsDenUpper};
+    const double lower[] = {record.CorrVpVsLower, record.CorrVpDenLower, record.CorrVsDenLower};
+    for (int i = 0; i < 3; ++i) {
+        setCellText(upperCorrelations_, kDataCells[i][0], kDataCells[i][1], formatNumber(upper[i], kCorrelationDigits));
+        setCellText(lowerCorrelations_, kDataCells[i][0], kDataCells[i][1], formatNumber(lower[i], kCorrelationDigits));
+    }
+}
+
+void ProbabilisticModelDialog::showFromCore() {
+    const Workspace& ws = interfaces_.workspace();
+    const QString names[] = {QStringLiteral("Vp"), QStringLiteral("Vs"), QStringLiteral("Density")};
+    const CurveRole roles[] = {CurveRole::Vp, CurveRole::Vs, CurveRole::Den};
+    for (std::size_t i = 0; i < rowLabels_.size(); ++i) {
+        const QString unit = QString::fromStdString(ws.ChosenUnit(roles[i % 3]));
+        rowLabels_[i]->setText(unit.isEmpty() ? names[i % 3] : QStringLiteral("%1 (%2)").arg(names[i % 3], unit));
+    }
+    lastSeed_->setText(ws.Runs.empty()
+                           ? QString()
+                           : QStringLiteral("%1 drew with seed %2")
+                                 .arg(QString::fromStdString(command::RunTitle(static_cast<int>(ws.Runs.size()) - 1)))
+                                 .arg(ws.Runs.back().seed));
 }
 
 SimulationTexts ProbabilisticModelDialog::texts() const {
@@ -213,14 +275,7 @@ SimulationTexts ProbabilisticModelDialog::texts() const {
         for (int i = 0; i < 3; ++i)
             texts.correlations[layer][i] = cellText(grids[layer], kDataCells[i][0], kDataCells[i][1]).toStdString();
     texts.prefix = edits_[13]->text().toStdString();
-    if (properties_) {
-        const InterfaceStore& store = interfaces_.workspace().Interfaces;
-        const int k = properties_->boundRecord();
-        texts.geometry = SimulationTexts::Geometry{properties_->upperTopText().toStdString(),
-                                                   properties_->markerText().toStdString(),
-                                                   properties_->lowerBaseText().toStdString(),
-                                                   store.isLive(k) ? store.record(k).DepthUnit : LengthUnit::Unknown};
-    }
+    texts.geometry = geometry_;
     return texts;
 }
 
@@ -237,8 +292,10 @@ void ProbabilisticModelDialog::startCalculation() {
 // and leaves the dialog open.
 void ProbabilisticModelDialog::runSteps() {
     const QColor colour = colour_->colour();
-    command::RunInProgress run(interfaces_.document(), readInput(), seedSource_(),
-                               static_cast<std::uint32_t>(colour.rgb()));
+    const SimulationInput input = readInput();
+    const std::optional<std::uint32_t> typedSeed = ReadSimulationSeed(seed_->text().toStdString());
+    const std::uint32_t seed = typedSeed ? *typedSeed : seedSource_(); // a new seed only when none is typed
+    command::RunInProgress run(interfaces_.document(), input, seed, static_cast<std::uint32_t>(colour.rgb()), source_);
     Prompts& prompts = interfaces_.prompts();
     if (const auto& refusal = run.refusal()) { // the dialog stays open with the user's edits
         prompts.warning(interfaces_.window(), QString::fromStdString(*refusal));
@@ -256,6 +313,7 @@ void ProbabilisticModelDialog::runSteps() {
     const SimulationResult& result = run.store();
     if (!interfaces_.drawRun(result, colour, progress)) return; // cancelled: the run takes its records back
     run.commit();
+    showFromCore();
     if (result.error) throw Error(*result.error);
     prompts.message(interfaces_.window(), QString::fromUtf8(kSimulationDoneMessage));
     hide();

@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/stochastic/simulation.h"
 #include "core/workspace/dialog_values.h"
 
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 
@@ -28,14 +30,17 @@ class ProbabilisticModelDialog : public QDialog {
 public:
     explicit ProbabilisticModelDialog(InterfaceController& interfaces, QWidget* parent = nullptr);
 
-    // The dialog whose geometry fields give the realizations' depths.
-    void setPropertiesDialog(InterfacePropertiesDialog* dialog) { properties_ = dialog; }
     // Where the generator's seed comes from (the clock unless a test says).
     void setSeedSource(std::function<std::uint32_t()> source) { seedSource_ = std::move(source); }
 
     // Copies the twelve value texts of `from` and, when given, the stored
     // correlations of `record`; then shows the dialog.
     void openFrom(const InterfacePropertiesDialog& from, const ReflAttr* record);
+    // Fills the dialog from live record k as the core keeps it (the list's
+    // context menu and button row) and shows it.
+    void openForRecord(int k);
+    // The record the run will be made from, -1 when none is known.
+    int sourceRecord() const { return source_; }
 
     // The fields as typed, with the geometry the Interface Properties window shows.
     SimulationTexts texts() const;
@@ -52,14 +57,22 @@ private:
                               QTableWidget*& grid);
     QWidget* outputGroup();
     void runSteps();
+    void fillValues(const ReflAttr& record, int digits);
+    void fillCorrelations(const ReflAttr& record);
+    // Units of the layer values and the last run's seed, from the core.
+    void showFromCore();
 
     InterfaceController& interfaces_;
-    InterfacePropertiesDialog* properties_ = nullptr;
     std::function<std::uint32_t()> seedSource_;
     std::array<QLineEdit*, 14> edits_{};        // Edit1 .. Edit14
     QTableWidget* upperCorrelations_ = nullptr; // StringGrid1
     QTableWidget* lowerCorrelations_ = nullptr; // StringGrid2
     ColorButton* colour_ = nullptr;             // ColorButton1
+    QLineEdit* seed_ = nullptr;                 // SeedEdit: blank for a new seed each run
+    QLabel* lastSeed_ = nullptr;                // LastSeedLabel
+    std::array<QLabel*, 6> rowLabels_{};        // Vp, Vs, Density of each layer, with units
+    int source_ = -1;
+    std::optional<SimulationTexts::Geometry> geometry_; // of the interface the dialog was opened for
 };
 
 } // namespace brimel::ui

@@ -309,14 +309,14 @@ bool MainWindow::loadLogFile(const QString& path, LogFormat format) {
 
     bool cancelled = false;
     const bool loaded = guarded(this, prompts_, [&] {
-        LogData data;
+        LogData read;
         try {
-            data = load.run();
+            read = load.run();
         } catch (const LoadCancelled&) {
             cancelled = true;
             return;
         }
-        command::LoadWell(document_, fileName, std::move(data), format); // only a whole result changes the work
+        command::LoadWell(document_, fileName, std::move(read), format); // only a whole result changes the work
     });
     disconnect(cancel);
     statusLine_->hideProgress();

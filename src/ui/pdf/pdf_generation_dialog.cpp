@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/base/error.h"
+#include "core/workspace/commands/form_commands.h"
 #include "core/workspace/commands/pdf_commands.h"
 #include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
@@ -220,11 +221,15 @@ void PdfGenerationDialog::applyTypeSetUp() {
                                  sources_.interceptGradientChartRange()));
 }
 
-// Type 0 keeps the earlier choice and offers the other names; type 1 starts
-// from a fresh choice.
+// Both types keep the choice the core holds and offer the other names.
 void PdfGenerationDialog::openForSelection() {
     applyTypeSetUp();
-    if (currentType() == PdfType::InterceptGradient) selected_->clear();
+    const auto& kept = workspace().Forms.pdf.lists;
+    if (const auto found = kept.find(selected_->objectName().toStdString()); found != kept.end()) {
+        QStringList names;
+        for (const std::string& name : found->second) names.append(QString::fromStdString(name));
+        setListTexts(*selected_, names);
+    }
     setListTexts(*available_, namesNotIn(sources_.interfaceNames(), listTexts(*selected_)));
     show();
     raise();
@@ -233,9 +238,20 @@ void PdfGenerationDialog::openForSelection() {
 
 void PdfGenerationDialog::moveToSelected() {
     moveSelectedNames(*available_, *selected_);
+    keepSelection();
 }
 void PdfGenerationDialog::moveToAvailable() {
     moveSelectedNames(*selected_, *available_);
+    keepSelection();
+}
+
+// The choice lives in the core between openings, as a project keeps it.
+void PdfGenerationDialog::keepSelection() {
+    guarded(this, prompts_, [this] {
+        DialogForms forms = workspace().Forms;
+        forms.pdf.lists = captureForm(*this).lists; // the fields are kept when a PDF is made
+        command::KeepForms(document_, forms);
+    });
 }
 void PdfGenerationDialog::toggleSelectAllAvailable() {
     toggleSelectAll(*available_);

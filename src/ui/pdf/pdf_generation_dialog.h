@@ -1,7 +1,8 @@
 #pragma once
 // The 2D PDF generation dialog (Form6): the user picks stored interfaces,
 // the type of 2D PDF and the ranges and bin counts, and creates the grid.
-// Non-modal; it keeps its lists and fields between openings.
+// Non-modal; it keeps its lists and fields between openings, the chosen
+// names in the core.
 #include <QDialog>
 #include <array>
 
@@ -54,6 +55,7 @@ private:
     void applyFields(const PdfFieldSetUp& setUp);
     PdfRequestText fieldTexts() const;
     bool computePdf(); // false when the selection is empty
+    void keepSelection();
     const Workspace& workspace() const;
 
     Document& document_;

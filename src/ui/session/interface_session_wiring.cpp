@@ -1,5 +1,7 @@
 #include "ui/session/interface_session_wiring.h"
 
+#include <QPointer>
+
 #include "ui/charts/avo_charts.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_panel.h"
@@ -20,10 +22,15 @@ std::unique_ptr<InterfaceController> createInterfaceController(MainWindow& main)
                                   results->rescaleRppChart();
                                   results->refreshLegend();
                               }};
-    const InterfaceControls widgets{panel->interfaceList(),   panel->addButton(), panel->deleteSelectedButton(),
-                                    panel->deleteAllButton(), panel->pdfButton(), panel->percentileButton()};
+    const InterfaceControls widgets{panel->interfaceList(),      panel->addButton(), panel->deleteSelectedButton(),
+                                    panel->deleteAllButton(),    panel->pdfButton(), panel->percentileButton(),
+                                    panel->probabilisticButton()};
     auto controller = std::make_unique<InterfaceController>(main.document(), main.prompts(), charts, widgets, &main);
     controller->setProgressStrip(main.progressStrip());
+    results->setLegendRuns([interfaces = QPointer<InterfaceController>(controller.get())] {
+        // the charts outlive the list at the end
+        return interfaces ? interfaces->legendRuns() : std::vector<LegendRunLine>{};
+    });
     return controller;
 }
 

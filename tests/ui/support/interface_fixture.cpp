@@ -36,7 +36,7 @@ std::optional<QColor> RecordingPrompts::color(QWidget* parent, const QColor& ini
     return answer;
 }
 
-ListRow::ListRow(InterfaceListView* view, int row) : view_(view), index_(view->model()->index(row, 0)) {}
+ListRow::ListRow(InterfaceListView* view, int row) : view_(view), index_(view->indexOfRow(row)) {}
 
 QString ListRow::text() const {
     return index_.data(Qt::DisplayRole).toString();
