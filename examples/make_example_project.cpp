@@ -36,12 +36,12 @@ void ChooseConvertedCurves(Workspace& ws) {
 }
 
 // A run on the current pick, with its statistics as the probabilistic model takes them.
-void RunOnGasSand(Workspace& ws) {
+void RunOnGasSand(Workspace& ws, int gasSand) {
     SimulationRun run(ws.Interfaces, ws.CurrentPickSimulationInput(kRealizations), kSeed);
     if (run.result().refusal) throw Error(*run.result().refusal);
     run.drawNext(kRealizations);
     if (run.result().error) throw Error(*run.result().error);
-    ws.CommitRun(run, kRunColour);
+    ws.CommitRun(run, kRunColour, gasSand); // the run remembers the interface it was made from
 }
 
 // P10, P50 and P90 over the run's realizations, as the P10P50P90 window takes them.
@@ -70,8 +70,8 @@ Workspace ExampleWorkspace(const std::string& wellPath) {
     ws.UpdatePicks(kBrineSand);
     ws.AddPickedInterface("Brine sand", kBrineColour, 2);
     ws.UpdatePicks(kGasSand);
-    ws.AddPickedInterface("Gas sand", kGasColour, 2);
-    RunOnGasSand(ws);
+    const int gasSand = ws.AddPickedInterface("Gas sand", kGasColour, 2);
+    RunOnGasSand(ws, gasSand);
     PercentilesOfRun(ws);
     ws.Tracks.gridsVisible = true; // the example opens with its charts' grids on
     return ws;

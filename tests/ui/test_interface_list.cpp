@@ -576,6 +576,7 @@ void InterfaceListTest::aRunIsHiddenAndShownFromItsMenu() {
     delete sourceMenu;
     QMenu* menu = f.controller().contextMenuFor(f.item(2));
     QCOMPARE(menu->findChild<QAction*>(QStringLiteral("HideRunAction"))->text(), QStringLiteral("Hide Run 1"));
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("ShowRunAction"))->isEnabled()); // nothing hidden to show
     delete menu;
 
     trigger(f, f.item(2), "HideRunAction");
@@ -585,6 +586,9 @@ void InterfaceListTest::aRunIsHiddenAndShownFromItsMenu() {
         QCOMPARE(f.item(k)->checkState(), Qt::Unchecked);
     }
     for (int k : {0, 4, 5}) QVERIFY(rppShown(k)); // the source and the other run stay
+    menu = f.controller().contextMenuFor(f.item(1));
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("HideRunAction"))->isEnabled()); // all hidden already
+    delete menu;
 
     trigger(f, f.item(5), "HideRunAction");
     trigger(f, f.item(1), "ShowRunAction");

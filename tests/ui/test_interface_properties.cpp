@@ -1,6 +1,7 @@
 // Interface Properties (Form2): opening from the list, the values shown, OK
 // with its recomputation, the invalid-mean case and the binding to a record.
 #include <qcustomplot.h>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -118,6 +119,7 @@ void InterfacePropertiesTest::showsTheRecordWithItsDigits() {
     QCOMPARE(control<QLineEdit>(f, "LabeledEdit3")->text(), QStringLiteral("1.235E4"));
     for (const char* name : {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3"})
         QVERIFY(!control<QLineEdit>(f, name)->isEnabled());
+    QCOMPARE(control<QLabel>(f, "DepthUnitLabel")->text(), QStringLiteral("Depths in m")); // the fixture well's
     QTableWidget* g = grid(f);
     QCOMPARE(cellText(g, 1, 2), QStringLiteral("2438.12"));
     QCOMPARE(cellText(g, 4, 2), QStringLiteral("12.3457"));

@@ -98,6 +98,12 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("2D PDF generation"));
         QCOMPARE(dialog->size(), QSize(325, 554));
         QCOMPARE(dialog->minimumHeight(), 250);
+        dialog->show(); // laid out as a user sees it: no field or label is cut
+        for (int n = 1; n <= 6; ++n) {
+            QVERIFY2(field(n)->height() >= field(n)->sizeHint().height(), qPrintable(label(n)->text()));
+            QVERIFY2(label(n)->height() >= label(n)->sizeHint().height(), qPrintable(label(n)->text()));
+        }
+        dialog->hide();
         QCOMPARE(fieldTexts(), QStringList({"0", "45", "46", "0", "0", "0"}));
         QCOMPARE(label(1)->text(), QStringLiteral("Min. angle"));
         QVERIFY(!field(1)->isEnabled() && !field(2)->isEnabled() && !field(3)->isEnabled());

@@ -54,7 +54,11 @@ void SettingsDialogTest::startState() {
     auto* settings = qobject_cast<SettingsDialog*>(harness.session().window("Form3"));
     QVERIFY(settings);
     QCOMPARE(settings->windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(settings->size(), QSize(342, 500));
+    QCOMPARE(settings->width(), 342);
+    settings->show(); // laid out as a user sees it: no check box is cut
+    for (const QCheckBox* box : settings->findChildren<QCheckBox*>())
+        QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+    settings->hide();
     QVERIFY(settings->isHidden());
     QVERIFY(!settings->isModal());
     QCOMPARE(settings->cell(1, 0), QStringLiteral("Min"));

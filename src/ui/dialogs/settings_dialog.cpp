@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,7 +35,6 @@ QGroupBox* group(const QString& name, const QString& title, QWidget* parent) {
 SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Settings"));
-    setFixedSize(342, 500);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("BitBtn1"));
@@ -59,6 +59,8 @@ SettingsDialog::SettingsDialog(Prompts& prompts, QWidget* parent) : QDialog(pare
     const SettingsValue defaults;
     avoClassesOn_->setChecked(defaults.avoClassesShown);
     trendSlope_->setText(formatNumber(defaults.trendSlope, kRangeDigits));
+    // A fixed border, as tall as its contents need so that no label is cut.
+    setFixedSize(QSize(342, 500).expandedTo(QSize(342, sizeHint().height())));
 }
 
 QWidget* SettingsDialog::createRangeGroup() {
@@ -95,12 +97,15 @@ QWidget* SettingsDialog::createChartGroup() {
 QWidget* SettingsDialog::createApproximationGroup() {
     QGroupBox* box = group(QStringLiteral("GroupBoxApproximations"),
                            QStringLiteral("Approximations over the current Rpp (dashed)"), this);
-    auto* layout = new QHBoxLayout(box);
+    // Two to a row: three titles side by side do not fit the dialog's width.
+    auto* layout = new QGridLayout(box);
+    int placed = 0;
     for (Approximation kind : AllApproximations()) {
         auto* tick = new QCheckBox(QString::fromUtf8(ApproximationTitle(kind)), box);
         tick->setObjectName(QStringLiteral("CheckBoxApprox_%1").arg(QString::fromUtf8(ApproximationKey(kind))));
         approximations_[static_cast<int>(kind)] = tick;
-        layout->addWidget(tick);
+        layout->addWidget(tick, placed / 2, placed % 2);
+        ++placed;
     }
     return box;
 }

@@ -489,11 +489,16 @@ QMenu* InterfaceController::contextMenuFor(const QModelIndex& index) {
 QMenu* InterfaceController::runMenu(int run, QMenu* menu) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString title = QString::fromStdString(command::RunTitle(run));
+    const std::vector<int> records = workspace().RunRecords(run);
+    const auto shownCount =
+        std::count_if(records.begin(), records.end(), [this](int k) { return workspace().Interfaces.state(k).shown; });
     for (const bool shown : {false, true}) {
         QAction* action = menu->addAction((shown ? QStringLiteral("Show ") : QStringLiteral("Hide ")) + title);
         connect(action, &QAction::triggered, this, [this, run, shown] { setRunShown(run, shown); });
         action->setObjectName(shown ? QStringLiteral("ShowRunAction") : QStringLiteral("HideRunAction"));
-        action->setEnabled(!busy_);
+        // Offered only where it would change something: Show while any is hidden, Hide while any is shown.
+        const bool changes = shown ? shownCount < static_cast<long>(records.size()) : shownCount > 0;
+        action->setEnabled(!busy_ && changes);
     }
     return menu;
 }

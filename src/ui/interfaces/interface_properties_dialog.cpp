@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "core/base/error.h"
+#include "core/base/length_unit.h"
 #include "core/rock/interface_rules.h"
 #include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
@@ -73,6 +74,10 @@ void InterfacePropertiesDialog::buildLayout() {
     lowerBase_ =
         labeledEdit(geometry, geometryLayout, 2, QStringLiteral("LabeledEdit3"), QStringLiteral("Base of Refl."));
     for (QLineEdit* edit : {upperTop_, marker_, lowerBase_}) edit->setEnabled(false);
+    // The depths are the interface's own, in the unit of the well it was picked on.
+    depthUnit_ = new QLabel(geometry);
+    depthUnit_->setObjectName(QStringLiteral("DepthUnitLabel"));
+    geometryLayout->addWidget(depthUnit_, 3, 0, 1, 2);
 
     auto* layers = new QGroupBox(QStringLiteral("Layer properties"), this);
     layers->setObjectName(QStringLiteral("GroupBox2"));
@@ -164,6 +169,9 @@ void InterfacePropertiesDialog::fill(const ReflAttr& record, const RecordState& 
     upperTop_->setText(formatNumber(record.UpperTop, kDepthDigits));
     marker_->setText(formatNumber(record.Marker, kDepthDigits));
     lowerBase_->setText(formatNumber(record.LowerBase, kDepthDigits));
+    const QString unit = QString::fromUtf8(LengthUnitKey(record.DepthUnit));
+    depthUnit_->setText(unit.isEmpty() ? QStringLiteral("Depths in the unit of the well they were picked on")
+                                       : QStringLiteral("Depths in %1").arg(unit));
     fillGrid(record);
     name_->setText(QString::fromStdString(record.Name));
 }

@@ -11,6 +11,7 @@
 #include "core/workspace/dialog_values.h"
 #include "ui/interfaces/interface_controller.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -63,6 +64,7 @@ private:
     int bound_ = -1;
 
     QLineEdit* upperTop_ = nullptr;         // LabeledEdit1
+    QLabel* depthUnit_ = nullptr;           // the unit of the three depths
     QLineEdit* marker_ = nullptr;           // LabeledEdit2
     QLineEdit* lowerBase_ = nullptr;        // LabeledEdit3
     QTableWidget* grid_ = nullptr;          // StringGrid1

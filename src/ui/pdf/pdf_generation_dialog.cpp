@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -141,7 +142,6 @@ QWidget* PdfGenerationDialog::buildListsPanel() {
 
 QWidget* PdfGenerationDialog::buildSettingsPanel() {
     auto* panel = new QWidget(this);
-    panel->setFixedHeight(kSettingsPanelHeight);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -175,6 +175,8 @@ QWidget* PdfGenerationDialog::buildSettingsPanel() {
     layout->addLayout(buttons);
     connect(create, &QPushButton::clicked, this, &PdfGenerationDialog::createPdf);
     connect(cancel, &QPushButton::clicked, this, &QDialog::hide); // Esc hides as well (reject)
+    // Taller than its usual height where the fonts need it, so no field is cut.
+    panel->setFixedHeight(std::max(kSettingsPanelHeight, panel->sizeHint().height()));
     return panel;
 }
 
