@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/base/error.h"
+#include "core/rock/interface_rules.h"
 #include "core/workspace/commands/command.h"
 #include "core/workspace/interface_palette.h"
 #include "workspace_wells.h"
@@ -424,6 +425,17 @@ TEST(PercentilesTest, SeveralLevelsTakeTheirOwnColoursAndNames) {
     EXPECT_EQ(f.ws().Results.find(one)->colour, 0x123456u);
     EXPECT_EQ(f.doc.undoLabel(), "Calculate Mid");
     EXPECT_THROW(command::CalculatePercentiles(f.doc, {{"A"}, {}, "", 0, 1}), Error);
+}
+
+// A result's name must open again with the project: it obeys the name rule.
+TEST(PercentilesTest, ANameTheProjectCouldNotOpenIsRefusedAndAddsNothing) {
+    PickedDocument f;
+    command::AddInterface(f.doc, "A", 0, 1);
+    const std::size_t before = f.ws().Results.all().size();
+    EXPECT_THROW(command::CalculatePercentile(f.doc, {{"A"}, 50, std::string(kLongestName + 1, 'r'), 0, 1}), Error);
+    EXPECT_THROW(command::CalculatePercentile(f.doc, {{"A"}, 50, "\u03A9", 0, 1}), Error);
+    EXPECT_EQ(f.ws().Results.all().size(), before);
+    EXPECT_EQ(f.doc.undoLabel(), "Add Interface");
 }
 
 } // namespace

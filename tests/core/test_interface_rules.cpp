@@ -65,5 +65,53 @@ TEST(InterfaceName, MustNotBeEmpty) {
     EXPECT_NO_THROW(RequireInterfaceName(" A "));
 }
 
+// Characters are counted, not bytes: 256 euro signs are 768 bytes and fit.
+struct NameLengthCase {
+    const char* label;
+    std::string text;
+    bool accepted;
+};
+
+TEST(InterfaceName, IsAtMostTheLongestNameInCharacters) {
+    const std::string euro = "\u20AC";
+    auto repeat = [](const std::string& piece, std::size_t n) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text += piece;
+        return text;
+    };
+    const NameLengthCase cases[] = {
+        {"ascii at the bound", std::string(kLongestName, 'a'), true},
+        {"ascii one past", std::string(kLongestName + 1, 'a'), false},
+        {"euro signs at the bound", repeat(euro, kLongestName), true},
+        {"euro signs one past", repeat(euro, kLongestName + 1), false},
+    };
+    for (const NameLengthCase& c : cases) {
+        if (c.accepted) {
+            EXPECT_NO_THROW(RequireInterfaceName(c.text)) << c.label;
+            continue;
+        }
+        try {
+            RequireInterfaceName(c.text);
+            ADD_FAILURE() << c.label;
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), "Name: at most 256 characters; this one has 257") << c.label;
+        }
+    }
+}
+
+// A prefix leaves room for the realization numbers, up to five digits.
+TEST(RunPrefix, LeavesRoomForTheNumbers) {
+    EXPECT_NO_THROW(RequireRunPrefix(""));
+    EXPECT_NO_THROW(RequireRunPrefix(std::string(kLongestRunPrefix, 'p')));
+    EXPECT_NO_THROW(RequireInterfaceName(std::string(kLongestRunPrefix, 'p') + "50000"));
+    try {
+        RequireRunPrefix(std::string(kLongestRunPrefix + 1, 'p'));
+        ADD_FAILURE() << "a prefix one past the bound";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Curves name: at most 251 characters; this one has 252");
+    }
+    EXPECT_THROW(RequireRunPrefix("\u03A9"), Error);
+}
+
 } // namespace
 } // namespace brimel

@@ -14,6 +14,7 @@
 
 #include "core/base/error.h"
 #include "core/project/project_file.h"
+#include "core/rock/interface_rules.h"
 #include "core/wells/velocity.h"
 #include "workspace_wells.h"
 
@@ -317,6 +318,19 @@ TEST(ProjectFile, CoreToFileToCoreGivesBackEveryFieldBitForBit) {
     ExpectSameWorkspace(original, reopened);
     // The second save of what was opened is the same text.
     EXPECT_EQ(ProjectText(original), ProjectText(reopened));
+}
+
+// The longest names the windows take open again, in characters of three
+// UTF-8 bytes each.
+TEST(ProjectFile, TheLongestNamesOpenAgain) {
+    std::string euros;
+    for (std::size_t i = 0; i < kLongestRunPrefix; ++i) euros += "\u20AC";
+    Workspace original = RichWorkspace();
+    original.AddPickedInterface(euros + "12345", 0x00ff00, 1);
+    AddRun(original, 3, euros, 7, 0x808080);
+    original.Results.add(SomeResult(euros + "P5000"));
+    const Workspace reopened = ParseProject(ProjectText(original), "long.brimel");
+    ExpectSameWorkspace(original, reopened);
 }
 
 TEST(ProjectFile, AFailedLastUpdateComesBackAsItWas) {
@@ -638,17 +652,21 @@ const BrokenProject kBrokenProjects[] = {
      }),
      "well.curves[0]: no depth is present (every one is NaN or missing)"},
     // Limits applied while the text is read, before the rest is held.
-    {"name_past_cap", Edit([](Json& p) { p["interfaces"][0]["name"] = std::string(257, 'a'); }),
-     "interfaces[0].name: a text of 257 bytes, longer than the 256 it may have"},
-    {"prefix_past_cap", Edit([](Json& p) { p["runs"][1]["input"]["prefix"] = std::string(257, 'a'); }),
-     "runs[1].input.prefix: a text of 257 bytes, longer than the 256 it may have"},
+    {"name_past_cap", Edit([](Json& p) { p["interfaces"][0]["name"] = std::string(769, 'a'); }),
+     "interfaces[0].name: a text of 769 bytes, longer than the 768 it may have"},
+    {"name_one_character_too_long", Edit([](Json& p) { p["interfaces"][0]["name"] = std::string(257, 'a'); }),
+     "interfaces[0].name: Name: at most 256 characters; this one has 257"},
+    {"prefix_past_cap", Edit([](Json& p) { p["runs"][1]["input"]["prefix"] = std::string(769, 'a'); }),
+     "runs[1].input.prefix: a text of 769 bytes, longer than the 768 it may have"},
+    {"prefix_one_character_too_long", Edit([](Json& p) { p["runs"][1]["input"]["prefix"] = std::string(252, 'a'); }),
+     "runs[1].input.prefix: Curves name: at most 251 characters; this one has 252"},
     {"depth_unit_past_cap", Edit([](Json& p) { p["well"]["depthUnit"] = std::string(4097, 'm'); }),
      "well.depthUnit: a text of 4097 bytes, longer than the 4096 it may have"},
     {"depth_unit_never_read_whole", Edit([](Json& p) { p["well"]["depthUnit"] = std::string(6 * 4096 + 1, 'm'); }),
      "well.depthUnit: a text of more than 24576 bytes, longer than the 4096 it may have"},
     {"list_item_never_read_whole",
      Edit([](Json& p) { p["forms"]["pdf"]["lists"]["selected"][1] = std::string(30000, 'x'); }),
-     "forms.pdf.lists.selected[1]: a text of more than 24576 bytes, longer than the 256 it may have"},
+     "forms.pdf.lists.selected[1]: a text of more than 24576 bytes, longer than the 768 it may have"},
     {"key_never_read_whole", Edit([](Json& p) { p["forms"]["pdf"]["fields"][std::string(30000, 'k')] = "1"; }),
      "forms.pdf.fields: a key: a text of more than 24576 bytes, longer than the 4096 it may have"},
     {"key_past_cap", Edit([](Json& p) { p["forms"]["pdf"]["fields"][std::string(4097, 'k')] = "1"; }),

@@ -6,15 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/rock/interface_rules.h"
 #include "core/rock/interface_store.h"
 #include "core/stochastic/percentile_curve.h"
 
 namespace brimel {
 
 struct ProjectLimits {
-    // Bytes of a name (interface, result, run prefix): far more than a list
-    // or a legend can show.
-    std::size_t longestName = 256;
+    // Bytes of a name (interface, result, run prefix): kLongestName
+    // characters, each at most 3 bytes in UTF-8 (Windows-1252's euro sign is).
+    std::size_t longestName = 3 * kLongestName;
     // Bytes of any other text or key: the longest path Linux takes (4096)
     // holds any well path, unit, curve header or note a reader writes.
     std::size_t longestText = 4096;

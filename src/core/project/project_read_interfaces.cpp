@@ -34,7 +34,7 @@ std::string NameOf(const JsonField& field) {
 // A run's prefix may be empty: its realizations are then named "1", "2" ...
 std::string PrefixOf(const JsonField& field) {
     std::string prefix = field.text();
-    Obey(field, [&prefix] { RequireWindows1252Name(prefix); });
+    Obey(field, [&prefix] { RequireRunPrefix(prefix); });
     return prefix;
 }
 

@@ -30,10 +30,34 @@ void RequireLineWidth(int width) {
     if (width < kMinLineWidth || width > kMaxLineWidth) FailWidth(std::to_string(width));
 }
 
+namespace {
+
+// Characters, not bytes: a name is UTF-8, and the user counts what is shown.
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+void RequireLength(const std::string& text, std::size_t longest, const std::string& field) {
+    const std::size_t length = CharacterCount(text);
+    if (length > longest)
+        throw Error(field + ": at most " + std::to_string(longest) + " characters; this one has " +
+                    std::to_string(length));
+}
+
+} // namespace
+
 void RequireInterfaceName(const std::string& name) {
     if (name.find_first_not_of(" \t") == std::string::npos)
         throw Error("Name: an interface needs a name; this one is empty");
+    RequireLength(name, kLongestName, "Name");
     RequireWindows1252Name(name);
+}
+
+void RequireRunPrefix(const std::string& prefix) {
+    RequireLength(prefix, kLongestRunPrefix, "Curves name");
+    RequireWindows1252Name(prefix);
 }
 
 } // namespace brimel

@@ -6,6 +6,7 @@
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/base/windows1252.h"
+#include "core/rock/interface_rules.h"
 #include "core/rock/rpp_batch.h"
 #include "core/stochastic/multinormal.h"
 
@@ -55,6 +56,7 @@ std::optional<std::string> CheckInput(const SimulationInput& input) {
         return "Nothing to simulate: the number of realizations is " + std::to_string(input.count) + ".";
     try { // the realizations' names go into the exported files
         EncodeWindows1252(input.prefix, "Curves name \"" + input.prefix + "\"");
+        RequireRunPrefix(input.prefix); // its length: the realizations' names must open again
     } catch (const Error& refusal) {
         return std::string(refusal.what());
     }

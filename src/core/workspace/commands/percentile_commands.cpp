@@ -4,6 +4,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/rock/interface_rules.h"
 #include "core/stochastic/percentile.h"
 #include "core/workspace/interface_palette.h"
 #include "core/workspace/internal/command_step.h"
@@ -79,6 +80,7 @@ int CalculatePercentile(Document& document, const PercentileOrder& order) {
 std::vector<int> CalculatePercentiles(Document& document, const PercentileSetOrder& order) {
     if (order.levels.empty()) throw Error("P: tick a level or type one");
     std::vector<PercentileResult> results = ComputeResults(document.workspace().Interfaces, order);
+    for (const PercentileResult& result : results) RequireInterfaceName(result.name); // a project must open again
     const std::string label = results.size() == 1 ? "Calculate " + results.front().name
                                                   : "Calculate " + LevelList(order.levels) + " of " +
                                                         std::to_string(results.front().interfaceCount);
