@@ -290,6 +290,7 @@ std::string Workspace::CurveListText(int index) const {
 
 std::vector<std::string> Workspace::CurveListTexts() const {
     std::vector<std::string> texts;
+    texts.reserve(CurveNames.size());
     for (int i = 0; i < static_cast<int>(CurveNames.size()); ++i) texts.push_back(CurveListText(i));
     return texts;
 }

@@ -86,6 +86,7 @@ std::vector<int> CalculatePercentiles(Document& document, const PercentileSetOrd
                                                         std::to_string(results.front().interfaceCount);
     return InStep(document, label, ChangeResults, [&](Workspace& workspace) {
         std::vector<int> ids;
+        ids.reserve(results.size());
         for (PercentileResult& result : results) ids.push_back(workspace.Results.add(std::move(result)));
         return ids;
     });
