@@ -1,4 +1,4 @@
-// The depth curve a well must have for picks: present, one way, not constant.
+// The depth curve a well must have for picks: present, finite, not constant.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,9 +39,9 @@ const DepthCase kDepthCases[] = {
     {"gaps_of_nan_and_missing", {kNaN, 1000, -999.25, 1001, kNaN}, true, std::nullopt, ""},
     {"one_sample", {1000}, true, std::nullopt, ""},
     {"empty", {}, true, std::nullopt, ""},
-    {"turns_back_up", {1000, 1001, 1000.5}, false, 2, "the depth 1000.5 turns back after 1001 (sample 1)"},
-    {"turns_back_down", {1001, 1000, 1000.5}, false, 2, "the depth 1000.5 turns back after 1000 (sample 1)"},
-    {"turns_back_across_a_gap", {1000, 1001, kNaN, 1000.5}, false, 3, "the depth 1000.5 turns back after 1001"},
+    // A repeated section is read by the LAS reader, so it is kept here too.
+    {"turns_back_up", {1000, 1001, 1000.5}, true, std::nullopt, ""},
+    {"turns_back_down", {1001, 1000, 1000.5}, true, std::nullopt, ""},
     {"constant", {1000, 1000, 1000}, false, std::nullopt, "every depth is 1000: the depth curve is constant"},
     {"all_nan", {kNaN, kNaN}, false, std::nullopt, "no depth is present"},
     {"all_missing", {-999.25, -999.25}, false, std::nullopt, "no depth is present"},

@@ -146,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLas{"UnclosedCurveSection", "~V\n~C\n D\n X\n1 2\n",
                    "t.las: the curve section that begins on line 2 is not closed: no line beginning with "
                    "\"~A\", \"~P\" or \"~O\" follows it"},
-        RefusedLas{"OpendTectExport", "MD\tDT\n1\t2\n", "t.las: no curve section: no line begins with \"~C\""}),
+        RefusedLas{"OpendTectExport", "MD\tDT\n1\t2\n", "t.las: no curve section: no line begins with \"~C\""},
+        // Refused as a project holding the well would be, so a saved project opens again.
+        RefusedLas{"ConstantDepth", "~V\n~C\n D\n X\n~A\n7 5\n7 6\n",
+                   "t.las: the depth curve (the first column): every depth is 7: the depth curve is constant"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LasReader, UnclosedCurveSectionFileIsRefused) {
@@ -172,6 +175,19 @@ TEST(OpendTectReader, ReadsNamesRowsAndUndefinedValues) {
     EXPECT_EQ(data.curves[1], (brimel::TVector{100, -999.25, 101, 102, 103}));
     EXPECT_EQ(data.curves[2], (brimel::TVector{2.3, 2.31, -999.25, 2.33, 2.34}));
     EXPECT_EQ(data.curves[3], (brimel::TVector{80, 81, 82, -999.25, 84}));
+}
+
+// A depth that is the same throughout cannot place a pick; a repeated
+// section can (the first match), and a saved project opens with either rule.
+TEST(OpendTectReader, RefusesAConstantDepthAndKeepsARepeatedSection) {
+    try {
+        ParseOpendTectText("MD\tV\n4\t9\n4\t8\n", "t.dat");
+        ADD_FAILURE() << "a constant depth was read";
+    } catch (const brimel::Error& e) {
+        EXPECT_STREQ(e.what(),
+                     "t.dat: the depth curve (the first column): every depth is 4: the depth curve is constant");
+    }
+    EXPECT_EQ(ParseOpendTectText("MD\tV\n1\t9\n3\t9\n2\t9\n", "t.dat").curves[0], (brimel::TVector{1, 3, 2}));
 }
 
 TEST(OpendTectReader, UndefinedRangeIsNarrow) {

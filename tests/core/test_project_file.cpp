@@ -637,8 +637,6 @@ const BrokenProject kBrokenProjects[] = {
          p["chosen"]["flags"][1] = true;
      }),
      "chosen.flags[1]: chosen, but no curve is chosen for it in chosen.curves"},
-    {"depth_turns_back", Edit([](Json& p) { p["well"]["curves"][0][5] = p["well"]["curves"][0][3]; }),
-     "well.curves[0][5]: the depth "},
     {"depth_constant", Edit([](Json& p) {
          for (Json& depth : p["well"]["curves"][0]) depth = 1000;
      }),
@@ -819,6 +817,15 @@ TEST(ProjectFile, AWellWhoseDepthRunsUpwardOpens) {
 
 INSTANTIATE_TEST_SUITE_P(Projects, BrokenProjectTest, ::testing::ValuesIn(kBrokenProjects),
                          [](const ::testing::TestParamInfo<BrokenProject>& test) { return test.param.name; });
+
+// A well whose depths repeat a section is read from LAS (a splice, or rows
+// repeated), so a project holding it opens again.
+TEST(ProjectFile, AWellWhoseDepthsRepeatASectionOpensAgain) {
+    const std::string text = Edited(GoodText(), [](Json& p) { p["well"]["curves"][0][5] = p["well"]["curves"][0][3]; });
+    const Workspace reopened = ParseProject(text, "repeated.brimel");
+    const Json saved = Json::parse(text);
+    EXPECT_EQ(reopened.LogCurves[0][5], saved["well"]["curves"][0][5].get<double>());
+}
 
 } // namespace
 

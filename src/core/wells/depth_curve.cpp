@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/error.h"
 #include "core/base/format.h"
 
 namespace brimel {
@@ -25,25 +26,26 @@ DepthFault AtSample(std::size_t sample, std::string what) {
 std::optional<DepthFault> FindDepthFault(const TVector& depth) {
     if (depth.empty()) return std::nullopt;
     std::size_t first = depth.size(), last = 0;
-    int direction = 0; // +1 downward (increasing), -1 upward, 0 not yet known
+    bool varies = false;
     for (std::size_t i = 0; i < depth.size(); ++i) {
         if (!Present(depth[i])) continue;
         if (!std::isfinite(depth[i])) return AtSample(i, Depth(depth[i]) + " is not a finite depth");
-        if (first == depth.size()) {
-            first = last = i;
-            continue;
-        }
-        const int step = depth[i] > depth[last] ? 1 : depth[i] < depth[last] ? -1 : 0;
-        if (direction == 0) direction = step;
-        if (step != 0 && step != direction)
-            return AtSample(i, "the depth " + Depth(depth[i]) + " turns back after " + Depth(depth[last]) +
-                                   " (sample " + std::to_string(last) + "); the depths must run one way");
+        if (first == depth.size()) first = i;
+        varies = varies || depth[i] != depth[first];
         last = i;
     }
     if (first == depth.size()) return DepthFault{std::nullopt, "no depth is present (every one is NaN or missing)"};
-    if (first != last && direction == 0)
+    if (first != last && !varies)
         return DepthFault{std::nullopt, "every depth is " + Depth(depth[first]) + ": the depth curve is constant"};
     return std::nullopt;
+}
+
+void RequireSoundDepth(const LogData& data, const std::string& fileName) {
+    if (data.curves.empty()) return;
+    const std::optional<DepthFault> fault = FindDepthFault(data.curves.front());
+    if (!fault) return;
+    // The depths name the place: rows without a depth may have been left out.
+    throw Error(fileName + ": the depth curve (the first column): " + fault->what);
 }
 
 } // namespace brimel

@@ -1,8 +1,9 @@
 #pragma once
 // What a depth curve must be for picks to mean anything: some depth present,
-// and the present depths running one way. A LAS file may run upward (a
-// negative STEP); the pick lookup mirrors its rule for it, so either way is
-// kept as the file gave it.
+// finite, and not one depth throughout. A LAS file may run upward (a negative
+// STEP) or repeat a section (a splice, or a file built by repeating rows):
+// the readers take those and the pick lookup takes the first match, so they
+// are kept as the file gave them.
 #include <optional>
 #include <string>
 
@@ -16,8 +17,12 @@ struct DepthFault {
 };
 
 // Nothing when `depth` is empty or sound. A depth that is NaN or the missing
-// value is skipped; an infinite one, a constant curve, one that turns back
-// and one with no depth present are faults.
+// value is skipped; an infinite one, a constant curve and one with no depth
+// present are faults.
 std::optional<DepthFault> FindDepthFault(const TVector& depth);
+
+// A well file read whole is refused as a project holding it would be: throws
+// Error naming the file and the fault.
+void RequireSoundDepth(const LogData& data, const std::string& fileName);
 
 } // namespace brimel

@@ -9,6 +9,7 @@
 #include "core/base/error.h"
 #include "core/text/log_text.h"
 #include "core/text/text_encoding.h"
+#include "core/wells/depth_curve.h"
 #include "core/wells/internal/las_columns.h"
 #include "core/wells/internal/las_decimal.h"
 #include "core/wells/internal/las_fields.h"
@@ -250,6 +251,7 @@ LogData ParseLasText(std::string_view bytes, const std::string& fileName, LoadCo
     }
     columns.addNotes(data.notes);
     LeaveOutRowsWithoutDepth(data, columns.firstMissingLine(indexColumn), fileName);
+    RequireSoundDepth(data, fileName); // a project holding it must open again
     PollLoad(control, text.size(), text.size());
     return data;
 }

@@ -8,6 +8,7 @@
 #include "core/base/numbers.h"
 #include "core/text/log_text.h"
 #include "core/text/text_encoding.h"
+#include "core/wells/depth_curve.h"
 #include "core/wells/load_control.h"
 #include "core/wells/log_file.h"
 
@@ -126,6 +127,7 @@ LogData ParseOpendTectText(std::string_view bytes, const std::string& fileName, 
         ReadRow(line, static_cast<int>(cursor.lineIndex() + 1), data.names, fileName, data.curves);
     }
     if (data.curves[0].empty()) throw Error(fileName + ": no data row after the line of curve names");
+    RequireSoundDepth(data, fileName); // a project holding it must open again
     PollLoad(control, text.size(), text.size());
     return data;
 }
