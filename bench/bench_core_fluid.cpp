@@ -7,7 +7,7 @@
 
 #include "core/fluid/log_substitution.h"
 #include "core/wells/log_file.h"
-#include "core/workspace/saturation_sweep.h"
+#include "core/rockphysics/saturation_sweep.h"
 #include "core/workspace/well_substitution.h"
 #include "core/workspace/workspace.h"
 

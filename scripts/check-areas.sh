@@ -14,8 +14,9 @@ declare -A allowed=(
   [stochastic]="base rock stochastic"
   [fluid]="base fluid"
   [seismic]="base rock seismic"
-  [workspace]="base text wells rock stochastic fluid seismic segy workspace"
-  [project]="base text wells rock stochastic fluid seismic segy workspace project"
+  [rockphysics]="base fluid rock rockphysics"
+  [workspace]="base text wells rock stochastic fluid seismic segy rockphysics workspace"
+  [project]="base text wells rock stochastic fluid seismic segy rockphysics workspace project"
   [segy]="base segy"
 )
 

@@ -2,7 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/fluid/gassmann.h"
-#include "core/workspace/saturation_sweep.h"
+#include "core/rockphysics/saturation_sweep.h"
 
 namespace {
 

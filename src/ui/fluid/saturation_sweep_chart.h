@@ -4,7 +4,7 @@
 // against target Sw, Wood's law solid and the patchy law dashed.
 #include <QWidget>
 
-#include "core/workspace/saturation_sweep.h"
+#include "core/rockphysics/saturation_sweep.h"
 
 class QCustomPlot;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "core/workspace/saturation_sweep.h"
+#include "core/rockphysics/saturation_sweep.h"
 
 #include <cctype>
 #include <string>
