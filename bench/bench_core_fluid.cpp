@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "core/fluid/log_substitution.h"
-#include "core/wells/log_file.h"
 #include "core/rockphysics/saturation_sweep.h"
+#include "core/wells/log_file.h"
 #include "core/workspace/well_substitution.h"
 #include "core/workspace/workspace.h"
 

@@ -39,7 +39,7 @@ void BM_SweepChartRedrawAfterPickChange(benchmark::State& state) {
     brimel::ui::FluidSubstitutionWindow* fluid = prepare(session);
     if (!fluid) return state.SkipWithError("the example's gas sand gave no sweep");
     for (auto _ : state) {
-        fluid->workspaceChanged(brimel::ChangePicks, nullptr);
+        fluid->workspaceChanged(brimel::WorkspaceChange{brimel::ChangePicks, nullptr, {}, {}});
         QApplication::processEvents(); // paints the charts
     }
 }

@@ -27,7 +27,6 @@
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/main/main_window.h"
-#include "ui/session/interface_session_wiring.h"
 #include "ui/session/session.h"
 
 using namespace brimel;
@@ -47,11 +46,7 @@ public:
         prompts_ = prompts.get();
         session_ = std::make_unique<Session>(std::move(prompts));
         MainWindow& main = *session_->mainWindow();
-        controller_ = InterfaceController::of(&main);
-        if (!controller_) { // the session does not make one yet
-            own_ = createInterfaceController(main);
-            controller_ = own_.get();
-        }
+        controller_ = session_->interfaces();
         properties_ = qobject_cast<InterfacePropertiesDialog*>(session_->window(QStringLiteral("Form2")));
         probabilistic_ = qobject_cast<ProbabilisticModelDialog*>(session_->window(QStringLiteral("Form5")));
         if (!properties_ || !probabilistic_) {
@@ -81,7 +76,6 @@ public:
         deleteAll(); // the dialogs keep their texts; the runs start from an empty list
         QApplication::processEvents();
     }
-    ~Study() { own_.reset(); }
 
     InterfaceListView* list() const { return session_->mainWindow()->interfaceListPanel()->interfaceList(); }
     QCustomPlot* rppChart() const { return session_->mainWindow()->resultCharts()->rppChart(); }
@@ -101,7 +95,6 @@ public:
 private:
     brimel::bench::BenchPrompts* prompts_ = nullptr;
     std::unique_ptr<Session> session_;
-    std::unique_ptr<InterfaceController> own_;
     InterfaceController* controller_ = nullptr;
     InterfacePropertiesDialog* properties_ = nullptr;
     ProbabilisticModelDialog* probabilistic_ = nullptr;

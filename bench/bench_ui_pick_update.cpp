@@ -85,9 +85,10 @@ BENCHMARK(BM_PickLineDragMove)->Unit(benchmark::kMillisecond);
 
 // 10,000 realizations of the picked interface drawn on both result charts,
 // the intercept/gradient tab shown as well so that both are redrawn.
-bool drawRealizations(brimel::ui::MainWindow& window) {
+bool drawRealizations(brimel::ui::Session& session) {
+    brimel::ui::MainWindow& window = *session.mainWindow();
     window.updatePicks({2240, 2250, 2260});
-    auto* interfaces = brimel::ui::InterfaceController::of(&window);
+    brimel::ui::InterfaceController* interfaces = session.interfaces();
     if (!interfaces) return false;
     const brimel::LayerStats& stats = window.workspace().CurrentLayerStats;
     brimel::SimulationInput input;
@@ -110,7 +111,7 @@ void BM_PickUpdateWith10000Drawn(benchmark::State& state) {
     brimel::ui::Session session(std::make_unique<brimel::bench::BenchPrompts>());
     if (!prepare(session)) return state.SkipWithError("the example well is not ready");
     brimel::ui::MainWindow& window = *session.mainWindow();
-    if (!drawRealizations(window)) return state.SkipWithError("the realizations were not drawn");
+    if (!drawRealizations(session)) return state.SkipWithError("the realizations were not drawn");
     const brimel::Picks picks[2] = {{2240, 2250, 2260}, {2238, 2252, 2266}};
     int turn = 0;
     for (auto _ : state) {
@@ -126,7 +127,7 @@ void BM_PickUpdateWith10000DrawnWholeReplot(benchmark::State& state) {
     brimel::ui::Session session(std::make_unique<brimel::bench::BenchPrompts>());
     if (!prepare(session)) return state.SkipWithError("the example well is not ready");
     brimel::ui::MainWindow& window = *session.mainWindow();
-    if (!drawRealizations(window)) return state.SkipWithError("the realizations were not drawn");
+    if (!drawRealizations(session)) return state.SkipWithError("the realizations were not drawn");
     const brimel::Picks picks[2] = {{2240, 2250, 2260}, {2238, 2252, 2266}};
     int turn = 0;
     for (auto _ : state) {

@@ -44,7 +44,7 @@ void BM_SyntheticPageRedrawAfterPickChange(benchmark::State& state) {
     if (!prepare(session)) return state.SkipWithError("the example project did not open with the page shown");
     brimel::ui::SyntheticPage& page = *session.mainWindow()->syntheticPage();
     for (auto _ : state) {
-        page.workspaceChanged(brimel::ChangePicks, nullptr);
+        page.workspaceChanged(brimel::WorkspaceChange{brimel::ChangePicks, nullptr, {}, {}});
         QApplication::processEvents();
     }
 }

@@ -14,7 +14,7 @@ declare -A allowed=(
   [stochastic]="base rock stochastic"
   [fluid]="base fluid"
   [seismic]="base rock seismic"
-  [rockphysics]="base fluid rock rockphysics"
+  [rockphysics]="base text wells fluid rock rockphysics"
   [workspace]="base text wells rock stochastic fluid seismic segy rockphysics workspace"
   [project]="base text wells rock stochastic fluid seismic segy rockphysics workspace project"
   [segy]="base segy"
@@ -29,17 +29,25 @@ for dir in src/core/*/; do
   done < <(grep -rnoE '#include "core/[a-z_]+/' "$dir" | sed -E 's|#include "core/([a-z_]+)/|\1|')
 done
 
-# internal/ headers from outside their area
+# internal/ headers from outside their area (the build refuses them too). Tests
+# and benchmarks may open a step to set a state up, as commands do.
 while IFS=: read -r file line text; do
   owner=$(sed -E 's|.*core/([a-z_]+)/internal/.*|\1|' <<<"$text")
-  [[ "$file" == src/core/"$owner"/* ]] || { echo "$file:$line: includes a header internal to $owner"; status=1; }
+  [[ "$file" == src/core/"$owner"/* ]] && continue
+  [[ "$file" =~ ^(tests|bench)/ && "$text" == *'"core/workspace/internal/command_step.h"'* ]] && continue
+  echo "$file:$line: includes a header internal to $owner"
+  status=1
 done < <(grep -rnE '#include "core/[a-z_]+/internal/' src tests bench examples || true)
 
-# Windows change the work through the commands alone, never in a step of their own.
+# Windows and the batch program change the work through the commands alone,
+# never in a step of their own nor on a workspace of their own.
 while IFS= read -r hit; do
-  echo "$hit: a window opens an undo step; call a command (src/core/workspace/commands) instead"
+  echo "$hit: opens an undo step or writes a workspace; call a command (src/core/workspace/commands) instead"
   status=1
-done < <(grep -rnE 'Document::Step|InStep\(|OutsideHistory\(' src/ui src/app || true)
+done < <({
+  grep -rnE 'Document::Step|StepOpener|InStep\(|OutsideHistory\(|Workspace [a-zA-Z_]+;' src/ui src/app src/cli
+  grep -rnE '[^a-zA-Z_]Workspace ?&' src/ui src/app src/cli | grep -vE 'const Workspace ?&'
+} || true)
 
 [ -n "$(find src/core -maxdepth 1 -name '*.cpp')" ] && { echo "src/core: a .cpp outside every area"; status=1; }
 exit $status

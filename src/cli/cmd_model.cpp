@@ -1,5 +1,5 @@
 // brimel-cli model: the interface picked at three depths of a log, computed by
-// the same workspace update the main window runs after a drag.
+// the same commands the main window runs for a load, curve choice and drag.
 #include <array>
 #include <optional>
 
@@ -9,7 +9,7 @@
 #include "cli/output.h"
 #include "cli/well_options.h"
 #include "core/project/project_file.h"
-#include "core/workspace/workspace.h"
+#include "core/workspace/commands/command.h"
 
 namespace brimel::cli {
 
@@ -102,10 +102,10 @@ void WriteModel(JsonWriter& json, const PickModel& m) {
 // first colour of its palette, width 1.
 constexpr std::uint32_t kFirstInterfaceColour = 0x1f77b4;
 
-void SaveModelProject(Workspace& ws, const ParsedArgs& args) {
+void SaveModelProject(Document& document, const ParsedArgs& args) {
     const std::string name = args.get("--name").value_or("Interface 1");
-    ws.AddPickedInterface(name, kFirstInterfaceColour, 1);
-    SaveProject(ws, args.require("--save-project"));
+    command::AddInterface(document, name, kFirstInterfaceColour, 1);
+    SaveProject(document.workspace(), args.require("--save-project"));
 }
 
 } // namespace
@@ -135,10 +135,11 @@ int RunModel(const std::vector<std::string>& args) {
     picks.Marker = ParseNumberArg("--marker", parsed.require("--marker"));
     picks.LowerBase = ParseNumberArg("--base", parsed.require("--base"));
 
-    Workspace ws;
-    LoadWellWithChosenCurves(ws, parsed, path);
+    Document document;
+    LoadWellWithChosenCurves(document, parsed, path);
+    document.workspace().RequireReadyForUpdate();
 
-    const PickModel model = ws.UpdatePicks(picks);
+    const PickModel model = command::MovePicks(document, picks);
     JsonWriter json;
     WriteModel(json, model);
     PrintJson(json);
@@ -146,7 +147,7 @@ int RunModel(const std::vector<std::string>& args) {
         ReportError(*model.error);
         return 1;
     }
-    if (parsed.has("--save-project")) SaveModelProject(ws, parsed);
+    if (parsed.has("--save-project")) SaveModelProject(document, parsed);
     return 0;
 }
 

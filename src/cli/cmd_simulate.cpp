@@ -14,7 +14,7 @@
 #include "core/stochastic/multinormal.h"
 #include "core/stochastic/percentile.h"
 #include "core/stochastic/simulation.h"
-#include "core/workspace/workspace.h"
+#include "core/workspace/commands/command.h"
 
 namespace brimel::cli {
 
@@ -164,17 +164,17 @@ int RunSimulate(const std::vector<std::string>& args) {
     const auto seedText = parsed.get("--seed");
     const std::uint32_t seed = seedText ? ParseSeedArg("--seed", *seedText) : ClockSeed();
 
-    // The run goes into a workspace as the window's does, so that a project
-    // can keep it.
-    Workspace ws;
-    SimulationRun run(ws.Interfaces, input, seed);
-    if (run.result().refusal) {
-        ReportError(*run.result().refusal);
+    // The run goes into a document through the window's command, so that a
+    // project can keep it.
+    Document document;
+    command::RunInProgress run(document, input, seed, kRunColour);
+    if (run.refusal()) {
+        ReportError(*run.refusal());
         return 1;
     }
     run.drawNext(input.count);
-    const SimulationResult result = ws.CommitRun(run, kRunColour);
-    const InterfaceStore& store = ws.Interfaces;
+    const SimulationResult result = run.commit();
+    const InterfaceStore& store = document.workspace().Interfaces;
     const std::vector<int> records = RealizationRecords(result);
     std::optional<std::string> error = result.error;
     std::optional<std::vector<PercentileCurve>> percentiles;
@@ -182,7 +182,7 @@ int RunSimulate(const std::vector<std::string>& args) {
         try {
             WriteExports(store, records, exports);
             if (!levels.empty()) percentiles = PercentilesOf(result, levels);
-            if (const auto project = parsed.get("--save-project")) SaveProject(ws, *project);
+            if (const auto project = parsed.get("--save-project")) SaveProject(document.workspace(), *project);
         } catch (const Error& e) {
             error = e.what();
         }

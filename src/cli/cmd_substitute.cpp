@@ -9,6 +9,7 @@
 #include "cli/output.h"
 #include "cli/well_options.h"
 #include "core/fluid/log_substitution.h"
+#include "core/wells/curve_names.h"
 #include "core/wells/las_writer.h"
 #include "core/workspace/well_las_export.h"
 
@@ -75,9 +76,10 @@ void SetMineral(const Workspace& ws, const ParsedArgs& args, LogCurves& curves, 
 
 std::vector<LasCurve> WellWithSubstitution(const Workspace& ws, const LogSubstitution& result) {
     std::vector<LasCurve> curves = WellLasCurves(ws);
-    curves.push_back({"VP_FRM", "m/s", "Vp after fluid substitution", result.vp});
-    curves.push_back({"VS_FRM", "m/s", "Vs after fluid substitution", result.vs});
-    curves.push_back({"RHO_FRM", "g/cc", "density after fluid substitution", result.density});
+    const auto& names = SubstitutedCurveNames();
+    curves.push_back({names[0].mnemonic, "m/s", names[0].description, result.vp});
+    curves.push_back({names[1].mnemonic, "m/s", names[1].description, result.vs});
+    curves.push_back({names[2].mnemonic, "g/cc", names[2].description, result.density});
     return curves;
 }
 
@@ -138,8 +140,9 @@ int RunSubstitute(const std::vector<std::string>& args) {
     settings.fluidBefore = fluids.before;
     settings.fluidAfter = fluids.after;
 
-    Workspace ws;
-    LoadWellWithChosenCurves(ws, parsed, parsed.positional[0]);
+    Document document;
+    LoadWellWithChosenCurves(document, parsed, parsed.positional[0]);
+    const Workspace& ws = document.workspace();
     RequireVelocityUnits(ws, {"m/s"});
     LogCurves curves{ws.LogCurves[0],
                      ChosenCurve(ws, CurveRole::Vp),

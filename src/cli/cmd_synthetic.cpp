@@ -89,8 +89,9 @@ int RunSynthetic(const std::vector<std::string>& args) {
     const std::vector<int> angles = AnglesFromOption(parsed, "--angles");
     const Wavelet wavelet = WaveletFromOptions(parsed);
 
-    Workspace ws;
-    LoadWellWithChosenCurves(ws, parsed, path);
+    Document document;
+    LoadWellWithChosenCurves(document, parsed, path);
+    const Workspace& ws = document.workspace();
     RequireVelocityUnits(ws, VelocityUnitsForDepth(ws.DepthUnit));
     const LogSynthetic synthetic = LogSyntheticGather(ChosenLog(ws), top, base, wavelet, angles);
     if (const auto segyPath = parsed.get("--segy")) WriteSegy(*segyPath, synthetic.gather, wavelet.dt);

@@ -6,6 +6,7 @@
 
 #include "cli/log_format_option.h"
 #include "core/wells/velocity.h"
+#include "core/workspace/commands/command.h"
 
 namespace brimel::cli {
 
@@ -36,26 +37,26 @@ std::optional<VelocityUnitCode> UnitCodeOption(const ParsedArgs& args, const std
     return UnitCode(fromIndex, toIndex);
 }
 
-void ChooseRoleCurve(Workspace& ws, CurveRole role, const ParsedArgs& args, const std::string& option) {
+void ChooseRoleCurve(Document& document, CurveRole role, const ParsedArgs& args, const std::string& option) {
     const int index = ParseIntegerArg(option, args.require(option));
-    const int count = static_cast<int>(ws.CurveNames.size());
+    const int count = static_cast<int>(document.workspace().CurveNames.size());
     if (index < 0 || index >= count) {
         throw InputError(option + ": curve " + std::to_string(index) + " does not exist; the file has curves 0 to " +
                          std::to_string(count - 1));
     }
-    ws.ChooseCurve(role, index);
+    command::ChooseCurve(document, role, index);
 }
 
-void LoadWellWithChosenCurves(Workspace& ws, const ParsedArgs& args, const std::string& path) {
+void LoadWellWithChosenCurves(Document& document, const ParsedArgs& args, const std::string& path) {
     const LogFormat format = ChooseLogFormat(args, path);
     const std::optional<VelocityUnitCode> vpCode = UnitCodeOption(args, "--vp-unit");
     const std::optional<VelocityUnitCode> vsCode = UnitCodeOption(args, "--vs-unit");
-    ws.LoadLog(path, format);
-    if (vpCode) ws.ConvertOnNextChoice(CurveRole::Vp, *vpCode);
-    if (vsCode) ws.ConvertOnNextChoice(CurveRole::Vs, *vsCode);
-    ChooseRoleCurve(ws, CurveRole::Vp, args, "--vp");
-    ChooseRoleCurve(ws, CurveRole::Vs, args, "--vs");
-    ChooseRoleCurve(ws, CurveRole::Den, args, "--den");
+    command::LoadWell(document, path, LoadLogFile(path, format), format);
+    if (vpCode) command::ConvertOnNextChoice(document, CurveRole::Vp, *vpCode);
+    if (vsCode) command::ConvertOnNextChoice(document, CurveRole::Vs, *vsCode);
+    ChooseRoleCurve(document, CurveRole::Vp, args, "--vp");
+    ChooseRoleCurve(document, CurveRole::Vs, args, "--vs");
+    ChooseRoleCurve(document, CurveRole::Den, args, "--den");
 }
 
 void RequireVelocityUnits(const Workspace& ws, const std::vector<std::string>& accepted) {

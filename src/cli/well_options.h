@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/args.h"
-#include "core/workspace/workspace.h"
+#include "core/workspace/document.h"
 
 namespace brimel::cli {
 
@@ -15,11 +15,11 @@ namespace brimel::cli {
 std::optional<VelocityUnitCode> UnitCodeOption(const ParsedArgs& args, const std::string& option);
 
 // Chooses curve `option`'s index for `role`; an index the well lacks is bad input.
-void ChooseRoleCurve(Workspace& ws, CurveRole role, const ParsedArgs& args, const std::string& option);
+void ChooseRoleCurve(Document& document, CurveRole role, const ParsedArgs& args, const std::string& option);
 
 // Loads the well at `path`, applies --vp-unit and --vs-unit and chooses the
-// curves of --vp, --vs and --den, as the main window does.
-void LoadWellWithChosenCurves(Workspace& ws, const ParsedArgs& args, const std::string& path);
+// curves of --vp, --vs and --den, through the commands the main window runs.
+void LoadWellWithChosenCurves(Document& document, const ParsedArgs& args, const std::string& path);
 
 // Refuses (bad input naming the option) a Vp or Vs curve whose unit is known
 // and is not one of `accepted`, e.g. {"m/s"}, the first the one the message

@@ -20,7 +20,7 @@ namespace {
 // Counts what the observers were told.
 struct Listener : WorkspaceObserver {
     std::vector<unsigned> heard;
-    void workspaceChanged(unsigned changes, const Workspace*) override { heard.push_back(changes); }
+    void workspaceChanged(const WorkspaceChange& change) override { heard.push_back(change.flags); }
 };
 
 std::string TwoLayerWell() {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "core/workspace/document.h"
+// A test of the document itself opens its steps directly, as commands do.
+#include "core/workspace/internal/command_step.h"
 
 using namespace brimel;
 
@@ -19,14 +21,16 @@ ReflAttr Named(const std::string& name, double vp = 3000) {
 
 struct CountingObserver : WorkspaceObserver {
     int calls = 0, replaced = 0;
-    void workspaceChanged(unsigned, const Workspace* before) override {
+    RecordChanges records;
+    void workspaceChanged(const WorkspaceChange& change) override {
         ++calls;
-        if (before) ++replaced;
+        if (change.before) ++replaced;
+        records = change.records;
     }
 };
 
 void AddStep(Document& doc, const std::string& name) {
-    Document::Step step(doc, "Add " + name);
+    Document::Step step(doc, "Add " + name, command::StepOpener::Key());
     step.workspace().Interfaces.append(Named(name));
     step.commit(ChangeInterfaces);
 }
@@ -38,7 +42,7 @@ TEST(DocumentTest, UndoAndRedoRestoreWholeStates) {
     AddStep(doc, "A");
     AddStep(doc, "B");
     {
-        Document::Step step(doc, "Delete All Interfaces");
+        Document::Step step(doc, "Delete All Interfaces", command::StepOpener::Key());
         step.workspace().DeleteAllInterfaces();
         step.commit(ChangeInterfaces);
     }
@@ -71,7 +75,7 @@ TEST(DocumentTest, AStepLeftUncommittedPutsTheWorkspaceBack) {
     Document doc;
     AddStep(doc, "A");
     try {
-        Document::Step step(doc, "Add B");
+        Document::Step step(doc, "Add B", command::StepOpener::Key());
         step.workspace().Interfaces.append(Named("B"));
         throw std::runtime_error("a later part failed");
     } catch (const std::runtime_error&) {}
@@ -102,12 +106,12 @@ TEST(DocumentTest, ModifiedFollowsTheSavedState) {
 TEST(DocumentTest, MergedStepsUndoAsOne) {
     Document doc;
     {
-        Document::Step step(doc, "Settings");
+        Document::Step step(doc, "Settings", command::StepOpener::Key());
         step.workspace().Charts.AvoTrendSlope = -2;
         step.commitMerged(ChangeSettings);
     }
     {
-        Document::Step step(doc, "Settings");
+        Document::Step step(doc, "Settings", command::StepOpener::Key());
         step.workspace().Tracks.gridsVisible = true;
         step.commitMerged(ChangeSettings);
     }
@@ -121,7 +125,7 @@ TEST(DocumentTest, StepsAfterOtherStepsAreNotMerged) {
     Document doc;
     for (int i = 0; i < 2; ++i) {
         {
-            Document::Step step(doc, "Settings");
+            Document::Step step(doc, "Settings", command::StepOpener::Key());
             step.workspace().Charts.AvoTrendSlope = -2.0 - i;
             step.commitMerged(ChangeSettings);
         }
@@ -193,11 +197,11 @@ TEST_P(NestedStep, JoinsTheOpenStep) {
     Document doc;
     AddStep(doc, "A");
     {
-        Document::Step run(doc, "Run Probabilistic Model");
+        Document::Step run(doc, "Run Probabilistic Model", command::StepOpener::Key());
         run.workspace().Interfaces.append(Named("Prob_1"));
         EXPECT_FALSE(doc.canUndo()); // an undo now would be undone by the run's end
         {
-            Document::Step move(doc, "Move Picks");
+            Document::Step move(doc, "Move Picks", command::StepOpener::Key());
             move.workspace().CurrentPicks.Marker = 1234;
             if (merged)
                 move.commitMerged(ChangePicks);
@@ -224,9 +228,9 @@ TEST(DocumentTest, TakingBackAnOpenStepTellsWhatANestedOneShowed) {
     CountingObserver observer;
     doc.addObserver(&observer);
     {
-        Document::Step run(doc, "Run Probabilistic Model"); // cancelled: never committed
+        Document::Step run(doc, "Run Probabilistic Model", command::StepOpener::Key()); // cancelled: never committed
         run.workspace().Interfaces.append(Named("Prob_1"));
-        Document::Step move(doc, "Move Picks");
+        Document::Step move(doc, "Move Picks", command::StepOpener::Key());
         move.workspace().CurrentPicks.Marker = 1234;
         move.commit(ChangePicks);
     }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/base/error.h"
@@ -30,6 +32,13 @@ void Prepare(Document& document) {
     command::ChooseCurve(document, CurveRole::Vs, 2);
     command::ChooseCurve(document, CurveRole::Den, 3);
     command::MovePicks(document, kExamplePick);
+}
+
+std::string ReadFileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 FluidForm BrineToGas() {
@@ -127,6 +136,26 @@ TEST(FluidCommands, InterfacesOfThePickBeforeAndAfter) {
     EXPECT_DOUBLE_EQ(gas.CorrVpDenLower, manual.workspace().CurrentLayerStats.CorrVpDenLower);
 
     EXPECT_THROW(command::AddFluidInterfaces(document, BrineToGas(), "Gas sand"), Error); // names taken
+}
+
+// The substituted interface is measured on the same well: a well in feet
+// gives both records feet, so both draw at the same depths.
+TEST(FluidCommands, BothInterfacesKeepTheWellsDepthUnit) {
+    std::string text = ReadFileText(SandWell());
+    const std::size_t depthLine = text.find(" C0 .UNIT");
+    ASSERT_NE(depthLine, std::string::npos);
+    text.replace(depthLine, 9, " C0 .FT  ");
+    const std::string path = (Temp().path / "fluid-commands-feet.las").string();
+    std::ofstream(path, std::ios::binary) << text;
+
+    Document document;
+    command::LoadWell(document, path, LoadLasFile(path));
+    for (CurveRole role : {CurveRole::Vp, CurveRole::Vs, CurveRole::Den})
+        command::ChooseCurve(document, role, static_cast<int>(role) + 1);
+    command::MovePicks(document, kExamplePick);
+    const auto [first, second] = command::AddFluidInterfaces(document, BrineToGas(), "Gas sand");
+    EXPECT_EQ(document.workspace().Interfaces.record(first).DepthUnit, LengthUnit::Foot);
+    EXPECT_EQ(document.workspace().Interfaces.record(second).DepthUnit, LengthUnit::Foot);
 }
 
 TEST(FluidCommands, ProjectKeepsTheCurvesAndTheForm) {

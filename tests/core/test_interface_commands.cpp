@@ -19,9 +19,11 @@ namespace {
 struct CountingObserver : WorkspaceObserver {
     int calls = 0;
     unsigned last = 0;
-    void workspaceChanged(unsigned changes, const Workspace*) override {
+    RecordChanges records;
+    void workspaceChanged(const WorkspaceChange& change) override {
         ++calls;
-        last = changes;
+        last = change.flags;
+        records = change.records;
     }
 };
 
@@ -56,21 +58,35 @@ struct CommandCase {
     std::function<void(Document&)> run;
     std::string label;
     unsigned changes;
+    // The records the views are told of: added, removed, changed.
+    std::vector<int> added = {}, removed = {}, changed = {};
 };
 
 // Each fixture starts with interfaces "A" (0) and "B" (1).
 const CommandCase kCommands[] = {
-    {"Add", [](Document& d) { command::AddInterface(d, "C", 0x123456, 2); }, "Add Interface", ChangeInterfaces},
+    {"Add", [](Document& d) { command::AddInterface(d, "C", 0x123456, 2); }, "Add Interface", ChangeInterfaces, {2}},
     {"Edit",
      [](Document& d) {
          command::EditInterface(d, 1, {"B2", 0x00ff00, 3, d.workspace().Interfaces.record(1).means()});
      },
-     "Interface Properties", ChangeInterfaces},
-    {"DeleteSelected", [](Document& d) { command::DeleteSelectedInterfaces(d, {0}, {}); }, "Delete Selected Interfaces",
-     ChangeInterfaces | ChangeResults},
-    {"DeleteAll", [](Document& d) { command::DeleteAllInterfaces(d); }, "Delete All Interfaces",
-     ChangeInterfaces | ChangeResults},
-    {"Hide", [](Document& d) { command::SetInterfaceShown(d, 1, false); }, "Hide B", ChangeInterfaces},
+     "Interface Properties",
+     ChangeInterfaces,
+     {},
+     {},
+     {1}},
+    {"DeleteSelected",
+     [](Document& d) { command::DeleteSelectedInterfaces(d, {0}, {}); },
+     "Delete Selected Interfaces",
+     ChangeInterfaces | ChangeResults,
+     {},
+     {0}},
+    {"DeleteAll",
+     [](Document& d) { command::DeleteAllInterfaces(d); },
+     "Delete All Interfaces",
+     ChangeInterfaces | ChangeResults,
+     {},
+     {0, 1}},
+    {"Hide", [](Document& d) { command::SetInterfaceShown(d, 1, false); }, "Hide B", ChangeInterfaces, {}, {}, {1}},
     {"Percentiles",
      [](Document& d) {
          command::CalculatePercentiles(d, {{"A", "B"}, {10, 50, 90}, "", 0x00ffff, 1});
@@ -104,7 +120,17 @@ TEST_P(InterfaceCommandTest, IsOneStepThatUndoesWhole) {
     EXPECT_EQ(f.observer.calls, callsBefore + 1);
     EXPECT_EQ(f.observer.last, GetParam().changes);
     EXPECT_TRUE(f.doc.modified());
+    const auto expectRecords = [&f](const std::vector<int>& added, const std::vector<int>& removed) {
+        EXPECT_EQ(f.observer.records.added, added);
+        EXPECT_EQ(f.observer.records.removed, removed);
+        EXPECT_EQ(f.observer.records.changed, GetParam().changed);
+    };
+    expectRecords(GetParam().added, GetParam().removed);
 
+    f.doc.undo(); // the views hear the same records, the other way round
+    expectRecords(GetParam().removed, GetParam().added);
+    f.doc.redo();
+    expectRecords(GetParam().added, GetParam().removed);
     f.doc.undo();
     EXPECT_EQ(f.doc.undoLabel(), "Add Interface");
     EXPECT_EQ(f.ws().Interfaces.InterfaceCount(), before.Interfaces.InterfaceCount());

@@ -530,8 +530,7 @@ void MainWindowTest::closingWithInterfacesAsksFirst() {
     Workspace withRecords = harness.session().document().workspace();
     for (const char* name : {"A", "B"})
         withRecords.Interfaces.append(interfaceRecord(name, {2438, 1006, 2.25, 2600, 1700, 2.05}));
-    harness.session().document().replace(std::move(withRecords), std::string(), false); // saved as it is
-    if (unsaved) harness.window().document().changed(ChangeInterfaces);
+    harness.session().document().replace(std::move(withRecords), std::string(), unsaved);
     if (choice >= 0) harness.prompts().answerSaveChanges(static_cast<SaveChoice>(choice));
     if (choice == int(SaveChoice::Save)) harness.prompts().answerSaveFile(saved);
     QCOMPARE(harness.window().close(), closes);

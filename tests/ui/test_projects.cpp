@@ -17,6 +17,7 @@
 
 #include "core/project/project_file.h"
 #include "core/wells/log_file.h"
+#include "core/workspace/commands/run_commands.h"
 #include "core/workspace/document.h"
 #include "support/harness.h"
 #include "support/interface_fixture.h"
@@ -150,7 +151,11 @@ void ProjectsTest::openingOverUnsavedWorkAsksFirst() {
     QCOMPARE(f.listedNames(), QStringList({"Kept"}));
     QCOMPARE(f.prompts().questions(), QStringList({"Save changes to Untitled?"}));
 
-    Document::Step drawing(f.window().document(), "Run Probabilistic Model"); // as while a run is drawn
+    // A run being drawn keeps its step open until it ends.
+    command::RunInProgress drawing(f.window().document(),
+                                   f.window().document().workspace().CurrentPickSimulationInput(10), 1, 0xc0c0c0);
+    drawing.drawNext(10);
+    drawing.store();
     QVERIFY(!f.window().projects()->openProject(projectPath(folder)));
     QVERIFY(!f.window().projects()->saveAs()); // Cancel could still take the run back
     QCOMPARE(f.prompts().messages(), QStringList({"Wait until the realizations are drawn, then open the project.",

@@ -1,5 +1,7 @@
 #include "core/workspace/curve_picker.h"
 
+#include "core/wells/curve_names.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -78,13 +80,6 @@ const char* LabelOf(CurveRole role) {
 }
 
 } // namespace
-
-std::string MnemonicKey(const std::string& name) {
-    const size_t first = name.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const size_t end = name.find_first_of(". \t", first);
-    return Upper(name.substr(first, end == std::string::npos ? std::string::npos : end - first));
-}
 
 CurvePick FindCurvesByName(const std::vector<std::string>& names, const std::vector<std::string>& units) {
     CurvePick pick;

@@ -23,9 +23,6 @@ struct CurvePick {
     std::vector<CurveRole> missing; // roles no curve was found for
 };
 
-// The mnemonic of a curve's name line: " DTCO .US/F  : ..." -> "DTCO" (upper case).
-std::string MnemonicKey(const std::string& name);
-
 // The first curve in the order of the role's mnemonics (DT, DTC, DTCO, AC,
 // DTP, VP / DTS, DTSM, DTSH, VS / RHOB, RHOZ, DEN, ZDEN) whose unit Brimel
 // knows. Reads nothing but names and units.

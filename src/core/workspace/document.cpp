@@ -5,7 +5,23 @@
 
 namespace brimel {
 
-Document::Step::Step(Document& document, std::string label)
+namespace {
+
+// The account views hear: the records compared whenever interfaces changed.
+WorkspaceChange AccountOf(unsigned changes, const Workspace& before, const Workspace& now, bool replaced) {
+    WorkspaceChange change;
+    change.flags = changes;
+    change.before = replaced ? &before : nullptr;
+    if (changes & ChangeInterfaces) {
+        change.records = ChangedRecords(before.Interfaces, now.Interfaces);
+        change.previousInterfaces = before.Interfaces;
+    }
+    return change;
+}
+
+} // namespace
+
+Document::Step::Step(Document& document, std::string label, StepKey /*key*/)
     : document_(document), label_(std::move(label)), before_(document.workspace_), nested_(!document.open_.empty()) {
     document_.open_.push_back(this);
 }
@@ -20,20 +36,21 @@ Document::Step::~Step() {
     // Taking back what a nested step showed: the views redraw from the core.
     Workspace shown = std::exchange(document_.workspace_, std::move(before_));
     document_.stateId_ = ++document_.lastId_;
-    document_.notify(ChangeAll, &shown);
+    document_.notify(AccountOf(ChangeAll, shown, document_.workspace_, true));
 }
 
 void Document::Step::commit(unsigned changes) {
     if (done_) return;
     done_ = true;
     document_.close(this); // ended: observers may undo from here on
+    const WorkspaceChange change = AccountOf(changes, before_, document_.workspace_, false);
     if (nested_) {
         if (!document_.open_.empty()) document_.open_.front()->joined_ = true;
         document_.stateId_ = ++document_.lastId_;
     } else {
         document_.push(std::move(label_), std::move(before_), false);
     }
-    document_.notify(changes, nullptr);
+    document_.notify(change);
 }
 
 void Document::Step::commitMerged(unsigned changes) {
@@ -44,8 +61,9 @@ void Document::Step::commitMerged(unsigned changes) {
     }
     done_ = true;
     document_.close(this);
+    const WorkspaceChange change = AccountOf(changes, before_, document_.workspace_, false);
     document_.push(std::move(label_), std::move(before_), true);
-    document_.notify(changes, nullptr);
+    document_.notify(change);
 }
 
 void Document::Step::commitOutsideHistory(unsigned changes, const std::function<void(Workspace&)>& change) {
@@ -62,7 +80,7 @@ void Document::Step::commitOutsideHistory(unsigned changes, const std::function<
     const bool followsStep = document_.lastStepId_ == document_.stateId_;
     document_.stateId_ = ++document_.lastId_;
     if (followsStep) document_.lastStepId_ = document_.stateId_;
-    document_.notify(changes, nullptr);
+    document_.notify(AccountOf(changes, before_, document_.workspace_, false));
 }
 
 void Document::close(Step* step) {
@@ -88,7 +106,7 @@ void Document::swapWith(std::deque<Entry>& from, std::deque<Entry>& to) {
     to.push_back({std::move(entry.label), std::move(workspace_), stateId_});
     workspace_ = std::move(entry.workspace);
     stateId_ = entry.stateId;
-    notify(ChangeAll, &to.back().workspace);
+    notify(AccountOf(ChangeAll, to.back().workspace, workspace_, true));
 }
 
 void Document::undo() {
@@ -99,11 +117,6 @@ void Document::redo() {
     if (canRedo()) swapWith(redo_, undo_);
 }
 
-void Document::changed(unsigned changes) {
-    stateId_ = ++lastId_;
-    notify(changes, nullptr);
-}
-
 void Document::replace(Workspace workspace, std::string path, bool modified) {
     Workspace before = std::move(workspace_);
     workspace_ = std::move(workspace);
@@ -111,7 +124,7 @@ void Document::replace(Workspace workspace, std::string path, bool modified) {
     stateId_ = ++lastId_;
     savedId_ = modified ? 0 : stateId_;
     clearHistory();
-    notify(ChangeAll | ChangeOpened, &before);
+    notify(AccountOf(ChangeAll | ChangeOpened, before, workspace_, true));
 }
 
 void Document::clearHistory() {
@@ -122,7 +135,7 @@ void Document::clearHistory() {
 void Document::markSaved(const std::string& path) {
     path_ = path;
     savedId_ = stateId_;
-    notify(ChangeFile, nullptr);
+    notify(WorkspaceChange{ChangeFile, nullptr, {}, {}});
 }
 
 std::string Document::name() const {
@@ -142,9 +155,9 @@ void Document::removeObserver(WorkspaceObserver* observer) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
-void Document::notify(unsigned changes, const Workspace* before) {
+void Document::notify(const WorkspaceChange& change) {
     const std::vector<WorkspaceObserver*> observers = observers_; // one may leave while notified
-    for (WorkspaceObserver* observer : observers) observer->workspaceChanged(changes, before);
+    for (WorkspaceObserver* observer : observers) observer->workspaceChanged(change);
 }
 
 } // namespace brimel

@@ -11,39 +11,28 @@
 #include <vector>
 
 #include "core/workspace/workspace.h"
+#include "core/workspace/workspace_change.h"
 
 namespace brimel {
 
-// What a change touched, so that views redraw only that.
-enum Change : unsigned {
-    ChangeLog = 1u << 0,        // another well: curve names, depth, everything below
-    ChangeCurves = 1u << 1,     // chosen curves, their units and values
-    ChangePicks = 1u << 2,      // picks, statistics, the current Rpp curve
-    ChangeDisplay = 1u << 3,    // the display mode of the depth tracks
-    ChangeSettings = 1u << 4,   // track ranges, grids, overlays, chart settings, export settings
-    ChangeInterfaces = 1u << 5, // interface records, their flags and looks, runs
-    ChangeResults = 1u << 6,    // percentile results
-    ChangePdf = 1u << 7,        // the 2D PDF and its settings
-    ChangeForms = 1u << 8,      // dialog contents
-    ChangeFile = 1u << 9,       // saved state, path or undo history only
-    ChangeSynthetic = 1u << 10, // the Synthetic page's settings
-    ChangeAll = 0x7ffu,
-    ChangeOpened = 1u << 11, // with ChangeAll: a project was opened or recovered, not an undo
-};
-
-class WorkspaceObserver {
-public:
-    virtual ~WorkspaceObserver() = default;
-    // `before` is the workspace before a step that replaced it whole (undo,
-    // redo, opening a project); null after an ordinary change.
-    virtual void workspaceChanged(unsigned changes, const Workspace* before) = 0;
-};
+namespace command {
+class StepOpener;
+}
 
 class Document {
 public:
+    // Only the commands' implementation (core/workspace/internal/command_step.h)
+    // can make a key, so only commands open steps: windows and the batch
+    // program fail to compile if they try.
+    class StepKey {
+        StepKey() = default;
+        friend class command::StepOpener;
+    };
+
     static constexpr int kUndoLimit = 100;
 
-    // Read-only: the workspace changes only inside a Step (see commands/).
+    // Read-only: the workspace changes only inside a Step, which only the
+    // commands open (see commands/).
     const Workspace& workspace() const { return workspace_; }
 
     // One change the user can take back: construct before changing the
@@ -56,7 +45,7 @@ public:
     // (Cancel), the observers hear of it, since they showed the nested change.
     class Step {
     public:
-        Step(Document& document, std::string label);
+        Step(Document& document, std::string label, StepKey key);
         ~Step();
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
@@ -91,10 +80,6 @@ public:
     void undo();
     void redo();
 
-    // A change that is not undoable (a load of another well clears the
-    // history; a dialog's text) but still marks the work unsaved.
-    void changed(unsigned changes);
-
     // Replaces the whole workspace (an opened project, a recovered autosave):
     // the history starts afresh.
     void replace(Workspace workspace, std::string path, bool modified);
@@ -117,7 +102,7 @@ private:
     };
     void close(Step* step);
     void push(std::string label, Workspace before, bool merge);
-    void notify(unsigned changes, const Workspace* before);
+    void notify(const WorkspaceChange& change);
     void swapWith(std::deque<Entry>& from, std::deque<Entry>& to);
 
     Workspace workspace_;

@@ -6,7 +6,7 @@
 
 #include "core/base/error.h"
 #include "core/seismic/log_synthetic.h"
-#include "core/workspace/curve_picker.h"
+#include "core/wells/curve_names.h"
 #include "core/workspace/workspace.h"
 
 namespace brimel {
@@ -83,17 +83,6 @@ SyntheticCase BlockedCase(const Workspace& ws, const SyntheticCase& log, const W
 
 } // namespace
 
-std::optional<std::array<int, 3>> SubstitutedCurves(const Workspace& ws) {
-    std::array<int, 3> found{-1, -1, -1};
-    const char* names[3] = {kSubstitutedVp, kSubstitutedVs, kSubstitutedDen};
-    for (int role = 0; role < 3; ++role)
-        for (std::size_t i = 1; i < ws.CurveNames.size() && i < ws.LogCurves.size(); ++i)
-            if (MnemonicKey(ws.CurveNames[i]) == names[role]) found[role] = static_cast<int>(i);
-    for (int index : found)
-        if (index < 0) return std::nullopt;
-    return found;
-}
-
 SyntheticGathers ComputeSyntheticGathers(const Workspace& ws) {
     SyntheticGathers gathers;
     if (!ws.AllChosen() || !ws.ReadyForUpdate()) {
@@ -107,7 +96,7 @@ SyntheticGathers ComputeSyntheticGathers(const Workspace& ws) {
     const Wavelet wavelet = SyntheticWavelet(settings);
     gathers.log = LogCase("In situ", ShallowFirst(ChosenLog(ws)), gathers, wavelet, ws.CurrentPicks);
     gathers.blocked = BlockedCase(ws, gathers.log, wavelet, gathers.angles);
-    if (const auto curves = SubstitutedCurves(ws))
+    if (const auto curves = FindSubstitutedCurves(ws.CurveNames))
         gathers.substituted =
             LogCase("Substituted", ShallowFirst(SubstitutedLog(ws, *curves)), gathers, wavelet, ws.CurrentPicks);
     return gathers;

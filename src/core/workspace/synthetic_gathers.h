@@ -16,11 +16,6 @@ namespace brimel {
 
 class Workspace;
 
-// The curves fluid substitution writes into the well (m/s, m/s, g/cc).
-constexpr const char* kSubstitutedVp = "VP_FRM";
-constexpr const char* kSubstitutedVs = "VS_FRM";
-constexpr const char* kSubstitutedDen = "RHO_FRM";
-
 struct SyntheticCase {
     std::string title;
     std::optional<Gather> gather;      // times from the window's top
@@ -37,10 +32,6 @@ struct SyntheticGathers {
 };
 
 SyntheticGathers ComputeSyntheticGathers(const Workspace& ws);
-
-// Indices of the curves named VP_FRM, VS_FRM and RHO_FRM (by mnemonic, in any
-// case), when the well holds all three.
-std::optional<std::array<int, 3>> SubstitutedCurves(const Workspace& ws);
 
 struct SyntheticTuning {
     std::optional<Wedge> wedge;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/error.h"
+#include "core/wells/curve_names.h"
 #include "core/wells/curve_units.h"
 #include "core/wells/velocity.h"
 #include "core/workspace/workspace.h"
@@ -72,20 +73,20 @@ LogSubstitutionSettings SettingsOf(const FluidForm& form, const ResolvedFluids& 
     return s;
 }
 
-void PutCurve(Workspace& ws, const char* name, const char* unitText, TVector values) {
+void PutCurve(Workspace& ws, const SubstitutedCurveName& name, TVector values) {
     if (ws.CurveUnitStates.size() < ws.CurveNames.size()) ws.CurveUnitStates.resize(ws.CurveNames.size());
     if (ws.CurveUnits.size() < ws.CurveNames.size()) ws.CurveUnits.resize(ws.CurveNames.size());
-    const std::string mnemonic = CurveMnemonic(name);
-    for (size_t i = 1; i < ws.CurveNames.size(); ++i) {
-        if (CurveMnemonic(ws.CurveNames[i]) != mnemonic) continue;
+    const int found = FindCurveByMnemonic(ws.CurveNames, name.mnemonic);
+    if (found > 0) {
+        const auto i = static_cast<std::size_t>(found);
         ws.LogCurves.edit(i) = std::move(values);
-        ws.CurveUnits[i] = unitText;
-        ws.CurveUnitStates[i] = UnitFromFile(unitText);
+        ws.CurveUnits[i] = name.unit;
+        ws.CurveUnitStates[i] = UnitFromFile(name.unit);
         return;
     }
-    ws.CurveNames.emplace_back(name);
-    ws.CurveUnits.emplace_back(unitText);
-    ws.CurveUnitStates.push_back(UnitFromFile(unitText));
+    ws.CurveNames.push_back(name.nameLine());
+    ws.CurveUnits.emplace_back(name.unit);
+    ws.CurveUnitStates.push_back(UnitFromFile(name.unit));
     ws.LogCurves.append(std::move(values));
 }
 
@@ -131,9 +132,10 @@ std::string DescribeSubstitution(const WellSubstitution& substitution) {
 }
 
 void StoreSubstitutedCurves(Workspace& ws, const LogSubstitution& log) {
-    PutCurve(ws, kSubstitutedVpName, "M/S", log.vp);
-    PutCurve(ws, kSubstitutedVsName, "M/S", log.vs);
-    PutCurve(ws, kSubstitutedDensityName, "G/CC", log.density);
+    const auto& names = SubstitutedCurveNames();
+    PutCurve(ws, names[0], log.vp);
+    PutCurve(ws, names[1], log.vs);
+    PutCurve(ws, names[2], log.density);
     // A chosen curve whose values changed is shown and measured anew.
     Shared<CurvePoints>* sources[3] = {&ws.VPSource, &ws.VSSource, &ws.DENSource};
     bool refreshed = false;

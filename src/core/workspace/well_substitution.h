@@ -7,17 +7,12 @@
 
 #include "core/fluid/fluid_settings.h"
 #include "core/fluid/log_substitution.h"
-#include "core/workspace/fluid_form.h"
 #include "core/rockphysics/saturation_sweep.h"
+#include "core/workspace/fluid_form.h"
 
 namespace brimel {
 
 class Workspace;
-
-// The curves a substitution writes: mnemonic and unit.
-inline constexpr const char* kSubstitutedVpName = "VP_FRM.M/S";
-inline constexpr const char* kSubstitutedVsName = "VS_FRM.M/S";
-inline constexpr const char* kSubstitutedDensityName = "RHO_FRM.G/CC";
 
 struct WellSubstitution {
     LogSubstitution log; // the three new curves and the counts

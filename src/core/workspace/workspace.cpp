@@ -12,61 +12,8 @@ namespace brimel {
 
 namespace {
 
-// Distance of the picks that the order rule (and a load) puts around the marker.
+// Distance of the picks that a load puts around the marker, as the order rule does.
 constexpr double kPickOffset = 10;
-
-enum class StatKind { Mean, StdDev, Correlation };
-
-// One of the 18 statistics of a pick, in the order they are computed.
-struct StatisticDef {
-    double LayerStats::*field;
-    StatKind kind;
-    bool upper;
-    CurveRole x, y;           // y only for correlations
-    double LayerStats::*mean; // only for standard deviations
-    const char* label;
-};
-
-using S = LayerStats;
-constexpr CurveRole Vp = CurveRole::Vp, Vs = CurveRole::Vs, Den = CurveRole::Den;
-constexpr StatKind Mean = StatKind::Mean, Std = StatKind::StdDev, Corr = StatKind::Correlation;
-
-const StatisticDef kStatistics[18] = {
-    {&S::VpUpper, Mean, true, Vp, Vp, nullptr, "the Vp mean of the upper layer"},
-    {&S::VsUpper, Mean, true, Vs, Vs, nullptr, "the Vs mean of the upper layer"},
-    {&S::DenUpper, Mean, true, Den, Den, nullptr, "the density mean of the upper layer"},
-    {&S::VpLower, Mean, false, Vp, Vp, nullptr, "the Vp mean of the lower layer"},
-    {&S::VsLower, Mean, false, Vs, Vs, nullptr, "the Vs mean of the lower layer"},
-    {&S::DenLower, Mean, false, Den, Den, nullptr, "the density mean of the lower layer"},
-    {&S::VpUpperStd, Std, true, Vp, Vp, &S::VpUpper, "the Vp standard deviation of the upper layer"},
-    {&S::VsUpperStd, Std, true, Vs, Vs, &S::VsUpper, "the Vs standard deviation of the upper layer"},
-    {&S::DenUpperStd, Std, true, Den, Den, &S::DenUpper, "the density standard deviation of the upper layer"},
-    {&S::VpLowerStd, Std, false, Vp, Vp, &S::VpLower, "the Vp standard deviation of the lower layer"},
-    {&S::VsLowerStd, Std, false, Vs, Vs, &S::VsLower, "the Vs standard deviation of the lower layer"},
-    {&S::DenLowerStd, Std, false, Den, Den, &S::DenLower, "the density standard deviation of the lower layer"},
-    {&S::CorrVpVsUpper, Corr, true, Vp, Vs, nullptr, "the Vp-Vs correlation of the upper layer"},
-    {&S::CorrVpDenUpper, Corr, true, Vp, Den, nullptr, "the Vp-density correlation of the upper layer"},
-    {&S::CorrVsDenUpper, Corr, true, Vs, Den, nullptr, "the Vs-density correlation of the upper layer"},
-    {&S::CorrVpVsLower, Corr, false, Vp, Vs, nullptr, "the Vp-Vs correlation of the lower layer"},
-    {&S::CorrVpDenLower, Corr, false, Vp, Den, nullptr, "the Vp-density correlation of the lower layer"},
-    {&S::CorrVsDenLower, Corr, false, Vs, Den, nullptr, "the Vs-density correlation of the lower layer"},
-};
-
-struct SampleRange {
-    int from, to;
-};
-
-// Inclusive range between two sample indices, whichever way the depths run.
-SampleRange Between(int a, int b) {
-    return {std::min(a, b), std::max(a, b)};
-}
-
-bool HasTwoPresentSamples(const TVector& curve) {
-    int present = 0;
-    for (double value : curve)
-        if (value != kNullValue && ++present == 2) return true;
-    return false;
-}
 
 const std::string& FromName(int index) {
     return FromUnitNames().at(index);
@@ -94,49 +41,7 @@ void MarkConverted(CurveUnit& unit, std::pair<int, int> fromTo) {
     unit.current = ToName(fromTo.second);
 }
 
-const char* RoleName(CurveRole role) {
-    switch (role) {
-    case CurveRole::Vp: return "Vp";
-    case CurveRole::Vs: return "Vs";
-    case CurveRole::Den: break;
-    }
-    return "density";
-}
-
-int CountPresent(const TVector& curve, SampleRange range) {
-    int count = 0;
-    for (int i = range.from; i <= range.to; ++i)
-        if (curve[i] != kNullValue) ++count;
-    return count;
-}
-
-constexpr int kStatisticCount = 18;
-
 } // namespace
-
-bool PickModel::complete() const {
-    return statsComputed == kStatisticCount;
-}
-
-std::string FewSamplesNote(const PickModel& model) {
-    const char* layers[2] = {"upper", "lower"};
-    std::string few;
-    for (int layer = 0; layer < 2; ++layer)
-        for (int role = 0; role < 3; ++role) {
-            const int count = model.validSamples[layer][role];
-            if (count >= kFewSamples) continue;
-            few += (few.empty() ? "" : ", ") + std::string(layers[layer]) + " " +
-                   RoleName(static_cast<CurveRole>(role)) + " " + std::to_string(count);
-        }
-    if (few.empty()) return few;
-    return "Few samples: " + few + " (under " + std::to_string(kFewSamples) + ")";
-}
-
-Picks OrderPicks(Picks picks) {
-    if (picks.UpperTop >= picks.Marker) picks.UpperTop = picks.Marker - kPickOffset;
-    if (picks.LowerBase <= picks.Marker) picks.LowerBase = picks.Marker + kPickOffset;
-    return picks;
-}
 
 Picks StartPicks(const std::vector<double>& depth) {
     if (depth.empty()) return {};
@@ -231,7 +136,7 @@ void Workspace::RequireChosenCurve(CurveRole role) const {
     if (role == CurveRole::Den) throw Error("The density curve is never converted");
     const int index = ChosenCurve[static_cast<int>(role)];
     if (index < 0 || index >= static_cast<int>(LogCurves.size()))
-        throw Error(std::string("Choose the ") + RoleName(role) + " curve first");
+        throw Error(std::string("Choose the ") + CurveRoleName(role) + " curve first");
 }
 
 std::optional<std::pair<double, double>> Workspace::ConvertChosenCurve(CurveRole role, int fromIndex, int toIndex) {
@@ -303,29 +208,21 @@ bool Workspace::ReadyForUpdate() const {
     return true;
 }
 
-PickModel Workspace::UpdatePicks(Picks picks) {
+void Workspace::RequireReadyForUpdate() const {
     if (!ReadyForUpdate())
         throw Error("Choose the Vp, Vs and density curves (each with at least two samples) "
                     "before picking the layers");
-    picks = OrderPicks(picks);
-    CurrentPicks = picks;
+}
 
-    PickModel model;
-    model.picks = picks;
-    const TVector& depth = LogCurves[0];
-    model.iTop = SampleIndexForDepth(depth, picks.UpperTop);
-    model.iMarker = SampleIndexForDepth(depth, picks.Marker);
-    model.iBase = SampleIndexForDepth(depth, picks.LowerBase);
-    CountValidSamples(model);
-    try {
-        ComputeStatistics(model);
-        ComputeReflectivity(model);
-    } catch (const Error& error) {
-        model.error = error.what();
-    }
-
-    for (int k = 0; k < model.statsComputed; ++k)
-        CurrentLayerStats.*kStatistics[k].field = model.stats.*kStatistics[k].field;
+PickModel Workspace::UpdatePicks(Picks picks) {
+    RequireReadyForUpdate();
+    const auto curve = [this](CurveRole role) -> const TVector& {
+        return LogCurves[ChosenCurve[static_cast<int>(role)]];
+    };
+    const PickModel model =
+        ComputePickModel({LogCurves[0], curve(CurveRole::Vp), curve(CurveRole::Vs), curve(CurveRole::Den)}, picks);
+    CurrentPicks = model.picks;
+    CopyComputedStatistics(model, CurrentLayerStats);
     if (model.criticalAngle) CriticalAngle = *model.criticalAngle;
     CurrentModel = model;
     return model;
@@ -352,44 +249,6 @@ Picks Workspace::ShiftedPicks(double delta) const {
     return {picks.UpperTop + delta, picks.Marker + delta, picks.LowerBase + delta};
 }
 
-void Workspace::CountValidSamples(PickModel& model) const {
-    const SampleRange layers[2] = {Between(model.iTop, model.iMarker), Between(model.iMarker, model.iBase)};
-    for (int layer = 0; layer < 2; ++layer)
-        for (int role = 0; role < 3; ++role)
-            model.validSamples[layer][role] = CountPresent(LogCurves[ChosenCurve[role]], layers[layer]);
-}
-
-void Workspace::ComputeStatistics(PickModel& model) const {
-    const SampleRange upper = Between(model.iTop, model.iMarker);
-    const SampleRange lower = Between(model.iMarker, model.iBase);
-    for (const StatisticDef& def : kStatistics) {
-        const SampleRange range = def.upper ? upper : lower;
-        const TVector& x = LogCurves[ChosenCurve[static_cast<int>(def.x)]];
-        const TVector& y = LogCurves[ChosenCurve[static_cast<int>(def.y)]];
-        double value = 0;
-        try {
-            switch (def.kind) {
-            case StatKind::Mean: value = LayerMean(x, range.from, range.to); break;
-            case StatKind::StdDev: value = LayerStdDev(x, range.from, range.to, model.stats.*def.mean); break;
-            case StatKind::Correlation: value = LayerCorrelation(range.from, range.to, x, y, NullValue); break;
-            }
-        } catch (const Error& error) {
-            throw Error(std::string("Cannot compute ") + def.label + ": " + error.what());
-        }
-        model.stats.*def.field = value;
-        ++model.statsComputed;
-    }
-}
-
-void Workspace::ComputeReflectivity(PickModel& model) const {
-    const ElasticPair layers = model.stats.means();
-    model.criticalAngle = brimel::CriticalAngle(layers.VpUpper, layers.VpLower);
-    for (int angle = 0; angle < kAngleCount; ++angle) model.rpp.push_back(ZoeppritzRpp(angle, layers));
-    double intercept = 0, gradient = 0;
-    InterceptGradient(layers, intercept, gradient);
-    model.interceptGradient = std::make_pair(intercept, gradient);
-}
-
 void Workspace::RequireCompleteModel() const {
     if (!CurrentModel)
         throw Error("There is no layer model to add yet: choose the Vp, Vs and density curves of the loaded "
@@ -402,27 +261,7 @@ void Workspace::RequireCompleteModel() const {
 
 ReflAttr Workspace::CurrentInterface(const std::string& name) const {
     RequireCompleteModel();
-    const LayerStats& s = CurrentLayerStats;
-    ReflAttr record;
-    record.Name = name;
-    record.Marker = CurrentPicks.Marker;
-    record.UpperTop = CurrentPicks.UpperTop;
-    record.LowerBase = CurrentPicks.LowerBase;
-    record.DepthUnit = WellDepthUnit();
-    record.setMeans(s.means());
-    record.VpUpperStd = s.VpUpperStd;
-    record.VsUpperStd = s.VsUpperStd;
-    record.DenUpperStd = s.DenUpperStd;
-    record.VpLowerStd = s.VpLowerStd;
-    record.VsLowerStd = s.VsLowerStd;
-    record.DenLowerStd = s.DenLowerStd;
-    record.CorrVpVsUpper = s.CorrVpVsUpper;
-    record.CorrVpDenUpper = s.CorrVpDenUpper;
-    record.CorrVsDenUpper = s.CorrVsDenUpper;
-    record.CorrVpVsLower = s.CorrVpVsLower;
-    record.CorrVpDenLower = s.CorrVpDenLower;
-    record.CorrVsDenLower = s.CorrVsDenLower;
-    return record;
+    return InterfaceRecord(name, CurrentLayerStats, CurrentPicks, WellDepthUnit());
 }
 
 Picks Workspace::DepthsOnWell(const ReflAttr& record) const {

@@ -1,7 +1,9 @@
 #pragma once
 // The one workspace of a Brimel session: the loaded log, the chosen curves,
 // the picks, the current layer model, the interface store and the 2D PDF.
-// Every window reaches it through one reference; it holds no UI state.
+// Every window reaches it through one reference; it holds no UI state. It
+// changes only inside a Document's step, which only commands open: windows
+// and the batch program hold it as const.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "core/rock/approximations.h"
 #include "core/rock/interface_store.h"
 #include "core/rock/reflectivity.h"
+#include "core/rockphysics/layer_model.h"
 #include "core/stochastic/pdf2d.h"
 #include "core/stochastic/simulation.h"
 #include "core/wells/curve_table.h"
@@ -28,53 +31,10 @@
 
 namespace brimel {
 
-struct Picks {
-    double UpperTop = 0, Marker = 0, LowerBase = 0;
-};
-
-// The order rule: a top at or below the marker goes to marker - 10, then a base
-// at or above the marker goes to marker + 10.
-Picks OrderPicks(Picks picks);
-
 // The picks a freshly loaded well starts with: the marker at the middle depth
 // between the first and last sample, the top and base 10 above and below it.
 // Throws Error naming the depths when that middle overflows.
 Picks StartPicks(const std::vector<double>& depth);
-
-struct LayerStats {
-    double VpUpper = 0, VsUpper = 0, DenUpper = 0, VpLower = 0, VsLower = 0, DenLower = 0;
-    double VpUpperStd = 0, VsUpperStd = 0, DenUpperStd = 0, VpLowerStd = 0, VsLowerStd = 0, DenLowerStd = 0;
-    double CorrVpVsUpper = 0, CorrVpDenUpper = 0, CorrVsDenUpper = 0;
-    double CorrVpVsLower = 0, CorrVpDenLower = 0, CorrVsDenLower = 0;
-    ElasticPair means() const { return {VpUpper, VsUpper, DenUpper, VpLower, VsLower, DenLower}; }
-};
-
-// The result of one pick update. A step that fails leaves `error` set and the
-// later results absent; `statsComputed` counts the 18 statistics done, in the
-// order means (upper Vp, Vs, Den, lower Vp, Vs, Den), deviations, correlations.
-constexpr int kPickStatisticCount = 18;
-
-struct PickModel {
-    Picks picks;
-    int iTop = 0, iMarker = 0, iBase = 0;
-    LayerStats stats;
-    int statsComputed = 0;
-    std::optional<double> criticalAngle;
-    std::vector<double> rpp; // up to 46 values, angle k at index k
-    std::optional<std::pair<double, double>> interceptGradient;
-    std::optional<std::string> error;
-    // Non-missing samples of Vp, Vs and density (by CurveRole) in the upper
-    // (0) and lower (1) layer: what the statistics of each rest on.
-    int validSamples[2][3] = {{0, 0, 0}, {0, 0, 0}};
-    bool complete() const;
-};
-
-// Fewer valid samples than this make a layer statistic unreliable.
-constexpr int kFewSamples = 5;
-
-// "Few samples: upper Vs 3, lower density 4 (under 5)", naming each layer
-// curve with fewer than kFewSamples valid samples; "" when there is none.
-std::string FewSamplesNote(const PickModel& model);
 
 // A chosen curve as drawn: points (value, depth), missing samples included.
 struct CurvePoints {
@@ -84,8 +44,6 @@ struct CurvePoints {
 // Horizontal range of a curve's non-missing values, lo starting at 1e10 and
 // hi at 0; nothing when every sample is missing.
 std::optional<std::pair<double, double>> CurveExtent(const TVector& curve);
-
-enum class CurveRole { Vp = 0, Vs = 1, Den = 2 };
 
 // What the depth tracks show: Vp, Vs and density, or AI, SI and Vp/Vs.
 enum class DisplayMode { Elastic = 0, Impedance = 1 };
@@ -201,6 +159,8 @@ public:
     // The guard of a pick update: a curve is chosen for each role since the
     // last load, and each holds at least two non-missing samples.
     bool ReadyForUpdate() const;
+    // Throws, saying what to choose, unless ReadyForUpdate().
+    void RequireReadyForUpdate() const;
 
     // Applies the order rule to `picks`, stores them, and runs the whole
     // update. Statistics computed before a failure are kept in
@@ -274,11 +234,6 @@ public:
 private:
     // pending conversions, see ConvertOnNextChoice
     VelocityUnitCode vpUnitCode_ = VelocityUnitCode::None, vsUnitCode_ = VelocityUnitCode::None;
-
-    // Steps of UpdatePicks; each throws at its first failure.
-    void ComputeStatistics(PickModel& model) const;
-    void ComputeReflectivity(PickModel& model) const;
-    void CountValidSamples(PickModel& model) const;
 };
 
 } // namespace brimel

@@ -403,7 +403,9 @@ void FluidSubstitutionWindow::showSweep() {
     }
 }
 
-void FluidSubstitutionWindow::workspaceChanged(unsigned changes, const Workspace* before) {
+void FluidSubstitutionWindow::workspaceChanged(const WorkspaceChange& change) {
+    const unsigned changes = change.flags;
+    const Workspace* before = change.before;
     if (changes & (ChangeLog | ChangeCurves)) showCurveChoices();
     // After undo, redo or an opened project, the form is the work's again.
     if (before && (changes & ChangeForms)) {

@@ -31,7 +31,7 @@ public:
     // Fills the fields from `form`.
     void fill(const FluidForm& form);
 
-    void workspaceChanged(unsigned changes, const Workspace* before) override;
+    void workspaceChanged(const WorkspaceChange& change) override;
 
     // Named widgets, for the tests.
     QLineEdit* field(const QString& objectName) const;

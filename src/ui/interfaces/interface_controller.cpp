@@ -36,7 +36,6 @@ const QString kNameCaption = QStringLiteral("Add Name for the New Reflector");
 const QString kNameTakenCaption = QStringLiteral("Reflector name is already exist, please add a new one!");
 const QString kWidthCaption = QStringLiteral("Set LineWidth");
 const QString kWidthPrompt = QStringLiteral("Please Set Line Width");
-const char* const kControllerProperty = "brimelInterfaceController";
 // Another well may count depth in another unit: the picked interfaces move.
 constexpr unsigned kDrawnChanges = ChangeInterfaces | ChangeResults | ChangeLog;
 
@@ -110,7 +109,6 @@ InterfaceController::InterfaceController(Document& document, Prompts& prompts, c
     panel_.list->setModel(model_);
     panel_.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     panel_.list->setItemDelegate(new InterfaceSwatchDelegate(panel_.list));
-    window_->setProperty(kControllerProperty, QVariant::fromValue<QObject*>(this));
     connect(panel_.add, &QAbstractButton::clicked, this, &InterfaceController::addInterface);
     connect(panel_.deleteSelected, &QAbstractButton::clicked, this, &InterfaceController::deleteSelected);
     connect(panel_.deleteAll, &QAbstractButton::clicked, this, &InterfaceController::deleteAll);
@@ -125,12 +123,11 @@ InterfaceController::InterfaceController(Document& document, Prompts& prompts, c
     connect(panel_.list, &QWidget::customContextMenuRequested, this, &InterfaceController::showContextMenu);
     panel_.list->installEventFilter(this); // the Delete key
     document_.addObserver(this);
-    redraw(true, true);
+    showWorkspace(&workspace());
 }
 
 InterfaceController::~InterfaceController() {
     document_.removeObserver(this);
-    if (window_) window_->setProperty(kControllerProperty, QVariant());
 }
 
 bool InterfaceController::eventFilter(QObject* watched, QEvent* event) {
@@ -144,11 +141,6 @@ bool InterfaceController::eventFilter(QObject* watched, QEvent* event) {
 
 const Workspace& InterfaceController::workspace() const {
     return document_.workspace();
-}
-
-InterfaceController* InterfaceController::of(const QWidget* window) {
-    return window ? qobject_cast<InterfaceController*>(window->property(kControllerProperty).value<QObject*>())
-                  : nullptr;
 }
 
 void InterfaceController::attachDialogs(InterfacePropertiesDialog* properties, ProbabilisticModelDialog* probabilistic,
@@ -207,37 +199,47 @@ QStringList InterfaceController::liveInterfaceNames() const {
 
 // --- Drawing from the core -------------------------------------------------
 
-void InterfaceController::workspaceChanged(unsigned changes, const Workspace* before) {
+void InterfaceController::workspaceChanged(const WorkspaceChange& change) {
     // A record deleted under the Properties window is let go before its index
     // can be taken by another interface.
     if (properties_) properties_->forgetIfGone();
-    if (before || (changes & kDrawnChanges)) redraw(before != nullptr, before || (changes & ChangeResults));
+    if (change.before || change.touched(kDrawnChanges))
+        redraw(change, change.before != nullptr, change.before || change.touched(ChangeResults));
 }
 
 void InterfaceController::showWorkspace(const Workspace* before) {
-    redraw(before != nullptr, true);
+    // Everything live is new to series that show nothing yet.
+    WorkspaceChange whole;
+    whole.flags = ChangeAll;
+    whole.records = ChangedRecords(InterfaceStore(), workspace().Interfaces);
+    redraw(whole, before != nullptr, true);
 }
 
-// Makes the series match the store: records gone or redrawn whole lose
-// their series, records changed in place keep theirs, new ones are drawn.
-// Only what differs from the store last drawn is touched.
-void InterfaceController::redraw(bool replaced, bool results) {
+// The series follow the document's account of the change: records removed
+// lose their series, records changed are updated in place (or drawn anew
+// when their depths moved), records added are drawn unless a run drew them
+// already. Nothing else is touched.
+void InterfaceController::redraw(const WorkspaceChange& change, bool replaced, bool results) {
     const InterfaceStore& store = workspace().Interfaces;
     const bool otherUnit = workspace().WellDepthUnit() != drawnUnit_;
-    std::vector<int> stale, fresh;
-    for (int k : charts_->indices()) {
-        if (!store.isLive(k) || (otherUnit && store.state(k).picked)) {
-            stale.push_back(k);
-        } else if (k < drawn_.InterfaceCount() && !store.sharesRecord(drawn_, k) && !redrawInPlace(k)) {
-            stale.push_back(k);
-        }
-    }
+    std::vector<int> stale = change.records.removed;
+    for (int k : change.records.changed)
+        if (!redrawInPlace(k, change.previousInterfaces)) stale.push_back(k);
+    if (otherUnit) // picked interfaces are drawn at their depths on the well
+        for (int k : charts_->indices())
+            if (store.isLive(k) && store.state(k).picked) stale.push_back(k);
+    std::sort(stale.begin(), stale.end());
+    stale.erase(std::unique(stale.begin(), stale.end()), stale.end());
+    stale.erase(std::remove_if(stale.begin(), stale.end(), [this](int k) { return !charts_->exists(k); }), stale.end());
     charts_->remove(stale);
-    for (int k = 0; k < store.InterfaceCount(); ++k)
-        if (store.isLive(k) && !charts_->exists(k)) fresh.push_back(k);
+    std::vector<int> fresh;
+    for (const std::vector<int>* ks : {&change.records.added, &change.records.changed, &stale})
+        for (int k : *ks)
+            if (store.isLive(k) && !charts_->exists(k)) fresh.push_back(k);
+    std::sort(fresh.begin(), fresh.end());
+    fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
     drawnUnit_ = workspace().WellDepthUnit();
     drawRecords(fresh);
-    drawn_ = store;
     if (results) { // the result curves make the charts replot whole: only when they changed
         percentileSeries_->sync(workspace().Results);
         charts_->markResultChartsChanged();
@@ -249,12 +251,13 @@ void InterfaceController::redraw(bool replaced, bool results) {
 
 // Updates the series of record k for a new name, look, means or check mark;
 // false when it must be drawn anew (another kind of record, other depths).
-bool InterfaceController::redrawInPlace(int k) {
+bool InterfaceController::redrawInPlace(int k, const InterfaceStore& previous) {
+    if (!charts_->exists(k) || k >= previous.InterfaceCount()) return false;
     const InterfaceStore& store = workspace().Interfaces;
     const ReflAttr& record = store.record(k);
     const RecordState& state = store.state(k);
-    const ReflAttr& was = drawn_.record(k);
-    const RecordState& wasState = drawn_.state(k);
+    const ReflAttr& was = previous.record(k);
+    const RecordState& wasState = previous.state(k);
     if (record == was && state == wasState) return true;
     if (state.picked != wasState.picked || !wasState.live || (state.picked && !sameGeometry(record, was))) return false;
     if (record.Name != was.Name) charts_->setName(k, QString::fromStdString(record.Name));
@@ -350,7 +353,6 @@ bool InterfaceController::drawRun(const SimulationResult& result, const QColor& 
             return false;
         }
     }
-    drawn_ = workspace().Interfaces; // the run's commit finds its series drawn
     charts_->replot();
     return true;
 }

@@ -58,9 +58,6 @@ public:
                         const InterfaceControls& panel, QWidget* window);
     ~InterfaceController() override;
 
-    // The controller of the interface list of `window`, or null.
-    static InterfaceController* of(const QWidget* window);
-
     // Connects the dialogs to the list and to each other; any may be null.
     void attachDialogs(InterfacePropertiesDialog* properties, ProbabilisticModelDialog* probabilistic,
                        PercentileDialog* percentiles);
@@ -101,7 +98,7 @@ public:
     // Brings the series to the core now; what is drawn already stays.
     void showWorkspace(const Workspace* before);
 
-    void workspaceChanged(unsigned changes, const Workspace* before) override;
+    void workspaceChanged(const WorkspaceChange& change) override;
 
     // The legend line of each run with shown realizations, from the core.
     std::vector<LegendRunLine> legendRuns() const;
@@ -128,8 +125,8 @@ private:
     std::optional<QString> askName(); // free and valid, or none when cancelled
     std::optional<std::uint32_t> askColour();
     int askWidth();
-    void redraw(bool replaced, bool results);
-    bool redrawInPlace(int k);
+    void redraw(const WorkspaceChange& change, bool replaced, bool results);
+    bool redrawInPlace(int k, const InterfaceStore& previous);
     void drawRecords(const std::vector<int>& ks);
     void dropRealizations(int firstIndex, int drawn);
     void enableButtons(bool replaced);
@@ -147,7 +144,6 @@ private:
     std::unique_ptr<InterfaceSeries> charts_;
     std::unique_ptr<PercentileSeries> percentileSeries_;
     InterfaceListModel* model_ = nullptr;        // owned by the list
-    InterfaceStore drawn_;                       // the store as the series show it
     LengthUnit drawnUnit_ = LengthUnit::Unknown; // the well's depth unit the picked series are drawn in
     InterfacePropertiesDialog* properties_ = nullptr;
     PercentileDialog* percentiles_ = nullptr;

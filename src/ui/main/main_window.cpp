@@ -462,8 +462,7 @@ void MainWindow::showLayerDefinition(bool visible) {
 
 // Not while a well is read or a run is drawn: their steps commit when they end.
 bool MainWindow::busy() const {
-    const InterfaceController* interfaces = InterfaceController::of(this);
-    return loading_ || (interfaces && interfaces->busy());
+    return loading_ || (otherWorkBusy_ && otherWorkBusy_());
 }
 
 void MainWindow::undo() {

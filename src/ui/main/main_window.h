@@ -6,6 +6,7 @@
 // an action, undo, redo and an opened project.
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "core/workspace/document.h"
 #include "core/workspace/settings_form.h"
@@ -36,6 +37,9 @@ public:
     ~MainWindow() override;
 
     Document& document() const { return document_; }
+    // Work of other windows that undo, redo and opening must wait for (a run
+    // being drawn); the session wires it.
+    void setOtherWorkBusy(std::function<bool()> busy) { otherWorkBusy_ = std::move(busy); }
     const Workspace& workspace() const { return document_.workspace(); }
     Prompts& prompts() const { return prompts_; }
     LogPanel* logPanel() const { return logPanel_; }
@@ -90,7 +94,7 @@ signals:
     void loadStarted(); // the worker reads; the window waits for it
 
 public:
-    void workspaceChanged(unsigned changes, const Workspace* before) override;
+    void workspaceChanged(const WorkspaceChange& change) override;
 
 protected:
     // With interfaces present, asks before the window (and Brimel) closes.
@@ -146,6 +150,7 @@ private:
     StatusLine* statusLine_ = nullptr;
     ProjectActions* projects_ = nullptr;
     bool loading_ = false;
+    std::function<bool()> otherWorkBusy_;
     // What the views show now, so that a change redraws only what differs:
     // the point lists drawn in the tracks and the settings last drawn.
     std::array<Shared<CurvePoints>, 3> drawnCurves_;

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/wells/curve_names.h"
 #include "core/workspace/track_points.h"
 #include "core/workspace/well_substitution.h"
 #include "ui/charts/avo_charts.h"
@@ -87,7 +88,9 @@ bool avoClassesDiffer(const ChartSettings& a, const ChartSettings& b) {
 
 // A whole replacement (`before` set) may differ in any part: every part is
 // drawn, and the plots are replotted once at the end.
-void MainWindow::workspaceChanged(unsigned changes, const Workspace* before) {
+void MainWindow::workspaceChanged(const WorkspaceChange& change) {
+    const unsigned changes = change.flags;
+    const Workspace* before = change.before;
     const bool whole = before != nullptr;
     if (changes & ChangeLog) showWell(before);
     if ((changes & ChangeDisplay) && !(changes & ChangeCurves)) showSubstitutedCurves();
@@ -228,13 +231,9 @@ void MainWindow::setValueAxisTitle(int track, const std::string& title) {
 // VP_FRM, VS_FRM and RHO_FRM dashed in the tracks of the elastic logs, unless
 // chosen themselves.
 void MainWindow::showSubstitutedCurves() {
-    const char* names[kRoleCount] = {kSubstitutedVpName, kSubstitutedVsName, kSubstitutedDensityName};
     for (int r = 0; r < kRoleCount; ++r) {
         DepthTrack* track = tracks_->track(r);
-        int index = -1;
-        const std::string mnemonic = CurveMnemonic(names[r]);
-        for (std::size_t i = 1; i < workspace_.CurveNames.size(); ++i)
-            if (CurveMnemonic(workspace_.CurveNames[i]) == mnemonic) index = static_cast<int>(i);
+        const int index = FindSubstitutedCurve(workspace_.CurveNames, r);
         if (index < 0 || workspace_.ImpedanceDisplay() || workspace_.ChosenCurve[r] == index ||
             workspace_.ChosenCurve[r] < 0) {
             if (track->substitutedCurve() && !track->substitutedCurve()->data()->isEmpty()) {

@@ -209,7 +209,9 @@ Qt::ItemFlags InterfaceListModel::flags(const QModelIndex& index) const {
     return run ? flags : flags | Qt::ItemNeverHasChildren;
 }
 
-void InterfaceListModel::workspaceChanged(unsigned changes, const Workspace* before) {
+void InterfaceListModel::workspaceChanged(const WorkspaceChange& change) {
+    const unsigned changes = change.flags;
+    const Workspace* before = change.before;
     if (!before && !(changes & kListedChanges)) return;
     std::vector<Row> rows;
     Children children;

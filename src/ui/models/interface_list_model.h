@@ -48,7 +48,7 @@ public:
     // Where record k is listed, at the top or under its run; invalid when it is not.
     QModelIndex indexOfRecord(int k) const;
 
-    void workspaceChanged(unsigned changes, const Workspace* before) override;
+    void workspaceChanged(const WorkspaceChange& change) override;
 
 private:
     struct Row {

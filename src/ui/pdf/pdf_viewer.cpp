@@ -109,7 +109,9 @@ void PdfViewer::followDocument(Document& document) {
     document.addObserver(this);
 }
 
-void PdfViewer::workspaceChanged(unsigned changes, const Workspace* before) {
+void PdfViewer::workspaceChanged(const WorkspaceChange& change) {
+    const unsigned changes = change.flags;
+    const Workspace* before = change.before;
     if (!(changes & ChangePdf) && !before) return;
     if (workspace_.Pdf.sameAs(drawn_)) return;
     if (workspace_.Pdf->empty()) {

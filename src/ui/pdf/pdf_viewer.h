@@ -34,7 +34,7 @@ public:
     // Draws the document's grid whenever it changes (a new 2D PDF, undo,
     // redo, an opened project), and closes when there is none.
     void followDocument(Document& document);
-    void workspaceChanged(unsigned changes, const Workspace* before) override;
+    void workspaceChanged(const WorkspaceChange& change) override;
 
     // The Select window whose "OK" draws the overlays (created after the viewer).
     void useReferenceSelect(ReferenceSelectDialog* dialog);

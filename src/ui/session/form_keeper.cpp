@@ -24,7 +24,8 @@ void FormKeeper::capture() {
     command::KeepForms(document_, forms);
 }
 
-void FormKeeper::workspaceChanged(unsigned changes, const Workspace*) {
+void FormKeeper::workspaceChanged(const WorkspaceChange& change) {
+    const unsigned changes = change.flags;
     // Only an opened project brings other contents; after undo the dialogs
     // keep what the user typed since.
     if (!(changes & ChangeOpened)) return;

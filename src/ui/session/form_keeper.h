@@ -18,7 +18,7 @@ public:
 
     // Keeps every dialog's contents in the core (no undo step: see KeepForms).
     void capture();
-    void workspaceChanged(unsigned changes, const Workspace* before) override;
+    void workspaceChanged(const WorkspaceChange& change) override;
 
 private:
     Document& document_;

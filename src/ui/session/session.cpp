@@ -39,6 +39,7 @@ Session::~Session() {
 void Session::createWindows() {
     mainWindow_ = std::make_unique<MainWindow>(document_, *prompts_);
     interfaces_ = createInterfaceController(*mainWindow_);
+    mainWindow_->setOtherWorkBusy([interfaces = interfaces_.get()] { return interfaces->busy(); });
     windows_.push_back(mainWindow_.get());
 
     settings_ = new SettingsDialog(*prompts_, mainWindow_.get());

@@ -33,6 +33,7 @@ public:
     Document& document() { return document_; }
     Prompts& prompts() { return *prompts_; }
     MainWindow* mainWindow() const { return mainWindow_.get(); }
+    InterfaceController* interfaces() const { return interfaces_.get(); }
     SettingsDialog* settings() const { return settings_; }
     AboutDialog* about() const { return about_; }
     // The windows in the order they were created.

@@ -38,7 +38,7 @@ public:
     SyntheticPage(Document& document, Prompts& prompts, QWidget* parent = nullptr);
     ~SyntheticPage() override;
 
-    void workspaceChanged(unsigned changes, const Workspace* before) override;
+    void workspaceChanged(const WorkspaceChange& change) override;
 
     QCustomPlot* gatherChart(int index) const { return gatherCharts_[static_cast<std::size_t>(index)]; }
     QCustomPlot* waveletChart() const { return waveletChart_; }

@@ -66,7 +66,9 @@ int SyntheticPage::shownTraces(int chart) const {
     return wiggles_[static_cast<std::size_t>(chart)]->shownCount();
 }
 
-void SyntheticPage::workspaceChanged(unsigned changes, const Workspace* before) {
+void SyntheticPage::workspaceChanged(const WorkspaceChange& change) {
+    const unsigned changes = change.flags;
+    const Workspace* before = change.before;
     if ((changes & ChangeSynthetic) || before) showControls();
     if ((changes & kGatherInputs) || before) stale_ = true;
     if (!shown() || !stale_) return; // computes only when it is the page in front

@@ -13,7 +13,6 @@
 #include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
-#include "ui/session/interface_session_wiring.h"
 #include "ui/session/session.h"
 
 namespace brimel::ui::test {
@@ -70,11 +69,7 @@ InterfaceFixture::InterfaceFixture() {
     setQuitAction([] {});
     MainWindow& main = window();
 
-    controller_ = InterfaceController::of(&main);
-    if (!controller_) { // the session does not make one yet
-        ownController_ = createInterfaceController(main);
-        controller_ = ownController_.get();
-    }
+    controller_ = session_->interfaces();
     properties_ = sessionWindow<InterfacePropertiesDialog>(*session_, "Form2");
     probabilistic_ = sessionWindow<ProbabilisticModelDialog>(*session_, "Form5");
     percentiles_ = sessionWindow<PercentileDialog>(*session_, "Form9");
@@ -87,7 +82,6 @@ InterfaceFixture::InterfaceFixture() {
 }
 
 InterfaceFixture::~InterfaceFixture() {
-    ownController_.reset(); // before the charts go
     session_.reset();
     setQuitAction([] {});
 }

@@ -107,7 +107,6 @@ public:
 private:
     RecordingPrompts* prompts_ = nullptr; // owned by the session
     std::unique_ptr<Session> session_;
-    std::unique_ptr<InterfaceController> ownController_; // until the main window makes one
     InterfaceController* controller_ = nullptr;
     InterfacePropertiesDialog* properties_ = nullptr;
     ProbabilisticModelDialog* probabilistic_ = nullptr;

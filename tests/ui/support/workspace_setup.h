@@ -4,12 +4,13 @@
 // that every view then draws, the way an opened project is drawn. Windows
 // never do this: they change the work through the commands alone.
 #include "core/workspace/document.h"
+#include "core/workspace/internal/command_step.h"
 
 namespace brimel::ui::test {
 
 template <class Setup>
 void SetUpWorkspace(Document& document, Setup setup) {
-    Document::Step step(document, "Set up");
+    Document::Step step(document, "Set up", command::StepOpener::Key());
     setup(step.workspace());
     step.commit(ChangeAll);
 }

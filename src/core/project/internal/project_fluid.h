@@ -1,5 +1,8 @@
 #pragma once
 // The "fluid" object of a project: the Fluid substitution form.
+#ifndef BRIMEL_AREA_PROJECT
+#error "core/project/internal/ belongs to the project area alone: include its public headers"
+#endif
 #include <nlohmann/json.hpp>
 
 #include "core/project/internal/project_json_field.h"

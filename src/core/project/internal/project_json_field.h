@@ -1,6 +1,9 @@
 #pragma once
 // A value of a project being read, with its place in the document
 // ("interfaces[3].colour"), so that every refusal names the field at fault.
+#ifndef BRIMEL_AREA_PROJECT
+#error "core/project/internal/ belongs to the project area alone: include its public headers"
+#endif
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -4,6 +4,9 @@
 // a number out of range, which is named by its line, column and field, and
 // anything beyond the limits of a project, refused as it is read so that a
 // hostile file costs no more memory than a full project.
+#ifndef BRIMEL_AREA_PROJECT
+#error "core/project/internal/ belongs to the project area alone: include its public headers"
+#endif
 #include <string_view>
 
 #include <nlohmann/json.hpp>

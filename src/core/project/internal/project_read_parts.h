@@ -1,6 +1,9 @@
 #pragma once
 // The parts of reading a project kept in their own files. Each reads one
 // part of the document into the workspace and throws Error naming the field.
+#ifndef BRIMEL_AREA_PROJECT
+#error "core/project/internal/ belongs to the project area alone: include its public headers"
+#endif
 #include "core/base/error.h"
 #include "core/project/internal/project_json_field.h"
 #include "core/workspace/workspace.h"

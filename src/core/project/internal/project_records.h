@@ -2,6 +2,9 @@
 // How interface records are kept in a project file. A realization is written
 // as its six means only when everything else is what its run gave it, so a
 // project of 50,000 realizations stays a few megabytes.
+#ifndef BRIMEL_AREA_PROJECT
+#error "core/project/internal/ belongs to the project area alone: include its public headers"
+#endif
 #include <array>
 #include <string>
 #include <vector>

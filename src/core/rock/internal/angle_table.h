@@ -2,6 +2,9 @@
 // sin and cos of an incidence angle in whole degrees, shared by the scalar
 // and the batch Rpp so that both start from the same bits. Inline, so that
 // the scalar Rpp still reads the table without a call.
+#ifndef BRIMEL_AREA_ROCK
+#error "core/rock/internal/ belongs to the rock area alone: include its public headers"
+#endif
 #include <array>
 #include <cmath>
 

@@ -2,6 +2,9 @@
 // The values of a LAS data section, column by column. A column is a number
 // curve or a text column, decided by its first value that is not a null
 // marker; missing values of every kind become the missing value -999.25.
+#ifndef BRIMEL_AREA_WELLS
+#error "core/wells/internal/ belongs to the wells area alone: include its public headers"
+#endif
 #include <optional>
 #include <string>
 #include <string_view>

@@ -5,6 +5,9 @@
 // field; any other field goes to the general reader, which gives the same
 // value for this shape, since both round the decimal once, correctly.
 // Inline, since it runs once for every field of a file.
+#ifndef BRIMEL_AREA_WELLS
+#error "core/wells/internal/ belongs to the wells area alone: include its public headers"
+#endif
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

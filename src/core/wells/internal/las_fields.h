@@ -1,6 +1,9 @@
 #pragma once
 // Splits one LAS data line into fields by the file's delimiter. Tabs count
 // as blanks around every field; with a blank delimiter they separate fields.
+#ifndef BRIMEL_AREA_WELLS
+#error "core/wells/internal/ belongs to the wells area alone: include its public headers"
+#endif
 #include <string_view>
 
 #include "core/text/log_text.h"

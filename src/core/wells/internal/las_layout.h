@@ -1,6 +1,9 @@
 #pragma once
 // Where the parts of a LAS file are: the curve lines, the data rows and the
 // few header values that change how the rows are read. Found in one pass.
+#ifndef BRIMEL_AREA_WELLS
+#error "core/wells/internal/ belongs to the wells area alone: include its public headers"
+#endif
 #include <optional>
 #include <string>
 #include <string_view>

@@ -2,6 +2,9 @@
 // What the data rows say about a LAS file as a whole: how many columns the
 // first row holds, and which rows have no depth. Files that stray from the
 // usual shape are taken in with a note, or refused naming the line.
+#ifndef BRIMEL_AREA_WELLS
+#error "core/wells/internal/ belongs to the wells area alone: include its public headers"
+#endif
 #include <string>
 #include <string_view>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/rock/interface_rules.h"
-#include "core/wells/curve_units.h"
+#include "core/rockphysics/substituted_interface.h"
 #include "core/workspace/commands/interface_commands.h"
 #include "core/workspace/interface_palette.h"
 #include "core/workspace/internal/command_step.h"
@@ -10,34 +10,6 @@
 namespace brimel::command {
 
 namespace {
-
-int CurveWithMnemonic(const Workspace& ws, const char* name) {
-    const std::string mnemonic = CurveMnemonic(name);
-    for (size_t i = 1; i < ws.CurveNames.size(); ++i)
-        if (CurveMnemonic(ws.CurveNames[i]) == mnemonic) return static_cast<int>(i);
-    throw Error(std::string("The well has no ") + name + " curve");
-}
-
-// The current pick measured on the substituted curves: the chosen curves'
-// well with VP_FRM, VS_FRM and RHO_FRM chosen instead, picked the same.
-ReflAttr SubstitutedInterface(const Workspace& ws, const LogSubstitution& log, const std::string& name) {
-    Workspace scratch;
-    scratch.LogCurves = ws.LogCurves;
-    scratch.CurveNames = ws.CurveNames;
-    scratch.CurveUnits = ws.CurveUnits;
-    scratch.CurveUnitStates = ws.CurveUnitStates;
-    scratch.SampleCount = ws.SampleCount;
-    StoreSubstitutedCurves(scratch, log);
-    scratch.ChooseCurve(CurveRole::Vp, CurveWithMnemonic(scratch, kSubstitutedVpName));
-    scratch.ChooseCurve(CurveRole::Vs, CurveWithMnemonic(scratch, kSubstitutedVsName));
-    scratch.ChooseCurve(CurveRole::Den, CurveWithMnemonic(scratch, kSubstitutedDensityName));
-    if (!scratch.ReadyForUpdate()) throw Error("The substituted curves hold too few samples for a layer model");
-    const PickModel model = scratch.UpdatePicks(ws.CurrentPicks);
-    if (!model.complete())
-        throw Error("The substituted layers give no complete model (" +
-                    model.error.value_or("a statistic was not computed") + ")");
-    return scratch.CurrentInterface(name);
-}
 
 std::uint32_t NextColour(Workspace& ws) {
     const std::vector<std::uint32_t>& palette = InterfacePalette();
@@ -69,7 +41,9 @@ std::pair<int, int> AddFluidInterfaces(Document& document, const FluidForm& form
     if (inSituName == substitutedName)
         throw Error("The in-situ and target fluids are the same (" + DescribeFill(form.fluids.target) + ")");
     const ReflAttr inSitu = ws.CurrentInterface(inSituName);
-    const ReflAttr substituted = SubstitutedInterface(ws, SubstituteWell(ws, form).log, substitutedName);
+    // Measured on the substituted curves at the same picks, in the well's depth unit.
+    const ReflAttr substituted = SubstitutedInterface(ws.LogCurves[0], SubstituteWell(ws, form).log, ws.CurrentPicks,
+                                                      substitutedName, ws.WellDepthUnit());
     return InStep(document, "Add In-situ and Substituted Interfaces", ChangeInterfaces | ChangeForms,
                   [&](Workspace& workspace) {
                       RecordState state;

@@ -1,6 +1,7 @@
 #include "core/workspace/commands/run_commands.h"
 
 #include "core/base/error.h"
+#include "core/workspace/internal/command_step.h"
 
 namespace brimel::command {
 
@@ -25,7 +26,7 @@ void RunInProgress::drawNext(int count) {
 const SimulationResult& RunInProgress::store() {
     if (ended_) throw Error("The run has ended");
     if (stored_) return *stored_;
-    step_.emplace(document_, kRunLabel);
+    step_.emplace(document_, kRunLabel, StepOpener::Key());
     try {
         stored_ = &step_->workspace().CommitRun(run_, colour_, source_);
     } catch (...) {

@@ -16,7 +16,7 @@ std::string FileNameOf(const std::string& path) {
 // and undo takes back the curve and its model together.
 template <class Change>
 std::optional<PickModel> InCurveStep(Document& document, std::string label, Change&& change) {
-    Document::Step step(document, std::move(label));
+    Document::Step step(document, std::move(label), StepOpener::Key());
     Workspace& workspace = step.workspace();
     change(workspace);
     std::optional<PickModel> model;

@@ -1,5 +1,8 @@
 #pragma once
 // The frame of every command: one undo step around one change.
+#ifndef BRIMEL_AREA_WORKSPACE
+#error "core/workspace/internal/ belongs to the workspace area alone: include its public headers"
+#endif
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -8,11 +11,17 @@
 
 namespace brimel::command {
 
+// The one maker of step keys (see Document::StepKey).
+class StepOpener {
+public:
+    static Document::StepKey Key() { return {}; }
+};
+
 // Runs `change(workspace)` inside a step labelled `label` and commits it with
 // `changes`; a throw takes the step back whole. Returns what `change` returns.
 template <class Change>
 auto InStep(Document& document, std::string label, unsigned changes, Change&& change) {
-    Document::Step step(document, std::move(label));
+    Document::Step step(document, std::move(label), StepOpener::Key());
     if constexpr (std::is_void_v<decltype(change(step.workspace()))>) {
         change(step.workspace());
         step.commit(changes);
@@ -27,7 +36,7 @@ auto InStep(Document& document, std::string label, unsigned changes, Change&& ch
 // it: a word typed, or one dialog's OK applied in parts, undoes as one.
 template <class Change>
 void InMergedStep(Document& document, std::string label, unsigned changes, Change&& change) {
-    Document::Step step(document, std::move(label));
+    Document::Step step(document, std::move(label), StepOpener::Key());
     change(step.workspace());
     step.commitMerged(changes);
 }
@@ -36,7 +45,7 @@ void InMergedStep(Document& document, std::string label, unsigned changes, Chang
 // it still marks the work unsaved and tells the views.
 template <class Change>
 void OutsideHistory(Document& document, unsigned changes, Change&& change) {
-    Document::Step step(document, std::string());
+    Document::Step step(document, std::string(), StepOpener::Key());
     change(step.workspace());
     step.commitOutsideHistory(changes, change);
 }
