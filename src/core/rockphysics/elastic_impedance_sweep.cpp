@@ -11,6 +11,7 @@ namespace brimel {
 namespace {
 
 constexpr int kChiFirst = -90, kChiLast = 90;
+constexpr double kFlatSpread = 1e-12; // relative to the mean EEI, which is above 0
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 // ln(EEI / (Vp0 rho0)) = cos chi u + sin chi w, with u = ln(Vp/Vp0) + ln(rho/rho0)
@@ -64,7 +65,8 @@ double Correlation(const SweepSamples& s, double chi, std::vector<double>& eei) 
         cross += d * s.target[i];
         squares += d * d;
     }
-    if (!(squares > 0))
+    // A constant curve keeps a spread of a few ulps about its rounded mean.
+    if (!(std::sqrt(squares / static_cast<double>(n)) > kFlatSpread * mean))
         throw Error("EEI(" + FormatGeneral(chi, 6) + " deg) does not vary over the interval: no correlation");
     return cross / std::sqrt(squares * s.targetSquares);
 }
