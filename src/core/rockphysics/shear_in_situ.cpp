@@ -17,31 +17,77 @@ bool LineVs(const LithologyFractions& fractions, double vp, double& vs, std::str
     return false;
 }
 
-} // namespace
+// One round: the sample at `vs` substituted to brine, the brine line's Vs of
+// that brine Vp, and the in-situ Vs of the same shear modulus.
+class Round {
+public:
+    Round(const InSituSample& sample, const LithologyFractions& fractions) : sample_(sample), fractions_(fractions) {
+        in_.vp = sample.vp;
+        in_.density = sample.density;
+        in_.porosity = sample.porosity;
+        in_.mineralModulus = sample.mineralModulus;
+        in_.fluidBefore = sample.fluid;
+        in_.fluidAfter = sample.brine;
+    }
 
-bool InSituShear(const InSituSample& sample, const LithologyFractions& fractions, double& vs, std::string& reason) {
-    if (!LineVs(fractions, sample.vp, vs, reason)) return false;
-    if (sample.porosity == 0) return true; // no pore fluid: the rock is its brine rock
-    GassmannInput in;
-    in.vp = sample.vp;
-    in.density = sample.density;
-    in.porosity = sample.porosity;
-    in.mineralModulus = sample.mineralModulus;
-    in.fluidBefore = sample.fluid;
-    in.fluidAfter = sample.brine;
-    GassmannResult brineRock;
-    for (int round = 0; round < kInSituRounds; ++round) {
-        in.vs = vs;
-        if (const GassmannRefusal refusal = TryGassmann(in, brineRock)) {
+    bool operator()(double vs, double& next, std::string& reason) {
+        in_.vs = vs;
+        if (const GassmannRefusal refusal = TryGassmann(in_, brineRock_)) {
             reason = DescribeRefusal(refusal);
             return false;
         }
         double brineVs = 0;
-        if (!LineVs(fractions, brineRock.vp, brineVs, reason)) return false;
-        const double next = std::sqrt(brineRock.density * brineVs * brineVs / sample.density);
-        const bool settled = std::fabs(next - vs) < kInSituTolerance * next;
-        vs = next;
-        if (settled) return true;
+        if (!LineVs(fractions_, brineRock_.vp, brineVs, reason)) return false;
+        next = std::sqrt(brineRock_.density * brineVs * brineVs / sample_.density);
+        return true;
+    }
+
+private:
+    const InSituSample& sample_;
+    const LithologyFractions& fractions_;
+    GassmannInput in_;
+    GassmannResult brineRock_;
+};
+
+} // namespace
+
+// The rounds seek the fixed point Vs = round(Vs). Each new Vs is the secant
+// estimate of that point from the last two rounds (the plain next Vs when the
+// secant has no answer, or its round is refused): the same fixed point and the
+// same test of a round's change, in about half the rounds.
+bool InSituShear(const InSituSample& sample, const LithologyFractions& fractions, double& vs, std::string& reason) {
+    double x = 0;
+    if (!LineVs(fractions, sample.vp, x, reason)) return false;
+    if (sample.porosity == 0) { // no pore fluid: the rock is its brine rock
+        vs = x;
+        return true;
+    }
+    Round round(sample, fractions);
+    double next = 0;
+    if (!round(x, next, reason)) return false;
+    double previousX = 0, previousChange = 0;
+    bool havePrevious = false;
+    for (int rounds = 1; rounds < kInSituRounds; ++rounds) {
+        const double change = next - x;
+        if (std::fabs(change) < kInSituTolerance * next) {
+            vs = next;
+            return true;
+        }
+        double guess = next;
+        if (havePrevious && change != previousChange) {
+            const double secant = x - change * (x - previousX) / (change - previousChange);
+            if (std::isfinite(secant) && secant > 0) guess = secant;
+        }
+        previousX = x;
+        previousChange = change;
+        havePrevious = true;
+        double guessNext = 0;
+        if (!round(guess, guessNext, reason)) {
+            if (guess == next || !round(next, guessNext, reason)) return false;
+            guess = next;
+        }
+        x = guess;
+        next = guessNext;
     }
     reason = "Vs did not converge in " + std::to_string(kInSituRounds) + " rounds";
     return false;

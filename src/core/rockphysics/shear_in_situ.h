@@ -20,10 +20,11 @@ struct InSituSample {
 constexpr int kInSituRounds = 100;
 constexpr double kInSituTolerance = 1e-9; // relative change of Vs that ends the rounds
 
-// Starts from the brine line's Vs of the in-situ Vp, substitutes to brine,
-// takes mu = rho_brine Vs_line(Vp_brine)^2 and Vs = sqrt(mu / rho), until Vs
-// changes by less than kInSituTolerance. True with `vs` set; false with
-// `reason` (a line Vs not above 0, a refused substitution, no convergence).
+// Starts from the brine line's Vs of the in-situ Vp; a round substitutes to
+// brine, takes mu = rho_brine Vs_line(Vp_brine)^2 and Vs = sqrt(mu / rho).
+// Ends when a round changes Vs by less than kInSituTolerance (relative), the
+// rounds sped up by secant steps. True with `vs` set; false with `reason` (a
+// line Vs not above 0, a refused substitution, no convergence in kInSituRounds).
 bool InSituShear(const InSituSample& sample, const LithologyFractions& fractions, double& vs, std::string& reason);
 
 } // namespace brimel

@@ -56,7 +56,9 @@ double GreenbergCastagnaVs(Lithology lithology, double vp) {
 }
 
 bool MixedGreenbergCastagnaVs(const LithologyFractions& fractions, double vp, double& vs, Lithology& failed) {
-    double arithmetic = 0, harmonic = 0;
+    // sum X / Vs_i kept as the fraction numerator / denominator: one division
+    // in all, for the in-situ iteration takes the mix in every round.
+    double arithmetic = 0, numerator = 0, denominator = 1;
     for (size_t i = 0; i < fractions.size(); ++i) {
         if (fractions[i] == 0) continue;
         const auto lithology = static_cast<Lithology>(i);
@@ -67,9 +69,10 @@ bool MixedGreenbergCastagnaVs(const LithologyFractions& fractions, double vp, do
             return false;
         }
         arithmetic += fractions[i] * line;
-        harmonic += fractions[i] / line;
+        numerator = numerator * line + fractions[i] * denominator;
+        denominator *= line;
     }
-    vs = 0.5 * (arithmetic + 1.0 / harmonic);
+    vs = 0.5 * (arithmetic + denominator / numerator);
     return true;
 }
 
