@@ -1,5 +1,10 @@
 // brimel-cli eei: an elastic-impedance or extended-elastic-impedance curve of
 // a well, or the chi sweep against a target curve, optionally written as LAS.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "cli/commands.h"
 #include "cli/derived_curves.h"
 #include "cli/log_format_option.h"

@@ -1,5 +1,10 @@
 // brimel-cli vs: Vs predicted from a well's Vp, optionally compared with a
 // measured Vs and written as LAS with the curve VS_PRED.
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "cli/commands.h"
 #include "cli/derived_curves.h"
 #include "cli/fluid_options.h"
