@@ -33,8 +33,9 @@ const char* const kEeiUsage =
     "VP0, VS0 and RHO0 default to the means of Vp, Vs and density over the\n"
     "interval's samples, K to the mean of (Vs/Vp)^2. Prints {\"k\", \"vp0\", \"vs0\",\n"
     "\"rho0\", \"samples\", \"curve\"}, and with --sweep \"sweep\": [{\"chi\", \"r\"}...]\n"
-    "and \"best\": {\"chi\", \"r\"}. --output writes the well with the curve, its\n"
-    "normalisation in the curve's description.\n";
+    "and \"best\": {\"chi\", \"r\"}; \"samples\" counts the curve's values (a sample\n"
+    "lacking an input, or with one not above 0, is -999.25). --output writes the\n"
+    "well with the curve, its normalisation in the curve's description.\n";
 
 namespace {
 
