@@ -67,12 +67,13 @@ bool InSituShear(const InSituSample& sample, const LithologyFractions& fractions
     if (!round(x, next, reason)) return false;
     double previousX = 0, previousChange = 0;
     bool havePrevious = false;
-    for (int rounds = 1; rounds < kInSituRounds; ++rounds) {
+    for (int rounds = 1;; ++rounds) {
         const double change = next - x;
         if (std::fabs(change) < kInSituTolerance * next) {
             vs = next;
             return true;
         }
+        if (rounds == kInSituRounds) break;
         double guess = next;
         if (havePrevious && change != previousChange) {
             const double secant = x - change * (x - previousX) / (change - previousChange);
