@@ -28,6 +28,8 @@ extern const char* const kWaveletUsage;
 extern const char* const kGatherUsage;
 extern const char* const kWedgeUsage;
 extern const char* const kSyntheticUsage;
+extern const char* const kVsUsage;
+extern const char* const kEeiUsage;
 
 int RunCurves(const std::vector<std::string>& args);
 int RunModel(const std::vector<std::string>& args);
@@ -41,5 +43,7 @@ int RunWavelet(const std::vector<std::string>& args);
 int RunGather(const std::vector<std::string>& args);
 int RunWedge(const std::vector<std::string>& args);
 int RunSynthetic(const std::vector<std::string>& args);
+int RunVs(const std::vector<std::string>& args);
+int RunEei(const std::vector<std::string>& args);
 
 } // namespace brimel::cli

@@ -59,6 +59,16 @@ Mixing MixingOption(const ParsedArgs& args) {
     return *mixing;
 }
 
+// The hydrocarbon's own condition, --gor's --api, and the mixing law's word.
+void CheckFillOptions(const ParsedArgs& args) {
+    const Hydrocarbon hydrocarbon = HydrocarbonOption(args);
+    if (hydrocarbon == Hydrocarbon::Gas && !args.has("--gas-gravity"))
+        throw UsageError("--hydrocarbon gas needs --gas-gravity");
+    if (hydrocarbon == Hydrocarbon::Oil && !args.has("--api")) throw UsageError("--hydrocarbon oil needs --api");
+    if (args.has("--gor") && !args.has("--api")) throw UsageError("--gor needs --api");
+    MixingOption(args);
+}
+
 SubstitutionFluids MixedFluids(const ParsedArgs& args) {
     FluidSettings settings;
     settings.conditions = ConditionsFromOptions(args);
@@ -116,18 +126,36 @@ void CheckFluidOptionsShape(const ParsedArgs& args) {
     }
     for (const char* option : {"--pressure", "--temperature", "--salinity", "--hydrocarbon", "--sw-from", "--sw-to"})
         args.require(option);
-    const Hydrocarbon hydrocarbon = HydrocarbonOption(args);
-    if (hydrocarbon == Hydrocarbon::Gas && !args.has("--gas-gravity"))
-        throw UsageError("--hydrocarbon gas needs --gas-gravity");
-    if (hydrocarbon == Hydrocarbon::Oil && !args.has("--api")) throw UsageError("--hydrocarbon oil needs --api");
-    if (args.has("--gor") && !args.has("--api")) throw UsageError("--gor needs --api");
-    MixingOption(args);
+    CheckFillOptions(args);
 }
 
 SubstitutionFluids FluidsFromOptions(const ParsedArgs& args) {
     CheckFluidOptionsShape(args);
     if (!args.has("--from")) return MixedFluids(args);
     return {TypedFluid(args, "--from"), TypedFluid(args, "--to")};
+}
+
+std::vector<OptionSpec> WithInSituFluidOptions(std::vector<OptionSpec> specs) {
+    return With(WithConditionOptions(std::move(specs)), {"--hydrocarbon", "--sw-from", "--mixing"});
+}
+
+void CheckInSituFluidOptionsShape(const ParsedArgs& args) {
+    for (const char* option : {"--pressure", "--temperature", "--salinity", "--hydrocarbon", "--sw-from"})
+        args.require(option);
+    CheckFillOptions(args);
+}
+
+InSituFluids InSituFluidsFromOptions(const ParsedArgs& args) {
+    CheckInSituFluidOptionsShape(args);
+    FluidSettings settings;
+    settings.conditions = ConditionsFromOptions(args);
+    const Hydrocarbon hydrocarbon = HydrocarbonOption(args);
+    settings.inSitu = {hydrocarbon, Number(args, "--sw-from")};
+    settings.target = {hydrocarbon, 1}; // brine
+    settings.mixing = MixingOption(args);
+    NamingOption("--sw-from", [&] { CheckSaturation(settings.inSitu.sw, "in-situ Sw"); });
+    const ResolvedFluids fluids = NamingOption("--mixing", [&] { return ResolveFluids(settings); });
+    return {fluids.before, fluids.brine};
 }
 
 MineralChoice MineralFromOptions(const ParsedArgs& args) {

@@ -34,6 +34,16 @@ struct SubstitutionFluids {
 void CheckFluidOptionsShape(const ParsedArgs& args);
 SubstitutionFluids FluidsFromOptions(const ParsedArgs& args);
 
+// The in-situ fluid alone, for the commands that substitute to brine: the
+// conditions, --hydrocarbon at --sw-from by --mixing, and the brine of the
+// conditions. The shape check is a usage error; call it before reading files.
+std::vector<OptionSpec> WithInSituFluidOptions(std::vector<OptionSpec> specs);
+struct InSituFluids {
+    FluidProperties inSitu, brine;
+};
+void CheckInSituFluidOptionsShape(const ParsedArgs& args);
+InSituFluids InSituFluidsFromOptions(const ParsedArgs& args);
+
 // --mineral K,RHO (one mineral), --minerals NAME=F,... (fractions of the
 // default table), or quartz alone when neither is given.
 struct MineralChoice {

@@ -35,6 +35,8 @@ const char* const kGeneralUsage = "Usage: brimel-cli COMMAND [ARGUMENTS]\n"
                                   "  gather     the synthetic angle gather of two layers\n"
                                   "  wedge      the tuning of a thin layer\n"
                                   "  synthetic  the synthetic angle gather of a well log, and its SEG-Y file\n"
+                                  "  vs         Vs predicted from Vp down a well, written as LAS\n"
+                                  "  eei        elastic impedance, EEI and the chi sweep of a well\n"
                                   "\n"
                                   "Run 'brimel-cli COMMAND --help' for the arguments of a command,\n"
                                   "'brimel-cli --version' for the version.\n"
@@ -87,6 +89,8 @@ const std::vector<Command>& Commands() {
         {"gather", kGatherUsage, RunGather},
         {"wedge", kWedgeUsage, RunWedge},
         {"synthetic", kSyntheticUsage, RunSynthetic},
+        {"vs", kVsUsage, RunVs},
+        {"eei", kEeiUsage, RunEei},
     };
     return commands;
 }

@@ -78,7 +78,7 @@ run "general help" --help; expect_exit 0; expect_out "Usage: brimel-cli COMMAND"
 VERSION=$(sed -n 's/^project(Brimel VERSION \([0-9.]*\).*/\1/p' "$SRC/CMakeLists.txt")
 run "version" --version; expect_exit 0
 expect_equal "$(cat "$TMP/out")" "brimel-cli $VERSION" "the --version line"
-for command in curves model rpp simulate project fluid fluidsub substitute wavelet gather wedge synthetic; do
+for command in curves model rpp simulate project fluid fluidsub substitute wavelet gather wedge synthetic vs eei; do
     run "$command --help" "$command" --help
     expect_exit 0
     expect_out "Usage: brimel-cli $command"
@@ -530,6 +530,77 @@ expect_exit 2; expect_err "give one of --porosity and --porosity-value"
 run "substitute into a missing folder" substitute "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --top 1000 \
     --base 1002 --porosity-value 0.2 --from 2.8,1.05 --to 0.05,0.2 --output "$TMP/no/x.las"
 expect_exit 1; expect_err "$TMP/no/x.las"
+
+# --- vs and eei -------------------------------------------------------------
+if [ -f "$WELL_LAS" ]; then
+    # The example well has DTS: each prediction is compared with it; the four counts make up the well.
+    for method in "gc --gamma 4" "mudrock" "line --line 0.5,0"; do
+        # shellcheck disable=SC2086
+        run "vs $method" vs "$WELL_LAS" --vp 1 --vs 2 "${UNITS[@]}" --method $method
+        expect_exit 0
+        expect_equal "$(json_number samples)" "$las_samples" "samples ($method)"
+        expect_equal "$(( $(json_number predicted) + $(json_number missing) + $(json_number refused) ))" \
+            "$las_samples" "the three counts' sum ($method)"
+        rms=$(json_number rms_difference)
+        awk -v r="$rms" 'BEGIN { exit !(r > 0 && r < 400) }' || fail "RMS difference $rms m/s ($method)"
+    done
+    run "vs gc-in-situ of the gas sand" vs "$WELL_LAS" --vp 1 --vp-unit us/ft:m/s --method gc-in-situ --den 3 \
+        --porosity-value 0.25 "${CONDITIONS[@]}" --gas-gravity 0.6 --hydrocarbon gas --sw-from 0.3 \
+        --top 2249.936 --base 2259.936 --output "$TMP/vs.las"
+    expect_exit 0
+    expect_equal "$(json_number samples)" 66 "samples of the sand"
+    expect_out '"rms_difference":null'
+    run "vs: the LAS reads back" curves "$TMP/vs.las"
+    expect_exit 0
+    expect_out '"name":" VS_PRED.m/s      : Vs predicted from Vp"'
+    expect_equal "$(grep -o '"name":" VS_PRED[^}]*' "$TMP/out" | grep -o '"missing":[0-9]*')" \
+        "\"missing\":$((las_samples - 66))" "VS_PRED's missing samples (outside the sand)"
+
+    run "eei chi -51.3" eei "$WELL_LAS" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --chi -51.3 --output "$TMP/eei.las"
+    expect_exit 0; expect_out '"curve":"EEI_M51"'
+    run "eei: the LAS reads back" curves "$TMP/eei.las"
+    expect_exit 0; expect_out '"name":" EEI_M51.m/s*g/cc  : EEI(chi -51.3 deg) normalised by Vp0 '
+    # Typed normalisation: EEI(0) is the acoustic impedance whatever it is.
+    run "eei typed normalisation" eei "$WELL_LAS" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --theta 30 --k 0.25 \
+        --normalise 2800,1400,2.2
+    expect_exit 0
+    expect_out '"k":0.25,"vp0":2800,"vs0":1400,"rho0":2.2000000000000002,'; expect_out '"curve":"EI_30"'
+    run "eei sweep against gamma ray" eei "$WELL_LAS" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --sweep 4
+    expect_exit 0
+    expect_equal "$(grep -o '{"chi":[^}]*}' "$TMP/out" | wc -l)" 182 "181 sweep points and the best"
+    expect_out '"sweep":[{"chi":-90,'; expect_out '{"chi":90,'
+fi
+run "vs fractions that do not add up" vs "$SMALL" --vp 1 --vp-unit us/ft:m/s --method gc \
+    --fractions sandstone=0.5,shale=0.4
+expect_exit 1; expect_err "--fractions: The lithology fractions add up to 0.9, not 1"
+run "vs negative fraction" vs "$SMALL" --vp 1 --vp-unit us/ft:m/s --method gc --fractions sandstone=1.1,shale=-0.1
+expect_exit 1; expect_err "--fractions: The shale fraction -0.1 is negative"
+run "vs GR shale at GR clean" vs "$SMALL" --vp 1 --vp-unit us/ft:m/s --method gc --gamma 3 --gr-clean 2 \
+    --gr-shale 2
+expect_exit 1; expect_err "GR shale 2 is not above GR clean 2"
+run "vs of a slowness curve" vs "$SMALL" --vp 1 --method mudrock
+expect_exit 1; expect_err "--vp: curve 1 is in us/ft, not m/s"
+run "vs slow Vp on a line" vs "$SMALL" --vp 1 --vp-unit us/ft:m/s --method line --line 0.5,-1400
+expect_exit 0
+expect_out '"first_problem":{"depth":1000.5,"reason":"the Vp 2770.91 m/s gives a Vs of -14.5455 m/s on the line'
+run "vs of an interval without Vp" vs "$SMALL" --vp 1 --vp-unit us/ft:m/s --method mudrock --top 1001.5 --base 1001.5
+expect_exit 1; expect_err "No Vp sample in the interval"
+echo old >"$TMP/kept.las"
+run "vs refused keeps the file" vs "$SMALL" --vp 1 --vp-unit us/ft:m/s --method gc --fractions shale=2 \
+    --output "$TMP/kept.las"
+expect_exit 1; expect_equal "$(cat "$TMP/kept.las")" "old" "the file a refused run would have written"
+run "eei chi past 90" eei "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --chi 90.5
+expect_exit 1; expect_err "--chi: Chi 90.5 is outside [-90, 90] degrees"
+run "eei theta 60" eei "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --theta 60
+expect_exit 1; expect_err "--theta: Theta 60 is outside [0, 60) degrees"
+run "eei K 1" eei "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --chi 0 --k 1
+expect_exit 1; expect_err "--k: K 1 is outside (0, 1)"
+run "eei zero normaliser" eei "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --chi 0 --normalise 2800,0,2.2
+expect_exit 1; expect_err "--normalise: The normaliser Vs0 0 is not above 0"
+run "eei sweep of two samples" eei "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --sweep 3 --top 1000 --base 1000.5
+expect_exit 1; expect_err "The target curve has 2 samples"
+run "eei sweep of three samples" eei "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --sweep 3 --top 1000 --base 1001
+expect_exit 0
 
 # --- wavelet ----------------------------------------------------------------
 run "wavelet Ricker reference" wavelet --frequency 25 --dt 0.002 --length 0.128

@@ -3,6 +3,7 @@
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/fluid/gassmann.h"
+#include "core/fluid/sample_rock.h"
 
 namespace brimel {
 
@@ -37,72 +38,6 @@ void CheckSettings(const LogCurves& c, const LogSubstitutionSettings& s) {
 bool Inside(double depth, const LogSubstitutionSettings& s) {
     return !IsMissing(depth) && depth >= s.top && depth <= s.base;
 }
-
-// A porosity curve with any value over 1 inside the interval is in percent.
-bool PorosityInPercent(const LogCurves& c, const LogSubstitutionSettings& s) {
-    if (s.porositySource != PorositySource::Curve) return false;
-    for (size_t i = 0; i < c.depth.size(); ++i)
-        if (Inside(c.depth[i], s) && !IsMissing(c.porosity[i]) && c.porosity[i] > 1) return true;
-    return false;
-}
-
-// How the mineral and porosity of every sample are found.
-class SampleRock {
-public:
-    SampleRock(const LogCurves& curves, const LogSubstitutionSettings& settings, bool percent)
-        : c_(curves), s_(settings), porosityScale_(percent ? 0.01 : 1.0) {
-        if (s_.mineralSource == MineralSource::Fractions) {
-            fixed_ = VoigtReussHill(s_.minerals, s_.fractions);
-        } else {
-            CheckMinerals(s_.minerals);
-            quartz_ = MineralNamed(s_.minerals, "quartz");
-            clay_ = MineralNamed(s_.minerals, "clay");
-        }
-        if (s_.porositySource == PorositySource::FromDensity && s_.mineralSource == MineralSource::Fractions &&
-            fixed_.density == s_.fluidBefore.density)
-            throw Error("The mineral density " + N(fixed_.density) +
-                        " g/cc equals the in-situ fluid's: no porosity from density");
-    }
-
-    // False when an input is missing; `reason` is set when the sample is refused.
-    bool find(size_t i, MineralMix& mineral, double& porosity, std::string& reason) const {
-        if (s_.mineralSource == MineralSource::Fractions) {
-            mineral = fixed_;
-        } else {
-            const double clay = c_.clay[i];
-            if (IsMissing(clay)) return false;
-            if (!(clay >= 0 && clay <= 1)) {
-                reason = "the clay fraction " + N(clay) + " is outside [0, 1]";
-                return true;
-            }
-            mineral = ClayQuartzMix(quartz_, clay_, clay);
-        }
-        switch (s_.porositySource) {
-        case PorositySource::Constant: porosity = s_.porosity; break;
-        case PorositySource::Curve:
-            if (IsMissing(c_.porosity[i])) return false;
-            porosity = c_.porosity[i] * porosityScale_;
-            break;
-        case PorositySource::FromDensity: {
-            const double span = mineral.density - s_.fluidBefore.density;
-            if (span == 0) {
-                reason = "the mineral density equals the in-situ fluid's";
-                return true;
-            }
-            porosity = (mineral.density - c_.density[i]) / span;
-            break;
-        }
-        }
-        return true;
-    }
-
-private:
-    const LogCurves& c_;
-    const LogSubstitutionSettings& s_;
-    double porosityScale_;
-    MineralMix fixed_;
-    Mineral quartz_, clay_;
-};
 
 } // namespace
 
