@@ -28,6 +28,7 @@ extern const char* const kWaveletUsage;
 extern const char* const kGatherUsage;
 extern const char* const kWedgeUsage;
 extern const char* const kSyntheticUsage;
+extern const char* const kRptUsage;
 
 int RunCurves(const std::vector<std::string>& args);
 int RunModel(const std::vector<std::string>& args);
@@ -41,5 +42,6 @@ int RunWavelet(const std::vector<std::string>& args);
 int RunGather(const std::vector<std::string>& args);
 int RunWedge(const std::vector<std::string>& args);
 int RunSynthetic(const std::vector<std::string>& args);
+int RunRpt(const std::vector<std::string>& args);
 
 } // namespace brimel::cli

@@ -35,6 +35,7 @@ const char* const kGeneralUsage = "Usage: brimel-cli COMMAND [ARGUMENTS]\n"
                                   "  gather     the synthetic angle gather of two layers\n"
                                   "  wedge      the tuning of a thin layer\n"
                                   "  synthetic  the synthetic angle gather of a well log, and its SEG-Y file\n"
+                                  "  rpt        the lines of a rock-physics template\n"
                                   "\n"
                                   "Run 'brimel-cli COMMAND --help' for the arguments of a command,\n"
                                   "'brimel-cli --version' for the version.\n"
@@ -87,6 +88,7 @@ const std::vector<Command>& Commands() {
         {"gather", kGatherUsage, RunGather},
         {"wedge", kWedgeUsage, RunWedge},
         {"synthetic", kSyntheticUsage, RunSynthetic},
+        {"rpt", kRptUsage, RunRpt},
     };
     return commands;
 }
