@@ -83,7 +83,8 @@ std::vector<double> PorosityGrid(double from, double to, double step) {
                     " points; at most " + std::to_string(kMaxTemplatePorosities));
     std::vector<double> grid;
     grid.reserve(static_cast<std::size_t>(count));
-    for (double i = 0; i <= whole; i += 1.0) grid.push_back(from + i * step);
+    const auto stepCount = static_cast<std::size_t>(whole); // checked against the limit above
+    for (std::size_t i = 0; i <= stepCount; ++i) grid.push_back(from + static_cast<double>(i) * step);
     if (endsOnStep)
         grid.back() = to;
     else
