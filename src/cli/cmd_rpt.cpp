@@ -120,7 +120,7 @@ FluidProperties FluidOption(const ParsedArgs& args, const char* option, const ch
 }
 
 std::vector<double> SaturationsOption(const ParsedArgs& args) {
-    const std::vector<double> saturations = ParseNumberListArg("--sw", args.get("--sw").value_or("1"));
+    std::vector<double> saturations = ParseNumberListArg("--sw", args.get("--sw").value_or("1"));
     if (saturations.size() > kMaxTemplateSaturations)
         throw InputError("--sw: at most " + std::to_string(kMaxTemplateSaturations) + " values; " +
                          std::to_string(saturations.size()) + " given");

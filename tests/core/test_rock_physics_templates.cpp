@@ -316,7 +316,12 @@ INSTANTIATE_TEST_SUITE_P(
                      s = {1};
                  },
                  ""},
-        BoundRow{"NoPorosity", [](R&, F&, V& p, V&) { p.clear(); }, "at least one porosity"}),
+        BoundRow{"NoPorosity", [](R&, F&, V& p, V&) { p.clear(); }, "at least one porosity"},
+        BoundRow{"SwCountAtTheLimit", [](R&, F&, V&, V& s) { s.assign(kMaxTemplateSaturations, 1.0); }, ""},
+        BoundRow{"SwCountPastTheLimit", [](R&, F&, V&, V& s) { s.assign(kMaxTemplateSaturations + 1, 1.0); },
+                 "1002 Sw values; at most 1001"},
+        BoundRow{"PorosityCountPastTheLimit", [](R&, F&, V& p, V&) { p.assign(kMaxTemplatePorosities + 1, 0.1); },
+                 "10002 porosities; at most 10001"}),
     RowName<BoundRow>);
 
 TEST(PoissonRatioRule, RefusesAtBothOpenBounds) {
