@@ -30,6 +30,7 @@ extern const char* const kWedgeUsage;
 extern const char* const kSyntheticUsage;
 extern const char* const kVsUsage;
 extern const char* const kEeiUsage;
+extern const char* const kRptUsage;
 
 int RunCurves(const std::vector<std::string>& args);
 int RunModel(const std::vector<std::string>& args);
@@ -45,5 +46,6 @@ int RunWedge(const std::vector<std::string>& args);
 int RunSynthetic(const std::vector<std::string>& args);
 int RunVs(const std::vector<std::string>& args);
 int RunEei(const std::vector<std::string>& args);
+int RunRpt(const std::vector<std::string>& args);
 
 } // namespace brimel::cli

@@ -37,6 +37,7 @@ const char* const kGeneralUsage = "Usage: brimel-cli COMMAND [ARGUMENTS]\n"
                                   "  synthetic  the synthetic angle gather of a well log, and its SEG-Y file\n"
                                   "  vs         Vs predicted from Vp down a well, written as LAS\n"
                                   "  eei        elastic impedance, EEI and the chi sweep of a well\n"
+                                  "  rpt        the lines of a rock-physics template\n"
                                   "\n"
                                   "Run 'brimel-cli COMMAND --help' for the arguments of a command,\n"
                                   "'brimel-cli --version' for the version.\n"
@@ -91,6 +92,7 @@ const std::vector<Command>& Commands() {
         {"synthetic", kSyntheticUsage, RunSynthetic},
         {"vs", kVsUsage, RunVs},
         {"eei", kEeiUsage, RunEei},
+        {"rpt", kRptUsage, RunRpt},
     };
     return commands;
 }

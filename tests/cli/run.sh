@@ -78,7 +78,7 @@ run "general help" --help; expect_exit 0; expect_out "Usage: brimel-cli COMMAND"
 VERSION=$(sed -n 's/^project(Brimel VERSION \([0-9.]*\).*/\1/p' "$SRC/CMakeLists.txt")
 run "version" --version; expect_exit 0
 expect_equal "$(cat "$TMP/out")" "brimel-cli $VERSION" "the --version line"
-for command in curves model rpp simulate project fluid fluidsub substitute wavelet gather wedge synthetic vs eei; do
+for command in curves model rpp simulate project fluid fluidsub substitute wavelet gather wedge synthetic vs eei rpt; do
     run "$command --help" "$command" --help
     expect_exit 0
     expect_out "Usage: brimel-cli $command"
@@ -697,6 +697,55 @@ run "synthetic top below base" synthetic "$SMALL" --vp 1 --vs 2 --den 3 --top 10
 expect_exit 1; expect_err "--top 1003 is not above --base 1001"
 run "synthetic without file" synthetic --vp 1 --vs 2 --den 3 --top 1 --base 2 --frequency 25 --dt 0.001 --angles 0:3:1
 expect_exit 2; expect_err "synthetic takes exactly one FILE"
+
+# --- rpt --------------------------------------------------------------------
+# The reference quartz sand; the Nth value of KEY in stdout, in order.
+nth_number() {
+    grep -o "\"$1\":[^,}]*" "$TMP/out" | sed -n "$2p" | sed 's/^[^:]*://'
+}
+SAND=(--mineral 36.6,45,2.65 --phic 0.4 --coordination 8.6 --pressure 25 --brine 2.8,1.05)
+run "rpt soft sand with the defaults" rpt --model soft-sand "${SAND[@]}"
+expect_exit 0
+expect_out '{"dry":[{"porosity":0,"k":'
+expect_out '"lines":[{"sw":1,"points":[{"porosity":0,"vp":'
+expect_equal "$(grep -o '"sw":' "$TMP/out" | wc -l)" "1" "the number of lines with --sw left out"
+expect_equal "$(grep -o '"k":' "$TMP/out" | wc -l)" "9" "the porosities of 0:0.4:0.05"
+expect_equal "$(nth_number porosity 9)" "0.40000000000000002" "the last porosity, the upper bound exactly"
+expect_equal "$(roundn "$(nth_number k 5)" 7)" "6.5501383" "Kdry at 0.2"
+expect_equal "$(roundn "$(nth_number vp 5)" 4)" "3219.7239" "brine Vp at 0.2"
+expect_equal "$(roundn "$(nth_number vs 5)" 4)" "1792.1746" "brine Vs at 0.2"
+expect_out '"density":2.3300000000000001'
+run "rpt stiff sand, brine and gas lines" rpt --model stiff-sand "${SAND[@]}" --hydrocarbon 0.05,0.2 --sw 1,0 \
+    --porosity 0.2:0.2:0.05
+expect_exit 0
+expect_equal "$(roundn "$(nth_number vp 1)" 4)" "4274.0923" "stiff brine Vp at 0.2"
+expect_equal "$(nth_number sw 2)" "0" "the second line's Sw"
+run "rpt soft sand, gas by Wood" rpt --model soft-sand "${SAND[@]}" --hydrocarbon 0.05,0.2 --sw 0 \
+    --porosity 0.2:0.2:0.05
+expect_exit 0
+expect_equal "$(roundn "$(nth_number vp 1)" 4)" "2780.2396" "gas Vp at 0.2"
+expect_equal "$(roundn "$(nth_number vs 1)" 4)" "1861.3643" "gas Vs at 0.2"
+run "rpt constant cement ends at phi_b" rpt --model constant-cement "${SAND[@]}" --phib 0.37
+expect_exit 0
+expect_equal "$(nth_number porosity 9)" "0.37" "the last porosity, phi_b exactly"
+expect_equal "$(roundn "$(nth_number k 6)" 6)" "15.259226" "constant-cement Kdry at 0.25"
+expect_equal "$(roundn "$(nth_number vp 6)" 4)" "4441.4017" "constant-cement brine Vp at 0.25"
+run "rpt patchy is stiffer than Wood" rpt --model soft-sand "${SAND[@]}" --hydrocarbon 0.05,0.2 --sw 0.5 \
+    --porosity 0.2:0.2:0.05 --mixing patchy
+expect_exit 0
+PATCHY_VP=$(nth_number vp 1)
+run "rpt Wood at Sw 0.5" rpt --model soft-sand "${SAND[@]}" --hydrocarbon 0.05,0.2 --sw 0.5 --porosity 0.2:0.2:0.05
+awk -v p="$PATCHY_VP" -v w="$(nth_number vp 1)" 'BEGIN { exit !(p > w + 100) }' || fail "patchy Vp $PATCHY_VP"
+run "rpt porosity past phic" rpt --model soft-sand "${SAND[@]}" --porosity 0:0.41:0.05
+expect_exit 1; expect_err "brimel-cli: --porosity: The porosity 0.41 is outside [0, 0.4]"
+run "rpt phi_b at phic" rpt --model constant-cement "${SAND[@]}" --phib 0.4
+expect_exit 1; expect_err "--phib: The cemented porosity phi_b 0.4 is not below the critical porosity 0.4"
+run "rpt slip past 1" rpt --model soft-sand "${SAND[@]}" --slip 1.01
+expect_exit 1; expect_err "--slip: The slip factor 1.01 is outside [0, 1]"
+run "rpt Sw below 1 without hydrocarbon" rpt --model soft-sand "${SAND[@]}" --sw 0.5
+expect_exit 2; expect_err "an Sw below 1 needs --hydrocarbon"; expect_err "Usage: brimel-cli rpt"
+run "rpt cement of a sand" rpt --model soft-sand "${SAND[@]}" --phib 0.3
+expect_exit 2; expect_err "--phib belongs to --model constant-cement"
 
 if [ "$FAILURES" -ne 0 ]; then
     echo "$FAILURES check(s) failed"

@@ -73,8 +73,7 @@ GassmannRefusal TryGassmann(const GassmannInput& in, GassmannResult& out) {
     const double dry = (k1 * (ratio1 + 1.0 - phi) - k0) / dryDenominator;
     if (!std::isfinite(dry) || dry < 0) return Refuse(Kind::DryModulusNegative, dry);
     if (dry > k0) return Refuse(Kind::DryModulusAboveMineral, dry);
-    const double soft = 1.0 - dry / k0;
-    const double k2 = dry + soft * soft / (phi / in.fluidAfter.modulus + (1.0 - phi) / k0 - dry / (k0 * k0));
+    const double k2 = SaturatedModulus(dry, k0, phi, in.fluidAfter.modulus);
     if (!(k2 > 0) || !std::isfinite(k2)) return Refuse(Kind::SaturatedModulus, k2);
     const double rho2 = in.density + phi * (in.fluidAfter.density - in.fluidBefore.density);
     if (!(rho2 > 0)) return Refuse(Kind::ResultDensity, rho2);
@@ -89,6 +88,11 @@ GassmannRefusal TryGassmann(const GassmannInput& in, GassmannResult& out) {
     out.saturatedModulusAfter = k2;
     out.shearModulus = mu;
     return {};
+}
+
+double SaturatedModulus(double dryModulus, double mineralModulus, double porosity, double fluidModulus) {
+    const double k0 = mineralModulus, soft = 1.0 - dryModulus / k0;
+    return dryModulus + soft * soft / (porosity / fluidModulus + (1.0 - porosity) / k0 - dryModulus / (k0 * k0));
 }
 
 GassmannResult Gassmann(const GassmannInput& input) {

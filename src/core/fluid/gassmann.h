@@ -60,4 +60,8 @@ GassmannRefusal TryGassmann(const GassmannInput& in, GassmannResult& out);
 // Throws Error with DescribeRefusal's message (capitalised) when refused.
 GassmannResult Gassmann(const GassmannInput& input);
 
+// Ksat = Kdry + (1 - Kdry/K0)^2 / (phi/Kfl + (1 - phi)/K0 - Kdry/K0^2): a dry
+// frame filled with a fluid. No checks: the caller has checked its inputs.
+double SaturatedModulus(double dryModulus, double mineralModulus, double porosity, double fluidModulus);
+
 } // namespace brimel

@@ -39,24 +39,24 @@ std::size_t CharacterCount(const std::string& text) {
     return count;
 }
 
-void RequireLength(const std::string& text, std::size_t longest, const std::string& field) {
-    const std::size_t length = CharacterCount(text);
+} // namespace
+
+void RequireNameLength(const std::string& name, std::size_t longest, const std::string& field) {
+    const std::size_t length = CharacterCount(name);
     if (length > longest)
         throw Error(field + ": at most " + std::to_string(longest) + " characters; this one has " +
                     std::to_string(length));
 }
 
-} // namespace
-
 void RequireInterfaceName(const std::string& name) {
     if (name.find_first_not_of(" \t") == std::string::npos)
         throw Error("Name: an interface needs a name; this one is empty");
-    RequireLength(name, kLongestName, "Name");
+    RequireNameLength(name, kLongestName, "Name");
     RequireWindows1252Name(name);
 }
 
 void RequireRunPrefix(const std::string& prefix) {
-    RequireLength(prefix, kLongestRunPrefix, "Curves name");
+    RequireNameLength(prefix, kLongestRunPrefix, "Curves name");
     RequireWindows1252Name(prefix);
 }
 

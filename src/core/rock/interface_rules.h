@@ -27,5 +27,8 @@ constexpr std::size_t kLongestRunPrefix = kLongestName - 5;
 void RequireInterfaceName(const std::string& name);
 // The same for a run's prefix ("Curves name"), which may be empty.
 void RequireRunPrefix(const std::string& prefix);
+// The length rule alone, for other names that follow it: throws Error
+// "<field>: at most N characters; this one has M", counting characters.
+void RequireNameLength(const std::string& name, std::size_t longest, const std::string& field);
 
 } // namespace brimel
