@@ -127,8 +127,9 @@ int RunEei(const std::vector<std::string>& args) {
     if (chi) NamingOption("--chi", [&] { EeiExponents(*chi, 0.5); });
     if (theta) NamingOption("--theta", [&] { EiExponents(*theta, 0.5); });
 
-    Workspace ws;
-    LoadWellWithChosenCurves(ws, parsed, parsed.positional[0]);
+    Document document;
+    LoadWellWithChosenCurves(document, parsed, parsed.positional[0]);
+    const Workspace& ws = document.workspace();
     RequireVelocityUnits(ws, {"m/s"});
     const ElasticLogs logs = LogsOfWell(ws);
     const ImpedanceNormalisation n = Normalisation(logs, interval, typed);

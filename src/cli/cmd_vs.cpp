@@ -13,6 +13,7 @@
 #include "cli/output.h"
 #include "cli/well_options.h"
 #include "core/rockphysics/shear_prediction.h"
+#include "core/workspace/commands/command.h"
 
 namespace brimel::cli {
 
@@ -157,16 +158,20 @@ ShearSettings SettingsFromOptions(const ParsedArgs& args, ShearMethod method) {
     return s;
 }
 
-void LoadWell(Workspace& ws, const ParsedArgs& args) {
+// Through the commands the window runs: the load, the conversions, the choices.
+void LoadWell(Document& document, const ParsedArgs& args) {
     const std::string& path = args.positional[0];
-    ws.LoadLog(path, ChooseLogFormat(args, path));
-    if (const auto code = UnitCodeOption(args, "--vp-unit")) ws.ConvertOnNextChoice(CurveRole::Vp, *code);
-    if (const auto code = UnitCodeOption(args, "--vs-unit")) ws.ConvertOnNextChoice(CurveRole::Vs, *code);
-    ChooseRoleCurve(ws, CurveRole::Vp, args, "--vp");
-    RequireMetresPerSecond(ws, CurveRole::Vp, "--vp");
+    const LogFormat format = ChooseLogFormat(args, path);
+    command::LoadWell(document, path, LoadLogFile(path, format), format);
+    if (const auto code = UnitCodeOption(args, "--vp-unit"))
+        command::ConvertOnNextChoice(document, CurveRole::Vp, *code);
+    if (const auto code = UnitCodeOption(args, "--vs-unit"))
+        command::ConvertOnNextChoice(document, CurveRole::Vs, *code);
+    ChooseRoleCurve(document, CurveRole::Vp, args, "--vp");
+    RequireMetresPerSecond(document.workspace(), CurveRole::Vp, "--vp");
     if (!args.has("--vs")) return;
-    ChooseRoleCurve(ws, CurveRole::Vs, args, "--vs");
-    RequireMetresPerSecond(ws, CurveRole::Vs, "--vs");
+    ChooseRoleCurve(document, CurveRole::Vs, args, "--vs");
+    RequireMetresPerSecond(document.workspace(), CurveRole::Vs, "--vs");
 }
 
 ShearCurves CurvesOfWell(const Workspace& ws, const ParsedArgs& args) {
@@ -220,8 +225,9 @@ int RunVs(const std::vector<std::string>& args) {
     CheckShape(parsed, method);
     const ShearSettings settings = SettingsFromOptions(parsed, method);
 
-    Workspace ws;
-    LoadWell(ws, parsed);
+    Document document;
+    LoadWell(document, parsed);
+    const Workspace& ws = document.workspace();
     const ShearPrediction result = PredictShear(CurvesOfWell(ws, parsed), settings);
     std::optional<double> rms;
     if (parsed.has("--vs"))

@@ -20,9 +20,10 @@ TEST_P(MnemonicKeyTest, IsTheUpperCaseNameBeforeTheDot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CurveNames, MnemonicKeyTest,
-                         ::testing::Values(MnemonicCase{" DTCO .US/F  : sonic", "DTCO"}, MnemonicCase{"vp_frm.M/S", "VP_FRM"},
-                                           MnemonicCase{"\tRhob", "RHOB"}, MnemonicCase{"DT sonic", "DT"},
-                                           MnemonicCase{"   ", ""}, MnemonicCase{".M/S", ""}));
+                         ::testing::Values(MnemonicCase{" DTCO .US/F  : sonic", "DTCO"},
+                                           MnemonicCase{"vp_frm.M/S", "VP_FRM"}, MnemonicCase{"\tRhob", "RHOB"},
+                                           MnemonicCase{"DT sonic", "DT"}, MnemonicCase{"   ", ""},
+                                           MnemonicCase{".M/S", ""}));
 
 TEST(SubstitutedCurves, AreFoundInAnyCaseAndOnlyAllThree) {
     const std::vector<std::string> names = {"DEPT.M", "vp_frm.m/s", "VS_FRM.M/S", "DT.US/F"};

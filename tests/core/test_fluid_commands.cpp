@@ -136,6 +136,10 @@ TEST(FluidCommands, InterfacesOfThePickBeforeAndAfter) {
     EXPECT_DOUBLE_EQ(gas.CorrVpDenLower, manual.workspace().CurrentLayerStats.CorrVpDenLower);
 
     EXPECT_THROW(command::AddFluidInterfaces(document, BrineToGas(), "Gas sand"), Error); // names taken
+    const int count = document.workspace().Interfaces.InterfaceCount();
+    for (const char* empty : {"", "   "}) // " (brine)" names no pick
+        EXPECT_THROW(command::AddFluidInterfaces(document, BrineToGas(), empty), Error) << '"' << empty << '"';
+    EXPECT_EQ(document.workspace().Interfaces.InterfaceCount(), count);
 }
 
 // The substituted interface is measured on the same well: a well in feet

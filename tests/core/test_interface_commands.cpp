@@ -224,6 +224,21 @@ TEST(AddInterfaceCommandTest, WithoutAColourTakesThePalettesNextOne) {
     EXPECT_EQ(f.ws().Interfaces.state(2).colour, InterfacePalette()[1]);
 }
 
+// A new interface never takes a colour already drawn, or close to one: a
+// chosen colour or a result's is passed over, a hidden one is free again.
+TEST(AddInterfaceCommandTest, PassesOverColoursOnScreen) {
+    PickedDocument f;
+    command::AddInterface(f.doc, "A", InterfacePalette()[1], 1); // chosen: takes no turn
+    command::AddInterface(f.doc, "B", std::nullopt, 1);
+    command::AddInterface(f.doc, "C", std::nullopt, 1);
+    EXPECT_EQ(f.ws().Interfaces.state(1).colour, InterfacePalette()[0]);
+    EXPECT_EQ(f.ws().Interfaces.state(2).colour, InterfacePalette()[2]);    // not A's
+    command::AddInterface(f.doc, "D", InterfacePalette()[3] + 0x000101, 1); // close to the next one
+    EXPECT_EQ(command::OfferedInterfaceColour(f.ws()), InterfacePalette()[4]);
+    command::SetInterfaceShown(f.doc, 3, false);
+    EXPECT_EQ(command::OfferedInterfaceColour(f.ws()), InterfacePalette()[3]);
+}
+
 TEST(AddInterfaceCommandTest, TheOfferedColourAcceptedTakesTheTurn) {
     PickedDocument f;
     EXPECT_EQ(command::OfferedInterfaceColour(f.ws()), InterfacePalette()[0]);

@@ -34,25 +34,39 @@ const int kPast = InterfaceStore::kBlockSize + 7; // one block and a part
 const ChangeCase kCases[] = {
     {"Nothing", kPast, [](InterfaceStore&) {}, {}, {}, {}},
     {"RenamedInTheSecondBlock", kPast, [](InterfaceStore& s) { s.rename(kPast - 1, "X"); }, {}, {}, {kPast - 1}},
-    {"RenamedAtTheBlockEdge", kPast,
-     [](InterfaceStore& s) { s.rename(InterfaceStore::kBlockSize - 1, "X"); }, {}, {}, {InterfaceStore::kBlockSize - 1}},
-    {"AppendedAtTheBlockEdge", InterfaceStore::kBlockSize,
-     [](InterfaceStore& s) { s.append(ReflAttr{}); }, {InterfaceStore::kBlockSize}, {}, {}},
+    {"RenamedAtTheBlockEdge",
+     kPast,
+     [](InterfaceStore& s) { s.rename(InterfaceStore::kBlockSize - 1, "X"); },
+     {},
+     {},
+     {InterfaceStore::kBlockSize - 1}},
+    {"AppendedAtTheBlockEdge",
+     InterfaceStore::kBlockSize,
+     [](InterfaceStore& s) { s.append(ReflAttr{}); },
+     {InterfaceStore::kBlockSize},
+     {},
+     {}},
     {"DroppedLast", kPast, [](InterfaceStore& s) { s.dropLast(); }, {}, {kPast - 1}, {}},
-    {"Hidden", 3,
+    {"Hidden",
+     3,
      [](InterfaceStore& s) {
          RecordState state = s.state(1);
          state.shown = false;
          s.setState(1, state);
      },
-     {}, {}, {1}},
-    {"NoLongerLive", 3,
+     {},
+     {},
+     {1}},
+    {"NoLongerLive",
+     3,
      [](InterfaceStore& s) {
          RecordState state = s.state(0);
          state.live = false;
          s.setState(0, state);
      },
-     {}, {0}, {}},
+     {},
+     {0},
+     {}},
     {"Cleared", 3, [](InterfaceStore& s) { s.clear(); }, {}, {0, 1, 2}, {}},
 };
 

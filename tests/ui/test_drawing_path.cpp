@@ -52,9 +52,15 @@ void DrawingPathTest::drawnAlikeAfterUndoRedoAndReopen_data() {
         {"hide", [](Document& d) { command::SetInterfaceShown(d, 1, false); }},
         {"delete selected", [](Document& d) { command::DeleteSelectedInterfaces(d, {0}, {}); }},
         {"delete all", [](Document& d) { command::DeleteAllInterfaces(d); }},
-        {"move picks", [](Document& d) { command::MovePicks(d, Picks{1010, 1025, 1035}); }},
+        {"move picks",
+         [](Document& d) {
+             command::MovePicks(d, Picks{1010, 1025, 1035});
+         }},
         {"switch display", [](Document& d) { command::SwitchDisplay(d); }},
-        {"percentiles", [](Document& d) { command::CalculatePercentiles(d, {{"A", "B"}, {10, 50, 90}, "", 0x00ffff, 1}); }},
+        {"percentiles",
+         [](Document& d) {
+             command::CalculatePercentiles(d, {{"A", "B"}, {10, 50, 90}, "", 0x00ffff, 1});
+         }},
         {"run",
          [](Document& d) {
              command::RunInProgress run(d, d.workspace().CurrentPickSimulationInput(30), 7, 0xc0c0c0);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/base/error.h"
-#include "core/wells/log_file.h"
 #include "core/wells/layer_stats.h"
+#include "core/wells/log_file.h"
 
 namespace brimel {
 
@@ -71,14 +71,12 @@ bool HasTwoPresentSamples(const std::vector<double>& curve) {
 
 namespace {
 
-
 int CountPresent(const TVector& curve, SampleRange range) {
     int count = 0;
     for (int i = range.from; i <= range.to; ++i)
         if (curve[i] != kNullValue) ++count;
     return count;
 }
-
 
 const std::vector<double>& Curve(const LayerCurves& curves, CurveRole role) {
     switch (role) {

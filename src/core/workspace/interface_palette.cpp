@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace brimel {
 
@@ -39,7 +40,30 @@ std::uint32_t ColourOfHue(double hue) {
     return ChannelByte(r) << 16 | ChannelByte(g) << 8 | ChannelByte(b);
 }
 
+// Colours a reader could take for one another on a chart: each channel
+// within a sixth of its range.
+bool CloseColours(std::uint32_t a, std::uint32_t b) {
+    constexpr int kNear = 0x2a;
+    for (int shift : {16, 8, 0}) {
+        const int ca = static_cast<int>((a >> shift) & 0xffu), cb = static_cast<int>((b >> shift) & 0xffu);
+        if (std::abs(ca - cb) > kNear) return false;
+    }
+    return true;
+}
+
 } // namespace
+
+int FreePaletteTurn(int turn, const std::vector<std::uint32_t>& inUse) {
+    const std::vector<std::uint32_t>& palette = InterfacePalette();
+    const int size = static_cast<int>(palette.size());
+    for (int step = 0; step < size; ++step) {
+        const std::uint32_t colour = palette[static_cast<std::size_t>((turn + step) % size)];
+        if (std::none_of(inUse.begin(), inUse.end(),
+                         [colour](std::uint32_t used) { return CloseColours(colour, used); }))
+            return turn + step;
+    }
+    return turn;
+}
 
 std::uint32_t PercentileColour(double level) {
     const double share = std::isfinite(level) ? std::clamp((level - 10) / 80, 0.0, 1.0) : 0.0;

@@ -10,6 +10,10 @@ namespace brimel {
 // colour of realizations), as 0xRRGGBB.
 const std::vector<std::uint32_t>& InterfacePalette();
 
+// The palette turn a new interface takes from `turn` on: the first whose
+// colour is not close to one of `inUse`, or `turn` when every colour is.
+int FreePaletteTurn(int turn, const std::vector<std::uint32_t>& inUse);
+
 // The default colour of a percentile curve at `level` (0 .. 100): from teal
 // at low levels through green to orange-red at high ones, so that P10, P50
 // and P90 can be told apart at a glance.

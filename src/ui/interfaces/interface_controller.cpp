@@ -233,7 +233,8 @@ void InterfaceController::redraw(const WorkspaceChange& change, bool replaced, b
     stale.erase(std::remove_if(stale.begin(), stale.end(), [this](int k) { return !charts_->exists(k); }), stale.end());
     charts_->remove(stale);
     std::vector<int> fresh;
-    for (const std::vector<int>* ks : {&change.records.added, &change.records.changed, &stale})
+    const std::vector<int>& redrawn = stale; // removed above to be drawn anew
+    for (const std::vector<int>* ks : {&change.records.added, &change.records.changed, &redrawn})
         for (int k : *ks)
             if (store.isLive(k) && !charts_->exists(k)) fresh.push_back(k);
     std::sort(fresh.begin(), fresh.end());

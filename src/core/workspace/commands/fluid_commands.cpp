@@ -9,15 +9,6 @@
 
 namespace brimel::command {
 
-namespace {
-
-std::uint32_t NextColour(Workspace& ws) {
-    const std::vector<std::uint32_t>& palette = InterfacePalette();
-    return palette[static_cast<std::size_t>(ws.PaletteTurn++) % palette.size()];
-}
-
-} // namespace
-
 WellSubstitution SubstituteFluid(Document& document, const FluidForm& form) {
     WellSubstitution substitution = SubstituteWell(document.workspace(), form);
     InStep(document, "Substitute Fluid", ChangeCurves | ChangePicks | ChangeForms, [&](Workspace& workspace) {
@@ -33,6 +24,7 @@ std::pair<int, int> AddFluidInterfaces(Document& document, const FluidForm& form
     CheckCanAddInterface(ws);
     if (ws.Interfaces.room() < 2) throw Error("The interface list has no room for two more interfaces");
     RequireLineWidth(width);
+    RequireInterfaceName(pickName); // " (brine)" would pass the rule, yet names nothing
     const auto [inSituName, substitutedName] = FluidInterfaceNames(pickName, form);
     for (const std::string* name : {&inSituName, &substitutedName}) {
         RequireInterfaceName(*name);
@@ -49,9 +41,9 @@ std::pair<int, int> AddFluidInterfaces(Document& document, const FluidForm& form
                       RecordState state;
                       state.picked = true;
                       state.width = width;
-                      state.colour = NextColour(workspace);
+                      state.colour = TakePaletteColour(workspace);
                       const int first = workspace.Interfaces.append(inSitu, state);
-                      state.colour = NextColour(workspace);
+                      state.colour = TakePaletteColour(workspace);
                       const int second = workspace.Interfaces.append(substituted, state);
                       workspace.Fluid = form;
                       return std::make_pair(first, second);

@@ -25,13 +25,26 @@ void RequireDrawableMeans(const ElasticPair& means) {
     InterceptGradient(means, intercept, gradient);
 }
 
-std::uint32_t TakePaletteColour(Workspace& workspace) {
-    const std::uint32_t colour = OfferedInterfaceColour(workspace);
-    ++workspace.PaletteTurn;
-    return colour;
+} // namespace
+
+std::vector<std::uint32_t> ShownColours(const Workspace& workspace) {
+    std::vector<std::uint32_t> colours;
+    const InterfaceStore& store = workspace.Interfaces;
+    for (int k = 0; k < store.InterfaceCount(); ++k) {
+        const RecordState& state = store.state(k);
+        if (state.live && state.shown && std::find(colours.begin(), colours.end(), state.colour) == colours.end())
+            colours.push_back(state.colour);
+    }
+    for (const PercentileResult& result : workspace.Results.all())
+        if (result.shown) colours.push_back(result.colour);
+    return colours;
 }
 
-} // namespace
+std::uint32_t TakePaletteColour(Workspace& workspace) {
+    const std::uint32_t colour = OfferedInterfaceColour(workspace);
+    workspace.PaletteTurn = FreePaletteTurn(workspace.PaletteTurn, ShownColours(workspace)) + 1;
+    return colour;
+}
 
 void CheckCanAddInterface(const Workspace& workspace) {
     workspace.RequireCompleteModel(); // never a record mixing two updates
@@ -43,7 +56,8 @@ void CheckCanAddInterface(const Workspace& workspace) {
 
 std::uint32_t OfferedInterfaceColour(const Workspace& workspace) {
     const std::vector<std::uint32_t>& palette = InterfacePalette();
-    return palette[static_cast<std::size_t>(workspace.PaletteTurn) % palette.size()];
+    const int turn = FreePaletteTurn(workspace.PaletteTurn, ShownColours(workspace));
+    return palette[static_cast<std::size_t>(turn) % palette.size()];
 }
 
 int AddInterface(Document& document, const std::string& name, std::optional<std::uint32_t> colour, int width) {

@@ -15,9 +15,14 @@ namespace brimel::command {
 // complete, or the list is full. Asked before the user is asked for a name.
 void CheckCanAddInterface(const Workspace& workspace);
 
-// The colour the Add dialog offers first: the palette's next turn, never the
-// black of the logs. Accepting it takes that turn (AddInterface).
+// The colour the Add dialog offers first: the palette's next colour that no
+// shown interface or result is drawn in (or close to), never the black of
+// the logs. Accepting it takes that turn (AddInterface).
 std::uint32_t OfferedInterfaceColour(const Workspace& workspace);
+// Takes the offered colour's turn and returns the colour.
+std::uint32_t TakePaletteColour(Workspace& workspace);
+// The colours of the shown live interfaces and results, each once.
+std::vector<std::uint32_t> ShownColours(const Workspace& workspace);
 
 // "Add Interface": the current pick as interface `name` (an untaken name the
 // caller asked for) in `colour`, or the palette's next colour when none was
