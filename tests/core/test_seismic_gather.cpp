@@ -65,7 +65,7 @@ TEST(InterfaceGatherAt, PlacesTheWaveletAtTheInterfaceTime) {
 }
 
 struct SizeCase {
-    std::size_t traces, samples;
+    double traces, samples;
     const char* message;
 };
 
@@ -84,8 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{16, 625001,
                                "The gather would hold 10,000,016 samples (16 traces of 625,001 samples); "
                                "at most 10,000,000 are made"},
-                      SizeCase{std::size_t{1} << 40, std::size_t{1} << 40,
-                               "The gather would hold more than 10,000,000 samples (1,099,511,627,776 traces of "
-                               "1,099,511,627,776 samples); at most 10,000,000 are made"}));
+                      SizeCase{1099511627776.0, 1099511627776.0,
+                               "The gather would hold 1.209E24 samples (1,099,511,627,776 traces of "
+                               "1,099,511,627,776 samples); at most 10,000,000 are made"},
+                      // The true figure, never a capped one, however far past any integer.
+                      SizeCase{16, 1.28e299,
+                               "The gather would hold 2.048E300 samples (16 traces of 1.28E299 samples); "
+                               "at most 10,000,000 are made"}));
 
 } // namespace

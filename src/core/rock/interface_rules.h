@@ -28,4 +28,8 @@ void RequireInterfaceName(const std::string& name);
 // The same for a run's prefix ("Curves name"), which may be empty.
 void RequireRunPrefix(const std::string& prefix);
 
+// A layer of rock: Vp and density finite and above 0, Vs finite and not
+// negative (0 is a fluid). Throws Error "the Vp -1 is not above 0".
+void RequireElasticLayer(double vp, double vs, double density);
+
 } // namespace brimel
