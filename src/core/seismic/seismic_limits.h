@@ -10,10 +10,11 @@ namespace brimel {
 // A wavelet of a second at 0.1 ms has 10,001 samples; ordinary ones have a
 // few hundred. A file or a Ricker past it is refused.
 constexpr double kMaxWaveletSamples = 10001;
-// Multiply-adds of one redraw's convolutions (samples x wavelet samples x
-// traces): 2e8 take about 0.2 s on one core, so that a redraw of the Synthetic
-// page, which convolves two gathers, stays under a second.
-constexpr double kMaxConvolutionWork = 2e8;
+// Multiply-adds of one gather's convolutions (samples x wavelet samples x
+// traces). ConvolveSame does about 4e8 a second on one busy core of a shared
+// machine; the Synthetic page convolves two gathers a redraw, so 1e8 each
+// keeps a redraw near half a second.
+constexpr double kMaxConvolutionWork = 1e8;
 
 // "10,000,001" for a whole count; "1.28e+299" past what digits can show.
 std::string CountText(double count);
