@@ -8,9 +8,11 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/option_errors.h"
 #include "cli/output.h"
 #include "core/base/error.h"
 #include "core/rock/approximations.h"
+#include "core/rock/interface_rules.h"
 #include "core/rock/reflectivity.h"
 
 namespace brimel::cli {
@@ -97,6 +99,8 @@ int RunRpp(const std::vector<std::string>& args) {
     const char* const names[] = {"VP1", "VS1", "RHO1", "VP2", "VS2", "RHO2"};
     double v[6];
     for (int k = 0; k < 6; ++k) v[k] = ParseNumberArg(names[k], parsed.positional[k]);
+    NamingOption("VP1, VS1, RHO1", [&] { RequireElasticLayer(v[0], v[1], v[2]); });
+    NamingOption("VP2, VS2, RHO2", [&] { RequireElasticLayer(v[3], v[4], v[5]); });
     const ElasticPair layers{v[0], v[1], v[2], v[3], v[4], v[5]};
 
     const RppResult result = Compute(layers, ApproximationsFromArg(parsed.get("--approx")));

@@ -1,6 +1,9 @@
 // brimel-cli substitute: Gassmann's fluid substitution down a well, written as
 // a LAS file holding the well and the curves VP_FRM, VS_FRM and RHO_FRM.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "cli/args.h"
 #include "cli/commands.h"
@@ -8,6 +11,7 @@
 #include "cli/log_format_option.h"
 #include "cli/output.h"
 #include "cli/well_options.h"
+#include "core/base/format.h"
 #include "core/fluid/log_substitution.h"
 #include "core/wells/curve_names.h"
 #include "core/wells/las_writer.h"
@@ -115,6 +119,23 @@ void WriteCounts(JsonWriter& json, const LogSubstitution& result) {
     json.endObject();
 }
 
+// An interval holding no depth of the well would write the file unchanged and
+// report 0 substituted, which reads like a result.
+void RequireIntervalInWell(const std::vector<double>& depths, const LogSubstitutionSettings& settings) {
+    double shallowest = std::numeric_limits<double>::infinity(), deepest = -shallowest;
+    for (double depth : depths) {
+        if (!std::isfinite(depth)) continue;
+        if (depth >= settings.top && depth <= settings.base) return;
+        shallowest = std::min(shallowest, depth);
+        deepest = std::max(deepest, depth);
+    }
+    const auto text = [](double value) { return FormatGeneral(value, 10); };
+    throw InputError("--top " + text(settings.top) + " to --base " + text(settings.base) +
+                     " holds no depth of the well" +
+                     (shallowest <= deepest ? ", whose depths run from " + text(shallowest) + " to " + text(deepest)
+                                            : ", which has no depths"));
+}
+
 } // namespace
 
 int RunSubstitute(const std::vector<std::string>& args) {
@@ -150,6 +171,7 @@ int RunSubstitute(const std::vector<std::string>& args) {
                      ChosenCurve(ws, CurveRole::Den),
                      {},
                      {}};
+    RequireIntervalInWell(curves.depth, settings);
     SetPorosity(ws, parsed, curves, settings);
     SetMineral(ws, parsed, curves, settings);
 

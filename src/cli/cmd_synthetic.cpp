@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/gather_output.h"
 #include "cli/log_format_option.h"
+#include "cli/option_errors.h"
 #include "cli/output.h"
 #include "cli/seismic_options.h"
 #include "cli/well_options.h"
@@ -88,6 +89,7 @@ int RunSynthetic(const std::vector<std::string>& args) {
         throw InputError("--top " + parsed.require("--top") + " is not above --base " + parsed.require("--base"));
     const std::vector<int> angles = AnglesFromOption(parsed, "--angles");
     const Wavelet wavelet = WaveletFromOptions(parsed);
+    if (parsed.has("--segy")) NamingOption("--segy", [&] { SegyIntervalMicroseconds(wavelet.dt); });
 
     Document document;
     LoadWellWithChosenCurves(document, parsed, path);

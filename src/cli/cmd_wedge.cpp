@@ -5,8 +5,10 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/seismic_options.h"
+#include "core/base/format.h"
 #include "core/seismic/angles.h"
 #include "core/seismic/wedge.h"
+#include "core/workspace/synthetic_settings.h"
 
 namespace brimel::cli {
 
@@ -36,12 +38,16 @@ int RunWedge(const std::vector<std::string>& args) {
     const double maxThickness = ParseNumberArg("--max-thickness", parsed.require("--max-thickness"));
     const auto angleText = parsed.get("--angle");
     const int angle = angleText ? ParseIntegerArg("--angle", *angleText) : 0;
+    // The thickness sets the default length: checked before any wavelet is made.
+    if (maxThickness < 0) throw InputError("--max-thickness: the thickness cannot be negative");
+    if (!(maxThickness <= kMaxWedgeThickness))
+        throw InputError("--max-thickness: " + parsed.require("--max-thickness") + " s is past the " +
+                         FormatGeneral(kMaxWedgeThickness, 6) + " s of the thickest wedge made");
     double defaultLength = kDefaultWaveletLength;
     if (const auto dt = parsed.get("--dt"); dt && !parsed.has("--wavelet"))
         defaultLength = std::max(defaultLength, 2 * maxThickness + 2 * ParseNumberArg("--dt", *dt));
     const Wavelet wavelet = WaveletFromOptions(parsed, defaultLength);
 
-    if (maxThickness < 0) throw InputError("--max-thickness: the thickness cannot be negative");
     if (angle < 0 || angle > kMaxGatherAngle)
         throw InputError("--angle: " + std::to_string(angle) + " is outside 0 to " + std::to_string(kMaxGatherAngle));
 

@@ -27,7 +27,10 @@ void CheckConditions(const FluidConditions& c, const ParsedArgs& args) {
     NamingOption("--pressure", [&] { CheckPressureAndTemperature(pressureAlone); });
     NamingOption("--temperature", [&] { CheckPressureAndTemperature(c); });
     NamingOption("--salinity", [&] { CheckSalinity(c.salinity); });
-    if (args.has("--gas-gravity")) NamingOption("--gas-gravity", [&] { CheckGasGravity(c.gasGravity); });
+    if (args.has("--gas-gravity")) {
+        NamingOption("--pressure", [&] { CheckGasPressure(c.pressure); });
+        NamingOption("--gas-gravity", [&] { CheckGasGravity(c.gasGravity); });
+    }
     if (args.has("--api")) {
         FluidConditions apiAlone = c;
         apiAlone.gor = 0;

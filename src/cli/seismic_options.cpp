@@ -4,6 +4,7 @@
 
 #include "cli/option_errors.h"
 #include "core/base/format.h"
+#include "core/rock/interface_rules.h"
 #include "core/seismic/angles.h"
 #include "core/seismic/wavelet_file.h"
 
@@ -62,6 +63,8 @@ std::vector<int> AnglesFromOption(const ParsedArgs& args, const std::string& opt
 ElasticPair LayersFromOptions(const ParsedArgs& args) {
     const auto upper = ParseTripleArg("--upper", args.require("--upper"));
     const auto lower = ParseTripleArg("--lower", args.require("--lower"));
+    NamingOption("--upper", [&] { RequireElasticLayer(upper[0], upper[1], upper[2]); });
+    NamingOption("--lower", [&] { RequireElasticLayer(lower[0], lower[1], lower[2]); });
     return {upper[0], upper[1], upper[2], lower[0], lower[1], lower[2]};
 }
 

@@ -527,6 +527,12 @@ fi
 run "substitute without porosity" substitute "$SMALL" --vp 1 --vs 2 --den 3 --top 1000 --base 1002 \
     --from 2.8,1.05 --to 0.05,0.2 --output "$TMP/x.las"
 expect_exit 2; expect_err "give one of --porosity and --porosity-value"
+echo old >"$TMP/kept.las"
+run "substitute over an interval below the well" substitute "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" \
+    --top 2000 --base 2010 --porosity-value 0.2 --from 2.8,1.05 --to 0.05,0.2 --output "$TMP/kept.las"
+expect_exit 1
+expect_err "--top 2000 to --base 2010 holds no depth of the well, whose depths run from 1000 to 1004.5"
+expect_equal "$(cat "$TMP/kept.las")" "old" "the file a refused run would have written"
 run "substitute into a missing folder" substitute "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --top 1000 \
     --base 1002 --porosity-value 0.2 --from 2.8,1.05 --to 0.05,0.2 --output "$TMP/no/x.las"
 expect_exit 1; expect_err "$TMP/no/x.las"

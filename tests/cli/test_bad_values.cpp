@@ -59,14 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"GasGravityBelow", RunFluid, Join(kConditions, {"--gas-gravity", "0.54"}), "--gas-gravity: "},
         BadValueCase{"GasGravityAbove", RunFluid, Join(kConditions, {"--gas-gravity", "1.81"}), "--gas-gravity: "},
         BadValueCase{"ApiZero", RunFluid, Join(kConditions, {"--api", "0"}), "--api: "},
-        BadValueCase{"NegativeGor", RunFluid, Join(kConditions, {"--api", "35", "--gor", "-1"}), "--gor: "}),
+        BadValueCase{"NegativeGor", RunFluid, Join(kConditions, {"--api", "35", "--gor", "-1"}), "--gor: "},
+        BadValueCase{"GasAtPressureZero", RunFluid, Join(Conditions("0", "80", "0.05"), {"--gas-gravity", "0.6"}),
+                     "--pressure: The pressure 0 MPa is not above 0, which a gas needs"},
+        BadValueCase{"PressureAbove", RunFluid, Conditions("100.1", "80", "0.05"), "--pressure: The pressure 100.1"},
+        BadValueCase{"ApiMillion", RunFluid, Join(kConditions, {"--api", "1e6"}),
+                     "--api: The oil API gravity 1E6 is outside [0, 100]"},
+        BadValueCase{"GorAbove", RunFluid, Join(kConditions, {"--gas-gravity", "0.6", "--api", "35", "--gor", "300.5"}),
+                     "--gor: The GOR 300.5 L/L is outside [0, 300]"}),
     Name);
 
 // The edges of the conditions are taken: T -20 and 350, S 0 and 0.35, G 0.55 and 1.8.
 TEST(FluidConditions, AreTakenAtTheEdgesOfTheRange) {
     testing::internal::CaptureStdout();
-    EXPECT_EQ(RunFluid(Join(Conditions("0", "-20", "0"), {"--gas-gravity", "0.55"})), 0);
-    EXPECT_EQ(RunFluid(Join(Conditions("50", "350", "0.35"), {"--gas-gravity", "1.8"})), 0);
+    EXPECT_EQ(RunFluid(Join(Conditions("0", "-20", "0"), {"--api", "100", "--gor", "0"})), 0);
+    EXPECT_EQ(RunFluid(Join(Conditions("0.001", "-20", "0"), {"--gas-gravity", "0.55"})), 0);
+    EXPECT_EQ(RunFluid(Join(Conditions("100", "350", "0.35"), {"--gas-gravity", "1.8", "--api", "5", "--gor", "300"})),
+              0);
     testing::internal::GetCapturedStdout();
 }
 
@@ -126,6 +135,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"LayerNotANumber", RunGather,
                      Join(Join({"--upper", "a,1,1", "--lower", "1,1,1"}, kRicker), {"--angles", "0:3:1"}),
                      "--upper (item 1): \"a\" is an invalid float"},
+        BadValueCase{
+            "GatherNegativeVs", RunGather,
+            Join(Join({"--upper", "2438,-1,2.25", "--lower", "2600,1700,2.05"}, kRicker), {"--angles", "0:30:10"}),
+            "--upper: the Vs -1 is negative"},
+        BadValueCase{
+            "GatherDensityZero", RunGather,
+            Join(Join({"--upper", "2438,1006,2.25", "--lower", "2600,1700,0"}, kRicker), {"--angles", "0:30:10"}),
+            "--lower: the density 0 is not above 0"},
+        BadValueCase{"RppNegativeVp",
+                     RunRpp,
+                     {"-2438", "1006", "2.25", "2600", "1700", "2.05"},
+                     "VP1, VS1, RHO1: the Vp -2438 is not above 0"},
+        BadValueCase{"RppDensityZero",
+                     RunRpp,
+                     {"2438", "1006", "2.25", "2600", "1700", "0"},
+                     "VP2, VS2, RHO2: the density 0 is not above 0"},
+        // Sizes are checked in double before anything is allocated, with the true figure.
+        BadValueCase{"DtTiny", RunWavelet, Ricker("25", "1e-300", "0.128"),
+                     "--length: The wavelet length 0.128 s at dt 1E-300 s makes a wavelet of 1.28E299 samples; "
+                     "at most 10,001 are made"},
+        BadValueCase{"DtOneMicrosecond", RunWavelet, Ricker("25", "1e-6", "0.128"),
+                     "--length: The wavelet length 0.128 s at dt 1E-6 s makes a wavelet of 128,001 samples"},
+        BadValueCase{"LengthBillion", RunWavelet, Ricker("25", "0.002", "1e9"),
+                     "--length: The wavelet length 1E9 s at dt 0.002 s makes a wavelet of 500,000,000,001"},
+        BadValueCase{"WedgeThicknessMillion", RunWedge,
+                     Join(kLayers, {"--frequency", "25", "--dt", "0.002", "--max-thickness", "1e6"}),
+                     "--max-thickness: 1e6 s is past the 1 s of the thickest wedge made"},
+        BadValueCase{"GatherSegyHalfMicrosecond", RunSynthetic,
+                     Join({"w.las", "--vp", "1", "--vs", "2", "--den", "3", "--top", "5", "--base", "6", "--angles",
+                           "0:3:1", "--segy", "o.sgy"},
+                          Ricker("25", "0.0000005", "0.004")),
+                     "--segy: the sample interval 5E-7 s is not a whole number of microseconds"},
         BadValueCase{"WedgeAngle90", RunWedge,
                      Join(Join(kLayers, kRicker), {"--max-thickness", "0.05", "--angle", "90"}),
                      "--angle: 90 is outside 0 to 89"},

@@ -140,6 +140,7 @@ TEST(LogSubstitution, ClayCurveMixesWithQuartz) {
     const LogSubstitution b = SubstituteLog(c, fractions);
     for (size_t i = 2; i <= 4; ++i) EXPECT_DOUBLE_EQ(a.vp[i], b.vp[i]);
     EXPECT_EQ(a.refused, 1);
+    ASSERT_TRUE(a.firstProblem.has_value());
     EXPECT_EQ(a.firstProblem->reason, "the clay fraction 1.2 is outside [0, 1]");
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/project/project_file.h"
 #include "core/rock/interface_rules.h"
 #include "core/wells/velocity.h"
+#include "refusal.h"
 #include "workspace_wells.h"
 
 namespace {
@@ -630,6 +632,20 @@ const BrokenProject kBrokenProjects[] = {
      "synthetic.fileWavelet.amplitudes: "},
     {"synthetic_wavelet_dt_zero", Edit([](Json& p) { p["synthetic"]["fileWavelet"]["dt"] = 0; }),
      "synthetic.fileWavelet: The sample interval dt must be above 0 s (it is 0 s)"},
+    {"synthetic_wavelet_other_dt", Edit([](Json& p) { p["synthetic"]["fileWavelet"]["dt"] = 0.002; }),
+     "synthetic.fileWavelet: The wavelet's time 0 s (sample 2) is not -0.002 s, its first time plus 1 steps of dt "
+     "0.002 s"},
+    {"synthetic_wavelet_decreasing", Edit([](Json& p) {
+         Json& times = p["synthetic"]["fileWavelet"]["times"];
+         std::reverse(times.begin(), times.end());
+     }),
+     "synthetic.fileWavelet: The wavelet's time 0 s (sample 2) is not 0.008 s, its first time plus 1 steps of dt "
+     "0.004 s"},
+    {"synthetic_wavelet_past_cap",
+     Edit([](Json& p) { p["synthetic"]["fileWavelet"]["times"] = Json(std::vector<double>(10002, 0.0)); }),
+     "synthetic.fileWavelet.times: 10002 wavelet samples, more than the 10001 a project holds"},
+    {"synthetic_dt_nanosecond", Edit([](Json& p) { p["synthetic"]["sampleInterval"] = 1e-9; }),
+     "synthetic.rickerFrequency: The wavelet length 0.0333333 s at dt 1E-9 s makes a wavelet of 33,333,335 samples"},
     {"synthetic_page_three", Edit([](Json& p) { p["charts"]["resultPage"] = 3; }),
      "charts.resultPage: 3 is outside 0 .. 2"},
     {"chosen_flag_without_curve", Edit([](Json& p) {
@@ -802,6 +818,97 @@ TEST(ProjectLimits, AWorkspacePastAProjectsLimitsIsNotSaved) {
         FAIL() << "10,001 results were written";
     } catch (const Error& e) {
         EXPECT_EQ(std::string(e.what()), "There are 10001 results, more than the 10000 a project holds");
+    }
+}
+
+// Every array a project holds is read back at the limit the writer allows,
+// and one past it is refused when saving, never after.
+struct ArrayLimit {
+    const char* name;
+    std::size_t limit;
+    std::function<void(Workspace&, std::size_t count)> fill;
+    const char* refusal; // of one past the limit
+};
+
+void FileWaveletOf(Workspace& ws, std::size_t count) {
+    Wavelet w;
+    w.dt = 0.001;
+    for (std::size_t k = 0; k < count; ++k) {
+        w.times.push_back(-0.5 + static_cast<double>(k) * w.dt);
+        w.amplitudes.push_back(static_cast<double>(k % 7) / 7.0);
+    }
+    ws.Synthetic.FileWavelet = w;
+    ws.Synthetic.WaveletFileName = "long.txt";
+}
+
+void MineralsOf(Workspace& ws, std::size_t count) {
+    FluidForm form;
+    form.minerals.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        form.minerals.push_back({"m" + std::to_string(i), 30 + static_cast<double>(i) / 8, 2.6});
+    form.fractions.assign(count, 0);
+    form.fractions[0] = 1;
+    ws.Fluid = form;
+}
+
+const ArrayLimit kArrayLimits[] = {
+    {"wavelet_samples", 10001, FileWaveletOf,
+     "The wavelet file has 10002 samples, more than the 10001 a project holds"},
+    {"minerals", 64, MineralsOf, "The fluid form has 65 minerals, more than the 64 a project holds"},
+};
+
+class ArrayLimitTest : public ::testing::TestWithParam<ArrayLimit> {};
+
+TEST_P(ArrayLimitTest, OpensAtTheLimitAndIsNotSavedPastIt) {
+    const ArrayLimit& c = GetParam();
+    Workspace atLimit;
+    c.fill(atLimit, c.limit);
+    const Workspace reopened = ParseProject(ProjectText(atLimit), "limit.brimel");
+    EXPECT_TRUE(reopened.Synthetic == atLimit.Synthetic);
+    EXPECT_TRUE(reopened.Fluid == atLimit.Fluid);
+    Workspace past;
+    c.fill(past, c.limit + 1);
+    EXPECT_EQ(RefusalOf([&] { ProjectText(past); }), c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, ArrayLimitTest, ::testing::ValuesIn(kArrayLimits),
+                         [](const ::testing::TestParamInfo<ArrayLimit>& test) { return test.param.name; });
+
+// Six typed values, one per slot: a reader that swapped two fluids, or a
+// modulus and a density, would give one of them back in the wrong place.
+TEST(ProjectFile, EveryTypedFluidOverrideComesBackInItsOwnSlot) {
+    FluidForm form;
+    form.fluids.overrides.brine = {2.71, 1.04};
+    form.fluids.overrides.gas = {0.052, 0.21};
+    form.fluids.overrides.oil = {1.03, 0.79};
+    Workspace ws;
+    ws.Fluid = form;
+    const Workspace opened = ParseProject(ProjectText(ws), "typed.brimel");
+    ASSERT_TRUE(opened.Fluid);
+    const FluidOverrides& typed = opened.Fluid->fluids.overrides;
+    EXPECT_EQ(typed.brine.modulus, 2.71);
+    EXPECT_EQ(typed.brine.density, 1.04);
+    EXPECT_EQ(typed.gas.modulus, 0.052);
+    EXPECT_EQ(typed.gas.density, 0.21);
+    EXPECT_EQ(typed.oil.modulus, 1.03);
+    EXPECT_EQ(typed.oil.density, 0.79);
+}
+
+// Without a well the picks are either never placed (all 0) or in order.
+TEST(ProjectFile, PicksOutOfOrderAreRefusedWithoutAWellToo) {
+    const std::string empty = ProjectText(Workspace{});
+    const auto withPicks = [&](double top, double marker, double base) {
+        return Edited(empty, [&](Json& p) { p["picks"] = Json{{"top", top}, {"marker", marker}, {"base", base}}; });
+    };
+    EXPECT_NO_THROW(ParseProject(withPicks(0, 0, 0), "unplaced.brimel"));
+    EXPECT_NO_THROW(ParseProject(withPicks(-5, 0, 5), "ordered.brimel"));
+    try {
+        ParseProject(withPicks(5, 0, -5), "unordered.brimel");
+        FAIL() << "picks out of order opened";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("picks: the top, marker and base (5, 0, -5) are not in order"),
+                  std::string::npos)
+            << e.what();
     }
 }
 

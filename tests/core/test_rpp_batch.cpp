@@ -106,6 +106,40 @@ TEST_P(RppBatchTable, SameBitsOrSameFailureAsZoeppritzRpp) {
 
 INSTANTIATE_TEST_SUITE_P(Realizations, RppBatchTable, ::testing::ValuesIn(kCases));
 
+// Two whole blocks of 256 and three over, each realization one of the table's
+// cases in turn, so that a realization read from the wrong place of a block,
+// or a remainder left unwritten, shows; on each instruction set.
+TEST(RppBatch, TwoBlocksAndARemainderMatchZoeppritzRppEverywhere) {
+    constexpr std::size_t kCount = 2 * 256 + 3;
+    const std::size_t caseCount = sizeof kCases / sizeof kCases[0];
+    ElasticColumns columns;
+    for (std::size_t i = 0; i < kCount; ++i) columns.push_back(kCases[(i * 7) % caseCount].layers);
+    for (RppInstructions instructions : {RppInstructions::Best, RppInstructions::Portable}) {
+        for (int angle : {0, 30, 39, 45}) {
+            std::vector<double> rpp(kCount);
+            std::vector<std::uint8_t> failed(kCount, 7);
+            ZoeppritzRppBatch(angle, columns, rpp.data(), failed.data(), instructions);
+            for (std::size_t i = 0; i < kCount; ++i) {
+                SCOPED_TRACE(std::to_string(angle) + " degrees, realization " + std::to_string(i) +
+                             (instructions == RppInstructions::Best ? ", best" : ", portable"));
+                const ScalarRpp expected = Scalar(angle, columns.at(i));
+                ASSERT_EQ(int{failed[i]}, expected.failure.empty() ? 0 : 1);
+                if (!failed[i]) {
+                    EXPECT_EQ(BitsOf(rpp[i]), BitsOf(expected.value));
+                }
+            }
+        }
+        const RppGrid grid = ZoeppritzRppGrid(columns, instructions);
+        ASSERT_EQ(grid.count, kCount);
+        for (std::size_t i = 0; i < kCount; ++i) {
+            for (int angle = 0; angle < grid.reached[i]; ++angle) {
+                ASSERT_EQ(BitsOf(grid.at(i, angle)), BitsOf(Scalar(angle, columns.at(i)).value))
+                    << "realization " << i << " at " << angle << " degrees";
+            }
+        }
+    }
+}
+
 TEST(RppBatch, CriticalAngleJustBelowAndJustPast) {
     const ElasticColumns columns = Copies({2500, 1200, 2.3, 4000, 2200, 2.6}, 1);
     double rpp = 0;

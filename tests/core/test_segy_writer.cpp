@@ -86,6 +86,55 @@ TEST_F(SegyWriter, PutsHeadersAndSamplesWhereTheStandardSays) {
     EXPECT_EQ(byteAt(3602 + 240), 0x80);
 }
 
+// Trace-header fields of the three-angle gather, read as big-endian bytes at
+// the standard's positions (1-based, as the standard counts) and through
+// segyio's field of the same position.
+struct TraceHeaderField {
+    int trace;     // 1-based
+    int firstByte; // within the 240-byte header
+    int width;     // 2 or 4 bytes
+    int value;
+};
+
+class SegyTraceHeaders : public testing::TestWithParam<TraceHeaderField> {};
+
+TEST_P(SegyTraceHeaders, HoldTheValueAtItsBytes) {
+    const TraceHeaderField f = GetParam();
+    const fs::path file = fs::temp_directory_path() / ("brimel-segy-headers-" + std::to_string(::getpid()) + ".sgy");
+    AngleGather gather;
+    gather.sampleInterval = 0.002;
+    gather.angles = {0, 15, 30};
+    gather.traces.assign(3, std::vector<double>(5, 0.5));
+    WriteSegyFile(file.string(), gather);
+    const std::string bytes = Bytes(file);
+    fs::remove(file);
+    const size_t header = 3600 + static_cast<size_t>(f.trace - 1) * (240 + 5 * 4);
+    ASSERT_GE(bytes.size(), header + 240);
+    long raw = 0;
+    for (int i = 0; i < f.width; ++i)
+        raw = raw * 256 + static_cast<unsigned char>(bytes[header + static_cast<size_t>(f.firstByte - 1 + i)]);
+    EXPECT_EQ(raw, f.value) << "bytes " << f.firstByte << "-" << f.firstByte + f.width - 1;
+    int field = 0;
+    ASSERT_EQ(segy_get_field(bytes.data() + header, f.firstByte, &field), SEGY_OK);
+    EXPECT_EQ(field, f.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeTraces, SegyTraceHeaders,
+    testing::Values(
+        // Sequence number in the line (1-4), in the file (5-8), within the ensemble (25-28).
+        TraceHeaderField{1, 1, 4, 1}, TraceHeaderField{2, 1, 4, 2}, TraceHeaderField{3, 1, 4, 3},
+        TraceHeaderField{1, 5, 4, 1}, TraceHeaderField{2, 5, 4, 2}, TraceHeaderField{3, 5, 4, 3},
+        TraceHeaderField{1, 25, 4, 1}, TraceHeaderField{2, 25, 4, 2}, TraceHeaderField{3, 25, 4, 3},
+        // The angle in the offset field (37-40).
+        TraceHeaderField{1, 37, 4, 0}, TraceHeaderField{2, 37, 4, 15}, TraceHeaderField{3, 37, 4, 30},
+        // Samples in this trace (115-116) and its interval in µs (117-118).
+        TraceHeaderField{1, 115, 2, 5}, TraceHeaderField{3, 115, 2, 5}, TraceHeaderField{1, 117, 2, 2000},
+        TraceHeaderField{3, 117, 2, 2000}),
+    [](const testing::TestParamInfo<TraceHeaderField>& field) {
+        return "Trace" + std::to_string(field.param.trace) + "Byte" + std::to_string(field.param.firstByte);
+    });
+
 TEST_F(SegyWriter, ReplacesAnExistingFileWhole) {
     std::ofstream(path("g.sgy")) << "old";
     WriteSegyFile(path("g.sgy"), ThreeAngles());

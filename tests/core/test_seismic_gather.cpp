@@ -6,6 +6,7 @@
 
 #include "core/rock/reflectivity.h"
 #include "core/seismic/gather.h"
+#include "core/seismic/seismic_limits.h"
 #include "core/seismic/wavelet.h"
 #include "refusal.h"
 
@@ -65,7 +66,7 @@ TEST(InterfaceGatherAt, PlacesTheWaveletAtTheInterfaceTime) {
 }
 
 struct SizeCase {
-    std::size_t traces, samples;
+    double traces, samples;
     const char* message;
 };
 
@@ -84,8 +85,36 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{16, 625001,
                                "The gather would hold 10,000,016 samples (16 traces of 625,001 samples); "
                                "at most 10,000,000 are made"},
-                      SizeCase{std::size_t{1} << 40, std::size_t{1} << 40,
-                               "The gather would hold more than 10,000,000 samples (1,099,511,627,776 traces of "
-                               "1,099,511,627,776 samples); at most 10,000,000 are made"}));
+                      SizeCase{1099511627776.0, 1099511627776.0,
+                               "The gather would hold 1.209E24 samples (1,099,511,627,776 traces of "
+                               "1,099,511,627,776 samples); at most 10,000,000 are made"},
+                      // The true figure, never a capped one, however far past any integer.
+                      SizeCase{16, 1.28e299,
+                               "The gather would hold 2.048E300 samples (16 traces of 1.28E299 samples); "
+                               "at most 10,000,000 are made"}));
+
+struct WorkCase {
+    double samples, waveletSamples, traces;
+    const char* message;
+};
+
+class ConvolutionWork : public ::testing::TestWithParam<WorkCase> {};
+
+TEST_P(ConvolutionWork, AHundredMillionMultiplyAddsAtMost) {
+    const WorkCase& c = GetParam();
+    EXPECT_EQ(RefusalOf([&] { CheckConvolutionWork(c.samples, c.waveletSamples, c.traces); }), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bound, ConvolutionWork,
+    ::testing::Values(WorkCase{10000, 1000, 10, ""},
+                      WorkCase{10001, 1000, 10,
+                               "The synthetic would take 100,010,000 multiply-adds (10 traces of 10,001 samples, a "
+                               "wavelet of 1,000 samples); at most 100,000,000 keep a redraw under a second: use a "
+                               "larger dt, a shorter wavelet or fewer angles"},
+                      WorkCase{1.28e299, 10001, 16,
+                               "The synthetic would take 2.048E304 multiply-adds (16 traces of 1.28E299 samples, a "
+                               "wavelet of 10,001 samples); at most 100,000,000 keep a redraw under a second: use a "
+                               "larger dt, a shorter wavelet or fewer angles"}));
 
 } // namespace

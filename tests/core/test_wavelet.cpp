@@ -69,8 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RickerRefusal{"frequencyAtNyquist", 250, 0.002, 0.128, "below the Nyquist frequency 250 Hz"},
                       RickerRefusal{"frequencyJustBelowNyquist", 249.99, 0.002, 0.128, ""},
                       RickerRefusal{"lengthTwoDt", 25, 0.002, 0.004, ""},
-                      RickerRefusal{"lengthJustUnderTwoDt", 25, 0.002, 0.0039,
-                                    "length 0.0039 s must be at least 2 dt"}),
+                      RickerRefusal{"lengthJustUnderTwoDt", 25, 0.002, 0.0039, "length 0.0039 s must be at least 2 dt"},
+                      // Sizes, checked in double before the samples are made.
+                      RickerRefusal{"samplesAtTheCap", 25, 0.0001, 1.0, ""},
+                      RickerRefusal{"samplesPastTheCap", 25, 0.0001, 1.0002,
+                                    "The wavelet length 1.0002 s at dt 0.0001 s makes a wavelet of 10,003 samples; "
+                                    "at most 10,001 are made"},
+                      RickerRefusal{"dtTiny", 25, 1e-300, 0.128, "makes a wavelet of 1.28E299 samples"},
+                      RickerRefusal{"dtNanosecond", 25, 1e-9, 0.128, "makes a wavelet of 128,000,001 samples"},
+                      RickerRefusal{"lengthBillion", 25, 0.001, 1e9, "makes a wavelet of 1,000,000,000,001 samples"},
+                      RickerRefusal{"lengthPastAnyInteger", 25, 1e-9, 1e290, "makes a wavelet of 1E299 samples"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WaveletAt, ExactOnSamplesLinearBetweenZeroOutside) {
@@ -136,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
             "w.txt, line 3: the time step 0.002 s differs from the first step 0.001 s (the steps must be even)"},
         BadWaveletFile{"decreasing", "0.002 1\n0.001 0.5\n0 0.2\n",
                        "w.txt, line 2: the time 0.001 s does not follow 0.002 s (times must increase)"},
+        BadWaveletFile{"timesOverflow", "-1e308 0\n1e308 1\n",
+                       "w.txt, line 2: the time step INF s from -1E308 s to 1E308 s is not a finite number"},
+        BadWaveletFile{"meanStepOverflows", "-1e308 0\n0 1\n1e308 0\n",
+                       "w.txt: The sample interval dt must be above 0 s (it is INF s)"},
         BadWaveletFile{"oneSample", "0 1\n",
                        "w.txt: a wavelet needs at least 2 samples (time in s, amplitude), found 1"}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -149,6 +161,56 @@ TEST(WaveletFile, StepsEvenWithinPrintedRoundingAreAccepted) {
     EXPECT_TRUE(Says(RefusalOf([] { ParseWaveletText("0 0\n0.0003333 1\n0.0006653 0\n0.001 -1\n", "w.txt"); }),
                      "line 3: the time step 0.000332 s"));
 }
+
+// Samples at 1 ms from 0, `count` of them.
+std::string EvenSamples(std::size_t count) {
+    std::string text;
+    for (std::size_t k = 0; k < count; ++k) text += std::to_string(k) + "e-3 0.5\n";
+    return text;
+}
+
+TEST(WaveletFile, TakesTheSampleCapAndRefusesTheLinePastIt) {
+    EXPECT_EQ(ParseWaveletText(EvenSamples(10001), "w.txt").size(), 10001u);
+    EXPECT_EQ(RefusalOf([] { ParseWaveletText("# header\n" + EvenSamples(10002), "w.txt"); }),
+              "w.txt, line 10003: more than the 10,001 samples a wavelet file may have");
+}
+
+// A wavelet kept in a project is checked against its own times.
+struct KeptWavelet {
+    const char* name;
+    Wavelet wavelet;
+    const char* message; // "" when accepted
+};
+
+void PrintTo(const KeptWavelet& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptWavelets : public ::testing::TestWithParam<KeptWavelet> {};
+
+TEST_P(KeptWavelets, AreCheckedAgainstTheirOwnTimes) {
+    EXPECT_EQ(RefusalOf([] { CheckWaveletShape(GetParam().wavelet); }), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, KeptWavelets,
+    ::testing::Values(
+        KeptWavelet{"even", {0.001, {-0.001, 0, 0.001}, {0, 1, 0}}, ""},
+        KeptWavelet{"otherDt",
+                    {0.002, {-0.001, 0, 0.001}, {0, 1, 0}},
+                    "The wavelet's time 0 s (sample 2) is not 0.001 s, its first time plus 1 steps of dt 0.002 s"},
+        KeptWavelet{"decreasing",
+                    {0.001, {0.001, 0, -0.001}, {0, 1, 0}},
+                    "The wavelet's time 0 s (sample 2) is not 0.002 s, its first time plus 1 steps of dt 0.001 s"},
+        KeptWavelet{
+            "dtInfinite", {INFINITY, {0, INFINITY}, {0, 1}}, "The sample interval dt must be above 0 s (it is INF s)"},
+        KeptWavelet{"timeNaN",
+                    {0.001, {0, NAN, 0.002}, {0, 1, 0}},
+                    "The wavelet's time NaN s (sample 2) is not 0.001 s, its first time plus 1 steps of dt 0.001 s"},
+        KeptWavelet{"unpaired",
+                    {0.001, {0, 0.001}, {0, 1, 0}},
+                    "The wavelet's samples are not at least 2 pairs of a time and an amplitude"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WaveletFile, AFileThatCannotBeReadIsNamed) {
     EXPECT_EQ(RefusalOf([] { ReadWaveletFile("/nonexistent/w.txt"); }),

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the three fuzz targets (clang, core only, in build-fuzz/) and runs
+# Builds the four fuzz targets (clang, core only, in build-fuzz/) and runs
 # each once over its seeds: a replay, not fuzzing, so that the targets cannot
 # rot and the seeds stay clean under the sanitizers.
 set -euo pipefail
@@ -7,11 +7,12 @@ cd "$(dirname "$0")/../.."
 build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRIMEL_CORE_ONLY=ON -DBRIMEL_BENCH=OFF -DBRIMEL_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzz_las_reader fuzz_opendtect_reader fuzz_project_reader -j"$(nproc)" >/dev/null
+cmake --build "$build" --target fuzz_las_reader fuzz_opendtect_reader fuzz_wavelet_reader fuzz_project_reader -j"$(nproc)" >/dev/null
 
 shopt -s nullglob
 las=(examples/*.las tests/data/*.las ../shared/data/*.las ../shared/data/las-collection/*.las)
 opendtect=(examples/*.dat tests/data/*.dat)
+wavelets=(tests/data/wavelets/*.txt)
 projects=(examples/*.brimel)
 replay() {
   local target=$1
@@ -23,4 +24,5 @@ replay() {
 }
 replay fuzz_las_reader "${las[@]}"
 replay fuzz_opendtect_reader "${opendtect[@]}"
+replay fuzz_wavelet_reader "${wavelets[@]}"
 replay fuzz_project_reader "${projects[@]}"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs one fuzz target on a corpus seeded from the example wells and the
-# shared well files. Usage: tests/fuzz/run.sh BUILD_DIR las|opendtect|project SECONDS
+# shared well files. Usage: tests/fuzz/run.sh BUILD_DIR las|opendtect|wavelet|project SECONDS
 # (build first: cmake -S . -B BUILD_DIR -DCMAKE_CXX_COMPILER=clang++
 #  -DBRIMEL_CORE_ONLY=ON -DBRIMEL_BENCH=OFF -DBRIMEL_FUZZ=ON &&
-#  cmake --build BUILD_DIR --target fuzz_las_reader fuzz_opendtect_reader fuzz_project_reader)
+#  cmake --build BUILD_DIR --target fuzz_las_reader fuzz_opendtect_reader fuzz_wavelet_reader fuzz_project_reader)
 set -euo pipefail
 reader=$2 seconds=$3
 build=$(cd "$1" && pwd)
@@ -11,7 +11,7 @@ shift 3
 src=$(cd "$(dirname "$0")/../.." && pwd)
 corpus=$build/fuzz-corpus-$reader
 mkdir -p "$corpus"
-for seed in "$src"/examples/*.las "$src"/examples/*.dat "$src"/examples/*.brimel "$src"/tests/data/* "$src"/../shared/data/*.las \
+for seed in "$src"/examples/*.las "$src"/examples/*.dat "$src"/examples/*.brimel "$src"/tests/data/* "$src"/tests/data/wavelets/* "$src"/../shared/data/*.las \
             "$src"/../shared/data/las-collection/*.las; do
   [ -f "$seed" ] && cp "$seed" "$corpus/" || true
 done

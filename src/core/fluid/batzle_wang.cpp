@@ -13,6 +13,22 @@ namespace {
 
 constexpr double kCelsiusToKelvin = 273.15;
 
+// The conditions the fits were made for: the ranges of the data that Batzle &
+// Wang (1992, Geophysics 57(11), 1396-1408) fitted or plotted. Brine and water
+// to 100 MPa and 350 C, NaCl to 0.35 weight fraction; gas gravity 0.55 to 1.8
+// (the pseudo-critical fits of Thomas et al. that they use); oils from heavy
+// crudes to light condensates (API to 100) holding up to 300 L/L of gas.
+// Past these the fits extrapolate without a warning (API 1e6 gives an oil at
+// 4,840 m/s), so a value outside is refused.
+constexpr double kMaxPressure = 100;    // MPa
+constexpr double kMinTemperature = -20; // C
+constexpr double kMaxTemperature = 350; // C
+constexpr double kMaxSalinity = 0.35;   // weight fraction
+constexpr double kMinGasGravity = 0.55;
+constexpr double kMaxGasGravity = 1.8;
+constexpr double kMaxApi = 100; // degrees API
+constexpr double kMaxGor = 300; // L/L
+
 std::string Number(double value) {
     return FormatGeneral(value, 6);
 }
@@ -54,25 +70,34 @@ void CheckPressureAndTemperature(const FluidConditions& conditions) {
     if (!(conditions.pressure >= 0))
         throw Error("The pressure " + Number(conditions.pressure) +
                     " MPa is negative, outside the range of the Batzle-Wang fluids");
-    CheckRange(conditions.temperature, -20, 350, "temperature", " C");
+    CheckRange(conditions.pressure, 0, kMaxPressure, "pressure", " MPa");
+    CheckRange(conditions.temperature, kMinTemperature, kMaxTemperature, "temperature", " C");
+}
+
+void CheckGasPressure(double pressure) {
+    // A gas at no absolute pressure has no density and no modulus.
+    if (!(pressure > 0)) throw Error("The pressure " + Number(pressure) + " MPa is not above 0, which a gas needs");
 }
 
 void CheckSalinity(double salinity) {
-    CheckRange(salinity, 0, 0.35, "salinity", "");
+    CheckRange(salinity, 0, kMaxSalinity, "salinity", "");
 }
 
 void CheckGasGravity(double gasGravity) {
-    CheckRange(gasGravity, 0.55, 1.8, "gas gravity", "");
+    CheckRange(gasGravity, kMinGasGravity, kMaxGasGravity, "gas gravity", "");
 }
 
 void CheckOil(const FluidConditions& conditions) {
     if (!(conditions.api > 0)) throw Error("The oil API gravity " + Number(conditions.api) + " is not above 0");
+    CheckRange(conditions.api, 0, kMaxApi, "oil API gravity", "");
     if (!(conditions.gor >= 0)) throw Error("The GOR " + Number(conditions.gor) + " L/L is negative");
+    CheckRange(conditions.gor, 0, kMaxGor, "GOR", " L/L");
     if (conditions.gor > 0) CheckGasGravity(conditions.gasGravity);
 }
 
 GasZFactor GasCompressibility(double pressure, double temperature, double gasGravity) {
     CheckPressureAndTemperature({pressure, temperature});
+    CheckGasPressure(pressure);
     CheckGasGravity(gasGravity);
     GasZFactor f;
     f.pseudoPressure = pressure / (4.892 - 0.4048 * gasGravity);

@@ -16,10 +16,13 @@ struct FluidConditions {
     double gor = 0;          // gas-oil ratio, L/L; above 0 the oil is live
 };
 
-// The ranges refused: negative pressure, temperature outside [-20, 350],
-// gas gravity outside [0.55, 1.8], salinity outside [0, 0.35], API at or
-// below 0, a negative GOR.
+// The ranges refused (the data ranges of Batzle & Wang 1992, stated with their
+// source in batzle_wang.cpp): pressure outside [0, 100] MPa, temperature
+// outside [-20, 350], gas gravity outside [0.55, 1.8], salinity outside
+// [0, 0.35], API outside (0, 100], GOR outside [0, 300]; a gas also needs a
+// pressure above 0.
 void CheckPressureAndTemperature(const FluidConditions& conditions);
+void CheckGasPressure(double pressure);
 void CheckSalinity(double salinity);
 void CheckGasGravity(double gasGravity);
 void CheckOil(const FluidConditions& conditions); // API, GOR, and the gas gravity of a live oil

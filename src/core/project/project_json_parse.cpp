@@ -78,6 +78,8 @@ const ArrayRule kArrayRules[] = {
     {"well.unitStates", &ProjectLimits::curves, "unit states"},
     {"well.notes", &ProjectLimits::notes, "notes"},
     {"well.curves[]", &ProjectLimits::wellValues, "samples in all curves", true},
+    {"synthetic.fileWavelet.times", &ProjectLimits::waveletSamples, "wavelet samples"},
+    {"synthetic.fileWavelet.amplitudes", &ProjectLimits::waveletSamples, "wavelet samples"},
 };
 
 // Builds the tree with nlohmann's own parser while keeping the path of the

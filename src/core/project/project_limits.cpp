@@ -44,11 +44,16 @@ std::uintmax_t FormBytes(const ProjectLimits& l) {
     return 3 * (l.members * 2 * Text(l.longestText) + l.formItems * Text(l.longestName));
 }
 
+// The file wavelet's times and amplitudes.
+std::uintmax_t WaveletBytes(const ProjectLimits& l) {
+    return 2 * l.waveletSamples * kNumberBytes;
+}
+
 } // namespace
 
 std::uintmax_t LargestProjectBytes(const ProjectLimits& limits) {
     return kFixedPart + WellBytes(limits) + InterfaceBytes(limits) + RunBytes(limits) + ResultBytes(limits) +
-           FormBytes(limits);
+           FormBytes(limits) + WaveletBytes(limits);
 }
 
 } // namespace brimel

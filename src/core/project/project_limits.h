@@ -8,6 +8,7 @@
 
 #include "core/rock/interface_rules.h"
 #include "core/rock/interface_store.h"
+#include "core/seismic/seismic_limits.h"
 #include "core/stochastic/percentile_curve.h"
 
 namespace brimel {
@@ -36,7 +37,11 @@ struct ProjectLimits {
     std::size_t formItems = InterfaceStore::kCapacity + 10000;
     // Members of an object: a full interface record has 29, a form a few dozen.
     std::size_t members = 256;
-    // Any other array: the longest the format has is the 46 angles of a result.
+    // Samples of the file wavelet (times and amplitudes each): as many as the
+    // wavelet file reader takes.
+    std::size_t waveletSamples = static_cast<std::size_t>(kMaxWaveletSamples);
+    // Any other array: the longest the format has is the 46 angles of a
+    // result; the mineral table of the fluid form has 4 rows.
     std::size_t otherItems = 64;
     // Nesting: runs[0].input.upper.mean[0] is the deepest value, 5 below the root.
     std::size_t depth = 8;

@@ -262,7 +262,11 @@ Workspace WorkspaceOf(const JsonField& root) {
     ReadChosen(root["chosen"], ws);
     ws.Display = DisplayOf(root["display"]);
     ws.CurrentPicks = PicksOf(root["picks"]);
-    if (ws.SampleCount > 0) RequireOrderedPicks(root["picks"], ws.CurrentPicks);
+    // A window with no well has never placed its picks (all three 0), or kept
+    // those of a well it closed, which were in order.
+    const bool neverPlaced = ws.SampleCount == 0 && ws.CurrentPicks.UpperTop == 0 && ws.CurrentPicks.Marker == 0 &&
+                             ws.CurrentPicks.LowerBase == 0;
+    if (!neverPlaced) RequireOrderedPicks(root["picks"], ws.CurrentPicks);
     ReadCurrentStats(root["currentStats"], ws);
     ws.Overlays = OverlaysOf(root["overlays"]);
     ws.Charts = ChartsOf(root["charts"]);

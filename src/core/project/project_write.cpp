@@ -260,6 +260,12 @@ void RequireWithinLimits(const Workspace& ws) {
     if (ws.Results.all().size() > limits.results)
         throw Error("There are " + std::to_string(ws.Results.all().size()) + " results, more than the " +
                     std::to_string(limits.results) + " a project holds");
+    if (ws.Synthetic.FileWavelet && ws.Synthetic.FileWavelet->size() > limits.waveletSamples)
+        throw Error("The wavelet file has " + std::to_string(ws.Synthetic.FileWavelet->size()) +
+                    " samples, more than the " + std::to_string(limits.waveletSamples) + " a project holds");
+    if (ws.Fluid && ws.Fluid->minerals.size() > limits.otherItems)
+        throw Error("The fluid form has " + std::to_string(ws.Fluid->minerals.size()) + " minerals, more than the " +
+                    std::to_string(limits.otherItems) + " a project holds");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "core/rock/interface_rules.h"
 
+#include <cmath>
+
 #include "core/base/error.h"
+#include "core/base/format.h"
 #include "core/base/numbers.h"
 #include "core/base/windows1252.h"
 
@@ -58,6 +61,13 @@ void RequireInterfaceName(const std::string& name) {
 void RequireRunPrefix(const std::string& prefix) {
     RequireNameLength(prefix, kLongestRunPrefix, "Curves name");
     RequireWindows1252Name(prefix);
+}
+
+void RequireElasticLayer(double vp, double vs, double density) {
+    const auto text = [](double value) { return FormatGeneral(value, 15); };
+    if (!(vp > 0) || !std::isfinite(vp)) throw Error("the Vp " + text(vp) + " is not above 0");
+    if (!(vs >= 0) || !std::isfinite(vs)) throw Error("the Vs " + text(vs) + " is negative");
+    if (!(density > 0) || !std::isfinite(density)) throw Error("the density " + text(density) + " is not above 0");
 }
 
 } // namespace brimel

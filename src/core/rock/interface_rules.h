@@ -31,4 +31,8 @@ void RequireRunPrefix(const std::string& prefix);
 // "<field>: at most N characters; this one has M", counting characters.
 void RequireNameLength(const std::string& name, std::size_t longest, const std::string& field);
 
+// A layer of rock: Vp and density finite and above 0, Vs finite and not
+// negative (0 is a fluid). Throws Error "the Vp -1 is not above 0".
+void RequireElasticLayer(double vp, double vs, double density);
+
 } // namespace brimel

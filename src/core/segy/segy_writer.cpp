@@ -31,14 +31,11 @@ std::string Number(double value) {
 }
 
 int IntervalMicroseconds(const std::string& file, double seconds) {
-    const double micro = seconds * 1e6;
-    if (!(seconds > 0)) throw Error(file + ": the sample interval must be above 0 s, not " + Number(seconds));
-    if (std::abs(micro - std::round(micro)) > 1e-6 * micro)
-        throw Error(file + ": the sample interval " + Number(seconds) + " s is not a whole number of microseconds");
-    if (std::round(micro) > kMostSegyIntervalMicroseconds)
-        throw Error(file + ": the sample interval " + Number(seconds) + " s is above the " +
-                    std::to_string(kMostSegyIntervalMicroseconds) + " µs a header holds");
-    return static_cast<int>(std::round(micro));
+    try {
+        return SegyIntervalMicroseconds(seconds);
+    } catch (const Error& e) {
+        throw Error(file + ": " + e.what());
+    }
 }
 
 void CheckTrace(const std::string& file, const std::vector<double>& trace, size_t index, size_t samples) {
@@ -166,6 +163,18 @@ void WriteTrace(segy_file* file, const AngleGather& gather, int index, int sampl
 }
 
 } // namespace
+
+int SegyIntervalMicroseconds(double seconds) {
+    const double micro = seconds * 1e6;
+    if (!(seconds > 0) || !std::isfinite(seconds))
+        throw Error("the sample interval must be above 0 s, not " + Number(seconds));
+    if (std::abs(micro - std::round(micro)) > 1e-6 * micro)
+        throw Error("the sample interval " + Number(seconds) + " s is not a whole number of microseconds");
+    if (std::round(micro) > kMostSegyIntervalMicroseconds)
+        throw Error("the sample interval " + Number(seconds) + " s is above the " +
+                    std::to_string(kMostSegyIntervalMicroseconds) + " µs a header holds");
+    return static_cast<int>(std::round(micro));
+}
 
 void WriteSegyFile(const std::string& path, const AngleGather& gather) {
     CheckGather(path, gather);

@@ -17,6 +17,11 @@ struct AngleGather {
 constexpr int kMostSegySamples = 32767;
 constexpr int kMostSegyIntervalMicroseconds = 32767;
 
+// The interval in whole microseconds, as the binary header holds it; throws
+// Error for one that is not above 0, not a whole number of microseconds, or
+// past kMostSegyIntervalMicroseconds. Callers check it before computing.
+int SegyIntervalMicroseconds(double seconds);
+
 // Writes `gather` to `path` atomically: a failed write keeps what was there.
 // The binary header holds the interval in µs and the sample count; each
 // trace header its angle (whole degrees, bytes 37-40) and its trace number

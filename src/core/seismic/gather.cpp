@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/base/error.h"
+#include "core/seismic/seismic_limits.h"
 
 namespace brimel {
 
@@ -36,18 +37,15 @@ std::string PastCriticalNote(const std::vector<int>& angles) {
 } // namespace
 
 std::string GroupedDigits(std::size_t value) {
-    std::string digits = std::to_string(value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-    return digits;
+    return CountText(static_cast<double>(value));
 }
 
-void CheckGatherSize(std::size_t traces, std::size_t samples) {
-    const bool overflows = samples != 0 && traces > std::numeric_limits<std::size_t>::max() / samples;
-    if (overflows || traces * samples > kMaxGatherSamples)
-        throw Error("The gather would hold " +
-                    (overflows ? "more than " + GroupedDigits(kMaxGatherSamples) : GroupedDigits(traces * samples)) +
-                    " samples (" + GroupedDigits(traces) + (traces == 1 ? " trace of " : " traces of ") +
-                    GroupedDigits(samples) + " samples); at most " + GroupedDigits(kMaxGatherSamples) + " are made");
+void CheckGatherSize(double traces, double samples) {
+    const double total = traces * samples;
+    if (total <= static_cast<double>(kMaxGatherSamples)) return;
+    throw Error("The gather would hold " + CountText(total) + " samples (" + CountText(traces) +
+                (traces == 1 ? " trace of " : " traces of ") + CountText(samples) + " samples); at most " +
+                CountText(static_cast<double>(kMaxGatherSamples)) + " are made");
 }
 
 bool PastCriticalAngle(int angle, const ElasticPair& layers) {
@@ -67,7 +65,7 @@ Gather InterfaceGather(const ElasticPair& layers, const Wavelet& wavelet, const 
 
 Gather InterfaceGatherAt(const ElasticPair& layers, const Wavelet& wavelet, const std::vector<int>& angles,
                          const std::vector<double>& times, double interfaceTime) {
-    CheckGatherSize(angles.size(), times.size());
+    CheckGatherSize(static_cast<double>(angles.size()), static_cast<double>(times.size()));
     Gather gather;
     gather.angles = angles;
     gather.times = times;

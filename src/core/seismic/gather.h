@@ -20,8 +20,9 @@ struct Gather {
 // Past this a gather is refused rather than made: it would not fit the
 // memory of an ordinary machine many times over once drawn.
 constexpr std::size_t kMaxGatherSamples = 10'000'000;
-// Throws Error, saying how many samples were asked, above kMaxGatherSamples.
-void CheckGatherSize(std::size_t traces, std::size_t samples);
+// Throws Error, saying how many samples were asked (the true figure, computed
+// in double), above kMaxGatherSamples.
+void CheckGatherSize(double traces, double samples);
 // "10,000,001": counts in the messages of sizes.
 std::string GroupedDigits(std::size_t value);
 

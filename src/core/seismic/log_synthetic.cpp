@@ -8,6 +8,7 @@
 #include "core/base/format.h"
 #include "core/rock/rpp_batch.h"
 #include "core/seismic/convolution.h"
+#include "core/seismic/seismic_limits.h"
 
 namespace brimel {
 
@@ -140,9 +141,11 @@ LogSynthetic LogSyntheticGather(const ElasticLog& log, double top, double base, 
     result.timeDepth = TwoWayTimes(window.depth, window.vp, top);
     const double end = TimeAtDepth(result.timeDepth, base);
     const double steps = std::floor(end / wavelet.dt + 1e-9);
-    CheckGatherSize(angles.size(), steps >= static_cast<double>(kMaxGatherSamples)
-                                       ? kMaxGatherSamples + 1
-                                       : static_cast<std::size_t>(steps) + 1);
+    if (!std::isfinite(steps) || steps < 0)
+        throw Error("Synthetic: the window's two-way time " + FormatGeneral(end, 6) + " s is not a finite number");
+    const double traces = static_cast<double>(angles.size());
+    CheckGatherSize(traces, steps + 1);
+    CheckConvolutionWork(steps + 1, static_cast<double>(wavelet.size()), traces);
     Gather& gather = result.gather;
     gather.angles = angles;
     gather.notes = window.notes;

@@ -7,6 +7,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/seismic/seismic_limits.h"
 
 namespace brimel {
 
@@ -16,6 +17,15 @@ constexpr double kPi = 3.14159265358979323846;
 
 std::string Number(double value) {
     return FormatGeneral(value, 6);
+}
+
+// Steps of printed times carry rounding of the last printed digit.
+constexpr double kStepTolerance = 1e-3;
+
+// The half-width n of a Ricker of `length` at `dt`, in double: it may be far
+// past any integer.
+double RickerHalfWidth(double length, double dt) {
+    return std::round(length / (2 * dt));
 }
 
 } // namespace
@@ -38,6 +48,27 @@ void CheckWaveletLength(double length, double dt) {
     CheckSampleInterval(dt);
     if (!(length >= 2 * dt) || !std::isfinite(length))
         throw Error("The wavelet length " + Number(length) + " s must be at least 2 dt (" + Number(2 * dt) + " s)");
+    CheckWaveletSampleCount(2 * RickerHalfWidth(length, dt) + 1,
+                            "The wavelet length " + Number(length) + " s at dt " + Number(dt) + " s");
+}
+
+void CheckWaveletShape(const Wavelet& wavelet) {
+    const std::size_t count = wavelet.size();
+    if (wavelet.times.size() != count || count < 2)
+        throw Error("The wavelet's samples are not at least 2 pairs of a time and an amplitude");
+    CheckWaveletSampleCount(static_cast<double>(count),
+                            "The wavelet of " + CountText(static_cast<double>(count)) + " samples");
+    CheckSampleInterval(wavelet.dt);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double expected = wavelet.times.front() + static_cast<double>(k) * wavelet.dt;
+        if (!std::isfinite(wavelet.times[k]) ||
+            !(std::fabs(wavelet.times[k] - expected) <= kStepTolerance * wavelet.dt))
+            throw Error("The wavelet's time " + Number(wavelet.times[k]) + " s (sample " + std::to_string(k + 1) +
+                        ") is not " + Number(expected) + " s, its first time plus " + std::to_string(k) +
+                        " steps of dt " + Number(wavelet.dt) + " s");
+        if (!std::isfinite(wavelet.amplitudes[k]))
+            throw Error("The wavelet's amplitude at sample " + std::to_string(k + 1) + " is not a finite number");
+    }
 }
 
 double RickerAt(double frequency, double t) {
@@ -48,7 +79,7 @@ double RickerAt(double frequency, double t) {
 Wavelet RickerWavelet(double frequency, double dt, double length) {
     CheckRickerFrequency(frequency, dt);
     CheckWaveletLength(length, dt);
-    const long n = std::lround(length / (2 * dt));
+    const long n = static_cast<long>(RickerHalfWidth(length, dt)); // within kMaxWaveletSamples
     Wavelet wavelet;
     wavelet.dt = dt;
     wavelet.times.reserve(static_cast<std::size_t>(2 * n + 1));

@@ -16,7 +16,12 @@ struct Wavelet {
 // Refusals shared by every wavelet and gather (Error, with the values named).
 void CheckSampleInterval(double dt);                    // dt > 0
 void CheckRickerFrequency(double frequency, double dt); // 0 < f < 1/(2 dt)
-void CheckWaveletLength(double length, double dt);      // length >= 2 dt
+// length >= 2 dt, and a Ricker of it at dt within kMaxWaveletSamples.
+void CheckWaveletLength(double length, double dt);
+// A wavelet as kept (from a file or a project): 2 to kMaxWaveletSamples
+// samples, a finite dt above 0, and times[k] = times[0] + k dt (within 0.1% of
+// dt, the rounding of printed times), every value finite.
+void CheckWaveletShape(const Wavelet& wavelet);
 
 // w(t) = (1 - 2 pi^2 f^2 t^2) exp(-pi^2 f^2 t^2) at t = k dt, k = -n..n,
 // n = round(length / (2 dt)): an odd count with the peak 1 at t = 0.

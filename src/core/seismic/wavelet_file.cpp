@@ -1,6 +1,8 @@
 #include "core/seismic/wavelet_file.h"
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/base/numbers.h"
+#include "core/seismic/seismic_limits.h"
 
 namespace brimel {
 
@@ -15,6 +18,9 @@ namespace {
 
 // Steps of printed times carry rounding of the last printed digit.
 constexpr double kStepTolerance = 1e-3;
+// A file of kMaxWaveletSamples lines of two numbers is under a megabyte; this
+// leaves room for comments and is still read whole at once.
+constexpr std::uintmax_t kMaxWaveletFileBytes = 16u * 1024 * 1024;
 
 struct Sample {
     int line = 0;
@@ -62,6 +68,10 @@ Sample ParseSample(const std::vector<std::string>& fields, const std::string& na
 // Each step against the first, so that the line named is the one that breaks the rhythm.
 void CheckEvenSteps(const std::vector<Sample>& samples, const std::string& name) {
     const double first = samples[1].time - samples[0].time;
+    if (!std::isfinite(first))
+        throw Error(Where(name, samples[1].line) + ": the time step " + FormatGeneral(first, 8) + " s from " +
+                    FormatGeneral(samples[0].time, 8) + " s to " + FormatGeneral(samples[1].time, 8) +
+                    " s is not a finite number");
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const double step = samples[i].time - samples[i - 1].time;
         if (!(step > 0))
@@ -81,7 +91,12 @@ Wavelet ParseWaveletText(const std::string& text, const std::string& name) {
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::vector<std::string> fields = Fields(line);
-        if (!Skipped(fields)) samples.push_back(ParseSample(fields, name, number));
+        if (Skipped(fields)) continue;
+        // Refused at the first sample past the cap: the text is never held twice over.
+        if (static_cast<double>(samples.size()) + 1 > kMaxWaveletSamples)
+            throw Error(Where(name, number) + ": more than the " + CountText(kMaxWaveletSamples) +
+                        " samples a wavelet file may have");
+        samples.push_back(ParseSample(fields, name, number));
     }
     if (samples.size() < 2)
         throw Error(name + ": a wavelet needs at least 2 samples (time in s, amplitude), found " +
@@ -95,10 +110,21 @@ Wavelet ParseWaveletText(const std::string& text, const std::string& name) {
         wavelet.times.push_back(samples.front().time + static_cast<double>(k) * dt);
         wavelet.amplitudes.push_back(samples[k].amplitude);
     }
+    try {
+        CheckWaveletShape(wavelet);
+    } catch (const Error& e) {
+        throw Error(name + ": " + e.what());
+    }
     return wavelet;
 }
 
 Wavelet ReadWaveletFile(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes > kMaxWaveletFileBytes)
+        throw Error(path + ": the wavelet file has " + CountText(static_cast<double>(bytes)) +
+                    " bytes, more than the " + CountText(static_cast<double>(kMaxWaveletFileBytes)) +
+                    " a wavelet file may have");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw Error(path + ": the wavelet file cannot be read");
     std::ostringstream text;

@@ -10,9 +10,12 @@ namespace brimel {
 
 // `name` is the file name the messages give. Throws Error naming the line when
 // a line is not two numeric columns, when there are fewer than two samples, or
-// when the times do not increase by an even step (each within 0.1% of the first).
+// when the times do not increase by an even step (each within 0.1% of the
+// first), when a step is not finite, or past kMaxWaveletSamples samples
+// (refused at the first line past it).
 Wavelet ParseWaveletText(const std::string& text, const std::string& name);
-// Reads the file whole, then parses it; a file that cannot be read is named.
+// Reads the file whole, then parses it; a file that cannot be read, or of
+// more than 16 MiB, is named.
 Wavelet ReadWaveletFile(const std::string& path);
 
 } // namespace brimel

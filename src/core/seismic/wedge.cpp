@@ -6,6 +6,7 @@
 #include "core/base/format.h"
 #include "core/seismic/angles.h"
 #include "core/seismic/gather.h"
+#include "core/seismic/seismic_limits.h"
 
 namespace brimel {
 
@@ -20,8 +21,8 @@ std::size_t ThicknessCount(double maxThickness, double dt) {
         throw Error("The maximum thickness must be 0 s or more (it is " + FormatGeneral(maxThickness, 6) + " s)");
     const double steps = std::round(maxThickness / dt);
     if (steps >= static_cast<double>(kMaxGatherSamples))
-        throw Error("The wedge would have " + GroupedDigits(static_cast<std::size_t>(steps) + 1) +
-                    " thicknesses; at most " + GroupedDigits(kMaxGatherSamples) + " are made");
+        throw Error("The wedge would have " + CountText(steps + 1) + " thicknesses; at most " +
+                    CountText(static_cast<double>(kMaxGatherSamples)) + " are made");
     return static_cast<std::size_t>(steps) + 1;
 }
 
@@ -60,8 +61,9 @@ WedgeSection WedgeSectionOf(const Wedge& wedge, const Wavelet& wavelet) {
     if (wavelet.size() == 0 || wedge.thickness.empty()) return section;
     const double first = wavelet.times.front();
     const double span = wedge.thickness.back() + wavelet.times.back() - first;
-    const auto samples = static_cast<std::size_t>(std::lround(span / wavelet.dt)) + 1;
-    CheckGatherSize(wedge.thickness.size(), samples);
+    const double samplesAsked = std::round(span / wavelet.dt) + 1;
+    CheckGatherSize(static_cast<double>(wedge.thickness.size()), samplesAsked);
+    const auto samples = static_cast<std::size_t>(samplesAsked);
     for (std::size_t k = 0; k < samples; ++k) section.times.push_back(first + static_cast<double>(k) * wavelet.dt);
     for (double tau : wedge.thickness) {
         std::vector<double> trace(samples);

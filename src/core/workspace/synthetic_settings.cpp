@@ -62,11 +62,7 @@ void CheckTuning(int angle, double maxThickness) {
 
 void CheckSyntheticSettings(const SyntheticSettings& s) {
     CheckRicker(s.RickerFrequency, s.SampleInterval, s.WaveletLength);
-    if (s.FileWavelet) {
-        CheckSampleInterval(s.FileWavelet->dt);
-        if (s.FileWavelet->times.size() != s.FileWavelet->amplitudes.size() || s.FileWavelet->size() < 2)
-            throw Error("The wavelet file's samples are not pairs of a time and an amplitude");
-    }
+    if (s.FileWavelet) CheckWaveletShape(*s.FileWavelet);
     CheckAngleStep(s.AngleStep);
     CheckMargins(s.MarginAbove, s.MarginBelow);
     CheckTraceScale(s.TraceScale);
