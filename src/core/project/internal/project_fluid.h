@@ -2,8 +2,8 @@
 // The "fluid" object of a project: the Fluid substitution form.
 #include <nlohmann/json.hpp>
 
+#include "core/forms/fluid_form.h"
 #include "core/project/internal/project_json_field.h"
-#include "core/workspace/fluid_form.h"
 
 namespace brimel {
 
