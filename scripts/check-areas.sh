@@ -15,8 +15,9 @@ declare -A allowed=(
   [fluid]="base fluid"
   [seismic]="base rock seismic"
   [rockphysics]="base text wells fluid rock rockphysics"
-  [workspace]="base text wells rock stochastic fluid seismic segy rockphysics workspace"
-  [project]="base text wells rock stochastic fluid seismic segy rockphysics workspace project"
+  [forms]="base rock stochastic fluid forms"
+  [workspace]="base text wells rock stochastic fluid seismic segy rockphysics forms workspace"
+  [project]="base text wells rock stochastic fluid seismic segy rockphysics forms workspace project"
   [segy]="base segy"
 )
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/base/error.h"
-#include "core/workspace/dialog_values.h"
+#include "core/forms/dialog_values.h"
 
 using namespace brimel;
 

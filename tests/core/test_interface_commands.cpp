@@ -101,7 +101,7 @@ const CommandCase kCommands[] = {
      [](Document& d) {
          PdfRequest request = ParsePdfRequest(PdfType::InterceptGradient, {"-1", "1", "10", "-1", "1", "10"}, '.');
          request.selectedNames = {"A", "B"};
-         command::CreatePdf(d, request, DialogForm{{{"LabeledEdit1", "-1"}}, {}}, '.');
+         command::CreatePdf(d, request, PdfForm{PdfType::InterceptGradient, -1, 1, 10, -1, 1, 10, {"A", "B"}}, '.');
      },
      "2D PDF", ChangePdf | ChangeForms},
 };
@@ -183,7 +183,7 @@ const CommandCase kRefused[] = {
      [](Document& d) {
          const PdfRequest request =
              ParsePdfRequest(PdfType::InterceptGradient, {"-1", "1", "10", "-1", "1", "10"}, '.');
-         command::CreatePdf(d, request, DialogForm{{{"LabeledEdit1", "-1"}}, {}}, '.');
+         command::CreatePdf(d, request, PdfForm{PdfType::InterceptGradient, -1, 1, 10, -1, 1, 10, {"A", "B"}}, '.');
      },
      "", 0},
 };
@@ -298,7 +298,7 @@ TEST(KeepFormsCommandTest, MarksUnsavedWithoutAStep) {
     PickedDocument f;
     f.doc.markSaved("kept.brimel");
     DialogForms forms;
-    forms.percentiles.fields["LabeledEdit2"] = "90";
+    forms.percentiles.level = 90;
     command::KeepForms(f.doc, forms);
     EXPECT_EQ(f.ws().Forms, forms);
     EXPECT_TRUE(f.doc.modified());

@@ -293,9 +293,10 @@ Workspace RichWorkspace() {
     ws.Charts.LayerDefinitionShown = false;
     ws.Tracks.gridsVisible = true;
     ws.TableExport = {"25", " 18", "3", "nine"}; // as typed: read only when a table is exported
-    ws.Forms.probabilistic.fields = {{"Upper Vp", "2 700,5"}, {"Prefix", "Prob_"}};
-    ws.Forms.pdf.lists = {{"selected", {"Gas sand", "Prob_1"}}, {"empty", {}}};
-    ws.Forms.percentiles.fields = {{"Name", "P10 — Grüße"}};
+    ws.Forms.probabilistic.upper.vpMean = 2700.5;
+    ws.Forms.probabilistic.curvePrefix = "Prob_";
+    ws.Forms.pdf.selectedNames = {"Gas sand", "Prob_1"};
+    ws.Forms.percentiles.curveName = "P10 — Grüße";
     ws.Synthetic.RickerFrequency = 32.5;
     ws.Synthetic.SampleInterval = 0.002;
     ws.Synthetic.WaveletLength = 0.1 / 3;
@@ -408,7 +409,7 @@ TEST(ProjectFile, AFailedSaveKeepsTheOldProjectWhole) {
     const std::string path = (Temp().path / "kept.brimel").string();
     SaveProject(Workspace(), path);
     Workspace bad = RichWorkspace();
-    bad.Forms.pdf.fields["broken"] = std::string("\xff\xfe", 2); // not UTF-8: cannot be written
+    bad.Forms.pdf.selectedNames.push_back(std::string("\xff\xfe", 2)); // not UTF-8: cannot be written
     try {
         SaveProject(bad, path);
         FAIL() << "a project with text that is not UTF-8 was saved";
@@ -561,8 +562,18 @@ const BrokenProject kBrokenProjects[] = {
      "results: result id 3 is out of order or not below the next id 2"},
     {"result_rpp", Edit([](Json& p) { p["results"]["list"][0]["rpp"].erase(0); }),
      "results.list[0].rpp: 45 items where 46 belong"},
-    {"form_list", Edit([](Json& p) { p["forms"]["pdf"]["lists"]["selected"] = "Gas sand"; }),
-     "forms.pdf.lists.selected: expected an array, found string"},
+    {"form_list", Edit([](Json& p) { p["forms"]["pdf"]["selected"] = "Gas sand"; }),
+     "forms.pdf.selected: expected an array, found string"},
+    {"widget_form_list", Edit([](Json& p) {
+         p["forms"]["pdf"] = Json{{"fields", Json::object()}, {"lists", {{"ListBox2", 1}}}};
+     }),
+     "forms.pdf.lists.ListBox2: expected an array, found number"},
+    {"form_pdf_type", Edit([](Json& p) { p["forms"]["pdf"]["type"] = "rpp"; }),
+     "forms.pdf.type: \"rpp\" is not a 2D PDF type (rpp-angle or intercept-gradient)"},
+    {"form_line_width", Edit([](Json& p) { p["forms"]["percentiles"]["line_width"] = 11; }),
+     "forms.percentiles.line_width: 11 is outside 1 .. 10"},
+    {"form_seed", Edit([](Json& p) { p["forms"]["probabilistic"]["seed"] = 4294967296; }),
+     "forms.probabilistic.seed: 4294967296 is outside 0 .. 4294967295"},
     {"tracks_range", Edit([](Json& p) { p["tracks"]["ranges"][1] = Json::array({1}); }),
      "tracks.ranges[1]: 1 items where 2 belong"},
     {"table_setting", Edit([](Json& p) { p["tableExport"]["digitCount"] = true; }),
@@ -678,23 +689,22 @@ const BrokenProject kBrokenProjects[] = {
      "well.depthUnit: a text of 4097 bytes, longer than the 4096 it may have"},
     {"depth_unit_never_read_whole", Edit([](Json& p) { p["well"]["depthUnit"] = std::string(6 * 4096 + 1, 'm'); }),
      "well.depthUnit: a text of more than 24576 bytes, longer than the 4096 it may have"},
-    {"list_item_never_read_whole",
-     Edit([](Json& p) { p["forms"]["pdf"]["lists"]["selected"][1] = std::string(30000, 'x'); }),
-     "forms.pdf.lists.selected[1]: a text of more than 24576 bytes, longer than the 768 it may have"},
-    {"key_never_read_whole", Edit([](Json& p) { p["forms"]["pdf"]["fields"][std::string(30000, 'k')] = "1"; }),
-     "forms.pdf.fields: a key: a text of more than 24576 bytes, longer than the 4096 it may have"},
-    {"key_past_cap", Edit([](Json& p) { p["forms"]["pdf"]["fields"][std::string(4097, 'k')] = "1"; }),
-     "forms.pdf.fields: a key: a text of 4097 bytes, longer than the 4096 it may have"},
+    {"list_item_never_read_whole", Edit([](Json& p) { p["forms"]["pdf"]["selected"][1] = std::string(30000, 'x'); }),
+     "forms.pdf.selected[1]: a text of more than 24576 bytes, longer than the 768 it may have"},
+    {"key_never_read_whole", Edit([](Json& p) { p["forms"]["pdf"][std::string(30000, 'k')] = "1"; }),
+     "forms.pdf: a key: a text of more than 24576 bytes, longer than the 4096 it may have"},
+    {"key_past_cap", Edit([](Json& p) { p["forms"]["pdf"][std::string(4097, 'k')] = "1"; }),
+     "forms.pdf: a key: a text of 4097 bytes, longer than the 4096 it may have"},
     {"too_many_members", Edit([](Json& p) {
-         for (int i = 0; i < 257; ++i) p["forms"]["pdf"]["fields"]["f" + std::to_string(i)] = "1";
+         for (int i = 0; i < 257; ++i) p["forms"]["pdf"]["f" + std::to_string(i)] = "1";
      }),
-     "forms.pdf.fields: more than the 256 members an object may have"},
+     "forms.pdf: more than the 256 members an object may have"},
     {"too_many_fixed_items", Edit([](Json& p) { p["tracks"]["ranges"] = Json(std::vector<std::nullptr_t>(65)); }),
      "tracks.ranges: 65 items, more than the 64 a project holds"},
     {"forms_array_in_a_form", Edit([](Json& p) { p["forms"]["pdf"] = Json::array({Json::array({Json::array()})}); }),
      "forms.pdf: expected an object, found array"},
-    {"too_deep", Edit([](Json& p) { p["forms"]["pdf"]["lists"]["selected"] = Json::parse("[[[[[1]]]]]"); }),
-     "forms.pdf.lists.selected[0][0][0][0]: nested deeper than the 8 levels of a project"},
+    {"too_deep", Edit([](Json& p) { p["forms"]["pdf"]["selected"] = Json::parse("[[[[[[1]]]]]]"); }),
+     "forms.pdf.selected[0][0][0][0][0]: nested deeper than the 8 levels of a project"},
 };
 
 // Counts are refused at their limit's first step past it, wherever the
@@ -726,6 +736,15 @@ const CountLimit kCountLimits[] = {
              Json::array({Json(std::vector<int>(count / 2)), Json(std::vector<int>(count - count / 2))});
      },
      "well.curves[1]: 4 samples in all curves, more than the 3 a project holds"},
+    {"form_selection", &ProjectLimits::formItems,
+     [](Json& p, std::size_t count) { p["forms"]["percentiles"]["selected"] = std::vector<std::string>(count, "A"); },
+     "forms.percentiles.selected: 4 items, more than the 3 a project holds"},
+    {"widget_form_list", &ProjectLimits::formItems,
+     [](Json& p, std::size_t count) {
+         p["forms"]["pdf"] =
+             Json{{"fields", Json::object()}, {"lists", {{"ListBox2", std::vector<std::string>(count, "A")}}}};
+     },
+     "forms.pdf.lists.ListBox2: 4 items, more than the 3 a project holds"},
 };
 
 class CountLimitTest : public ::testing::TestWithParam<CountLimit> {};

@@ -156,9 +156,7 @@ private slots:
         dialog->openForSelection();
         selectRows(list("ListBox1"), {0, 2});
         click("SpeedButton1");
-        const auto& kept = workspace->Forms.pdf.lists;
-        QVERIFY(kept.count("ListBox2"));
-        QCOMPARE(kept.at("ListBox2"), (std::vector<std::string>{"A", "C"}));
+        QCOMPARE(workspace->Forms.pdf.selectedNames, (std::vector<std::string>{"A", "C"}));
         QCOMPARE(document->undoLabel(), std::string("Set up")); // a choice is no step to undo
 
         // Another dialog over the same work shows the same choice.
@@ -170,7 +168,36 @@ private slots:
         QCOMPARE(textsOf(list("ListBox1")), QStringList({"B"}));
         selectRows(list("ListBox2"), {0});
         click("SpeedButton2");
-        QCOMPARE(workspace->Forms.pdf.lists.at("ListBox2"), std::vector<std::string>{"C"});
+        QCOMPARE(workspace->Forms.pdf.selectedNames, std::vector<std::string>{"C"});
+    }
+
+    // A form in and the same form out: each field of the window is the
+    // field of the form it stands for.
+    void aFormSetIsTheFormGot() {
+        for (const char* name : {"A", "B", "C"}) store(name, test::kShaleOverGasSand);
+        PdfForm form;
+        form.type = PdfType::InterceptGradient;
+        form.horizontalMin = -0.21;
+        form.horizontalMax = 0.32;
+        form.horizontalBins = 41;
+        form.verticalMin = -0.45;
+        form.verticalMax = 0.15;
+        form.verticalBins = 36;
+        form.selectedNames = {"C", "A"};
+        dialog->setForm(form);
+        QCOMPARE(fieldTexts(), QStringList({"-0.21", "0.32", "41", "-0.45", "0.15", "36"}));
+        QCOMPARE(label(1)->text(), QStringLiteral("Min. P"));
+        QCOMPARE(textsOf(list("ListBox2")), QStringList({"C", "A"}));
+        QCOMPARE(textsOf(list("ListBox1")), QStringList({"B"}));
+        QVERIFY(dialog->form() == form);
+    }
+
+    // A form without numbers leaves the type's own set-up in the fields.
+    void aFormWithoutNumbersKeepsTheTypesSetUp() {
+        PdfForm form;
+        form.type = PdfType::InterceptGradient;
+        dialog->setForm(form);
+        QCOMPARE(fieldTexts(), QStringList({"-0.5", "0.25", "50", "-0.75", "0.6", "50"}));
     }
 
     void switchingTheTypeSetsUpTheFields() {

@@ -137,6 +137,7 @@ class PercentileDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void startState();
+    void aFormSetIsTheFormGot();
     void openingListsTheInterfacesNotChosen();
     void movesKeepOrder_data();
     void movesKeepOrder();
@@ -178,6 +179,35 @@ void PercentileDialogTest::startState() {
     QCOMPARE(width->maximum(), 10);
     QCOMPARE(control<ColorButton>(f, "ColorButton1")->colour(), QColor(0, 217, 217)); // P10's teal
     QVERIFY(!f.button("SpeedButton15")->isEnabled());
+}
+
+// Each field of the window is the field of the form it stands for; the
+// names chosen leave the available list.
+void PercentileDialogTest::aFormSetIsTheFormGot() {
+    InterfaceFixture f;
+    prepare(f);
+    QCOMPARE(texts(available(f)), QStringList({"A", "B", "C"}));
+    PercentileForm form;
+    form.selectedNames = {"C", "A"};
+    form.level = 35.5;
+    form.p10Ticked = true;
+    form.p90Ticked = true;
+    form.curveName = "P35 of mine";
+    form.lineWidth = 4;
+    f.percentiles().setForm(form);
+    QCOMPARE(texts(chosen(f)), QStringList({"C", "A"}));
+    QCOMPARE(texts(available(f)), QStringList({"B"}));
+    QCOMPARE(control<QLineEdit>(f, "LabeledEdit2")->text(), QStringLiteral("35.5"));
+    QCOMPARE(control<QLineEdit>(f, "LabeledEdit1")->text(), QStringLiteral("P35 of mine"));
+    QCOMPARE(control<QSpinBox>(f, "SpinEdit1")->value(), 4);
+    QVERIFY(control<QCheckBox>(f, "CheckBoxP10")->isChecked());
+    QVERIFY(!control<QCheckBox>(f, "CheckBoxP50")->isChecked());
+    QVERIFY(control<QCheckBox>(f, "CheckBoxP90")->isChecked());
+    QVERIFY(f.percentiles().form() == form);
+
+    control<QLineEdit>(f, "LabeledEdit2")->clear(); // blank when the ticked levels are enough
+    form.level.reset();
+    QVERIFY(f.percentiles().form() == form);
 }
 
 void PercentileDialogTest::openingListsTheInterfacesNotChosen() {

@@ -78,6 +78,7 @@ class ProbabilisticModelsTest : public QObject {
     Q_OBJECT
 private slots:
     void startState();
+    void aFormSetIsTheFormGot();
     void filledFromInterfaceProperties();
     void seededRunAfterFiveRecords();
     void openedFromTheListMenuAndButtonRow();
@@ -120,6 +121,36 @@ void ProbabilisticModelsTest::startState() {
         for (int row = 1; row < 4; ++row)
             for (int column = 1; column < 4; ++column) QCOMPARE(cellEditable(grid, column, row), column < row);
     }
+}
+
+// Each field of the window is the field of the form it stands for: distinct
+// values in, the same form out, each in its own edit or cell.
+void ProbabilisticModelsTest::aFormSetIsTheFormGot() {
+    InterfaceFixture f;
+    ProbabilisticForm form;
+    form.upper = {2701.5, 61, 1351, 46.25, 2.31, 0.051, 0.81, 0.72, 0.63};
+    form.lower = {3102.5, 82, 1703, 54.5, 2.21, 0.042, 0.84, 0.75, 0.66};
+    form.realizations = 750;
+    form.curvePrefix = "Gas_";
+    form.seed = 4294967295u;
+    f.probabilistic().setForm(form);
+    const QStringList values = {"2701.5", "61", "1351", "46.25", "2.31", "0.051",
+                                "3102.5", "82", "1703", "54.5",  "2.21", "0.042"};
+    for (int n = 1; n <= 12; ++n) QCOMPARE(edit(f, n)->text(), values[n - 1]);
+    QCOMPARE(edit(f, 13)->text(), QStringLiteral("750"));
+    QCOMPARE(edit(f, 14)->text(), QStringLiteral("Gas_"));
+    QCOMPARE(control<QLineEdit>(f.probabilistic(), "SeedEdit")->text(), QStringLiteral("4294967295"));
+    // Vp-Vs, Vp-density, Vs-density below each grid's diagonal.
+    QCOMPARE(cellText(correlations(f, 0), 1, 2), QStringLiteral("0.81"));
+    QCOMPARE(cellText(correlations(f, 0), 1, 3), QStringLiteral("0.72"));
+    QCOMPARE(cellText(correlations(f, 1), 2, 3), QStringLiteral("0.66"));
+    QVERIFY(f.probabilistic().form() == form);
+
+    edit(f, 2)->clear(); // a blank field is no value
+    edit(f, 13)->setText(QStringLiteral("many"));
+    form.upper.vpStd.reset();
+    form.realizations.reset();
+    QVERIFY(f.probabilistic().form() == form);
 }
 
 void ProbabilisticModelsTest::filledFromInterfaceProperties() {

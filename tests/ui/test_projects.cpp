@@ -22,6 +22,7 @@
 #include "support/harness.h"
 #include "support/interface_fixture.h"
 #include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
@@ -43,6 +44,7 @@ void makeAndSave(InterfaceFixture& f, const QString& path) {
     f.item(1)->setCheckState(Qt::Unchecked);
     f.window().switchDisplay();
     f.probabilistic().findChild<QLineEdit*>(QStringLiteral("Edit13"))->setText(QStringLiteral("250"));
+    f.percentiles().findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"))->setText(QStringLiteral("Mine"));
     f.prompts().answerSaveFile(path);
     f.window().logPanel()->projectButton()->click(); // untitled: Save asks where
 }
@@ -57,6 +59,7 @@ class ProjectsTest : public QObject {
     Q_OBJECT
 private slots:
     void savedWorkComesBackInAnotherSession();
+    void widgetTextsOfAnOlderProjectFillTheDialogs();
     void brokenProjectChangesNothing_data();
     void brokenProjectChangesNothing();
     void openingOverUnsavedWorkAsksFirst();
@@ -99,8 +102,26 @@ void ProjectsTest::savedWorkComesBackInAnotherSession() {
     QCOMPARE(second.graph("RPP0")->pen().color(), QColor(0x12, 0x34, 0x56));
     QCOMPARE(second.graph("RPP0")->pen().width(), 2);
     QCOMPARE(second.probabilistic().findChild<QLineEdit*>(QStringLiteral("Edit13"))->text(), QStringLiteral("250"));
+    QCOMPARE(second.percentiles().findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"))->text(),
+             QStringLiteral("Mine"));
     QCOMPARE(second.window().windowTitle(), QStringLiteral("study - Brimel"));
     QVERIFY(!second.window().document().canUndo());
+}
+
+// A project saved when the forms were kept by widget name fills each field
+// with its text (a decimal comma read as typed).
+void ProjectsTest::widgetTextsOfAnOlderProjectFillTheDialogs() {
+    InterfaceFixture f;
+    QVERIFY(f.window().projects()->openProject(QStringLiteral(BRIMEL_TEST_DATA "/forms-by-widget.brimel")));
+    const auto text = [](QWidget& dialog, const char* name) {
+        return dialog.findChild<QLineEdit*>(QLatin1String(name))->text();
+    };
+    QCOMPARE(text(f.probabilistic(), "Edit4"), QStringLiteral("45.25"));
+    QCOMPARE(text(f.probabilistic(), "Edit13"), QStringLiteral("750"));
+    QCOMPARE(text(f.probabilistic(), "SeedEdit"), QStringLiteral("12345"));
+    QCOMPARE(text(f.percentiles(), "LabeledEdit1"), QStringLiteral("My P curve"));
+    QCOMPARE(text(f.percentiles(), "LabeledEdit2"), QStringLiteral("35"));
+    QCOMPARE(f.percentiles().findChild<QListWidget*>(QStringLiteral("ListBox2"))->count(), 3);
 }
 
 void ProjectsTest::brokenProjectChangesNothing_data() {

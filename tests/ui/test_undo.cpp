@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
+#include <optional>
 
 #include <QCheckBox>
 
@@ -189,7 +190,7 @@ void UndoTest::pdfSettingsAreOneStep() {
     dialog->findChild<QLineEdit*>(QStringLiteral("LabeledEdit4"))->setText(QStringLiteral("-0.45"));
     dialog->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
     QVERIFY(!f.workspace().Pdf->empty());
-    QCOMPARE(f.workspace().Forms.pdf.fields.at("LabeledEdit4"), std::string("-0.45"));
+    QCOMPARE(f.workspace().Forms.pdf.verticalMin, std::optional<double>(-0.45));
     QCOMPARE(f.window().document().undoLabel(), std::string("2D PDF"));
     auto* viewer = f.window().findChild<PdfViewer*>(QStringLiteral("Form7"));
     QVERIFY(viewer && viewer->isVisible());
@@ -203,9 +204,9 @@ void UndoTest::pdfSettingsAreOneStep() {
     QCOMPARE(viewer->mapChart()->yAxis->range(), firstRange);
     f.window().undo();
     QVERIFY(f.workspace().Pdf->empty());
-    QVERIFY(f.workspace().Forms.pdf.fields.empty());
+    QVERIFY(!f.workspace().Forms.pdf.verticalMin);
     // The choice of interfaces is kept outside the history, as typing is.
-    QCOMPARE(f.workspace().Forms.pdf.lists.at("ListBox2"), (std::vector<std::string>{"A", "B"}));
+    QCOMPARE(f.workspace().Forms.pdf.selectedNames, (std::vector<std::string>{"A", "B"}));
     QVERIFY(!viewer->isVisible()); // no grid left to show or export
     QCOMPARE(f.window().document().undoLabel(), std::string("Add Interface"));
 }

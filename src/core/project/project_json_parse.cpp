@@ -213,12 +213,14 @@ private:
         }
     }
 
-    // forms.<form>.lists.<list>: the names chosen in a dialog.
+    // forms.<form>.selected, or forms.<form>.lists.<list> as projects held
+    // them before: the names chosen in a dialog.
     bool inFormList() const {
-        if (frames_.size() != 4) return false;
+        if (frames_.size() != 3 && frames_.size() != 4) return false;
         for (const Frame& frame : frames_)
             if (frame.array || frame.keys.empty()) return false;
-        return frames_[0].keys.back() == "forms" && frames_[2].keys.back() == "lists";
+        if (frames_[0].keys.back() != "forms") return false;
+        return frames_.size() == 3 ? frames_[2].keys.back() == "selected" : frames_[2].keys.back() == "lists";
     }
 
     // The most bytes of the text value being read: a name or any other text.

@@ -39,7 +39,8 @@ std::uintmax_t ResultBytes(const ProjectLimits& l) {
     return l.results * (Text(l.longestName) + kAngleCount * kNumberBytes + 3 * kNamedNumberBytes + kRecordExtras);
 }
 
-// Three forms, each with its fields and one list of names.
+// Three forms, each with its fields and one list of names, as projects held
+// them before their values were named: larger than the named values.
 std::uintmax_t FormBytes(const ProjectLimits& l) {
     return 3 * (l.members * 2 * Text(l.longestText) + l.formItems * Text(l.longestName));
 }

@@ -9,6 +9,7 @@
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/project/internal/project_fluid.h"
+#include "core/project/internal/project_forms.h"
 #include "core/project/internal/project_json_field.h"
 #include "core/project/internal/project_json_parse.h"
 #include "core/project/internal/project_read_parts.h"
@@ -198,20 +199,6 @@ TableExportTexts TableOf(const JsonField& field) {
     return table;
 }
 
-DialogForm FormOf(const JsonField& field) {
-    DialogForm form;
-    const JsonField fields = field["fields"], lists = field["lists"];
-    if (!fields.json().is_object()) fields.fail(std::string("expected an object, found ") + fields.json().type_name());
-    if (!lists.json().is_object()) lists.fail(std::string("expected an object, found ") + lists.json().type_name());
-    for (const auto& [name, value] : fields.json().items()) form.fields[name] = fields[name.c_str()].text();
-    for (const auto& [name, value] : lists.json().items()) form.lists[name] = lists[name.c_str()].texts();
-    return form;
-}
-
-DialogForms FormsOf(const JsonField& field) {
-    return {FormOf(field["probabilistic"]), FormOf(field["pdf"]), FormOf(field["percentiles"])};
-}
-
 std::optional<Wavelet> FileWaveletOf(const JsonField& field) {
     if (field.isNull()) return std::nullopt;
     Wavelet wavelet;
@@ -274,7 +261,7 @@ Workspace WorkspaceOf(const JsonField& root) {
     ws.TableExport = TableOf(root["tableExport"]);
     ReadInterfaces(root, ws);
     ReadResults(root["results"], ws.Results);
-    ws.Forms = FormsOf(root["forms"]);
+    ws.Forms = DialogFormsOf(root["forms"]);
     if (root.json().contains("fluid")) ws.Fluid = FluidFormOf(root["fluid"]);
     ws.Synthetic = SyntheticOf(root);
     RebuildDerived(ws);

@@ -4,6 +4,7 @@
 #include "core/base/atomic_write.h"
 #include "core/base/error.h"
 #include "core/project/internal/project_fluid.h"
+#include "core/project/internal/project_forms.h"
 #include "core/project/internal/project_records.h"
 #include "core/project/project_file.h"
 #include "core/project/project_limits.h"
@@ -194,19 +195,6 @@ Json ResultsJson(const PercentileStore& results) {
     return Json{{"nextId", results.nextId()}, {"list", std::move(list)}};
 }
 
-Json FormJson(const DialogForm& form) {
-    Json fields = Json::object(), lists = Json::object();
-    for (const auto& [name, text] : form.fields) fields[name] = text;
-    for (const auto& [name, items] : form.lists) lists[name] = items;
-    return Json{{"fields", std::move(fields)}, {"lists", std::move(lists)}};
-}
-
-Json FormsJson(const DialogForms& forms) {
-    return Json{{"probabilistic", FormJson(forms.probabilistic)},
-                {"pdf", FormJson(forms.pdf)},
-                {"percentiles", FormJson(forms.percentiles)}};
-}
-
 Json SyntheticJson(const SyntheticSettings& s) {
     Json fileWavelet = nullptr;
     if (s.FileWavelet) {
@@ -240,7 +228,7 @@ Json ProjectJson(const Workspace& ws) {
     project["runs"] = std::move(runs);
     project["interfaces"] = InterfacesJson(ws);
     project["results"] = ResultsJson(ws.Results);
-    project["forms"] = FormsJson(ws.Forms);
+    project["forms"] = DialogFormsJson(ws.Forms);
     if (ws.Fluid) project["fluid"] = FluidFormJson(*ws.Fluid);
     project["synthetic"] = SyntheticJson(ws.Synthetic);
     return project;

@@ -12,6 +12,16 @@ namespace brimel {
 
 namespace {
 
+// The interval's top and base: a layer of the picks, or the typed depths.
+std::pair<double, double> FluidIntervalOf(const FluidForm& form, const Picks& picks) {
+    switch (form.interval) {
+    case FluidInterval::LowerLayer: return {picks.Marker, picks.LowerBase};
+    case FluidInterval::UpperLayer: return {picks.UpperTop, picks.Marker};
+    case FluidInterval::Depths: break;
+    }
+    return {form.top, form.base};
+}
+
 constexpr int kMetresPerSecond = 0; // the converter's "To" index of m/s
 
 // What turns a chosen curve's samples into m/s or g/cc.

@@ -7,8 +7,8 @@
 
 #include "core/fluid/fluid_settings.h"
 #include "core/fluid/log_substitution.h"
+#include "core/forms/fluid_form.h"
 #include "core/rockphysics/saturation_sweep.h"
-#include "core/workspace/fluid_form.h"
 
 namespace brimel {
 

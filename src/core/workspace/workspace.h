@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/base/shared_value.h"
+#include "core/forms/dialog_forms.h"
+#include "core/forms/fluid_form.h"
 #include "core/rock/approximations.h"
 #include "core/rock/interface_store.h"
 #include "core/rock/reflectivity.h"
@@ -23,8 +25,6 @@
 #include "core/wells/log_file.h"
 #include "core/wells/velocity.h"
 #include "core/workspace/chart_settings.h"
-#include "core/workspace/dialog_forms.h"
-#include "core/workspace/fluid_form.h"
 #include "core/workspace/percentile_store.h"
 #include "core/workspace/synthetic_settings.h"
 #include "core/workspace/text_export.h"

@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <array>
 
+#include "core/forms/fluid_form.h"
 #include "core/workspace/document.h"
-#include "core/workspace/fluid_form.h"
 
 class QComboBox;
 class QLabel;

@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/forms/dialog_values.h"
 #include "core/rock/interface_store.h"
 #include "core/stochastic/simulation.h"
-#include "core/workspace/dialog_values.h"
 #include "core/workspace/document.h"
 #include "ui/charts/rpp_legend.h"
 #include "ui/interfaces/interface_series.h"

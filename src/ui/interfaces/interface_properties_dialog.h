@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-#include "core/workspace/dialog_values.h"
+#include "core/forms/dialog_values.h"
 #include "ui/interfaces/interface_controller.h"
 
 class QLabel;

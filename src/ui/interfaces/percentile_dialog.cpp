@@ -15,7 +15,8 @@
 #include <optional>
 
 #include "core/base/error.h"
-#include "core/workspace/dialog_values.h"
+#include "core/forms/dialog_values.h"
+#include "core/forms/form_text.h"
 #include "core/workspace/interface_palette.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/name_lists.h"
@@ -160,21 +161,21 @@ QWidget* PercentileDialog::buildSettings(Prompts& prompts) {
     auto* visuals = new QGroupBox(QStringLiteral("Visuals"), panel);
     visuals->setObjectName(QStringLiteral("GroupBox1"));
     auto* visualsLayout = new QGridLayout(visuals);
-    name_ = new QLineEdit(visuals);
-    name_->setObjectName(QStringLiteral("LabeledEdit1"));
-    name_->setPlaceholderText(QStringLiteral("P<level> of <count>"));
-    width_ = new QSpinBox(visuals);
-    width_->setObjectName(QStringLiteral("SpinEdit1"));
-    width_->setRange(1, 10);
-    width_->setValue(1);
+    curveName_ = new QLineEdit(visuals);
+    curveName_->setObjectName(QStringLiteral("LabeledEdit1"));
+    curveName_->setPlaceholderText(QStringLiteral("P<level> of <count>"));
+    lineWidth_ = new QSpinBox(visuals);
+    lineWidth_->setObjectName(QStringLiteral("SpinEdit1"));
+    lineWidth_->setRange(kPercentileLineWidths.first, kPercentileLineWidths.second);
+    lineWidth_->setValue(1);
     colour_ = new ColorButton(prompts, colourOfLevel(level_->text()).value_or(Qt::cyan), visuals);
     colour_->setObjectName(QStringLiteral("ColorButton1"));
     // Typing a level gives the curve that level's colour; a colour chosen after it stays.
     connect(level_, &QLineEdit::textEdited, colour_, [this](const QString& text) {
         if (const auto colour = colourOfLevel(text)) colour_->setColour(*colour);
     });
-    visualsLayout->addWidget(labelled(visuals, QString(), QStringLiteral("Name"), name_), 0, 0);
-    visualsLayout->addWidget(labelled(visuals, QStringLiteral("Label3"), QStringLiteral("Width"), width_), 0, 1);
+    visualsLayout->addWidget(labelled(visuals, QString(), QStringLiteral("Name"), curveName_), 0, 0);
+    visualsLayout->addWidget(labelled(visuals, QStringLiteral("Label3"), QStringLiteral("Width"), lineWidth_), 0, 1);
     visualsLayout->addWidget(labelled(visuals, QStringLiteral("Label4"), QStringLiteral("Colour"), colour_), 0, 2);
     visualsLayout->setColumnStretch(0, 1);
 
@@ -206,10 +207,33 @@ PercentileRequest PercentileDialog::request() const {
     request.level = level_->text();
     for (std::size_t i = 0; i < ticks_.size(); ++i)
         if (ticks_[i]->isChecked()) request.ticked.push_back(kTickedLevels[i]);
-    request.name = name_->text().trimmed();
+    request.name = curveName_->text().trimmed();
     request.colour = colour_->colour();
-    request.width = width_->value();
+    request.width = lineWidth_->value();
     return request;
+}
+
+PercentileForm PercentileDialog::form() const {
+    PercentileForm form;
+    for (const QString& name : listTexts(*selected_)) form.selectedNames.push_back(name.toStdString());
+    form.level = FormNumber(level_->text().toStdString(), decimalSeparator());
+    bool* ticked[] = {&form.p10Ticked, &form.p50Ticked, &form.p90Ticked};
+    for (std::size_t i = 0; i < ticks_.size(); ++i) *ticked[i] = ticks_[i]->isChecked();
+    form.curveName = curveName_->text().toStdString();
+    form.lineWidth = lineWidth_->value();
+    return form;
+}
+
+void PercentileDialog::setForm(const PercentileForm& form) {
+    QStringList chosen;
+    for (const std::string& name : form.selectedNames) chosen.append(QString::fromStdString(name));
+    setListTexts(*available_, namesNotIn(listTexts(*available_), chosen));
+    setListTexts(*selected_, chosen);
+    level_->setText(QString::fromStdString(FormNumberText(form.level, decimalSeparator())));
+    const bool ticked[] = {form.p10Ticked, form.p50Ticked, form.p90Ticked};
+    for (std::size_t i = 0; i < ticks_.size(); ++i) ticks_[i]->setChecked(ticked[i]);
+    curveName_->setText(QString::fromStdString(form.curveName));
+    lineWidth_->setValue(form.lineWidth);
 }
 
 void PercentileDialog::calculate() {

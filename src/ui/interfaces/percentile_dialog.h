@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/forms/dialog_forms.h"
+
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -47,6 +49,11 @@ public:
     void setCalculator(PercentileCalculator calculator) { calculator_ = std::move(calculator); }
     void setSelectAllExclusions(SelectAllExclusions exclusions) { exclusions_ = std::move(exclusions); }
     PercentileRequest request() const;
+    // What the window holds, as a project keeps it, and the window filled
+    // from it. The available names are rebuilt when the window opens; until
+    // then they lose the ones now chosen.
+    PercentileForm form() const;
+    void setForm(const PercentileForm& form);
 
 public slots:
     void moveToSelected();  // SpeedButton1
@@ -59,13 +66,13 @@ private:
     QWidget* buildLists();
     QWidget* buildSettings(Prompts& prompts);
 
-    QListWidget* available_ = nullptr;  // ListBox1
-    QListWidget* selected_ = nullptr;   // ListBox2
-    QLineEdit* level_ = nullptr;        // LabeledEdit2
-    QLineEdit* name_ = nullptr;         // LabeledEdit1
-    QSpinBox* width_ = nullptr;         // SpinEdit1
-    ColorButton* colour_ = nullptr;     // ColorButton1
-    std::array<QCheckBox*, 3> ticks_{}; // CheckBoxP10, CheckBoxP50, CheckBoxP90
+    QListWidget* available_ = nullptr;
+    QListWidget* selected_ = nullptr;
+    QLineEdit* level_ = nullptr; // the P field
+    QLineEdit* curveName_ = nullptr;
+    QSpinBox* lineWidth_ = nullptr;
+    ColorButton* colour_ = nullptr;
+    std::array<QCheckBox*, 3> ticks_{}; // P10, P50, P90
     PercentileCalculator calculator_;
     SelectAllExclusions exclusions_;
 };

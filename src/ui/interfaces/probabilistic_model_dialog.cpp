@@ -10,11 +10,12 @@
 #include <QVBoxLayout>
 
 #include "core/base/error.h"
+#include "core/forms/dialog_values.h"
+#include "core/forms/form_text.h"
 #include "core/rock/interface_store.h"
 #include "core/stochastic/multinormal.h"
 #include "core/workspace/commands/interface_commands.h"
 #include "core/workspace/commands/run_commands.h"
-#include "core/workspace/dialog_values.h"
 #include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
@@ -60,6 +61,13 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 // The data cells of a correlation grid (column, row): Vp-Vs, Vp-density, Vs-density.
 constexpr int kDataCells[3][2] = {{1, 2}, {1, 3}, {2, 3}};
 
+// The form's fields in the order of the layer's edits and of kDataCells.
+constexpr std::optional<double> LayerForm::*kLayerValues[] = {&LayerForm::vpMean,      &LayerForm::vpStd,
+                                                              &LayerForm::vsMean,      &LayerForm::vsStd,
+                                                              &LayerForm::densityMean, &LayerForm::densityStd};
+constexpr std::optional<double> LayerForm::*kLayerCorrelations[] = {
+    &LayerForm::vpVsCorrelation, &LayerForm::vpDensityCorrelation, &LayerForm::vsDensityCorrelation};
+
 bool isDataCell(int column, int row) {
     for (const auto& cell : kDataCells)
         if (cell[0] == column && cell[1] == row) return true;
@@ -85,6 +93,7 @@ ProbabilisticModelDialog::ProbabilisticModelDialog(InterfaceController& interfac
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Create Probabilistic Models"));
     buildLayout();
+    setForm(ProbabilisticForm{});
     // 616 x 350, unless the user's fonts need more room.
     setFixedSize(sizeHint().expandedTo(QSize(616, 350)));
 }
@@ -138,9 +147,9 @@ QWidget* ProbabilisticModelDialog::layerGroup(const QString& objectName, const Q
         layout->addWidget(rowLabel, row + 1, 0);
         for (int column = 0; column < 2; ++column) {
             const int index = firstEdit + 2 * row + column;
-            edits_[index] = edit(group, index + 1);
-            edits_[index]->setMinimumWidth(columnWidthFor(this, QStringLiteral("-0.0123457"), 66));
-            layout->addWidget(edits_[index], row + 1, column + 1);
+            layerValues_[index] = edit(group, index + 1);
+            layerValues_[index]->setMinimumWidth(columnWidthFor(this, QStringLiteral("-0.0123457"), 66));
+            layout->addWidget(layerValues_[index], row + 1, column + 1);
         }
     }
     return group;
@@ -157,10 +166,9 @@ QWidget* ProbabilisticModelDialog::correlationGroup(const QString& objectName, c
         setCellText(grid, i, 0, names[i]);
         setCellText(grid, 0, i, names[i]);
     }
-    const QString start[4][4] = {{}, {{}, "1", {}, {}}, {{}, "0.8", "1", {}}, {{}, "0.7", "0.7", "1"}};
     for (int row = 1; row < 4; ++row)
         for (int column = 1; column < 4; ++column) {
-            setCellText(grid, column, row, start[row][column]);
+            if (row == column) setCellText(grid, column, row, QStringLiteral("1"));
             if (!isDataCell(column, row)) setCellReadOnly(grid, column, row, false);
         }
     layout->addWidget(grid, 0, Qt::AlignHCenter);
@@ -171,11 +179,9 @@ QWidget* ProbabilisticModelDialog::outputGroup() {
     auto* group = new QGroupBox(QStringLiteral("Output curve options"), this);
     group->setObjectName(QStringLiteral("GroupBox5"));
     auto* layout = new QGridLayout(group);
-    edits_[12] = edit(group, 13);
-    edits_[12]->setText(QStringLiteral("500"));
-    edits_[12]->setMaximumWidth(columnWidthFor(this, QStringLiteral("5000000"), 50));
-    edits_[13] = edit(group, 14);
-    edits_[13]->setText(QStringLiteral("Prob_"));
+    realizations_ = edit(group, 13);
+    realizations_->setMaximumWidth(columnWidthFor(this, QStringLiteral("5000000"), 50));
+    curvePrefix_ = edit(group, 14);
     auto* colourText = new QLabel(QStringLiteral("Colour of curves and\nintercept\u2013gradient\npoints"), group);
     colourText->setObjectName(QStringLiteral("StaticText1"));
     colour_ = new ColorButton(interfaces_.prompts(), kSilver, group);
@@ -191,9 +197,9 @@ QWidget* ProbabilisticModelDialog::outputGroup() {
     lastSeed_->setObjectName(QStringLiteral("LastSeedLabel"));
     lastSeed_->setTextInteractionFlags(Qt::TextSelectableByMouse); // to copy it into Seed
     layout->addWidget(label(group, 11, QStringLiteral("No. of realizations")), 0, 0);
-    layout->addWidget(edits_[12], 0, 1);
+    layout->addWidget(realizations_, 0, 1);
     layout->addWidget(label(group, 12, QStringLiteral("Curves name")), 0, 2);
-    layout->addWidget(edits_[13], 0, 3);
+    layout->addWidget(curvePrefix_, 0, 3);
     layout->addWidget(colourText, 0, 4, 2, 1);
     layout->addWidget(colour_, 0, 5, 2, 1);
     layout->addWidget(seedLabel, 1, 0);
@@ -205,7 +211,8 @@ QWidget* ProbabilisticModelDialog::outputGroup() {
 
 void ProbabilisticModelDialog::openFrom(const InterfacePropertiesDialog& from, const ReflAttr* record) {
     for (int layer = 0; layer < 2; ++layer)
-        for (int column = 0; column < 6; ++column) edits_[6 * layer + column]->setText(from.valueText(layer, column));
+        for (int column = 0; column < 6; ++column)
+            layerValues_[6 * layer + column]->setText(from.valueText(layer, column));
     if (record) fillCorrelations(*record);
     source_ = record ? from.boundRecord() : -1;
     geometry_ =
@@ -238,7 +245,7 @@ void ProbabilisticModelDialog::fillValues(const ReflAttr& r, int digits) {
                                  {r.VpLower, r.VpLowerStd, r.VsLower, r.VsLowerStd, r.DenLower, r.DenLowerStd}};
     for (int layer = 0; layer < 2; ++layer)
         for (int column = 0; column < 6; ++column)
-            edits_[6 * layer + column]->setText(formatNumber(values[layer][column], digits));
+            layerValues_[6 * layer + column]->setText(formatNumber(values[layer][column], digits));
 }
 
 void ProbabilisticModelDialog::fillCorrelations(const ReflAttr& record) {
@@ -267,16 +274,52 @@ void ProbabilisticModelDialog::showFromCore() {
 
 SimulationTexts ProbabilisticModelDialog::texts() const {
     SimulationTexts texts;
-    texts.count = edits_[12]->text().toStdString();
+    texts.count = realizations_->text().toStdString();
     for (int layer = 0; layer < 2; ++layer)
-        for (int i = 0; i < 6; ++i) texts.values[layer][i] = edits_[6 * layer + i]->text().toStdString();
+        for (int i = 0; i < 6; ++i) texts.values[layer][i] = layerValues_[6 * layer + i]->text().toStdString();
     const QTableWidget* grids[] = {upperCorrelations_, lowerCorrelations_};
     for (int layer = 0; layer < 2; ++layer)
         for (int i = 0; i < 3; ++i)
             texts.correlations[layer][i] = cellText(grids[layer], kDataCells[i][0], kDataCells[i][1]).toStdString();
-    texts.prefix = edits_[13]->text().toStdString();
+    texts.prefix = curvePrefix_->text().toStdString();
     texts.geometry = geometry_;
     return texts;
+}
+
+ProbabilisticForm ProbabilisticModelDialog::form() const {
+    const char separator = decimalSeparator();
+    ProbabilisticForm form;
+    LayerForm* layers[] = {&form.upper, &form.lower};
+    const QTableWidget* grids[] = {upperCorrelations_, lowerCorrelations_};
+    for (int layer = 0; layer < 2; ++layer) {
+        for (int i = 0; i < 6; ++i)
+            layers[layer]->*kLayerValues[i] = FormNumber(layerValues_[6 * layer + i]->text().toStdString(), separator);
+        for (int i = 0; i < 3; ++i) {
+            const QString text = cellText(grids[layer], kDataCells[i][0], kDataCells[i][1]);
+            layers[layer]->*kLayerCorrelations[i] = FormNumber(text.toStdString(), separator);
+        }
+    }
+    form.realizations = FormWholeNumber(realizations_->text().toStdString());
+    form.curvePrefix = curvePrefix_->text().toStdString();
+    form.seed = FormSeed(seed_->text().toStdString());
+    return form;
+}
+
+void ProbabilisticModelDialog::setForm(const ProbabilisticForm& form) {
+    const char separator = decimalSeparator();
+    const LayerForm* layers[] = {&form.upper, &form.lower};
+    QTableWidget* grids[] = {upperCorrelations_, lowerCorrelations_};
+    for (int layer = 0; layer < 2; ++layer) {
+        for (int i = 0; i < 6; ++i)
+            layerValues_[6 * layer + i]->setText(
+                QString::fromStdString(FormNumberText(layers[layer]->*kLayerValues[i], separator)));
+        for (int i = 0; i < 3; ++i)
+            setCellText(grids[layer], kDataCells[i][0], kDataCells[i][1],
+                        QString::fromStdString(FormNumberText(layers[layer]->*kLayerCorrelations[i], separator)));
+    }
+    realizations_->setText(QString::fromStdString(FormWholeText(form.realizations)));
+    curvePrefix_->setText(QString::fromStdString(form.curvePrefix));
+    seed_->setText(QString::fromStdString(FormSeedText(form.seed)));
 }
 
 SimulationInput ProbabilisticModelDialog::readInput() const {

@@ -8,8 +8,9 @@
 #include <functional>
 #include <optional>
 
+#include "core/forms/dialog_forms.h"
+#include "core/forms/dialog_values.h"
 #include "core/stochastic/simulation.h"
-#include "core/workspace/dialog_values.h"
 
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,11 @@ public:
     // The record the run will be made from, -1 when none is known.
     int sourceRecord() const { return source_; }
 
+    // What the window holds, as a project keeps it, and the window filled
+    // from it; a blank value empties its field.
+    ProbabilisticForm form() const;
+    void setForm(const ProbabilisticForm& form);
+
     // The fields as typed, with the geometry the Interface Properties window shows.
     SimulationTexts texts() const;
     // The texts read into a run; throws Error naming the first bad text.
@@ -64,13 +70,17 @@ private:
 
     InterfaceController& interfaces_;
     std::function<std::uint32_t()> seedSource_;
-    std::array<QLineEdit*, 14> edits_{};        // Edit1 .. Edit14
-    QTableWidget* upperCorrelations_ = nullptr; // StringGrid1
-    QTableWidget* lowerCorrelations_ = nullptr; // StringGrid2
-    ColorButton* colour_ = nullptr;             // ColorButton1
-    QLineEdit* seed_ = nullptr;                 // SeedEdit: blank for a new seed each run
-    QLabel* lastSeed_ = nullptr;                // LastSeedLabel
-    std::array<QLabel*, 6> rowLabels_{};        // Vp, Vs, Density of each layer, with units
+    // Per layer (upper, then lower): Vp mean, Vp st.dev, Vs mean, Vs st.dev,
+    // density mean, density st.dev.
+    std::array<QLineEdit*, 12> layerValues_{};
+    QLineEdit* realizations_ = nullptr;
+    QLineEdit* curvePrefix_ = nullptr;
+    QTableWidget* upperCorrelations_ = nullptr;
+    QTableWidget* lowerCorrelations_ = nullptr;
+    ColorButton* colour_ = nullptr;
+    QLineEdit* seed_ = nullptr; // blank for a new seed each run
+    QLabel* lastSeed_ = nullptr;
+    std::array<QLabel*, 6> rowLabels_{}; // Vp, Vs, Density of each layer, with units
     int source_ = -1;
     std::optional<SimulationTexts::Geometry> geometry_; // of the interface the dialog was opened for
 };

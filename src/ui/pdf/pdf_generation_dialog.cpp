@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,12 +17,12 @@
 #include <utility>
 
 #include "core/base/error.h"
+#include "core/forms/form_text.h"
 #include "core/workspace/commands/form_commands.h"
 #include "core/workspace/commands/pdf_commands.h"
 #include "core/workspace/document.h"
 #include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
-#include "ui/common/form_state.h"
 #include "ui/common/icons.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/name_lists.h"
@@ -188,16 +189,17 @@ QWidget* PdfGenerationDialog::buildFieldsBox() {
     auto* grid = new QGridLayout(box);
     for (int n = 0; n < kPdfFieldCount; ++n) {
         const QString name = QStringLiteral("LabeledEdit%1").arg(n + 1);
-        fields_[n] = new QLineEdit(box);
-        fields_[n]->setObjectName(name);
+        rangeFields_[n] = new QLineEdit(box);
+        rangeFields_[n]->setObjectName(name);
         // Wide enough for a rounded range such as "-0.00348".
-        fields_[n]->setMinimumWidth(fields_[n]->fontMetrics().horizontalAdvance(QStringLiteral("-0.000000")) + 12);
+        rangeFields_[n]->setMinimumWidth(rangeFields_[n]->fontMetrics().horizontalAdvance(QStringLiteral("-0.000000")) +
+                                         12);
         labels_[n] = new QLabel(box);
         labels_[n]->setObjectName(name + QStringLiteral("Label"));
-        labels_[n]->setBuddy(fields_[n]);
+        labels_[n]->setBuddy(rangeFields_[n]);
         const int row = (n % 3) * 2, column = n / 3;
         grid->addWidget(labels_[n], row, column);
-        grid->addWidget(fields_[n], row + 1, column);
+        grid->addWidget(rangeFields_[n], row + 1, column);
     }
     return box;
 }
@@ -210,11 +212,11 @@ void PdfGenerationDialog::applyFields(const PdfFieldSetUp& setUp) {
     for (int n = 0; n < kPdfFieldCount; ++n) {
         labels_[n]->setText(setUp.labels[n]);
         labels_[n]->setToolTip(setUp.hints[n]);
-        fields_[n]->setToolTip(setUp.hints[n]);
-        fields_[n]->setText(setUp.texts[n]);
+        rangeFields_[n]->setToolTip(setUp.hints[n]);
+        rangeFields_[n]->setText(setUp.texts[n]);
         const bool enabled = n >= 3 || setUp.horizontalEditable;
         labels_[n]->setEnabled(enabled);
-        fields_[n]->setEnabled(enabled);
+        rangeFields_[n]->setEnabled(enabled);
     }
 }
 
@@ -223,16 +225,54 @@ void PdfGenerationDialog::applyTypeSetUp() {
                                  sources_.interceptGradientChartRange()));
 }
 
+PdfForm PdfGenerationDialog::form() const {
+    const char separator = decimalSeparator();
+    const auto number = [this, separator](int n) {
+        return FormNumber(rangeFields_[n]->text().toStdString(), separator);
+    };
+    const auto whole = [this](int n) { return FormWholeNumber(rangeFields_[n]->text().toStdString()); };
+    PdfForm form;
+    form.type = currentType();
+    form.horizontalMin = number(0);
+    form.horizontalMax = number(1);
+    form.horizontalBins = whole(2);
+    form.verticalMin = number(3);
+    form.verticalMax = number(4);
+    form.verticalBins = whole(5);
+    for (const QString& name : listTexts(*selected_)) form.selectedNames.push_back(name.toStdString());
+    return form;
+}
+
+void PdfGenerationDialog::setForm(const PdfForm& form) {
+    {
+        const QSignalBlocker blocker(types_); // the set-up follows once, below
+        types_->button(form.type == PdfType::InterceptGradient ? 1 : 0)->setChecked(true);
+    }
+    applyTypeSetUp();
+    const char separator = decimalSeparator();
+    const auto put = [this](int n, const std::string& text) {
+        if (!text.empty()) rangeFields_[n]->setText(QString::fromStdString(text));
+    };
+    put(0, FormNumberText(form.horizontalMin, separator));
+    put(1, FormNumberText(form.horizontalMax, separator));
+    put(2, FormWholeText(form.horizontalBins));
+    put(3, FormNumberText(form.verticalMin, separator));
+    put(4, FormNumberText(form.verticalMax, separator));
+    put(5, FormWholeText(form.verticalBins));
+    showSelection(form.selectedNames);
+}
+
+void PdfGenerationDialog::showSelection(const std::vector<std::string>& selectedNames) {
+    QStringList names;
+    for (const std::string& name : selectedNames) names.append(QString::fromStdString(name));
+    setListTexts(*selected_, names);
+    setListTexts(*available_, namesNotIn(sources_.interfaceNames(), names));
+}
+
 // Both types keep the choice the core holds and offer the other names.
 void PdfGenerationDialog::openForSelection() {
     applyTypeSetUp();
-    const auto& kept = workspace().Forms.pdf.lists;
-    if (const auto found = kept.find(selected_->objectName().toStdString()); found != kept.end()) {
-        QStringList names;
-        for (const std::string& name : found->second) names.append(QString::fromStdString(name));
-        setListTexts(*selected_, names);
-    }
-    setListTexts(*available_, namesNotIn(sources_.interfaceNames(), listTexts(*selected_)));
+    showSelection(workspace().Forms.pdf.selectedNames);
     show();
     raise();
     activateWindow();
@@ -251,7 +291,7 @@ void PdfGenerationDialog::moveToAvailable() {
 void PdfGenerationDialog::keepSelection() {
     guarded(this, prompts_, [this] {
         DialogForms forms = workspace().Forms;
-        forms.pdf.lists = captureForm(*this).lists; // the fields are kept when a PDF is made
+        forms.pdf.selectedNames = form().selectedNames; // the fields are kept when a PDF is made
         command::KeepForms(document_, forms);
     });
 }
@@ -263,7 +303,7 @@ void PdfGenerationDialog::toggleSelectAllSelected() {
 }
 
 PdfRequestText PdfGenerationDialog::fieldTexts() const {
-    auto text = [this](int n) { return fields_[n]->text().toStdString(); };
+    auto text = [this](int n) { return rangeFields_[n]->text().toStdString(); };
     return {text(0), text(1), text(2), text(3), text(4), text(5)};
 }
 
@@ -276,7 +316,7 @@ bool PdfGenerationDialog::computePdf() {
     PdfRequest request = ParsePdfRequest(currentType(), fieldTexts(), separator);
     for (const QString& name : listTexts(*selected_)) request.selectedNames.push_back(name.toStdString());
     try {
-        command::CreatePdf(document_, request, captureForm(*this), separator);
+        command::CreatePdf(document_, request, form(), separator);
     } catch (const Error& failure) {
         if (std::string(failure.what()) == kPdfEmptySelectionMessage) return false;
         throw;

@@ -5,7 +5,10 @@
 // names in the core.
 #include <QDialog>
 #include <array>
+#include <string>
+#include <vector>
 
+#include "core/forms/dialog_forms.h"
 #include "core/stochastic/pdf2d.h"
 #include "ui/pdf/pdf_field_setup.h"
 #include "ui/pdf/pdf_sources.h"
@@ -32,6 +35,11 @@ public:
     PdfGenerationDialog(Document& document, Prompts& prompts, PdfSources sources, QWidget* parent = nullptr);
 
     PdfType currentType() const;
+    // What the window holds, as a project keeps it, and the window filled
+    // from it: the type's labels, the kept numbers over the type's own
+    // set-up, the chosen interfaces and every other one as available.
+    PdfForm form() const;
+    void setForm(const PdfForm& form);
 
 public slots:
     // The main window's "Calculate 2D PDF" button: type set-up, lists, show.
@@ -56,16 +64,19 @@ private:
     PdfRequestText fieldTexts() const;
     bool computePdf(); // false when the selection is empty
     void keepSelection();
+    // The chosen names, and every other interface as available.
+    void showSelection(const std::vector<std::string>& selectedNames);
     const Workspace& workspace() const;
 
     Document& document_;
     Prompts& prompts_;
     PdfSources sources_;
-    QListWidget* available_ = nullptr; // ListBox1
-    QListWidget* selected_ = nullptr;  // ListBox2
-    QButtonGroup* types_ = nullptr;    // RadioGroup1
+    QListWidget* available_ = nullptr;
+    QListWidget* selected_ = nullptr;
+    QButtonGroup* types_ = nullptr;
     std::array<QLabel*, kPdfFieldCount> labels_{};
-    std::array<QLineEdit*, kPdfFieldCount> fields_{}; // LabeledEdit1 .. LabeledEdit6
+    // Horizontal min, max, bins, then vertical min, max, bins.
+    std::array<QLineEdit*, kPdfFieldCount> rangeFields_{};
 };
 
 } // namespace brimel::ui

@@ -1,13 +1,14 @@
 #include "ui/session/form_keeper.h"
 
-#include <QWidget>
-
 #include "core/workspace/commands/form_commands.h"
-#include "ui/common/form_state.h"
+#include "ui/interfaces/percentile_dialog.h"
+#include "ui/interfaces/probabilistic_model_dialog.h"
+#include "ui/pdf/pdf_generation_dialog.h"
 
 namespace brimel::ui {
 
-FormKeeper::FormKeeper(Document& document, QWidget* probabilistic, QWidget* pdf, QWidget* percentiles)
+FormKeeper::FormKeeper(Document& document, ProbabilisticModelDialog* probabilistic, PdfGenerationDialog* pdf,
+                       PercentileDialog* percentiles)
     : document_(document), probabilistic_(probabilistic), pdf_(pdf), percentiles_(percentiles) {
     document_.addObserver(this);
 }
@@ -18,9 +19,9 @@ FormKeeper::~FormKeeper() {
 
 void FormKeeper::capture() {
     DialogForms forms = document_.workspace().Forms;
-    if (probabilistic_) forms.probabilistic = captureForm(*probabilistic_);
-    if (pdf_) forms.pdf = captureForm(*pdf_);
-    if (percentiles_) forms.percentiles = captureForm(*percentiles_);
+    if (probabilistic_) forms.probabilistic = probabilistic_->form();
+    if (pdf_) forms.pdf = pdf_->form();
+    if (percentiles_) forms.percentiles = percentiles_->form();
     command::KeepForms(document_, forms);
 }
 
@@ -30,9 +31,9 @@ void FormKeeper::workspaceChanged(const WorkspaceChange& change) {
     // keep what the user typed since.
     if (!(changes & ChangeOpened)) return;
     const DialogForms& now = document_.workspace().Forms;
-    if (probabilistic_) restoreForm(*probabilistic_, now.probabilistic);
-    if (pdf_) restoreForm(*pdf_, now.pdf);
-    if (percentiles_) restoreForm(*percentiles_, now.percentiles);
+    if (probabilistic_) probabilistic_->setForm(now.probabilistic);
+    if (pdf_) pdf_->setForm(now.pdf);
+    if (percentiles_) percentiles_->setForm(now.percentiles);
 }
 
 } // namespace brimel::ui

@@ -5,13 +5,16 @@
 // is opened.
 #include "core/workspace/document.h"
 
-class QWidget;
-
 namespace brimel::ui {
+
+class PdfGenerationDialog;
+class PercentileDialog;
+class ProbabilisticModelDialog;
 
 class FormKeeper : public WorkspaceObserver {
 public:
-    FormKeeper(Document& document, QWidget* probabilistic, QWidget* pdf, QWidget* percentiles);
+    FormKeeper(Document& document, ProbabilisticModelDialog* probabilistic, PdfGenerationDialog* pdf,
+               PercentileDialog* percentiles);
     ~FormKeeper() override;
     FormKeeper(const FormKeeper&) = delete;
     FormKeeper& operator=(const FormKeeper&) = delete;
@@ -22,9 +25,9 @@ public:
 
 private:
     Document& document_;
-    QWidget* probabilistic_;
-    QWidget* pdf_;
-    QWidget* percentiles_;
+    ProbabilisticModelDialog* probabilistic_;
+    PdfGenerationDialog* pdf_;
+    PercentileDialog* percentiles_;
 };
 
 } // namespace brimel::ui

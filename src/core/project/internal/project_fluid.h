@@ -5,8 +5,8 @@
 #endif
 #include <nlohmann/json.hpp>
 
+#include "core/forms/fluid_form.h"
 #include "core/project/internal/project_json_field.h"
-#include "core/workspace/fluid_form.h"
 
 namespace brimel {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/forms/fluid_form.h"
 #include "core/workspace/document.h"
-#include "core/workspace/fluid_form.h"
 #include "core/workspace/well_substitution.h"
 
 namespace brimel::command {

@@ -1,6 +1,6 @@
 #pragma once
 // The dialogs' kept contents (probabilistic model, 2D PDF, P10P50P90).
-#include "core/workspace/dialog_forms.h"
+#include "core/forms/dialog_forms.h"
 #include "core/workspace/document.h"
 
 namespace brimel::command {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/workspace/dialog_values.h"
+#include "core/forms/dialog_values.h"
 #include "core/workspace/document.h"
 
 namespace brimel::command {

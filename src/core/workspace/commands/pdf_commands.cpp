@@ -4,7 +4,7 @@
 
 namespace brimel::command {
 
-void CreatePdf(Document& document, const PdfRequest& request, const DialogForm& form, char decimalSeparator) {
+void CreatePdf(Document& document, const PdfRequest& request, const PdfForm& form, char decimalSeparator) {
     PdfGrid2D grid; // computed before the step: a failure leaves the shown grid
     Calc2DPDF(document.workspace().Interfaces, request, grid, decimalSeparator);
     InStep(document, "2D PDF", ChangePdf | ChangeForms, [&](Workspace& workspace) {

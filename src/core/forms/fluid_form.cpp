@@ -1,9 +1,8 @@
-#include "core/workspace/fluid_form.h"
+#include "core/forms/fluid_form.h"
 
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/base/numbers.h"
-#include "core/workspace/workspace.h"
 
 namespace brimel {
 
@@ -57,15 +56,6 @@ void CheckFluidForm(const FluidForm& form) {
         if (form.clayCurve.empty()) throw Error("Choose the clay curve");
     }
     ResolveFluids(form.fluids);
-}
-
-std::pair<double, double> FluidIntervalOf(const FluidForm& form, const Picks& picks) {
-    switch (form.interval) {
-    case FluidInterval::LowerLayer: return {picks.Marker, picks.LowerBase};
-    case FluidInterval::UpperLayer: return {picks.UpperTop, picks.Marker};
-    case FluidInterval::Depths: break;
-    }
-    return {form.top, form.base};
 }
 
 const char* FluidIntervalKey(FluidInterval interval) {

@@ -13,8 +13,6 @@
 
 namespace brimel {
 
-struct Picks;
-
 // The lower layer of the pick (the default), its upper layer, or typed depths.
 enum class FluidInterval { LowerLayer, UpperLayer, Depths };
 
@@ -38,9 +36,6 @@ struct FluidForm {
 // 0 with fractions adding up to 1, saturations in [0, 1], the conditions the
 // chosen fluids need, a Brie exponent of at least 1.
 void CheckFluidForm(const FluidForm& form);
-
-// The interval's top and base: a layer of the picks, or the typed depths.
-std::pair<double, double> FluidIntervalOf(const FluidForm& form, const Picks& picks);
 
 // Keys of the project file: "lower", "upper", "depths"; "curve", "constant",
 // "density"; "fractions", "clay-curve". Nothing for a key that is none.

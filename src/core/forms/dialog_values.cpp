@@ -1,4 +1,4 @@
-#include "core/workspace/dialog_values.h"
+#include "core/forms/dialog_values.h"
 
 #include <algorithm>
 #include <cmath>
