@@ -21,8 +21,7 @@ bool PdfForm::operator==(const PdfForm& o) const {
 
 bool PercentileForm::operator==(const PercentileForm& o) const {
     return selectedNames == o.selectedNames && level == o.level && p10Ticked == o.p10Ticked &&
-           p50Ticked == o.p50Ticked && p90Ticked == o.p90Ticked && curveName == o.curveName &&
-           lineWidth == o.lineWidth;
+           p50Ticked == o.p50Ticked && p90Ticked == o.p90Ticked && curveName == o.curveName && lineWidth == o.lineWidth;
 }
 
 bool DialogForms::operator==(const DialogForms& o) const {

@@ -79,8 +79,8 @@ ProbabilisticForm ProbabilisticOf(const JsonField& field) {
             const std::string key = std::string(kLayerNames[layer]) + number.key;
             layers[layer]->*number.field = field[key.c_str()].numberOrNull();
         }
-    form.realizations = OptionalWholeOf(field["realizations"], std::numeric_limits<int>::min(),
-                                        std::numeric_limits<int>::max());
+    form.realizations =
+        OptionalWholeOf(field["realizations"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     form.curvePrefix = field["curve_prefix"].text();
     if (const JsonField seed = field["seed"]; !seed.isNull())
         form.seed = static_cast<std::uint32_t>(seed.integer(0LL, 0xffffffffLL));
@@ -113,9 +113,8 @@ PdfForm PdfOf(const JsonField& field) {
 }
 
 Json PercentilesJson(const PercentileForm& form) {
-    return Json{{"selected", form.selectedNames}, {"level", OptionalNumber(form.level)},
-                {"p10_ticked", form.p10Ticked},   {"p50_ticked", form.p50Ticked},
-                {"p90_ticked", form.p90Ticked},   {"curve_name", form.curveName},
+    return Json{{"selected", form.selectedNames}, {"level", OptionalNumber(form.level)}, {"p10_ticked", form.p10Ticked},
+                {"p50_ticked", form.p50Ticked},   {"p90_ticked", form.p90Ticked},        {"curve_name", form.curveName},
                 {"line_width", form.lineWidth}};
 }
 
