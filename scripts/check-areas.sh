@@ -18,6 +18,7 @@ declare -A allowed=(
   [forms]="base rock stochastic fluid forms"
   [workspace]="base text wells rock stochastic fluid seismic segy rockphysics forms workspace"
   [project]="base text wells rock stochastic fluid seismic segy rockphysics forms workspace project"
+  [exports]="base text wells rock stochastic fluid seismic segy rockphysics forms workspace exports"
   [segy]="base segy"
 )
 

@@ -12,10 +12,10 @@
 #include "cli/output.h"
 #include "cli/well_options.h"
 #include "core/base/format.h"
+#include "core/exports/well_las_export.h"
 #include "core/fluid/log_substitution.h"
 #include "core/wells/curve_names.h"
 #include "core/wells/las_writer.h"
-#include "core/workspace/well_las_export.h"
 
 namespace brimel::cli {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/workspace/well_las_export.h"
+#include "core/exports/well_las_export.h"
 
 namespace brimel::cli {
 

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
+#include "core/exports/text_export.h"
 #include "core/rock/reflectivity.h"
-#include "core/workspace/text_export.h"
 
 namespace brimel::cli {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/exports/well_las_export.h"
 #include "core/wells/curve_units.h"
 #include "core/wells/las_writer.h"
 #include "core/wells/log_file.h"
 #include "core/wells/velocity.h"
-#include "core/workspace/well_las_export.h"
 #include "core/workspace/workspace.h"
 #include "workspace_wells.h"
 

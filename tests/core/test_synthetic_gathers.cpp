@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/exports/synthetic_segy.h"
+#include "core/exports/synthetic_text.h"
 #include "core/rock/reflectivity.h"
 #include "core/seismic/wavelet.h"
 #include "core/workspace/synthetic_gathers.h"
-#include "core/workspace/synthetic_segy.h"
-#include "core/workspace/synthetic_text.h"
 #include "core/workspace/workspace.h"
 #include "segy_read.h"
 #include "workspace_wells.h"

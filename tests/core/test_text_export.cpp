@@ -14,7 +14,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
-#include "core/workspace/text_export.h"
+#include "core/exports/text_export.h"
 
 using namespace brimel;
 namespace fs = std::filesystem;

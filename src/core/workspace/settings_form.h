@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "core/base/error.h"
+#include "core/forms/table_export_form.h"
 #include "core/rock/approximations.h"
-#include "core/workspace/text_export.h"
 
 namespace brimel {
 

@@ -14,6 +14,7 @@
 #include "core/base/shared_value.h"
 #include "core/forms/dialog_forms.h"
 #include "core/forms/fluid_form.h"
+#include "core/forms/table_export_form.h"
 #include "core/rock/approximations.h"
 #include "core/rock/interface_store.h"
 #include "core/rock/reflectivity.h"
@@ -27,7 +28,6 @@
 #include "core/workspace/chart_settings.h"
 #include "core/workspace/percentile_store.h"
 #include "core/workspace/synthetic_settings.h"
-#include "core/workspace/text_export.h"
 
 namespace brimel {
 

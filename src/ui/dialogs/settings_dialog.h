@@ -7,9 +7,9 @@
 #include <QDialog>
 #include <array>
 
+#include "core/forms/table_export_form.h"
 #include "core/rock/approximations.h"
 #include "core/workspace/settings_form.h"
-#include "core/workspace/text_export.h"
 
 class QCheckBox;
 class QLineEdit;

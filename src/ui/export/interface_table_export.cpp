@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "core/workspace/text_export.h"
+#include "core/exports/text_export.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/locale_format.h"
 #include "ui/common/prompts.h"

@@ -4,8 +4,8 @@
 #include <QString>
 #include <vector>
 
+#include "core/forms/table_export_form.h"
 #include "core/rock/interface_store.h"
-#include "core/workspace/text_export.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "core/workspace/well_las_export.h"
+#include "core/exports/well_las_export.h"
 #include "core/workspace/workspace.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/prompts.h"

@@ -14,10 +14,10 @@
 #include <cmath>
 
 #include "core/base/atomic_write.h"
+#include "core/exports/synthetic_segy.h"
+#include "core/exports/synthetic_text.h"
 #include "core/workspace/commands/command.h"
 #include "core/workspace/synthetic_gathers.h"
-#include "core/workspace/synthetic_segy.h"
-#include "core/workspace/synthetic_text.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
 #include "ui/common/prompts.h"

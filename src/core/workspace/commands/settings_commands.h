@@ -2,9 +2,9 @@
 // Commands of the Settings window and the chart switches.
 #include <string>
 
+#include "core/forms/table_export_form.h"
 #include "core/workspace/document.h"
 #include "core/workspace/settings_form.h"
-#include "core/workspace/text_export.h"
 
 namespace brimel::command {
 

@@ -1,4 +1,4 @@
-#include "core/workspace/synthetic_segy.h"
+#include "core/exports/synthetic_segy.h"
 
 #include "core/base/error.h"
 #include "core/segy/segy_writer.h"

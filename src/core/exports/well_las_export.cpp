@@ -1,4 +1,4 @@
-#include "core/workspace/well_las_export.h"
+#include "core/exports/well_las_export.h"
 
 #include <filesystem>
 

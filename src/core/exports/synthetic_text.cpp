@@ -1,4 +1,4 @@
-#include "core/workspace/synthetic_text.h"
+#include "core/exports/synthetic_text.h"
 
 #include "core/base/error.h"
 #include "core/base/format.h"

@@ -1,4 +1,4 @@
-#include "core/workspace/text_export.h"
+#include "core/exports/text_export.h"
 
 #include <cstddef>
 #include <string>

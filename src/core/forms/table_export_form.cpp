@@ -2,7 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/base/numbers.h"
-#include "core/workspace/text_export.h"
+#include "core/forms/table_export_form.h"
 
 namespace brimel {
 
