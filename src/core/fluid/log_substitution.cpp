@@ -1,5 +1,7 @@
 #include "core/fluid/log_substitution.h"
 
+#include <cctype>
+
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/fluid/gassmann.h"
@@ -38,12 +40,17 @@ bool Inside(double depth, const LogSubstitutionSettings& s) {
     return !IsMissing(depth) && depth >= s.top && depth <= s.base;
 }
 
-// A porosity curve with any value over 1 inside the interval is in percent.
-bool PorosityInPercent(const LogCurves& c, const LogSubstitutionSettings& s) {
-    if (s.porositySource != PorositySource::Curve) return false;
-    for (size_t i = 0; i < c.depth.size(); ++i)
-        if (Inside(c.depth[i], s) && !IsMissing(c.porosity[i]) && c.porosity[i] > 1) return true;
-    return false;
+// Without a unit that says percent, a porosity curve is in percent when
+// most of its samples inside the interval are over 1: a few stray samples
+// of a fraction curve are refused one by one, not read as percent.
+bool MostSamplesOverOne(const LogCurves& c, const LogSubstitutionSettings& s) {
+    size_t present = 0, overOne = 0;
+    for (size_t i = 0; i < c.depth.size(); ++i) {
+        if (!Inside(c.depth[i], s) || IsMissing(c.porosity[i])) continue;
+        ++present;
+        if (c.porosity[i] > 1) ++overOne;
+    }
+    return 2 * overOne > present;
 }
 
 // How the mineral and porosity of every sample are found.
@@ -111,7 +118,10 @@ LogSubstitution SubstituteLog(const LogCurves& curves, const LogSubstitutionSett
     const LogSubstitutionSettings& s = settings;
     CheckSettings(c, s);
     LogSubstitution out;
-    out.porosityInPercent = PorosityInPercent(c, s);
+    if (s.porositySource == PorositySource::Curve) {
+        out.porosityScaleFromUnit = IsPercentUnit(s.porosityUnit);
+        out.porosityInPercent = out.porosityScaleFromUnit || MostSamplesOverOne(c, s);
+    }
     const SampleRock rock(c, s, out.porosityInPercent);
     const size_t n = c.depth.size();
     out.samples = static_cast<int>(n);
@@ -167,6 +177,21 @@ LogSubstitution SubstituteLog(const LogCurves& curves, const LogSubstitutionSett
 
 std::string DescribeProblem(const SampleProblem& problem) {
     return "at depth " + FormatGeneral(problem.depth, 8) + ": " + problem.reason;
+}
+
+bool IsPercentUnit(const std::string& unit) {
+    std::string key;
+    for (const char c : unit)
+        if (c != ' ' && c != '\t') key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key == "%" || key == "PU" || key == "P.U." || key == "PERCENT";
+}
+
+std::string DescribePorosityScale(const LogSubstitution& result, const LogSubstitutionSettings& settings) {
+    if (settings.porositySource != PorositySource::Curve) return {};
+    const std::string scale = result.porosityInPercent ? "percent" : "fraction";
+    if (result.porosityScaleFromUnit) return "porosity read as percent (its unit \"" + settings.porosityUnit + "\")";
+    return "porosity read as " + scale +
+           (result.porosityInPercent ? " (most samples over 1)" : " (most samples at most 1)");
 }
 
 } // namespace brimel
