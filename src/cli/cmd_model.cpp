@@ -137,6 +137,7 @@ int RunModel(const std::vector<std::string>& args) {
 
     Workspace ws;
     LoadWellWithChosenCurves(ws, parsed, path);
+    RequireVelocityUnits(ws, {"m/s"});
 
     const PickModel model = ws.UpdatePicks(picks);
     JsonWriter json;
