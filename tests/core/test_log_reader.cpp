@@ -300,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedDat{"BadNumber", "MD\tDT\n1\t2\n2\t2,5\n",
                    "t.dat, line 3, field 2 (curve \"DT\"): \"2,5\" is an invalid float"},
         RefusedDat{"SpacesAreNotSeparators", "MD\tDT\n1 2\n",
-                   "t.dat, line 2, field 1 (curve \"MD\"): \"1 2\" is an invalid float"},
+                   "t.dat, line 2: the row holds no tab, but the line of curve names is separated by tabs; Brimel "
+                   "reads the rows of an OpendTect export by their tabs"},
         RefusedDat{"ShortRow", "MD\tDT\n1\t2\n3\n",
                    "t.dat, line 3, field 2 (curve \"DT\"): \"\" is an invalid float: the row holds 1 of the 2 "
                    "numbers of the header"},

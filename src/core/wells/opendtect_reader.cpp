@@ -114,6 +114,10 @@ void ReadRow(std::string_view row, size_t lineNumber, const std::vector<std::str
              const std::string& fileName, std::vector<TVector>& curves, EmptyFields& empty) {
     const std::vector<std::string_view> fields = SplitRow(row);
     RequireNoWiderRow(fields, names.size(), lineNumber, fileName);
+    if (fields.size() == 1 && names.size() > 1 && fields[0].find(' ') != std::string_view::npos)
+        throw Error(fileName + ", line " + std::to_string(lineNumber) +
+                    ": the row holds no tab, but the line of curve names is separated by tabs; Brimel reads the "
+                    "rows of an OpendTect export by their tabs");
     for (size_t k = 0; k < fields.size() && k < names.size(); ++k) {
         const std::string_view field = fields[k];
         if (field.empty()) {
