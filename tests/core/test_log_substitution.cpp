@@ -164,6 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
                       PorosityScaleCase{"LowerCasePu", "pu", 25, 0.5, 1, true, true, 3}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The note the fluid window shows says what decided.
+TEST(LogSubstitution, PorosityScaleNoteSaysWhatDecided) {
+    LogSubstitutionSettings s = BrineToGas();
+    LogSubstitution out;
+    EXPECT_EQ(DescribePorosityScale(out, s), ""); // a constant porosity
+    s.porositySource = PorositySource::Curve;
+    EXPECT_EQ(DescribePorosityScale(out, s), "porosity read as fraction (most samples at most 1)");
+    out.porosityInPercent = true;
+    EXPECT_EQ(DescribePorosityScale(out, s), "porosity read as percent (most samples over 1)");
+    out.porosityScaleFromUnit = true;
+    s.porosityUnit = "PU";
+    EXPECT_EQ(DescribePorosityScale(out, s), "porosity read as percent (its unit \"PU\")");
+}
+
 TEST(LogSubstitution, PorosityFromDensityRecoversTheTrueOne) {
     // rho = (1 - phi) rho_min + phi rho_fluid with phi 0.25 gives back 0.25.
     LogCurves c = Sand();
