@@ -236,7 +236,10 @@ void UnitConverterTest::converterOpensWithTheCurvesUnit() {
     QFETCH(QString, from);
     Harness harness;
     harness.load(fixtureWell());
+    int askedOnChoice = 0;
+    if (from.isEmpty()) cancelAnyConverter(askedOnChoice); // a unit Brimel does not know is asked when chosen
     harness.chooseCurve(CurveRole::Vp, curve);
+    QCOMPARE(askedOnChoice, from.isEmpty() ? 1 : 0);
     QString shown = QStringLiteral("not opened");
     QTimer::singleShot(0, [&shown] {
         auto* dialog = qobject_cast<UnitConverterDialog*>(QApplication::activeModalWidget());
