@@ -137,6 +137,7 @@ int RunModel(const std::vector<std::string>& args) {
 
     Document document;
     LoadWellWithChosenCurves(document, parsed, path);
+    RequireVelocityUnits(document.workspace(), {"m/s"});
     document.workspace().RequireReadyForUpdate();
 
     const PickModel model = command::MovePicks(document, picks);

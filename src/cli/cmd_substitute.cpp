@@ -35,7 +35,9 @@ const char* const kSubstituteUsage =
     "{\"samples\", \"substituted\", \"unchanged\", \"missing\", \"refused\", \"first_problem\":\n"
     "{\"depth\", \"reason\"} or null}.\n"
     "\n"
-    "  --porosity I         a porosity curve; values over 1 are read as percent\n"
+    "  --porosity I         a porosity curve, in percent when its unit is %, PU,\n"
+    "                       p.u. or percent, or else when most samples of the\n"
+    "                       interval are over 1\n"
     "  --porosity-value PHI one porosity for every sample, from 0 to below 1; a\n"
     "                       sample of porosity 0 is unchanged\n"
     "  --clay I             a clay-fraction curve (such as VSH), quartz the rest\n"
@@ -44,20 +46,26 @@ const char* const kSubstituteUsage =
 
 namespace {
 
-const TVector& CurveOption(const Workspace& ws, const ParsedArgs& args, const char* option) {
+std::size_t CurveIndexOption(const Workspace& ws, const ParsedArgs& args, const char* option) {
     const int index = ParseIntegerArg(option, args.require(option));
     const int count = static_cast<int>(ws.LogCurves.size());
     if (index < 1 || index >= count)
         throw InputError(std::string(option) + ": curve " + std::to_string(index) +
                          " does not exist; the file has curves 1 to " + std::to_string(count - 1) +
                          " besides the depth");
-    return ws.LogCurves[static_cast<std::size_t>(index)];
+    return static_cast<std::size_t>(index);
+}
+
+const TVector& CurveOption(const Workspace& ws, const ParsedArgs& args, const char* option) {
+    return ws.LogCurves[CurveIndexOption(ws, args, option)];
 }
 
 void SetPorosity(const Workspace& ws, const ParsedArgs& args, LogCurves& curves, LogSubstitutionSettings& settings) {
     if (args.has("--porosity")) {
         settings.porositySource = PorositySource::Curve;
-        curves.porosity = CurveOption(ws, args, "--porosity");
+        const std::size_t index = CurveIndexOption(ws, args, "--porosity");
+        curves.porosity = ws.LogCurves[index];
+        settings.porosityUnit = index < ws.CurveUnits.size() ? ws.CurveUnits[index] : std::string();
         return;
     }
     settings.porositySource = PorositySource::Constant;
@@ -100,13 +108,14 @@ void CheckShape(const ParsedArgs& args) {
     ChooseLogFormat(args, args.positional[0]);
 }
 
-void WriteCounts(JsonWriter& json, const LogSubstitution& result) {
+void WriteCounts(JsonWriter& json, const LogSubstitution& result, bool porosityCurve) {
     json.beginObject();
     json.member("samples", result.samples);
     json.member("substituted", result.substituted);
     json.member("unchanged", result.unchanged);
     json.member("missing", result.missing);
     json.member("refused", result.refused);
+    if (porosityCurve) json.member("porosity_read_as", result.porosityInPercent ? "percent" : "fraction");
     json.key("first_problem");
     if (result.firstProblem) {
         json.beginObject();
@@ -179,7 +188,7 @@ int RunSubstitute(const std::vector<std::string>& args) {
     WriteLasFile(parsed.require("--output"), WellWithSubstitution(ws, result),
                  std::filesystem::path(parsed.positional[0]).stem().string());
     JsonWriter json;
-    WriteCounts(json, result);
+    WriteCounts(json, result, settings.porositySource == PorositySource::Curve);
     PrintJson(json);
     return 0;
 }

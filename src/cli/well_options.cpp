@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/log_format_option.h"
+#include "core/wells/curve_units.h"
 #include "core/wells/velocity.h"
 #include "core/workspace/commands/command.h"
 
@@ -47,6 +48,15 @@ void ChooseRoleCurve(Document& document, CurveRole role, const ParsedArgs& args,
     command::ChooseCurve(document, role, index);
 }
 
+// m/s:m/s (or ft/s:ft/s) converts nothing, but states the curve's unit.
+void StateUnconvertedUnit(Document& document, CurveRole role, const ParsedArgs& args, const std::string& option) {
+    const auto text = args.get(option);
+    if (!text || UnitCodeOption(args, option) != VelocityUnitCode::None) return;
+    const auto colon = text->find(':');
+    command::ConvertCurveUnits(document, role, IndexOf(FromUnitNames(), text->substr(0, colon)),
+                               IndexOf(ToUnitNames(), text->substr(colon + 1)));
+}
+
 void LoadWellWithChosenCurves(Document& document, const ParsedArgs& args, const std::string& path) {
     const LogFormat format = ChooseLogFormat(args, path);
     const std::optional<VelocityUnitCode> vpCode = UnitCodeOption(args, "--vp-unit");
@@ -57,18 +67,18 @@ void LoadWellWithChosenCurves(Document& document, const ParsedArgs& args, const 
     ChooseRoleCurve(document, CurveRole::Vp, args, "--vp");
     ChooseRoleCurve(document, CurveRole::Vs, args, "--vs");
     ChooseRoleCurve(document, CurveRole::Den, args, "--den");
+    StateUnconvertedUnit(document, CurveRole::Vp, args, "--vp-unit");
+    StateUnconvertedUnit(document, CurveRole::Vs, args, "--vs-unit");
 }
 
 void RequireVelocityUnits(const Workspace& ws, const std::vector<std::string>& accepted) {
     const std::pair<CurveRole, const char*> roles[] = {{CurveRole::Vp, "--vp"}, {CurveRole::Vs, "--vs"}};
     for (const auto& [role, option] : roles) {
         const int index = ws.ChosenCurve[static_cast<int>(role)];
-        const std::string& unit = ws.CurveUnitStates.at(static_cast<std::size_t>(index)).current;
-        if (unit.empty() || std::find(accepted.begin(), accepted.end(), unit) != accepted.end()) continue;
-        std::string list;
-        for (const std::string& name : accepted) list += (list.empty() ? "" : " or ") + name;
-        throw InputError(std::string(option) + ": curve " + std::to_string(index) + " is in " + unit + ", not " + list +
-                         "; convert it with " + option + "-unit " + unit + ":" + accepted.front());
+        const std::size_t k = static_cast<std::size_t>(index);
+        const std::string refusal =
+            VelocityUnitRefusal(ws.CurveNames.at(k), index, ws.CurveUnitStates.at(k), accepted, option);
+        if (!refusal.empty()) throw InputError(refusal);
     }
 }
 

@@ -21,9 +21,9 @@ void ChooseRoleCurve(Document& document, CurveRole role, const ParsedArgs& args,
 // curves of --vp, --vs and --den, through the commands the main window runs.
 void LoadWellWithChosenCurves(Document& document, const ParsedArgs& args, const std::string& path);
 
-// Refuses (bad input naming the option) a Vp or Vs curve whose unit is known
-// and is not one of `accepted`, e.g. {"m/s"}, the first the one the message
-// suggests converting to; a curve of unknown unit passes.
+// Refuses (bad input naming the option) a Vp or Vs curve whose unit is not
+// one of `accepted`, e.g. {"m/s"}, the first the one the message suggests
+// converting to; a curve without a unit Brimel knows is refused too.
 void RequireVelocityUnits(const Workspace& ws, const std::vector<std::string>& accepted);
 
 // The curves chosen as Vp, Vs and density, after their conversions.

@@ -752,6 +752,59 @@ run "rpt Sw below 1 without hydrocarbon" rpt --model soft-sand "${SAND[@]}" --sw
 expect_exit 2; expect_err "an Sw below 1 needs --hydrocarbon"; expect_err "Usage: brimel-cli rpt"
 run "rpt cement of a sand" rpt --model soft-sand "${SAND[@]}" --phib 0.3
 expect_exit 2; expect_err "--phib belongs to --model constant-cement"
+# --- velocity units -----------------------------------------------------------
+# The sonic of cli-small written in UNIT (bytes, as printf reads them).
+sonic_well() {
+    awk -v unit="$(printf '%b' "$1")" '/^ DT  \.US\/F/ { sub(/US\/F/, unit) } { print }' "$SMALL" >"$TMP/sonic.las"
+}
+PICK=(--vs 2 --den 3 --top 1000.2 --marker 1002.2 --base 1004.1 --vs-unit us/ft:m/s)
+# UNIT|what the refusal says: every spelling of a slowness is known, and
+# no other unit is taken as m/s.
+for row in 'US/F|is in us/ft, not m/s; convert it with --vp-unit us/ft:m/s' \
+    '\xc2\xb5s/ft|is in us/ft, not m/s' '\xce\xbcs/ft|is in us/ft, not m/s' '\xb5s/ft|is in us/ft, not m/s' \
+    'US/FOOT|is in us/ft, not m/s' 'us/feet|is in us/ft, not m/s' 'microsec/ft|is in us/ft, not m/s' \
+    'uspf|is in us/ft, not m/s' 'usec/m|is in us/m, not m/s' \
+    'ms/ft|--vp: curve 1 "DT" is in "ms/ft", a unit Brimel does not know' \
+    's/m|--vp: curve 1 "DT" is in "s/m", a unit Brimel does not know' \
+    '|--vp: curve 1 "DT" has no unit; Brimel takes no velocity unit for granted: state it with --vp-unit FROM:m/s'; do
+    unit=${row%%|*}
+    sonic_well "$unit"
+    run "model refuses a sonic in '$unit' not stated" model "$TMP/sonic.las" --vp 1 "${PICK[@]}"
+    expect_exit 1; expect_err "${row#*|}"; expect_no_out "rpp"
+done
+sonic_well 'ms/ft'
+run "model: a unit Brimel does not know, stated" model "$TMP/sonic.las" --vp 1 "${PICK[@]}" --vp-unit us/ft:m/s
+expect_exit 0
+expect_equal "$(sed -n 's/.*"upper":{"vp":{"mean":\([^,]*\),.*/\1/p' "$TMP/out" | head -n 1)" \
+    "2699.3272727272729" "upper Vp mean of the stated slowness"
+printf '~V\n VERS. 2.0 :\n~C\n DEPT.M :\n VP.M/S :\n VS.M/S :\n RHOB.G/C3 :\n~A\n1000 3000 1500 2.3\n1001 3100 1550 2.3\n1002 3000 1500 2.2\n1003 3300 1600 2.4\n1004 3000 1500 2.3\n' >"$TMP/vel.las"
+sed 's/ VP.M\/S :/ VP. :/' "$TMP/vel.las" >"$TMP/vel-nounit.las"
+run "model: a velocity without a unit is refused" model "$TMP/vel-nounit.las" --vp 1 --vs 2 --den 3 \
+    --top 1000 --marker 1002 --base 1004
+expect_exit 1; expect_err '--vp: curve 1 "VP" has no unit'
+run "model: m/s:m/s states the unit" model "$TMP/vel-nounit.las" --vp 1 --vs 2 --den 3 \
+    --top 1000 --marker 1002 --base 1004 --vp-unit m/s:m/s
+expect_exit 0; expect_out '"upper":{"vp":{"mean":3033.3333333333335,'
+
+# --- porosity in percent or fraction ---------------------------------------------
+# PHI_UNIT PHI...: five samples of the reference sand at 1000 .. 1004 m.
+porosity_well() {
+    local unit=$1; shift
+    { printf '~V\n VERS. 2.0 :\n~C\n DEPT.M :\n VP.M/S :\n VS.M/S :\n RHOB.G/C3 :\n PHI.%s :\n~A\n' "$unit"
+      local depth=1000
+      for phi in "$@"; do echo "$depth 3000 1500 2.25 $phi"; depth=$((depth + 1)); done; } >"$TMP/phi.las"
+}
+# 0.8 % leaves the sand no dry frame: every sample refused, read as percent by the unit.
+for row in 'V/V|0.25 0.25 1.2 0.25 0.25|fraction|4' 'PU|25 25 25 25 25|percent|5' 'p.u.|0.8 0.8 0.8 0.8 0.8|percent|0' \
+    '|25 25 0.2 25 25|percent|4' '%|30 25 25 25 25|percent|5'; do
+    IFS='|' read -r unit values scale substituted <<<"$row"
+    # shellcheck disable=SC2086 # the values are words on purpose
+    porosity_well "$unit" $values
+    run "substitute reads porosity in '$unit' ($values) as $scale" substitute "$TMP/phi.las" --vp 1 --vs 2 --den 3 \
+        --top 1000 --base 1004 --porosity 4 --from 2.8,1.05 --to 0.05,0.2 --output "$TMP/phi-out.las"
+    expect_exit 0; expect_out "\"porosity_read_as\":\"$scale\""
+    expect_equal "$(json_number substituted)" "$substituted" "substituted samples"
+done
 
 if [ "$FAILURES" -ne 0 ]; then
     echo "$FAILURES check(s) failed"

@@ -40,11 +40,22 @@ TEST_P(RecognisedVelocityUnitTest, MapsLasSpellingsToTheConverterList) {
     EXPECT_EQ(brimel::RecognisedVelocityUnit(GetParam().text), GetParam().fromIndex) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Spellings, RecognisedVelocityUnitTest,
-                         ::testing::Values(UnitText{"US/F", 0}, UnitText{"us/ft", 0}, UnitText{"USEC/FT", 0},
-                                           UnitText{" US/FT ", 0}, UnitText{"US/M", 1}, UnitText{"FT/S", 2},
-                                           UnitText{"km/s", 3}, UnitText{"M/S", 4}, UnitText{"G/C3", std::nullopt},
-                                           UnitText{"", std::nullopt}, UnitText{"US/S", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, RecognisedVelocityUnitTest,
+    ::testing::Values(UnitText{"US/F", 0}, UnitText{"us/ft", 0}, UnitText{"USEC/FT", 0}, UnitText{" US/FT ", 0},
+                      UnitText{"US/M", 1}, UnitText{"FT/S", 2}, UnitText{"km/s", 3}, UnitText{"M/S", 4},
+                      UnitText{"G/C3", std::nullopt}, UnitText{"", std::nullopt}, UnitText{"US/S", std::nullopt},
+                      // The micro sign (U+00B5) and the Greek mu (U+03BC) in UTF-8,
+                      // and a lone Windows-1252 micro byte.
+                      UnitText{"\xC2\xB5s/ft", 0}, UnitText{"\xCE\xBCs/ft", 0}, UnitText{"\xB5s/ft", 0},
+                      UnitText{"\xC2\xB5s/m", 1}, UnitText{"US/FOOT", 0}, UnitText{"us/feet", 0},
+                      UnitText{"microsec/ft", 0}, UnitText{"microseconds/foot", 0}, UnitText{"uspf", 0},
+                      UnitText{"u/ft", 0}, UnitText{"usec/m", 1}, UnitText{"micro s/ m", 1}, UnitText{"m/sec", 4},
+                      UnitText{"ft/sec", 2}, UnitText{"F/S", 2}, UnitText{"km/sec", 3},
+                      // Units of time per length that are not microseconds: not known.
+                      UnitText{"ms/ft", std::nullopt}, UnitText{"s/m", std::nullopt}, UnitText{"ns/ft", std::nullopt},
+                      UnitText{"us/", std::nullopt}, UnitText{"/ft", std::nullopt}, UnitText{"\xC2\xB5/ft", 0},
+                      UnitText{"us/ft/s", std::nullopt}, UnitText{"mus/ft", std::nullopt}));
 
 TEST(CurveUnits, DepthUnitTextsInPlainWords) {
     const std::pair<const char*, const char*> cases[] = {{"M", "m"},         {"m", "m"},     {"FT", "ft"},

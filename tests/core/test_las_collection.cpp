@@ -31,7 +31,8 @@ const std::map<std::string, Expected>& ExpectedFiles() {
         {"autodepthindex_FT.las", {101, 2, " DEPT.FT", 1, 1, 0.460370664201, "", nullptr}},
         {"comma_decimal_mark.las",
          {0, 0, "", 0, 0, 0, "", "line 45, field 5 (curve \"SFLU.OHMM"}}, // one comma among points
-        {"data_characters.las", {2, 2, "DEPT        .M", 0, 1, 1500.3519, "\"TIME\", \"DATE\"", nullptr}},
+        {"data_characters.las",
+         {0, 0, "", 0, 0, 0, "", "line 41, field 1 (curve \"TIME"}}, // a time as the first column: no depth
         {"encodings_cp1252.las", {3, 8, " DEPT.M", 2, 0, 2550, "", nullptr}},
         {"encodings_utf16lebom.las", {3, 8, " DEPT.M                      :  1  \xC2\xBA", 7, 2, 105.6, "", nullptr}},
         {"las12-sample-wrapped.las", {5, 36, " DEPT.M", 2, 0, 2692.7075, "", nullptr}},

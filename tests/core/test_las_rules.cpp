@@ -53,6 +53,7 @@ std::string Utf16(const std::string& ascii, bool bigEndian) {
 }
 
 const std::string kTwoCurves = "~V\n VERS. 2.0 :\n~C\n DEPT.M :\n DT  .US/F :\n~A\n";
+const std::string kThreeCurves = "~V\n VERS. 2.0 :\n~C\n DEPT.M :\n DT  .US/F :\n RHOB.G/C3 :\n~A\n";
 
 // --- Files that load -----------------------------------------------------------
 
@@ -163,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {-999.25, 5}},
         LoadedCase{"TimeAndDateColumnsLeftOut",
-                   "~V\n~C\nTIME\t.HHMMSS :\nDATE .D :\nDEPT .M :\nGR .API :\n~A T D DEPT GR\n"
-                   "00:00:00 01-Jan-20 1500.5 126.5\n00:00:01 01-Jan-20 1500.75 -999.25\n",
+                   "~V\n~C\nDEPT .M :\nTIME\t.HHMMSS :\nDATE .D :\nGR .API :\n~A DEPT T D GR\n"
+                   "1500.5 00:00:00 01-Jan-20 126.5\n1500.75 00:00:01 01-Jan-20 -999.25\n",
                    0,
                    {1500.5, 1500.75},
                    {"DEPT .M :", "GR .API :"},
@@ -241,12 +242,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "Empty fields read as missing: 2, the first on line 8"},
         // Numbers written without the blank between them, in a number curve.
+        // A writer whose value fills its column leaves no blank before the
+        // next: the field holds two numbers, and the row is complete with both.
         LoadedCase{"NumbersRunTogether",
-                   kTwoCurves + "1 2\n2 7.020101130.188\n3 -999.25-999.25\n4 5.\n",
-                   1,
-                   {2, -999.25, -999.25, 5},
+                   kThreeCurves + "1 2 3\n2 7.020101130.188\n3 -999.25-999.25\n4 5. 6\n",
+                   2,
+                   {3, -999.25, -999.25, 6},
                    {},
-                   "Numbers run together read as missing: 2, the first \"7.020101130.188\" on line 8"},
+                   "Numbers run together read as missing: 2 fields holding 4 values, the first \"7.020101130.188\" "
+                   "on line 9"},
+        LoadedCase{"NumbersRunTogetherBeforeTheLastField",
+                   kThreeCurves + "1 2 3\n2 -999.25-999.25\n3 -999.25-999.25 4\n",
+                   1,
+                   {2, -999.25, -999.25},
+                   {},
+                   "Numbers run together read as missing: 2 fields holding 3 values, the first \"-999.25-999.25\" "
+                   "on line 9"},
+        // Windows prints not-a-numbers in several ways, none of them a number.
+        LoadedCase{
+            "WindowsNotANumberInTheFirstRow", kTwoCurves + "1 1.#QNAN\n2 -1.#IND0000\n3 4\n", 1, {-999.25, -999.25, 4}},
+        // A file of comma decimals may write a number with no mark at all.
+        LoadedCase{
+            "CommaDecimalsAndNumbersWithoutAMark", kTwoCurves + "1670,5 2,5\n1671 1e2\n1672 3\n", 1, {2.5, 100, 3}},
         LoadedCase{"DateColumnIsNoRunOfNumbers",
                    kTwoCurves + "1 2020-01-01\n2 2020-01-02\n",
                    0,
@@ -277,7 +294,8 @@ TEST_P(LasNullMarker, IsAMissingSample) {
 
 INSTANTIATE_TEST_SUITE_P(Markers, LasNullMarker,
                          ::testing::Values("NaN", "nan", "-nan", "(null)", "-", "--", "ERR", "INF", "-INF", "-1.#IND",
-                                           "1.#INF", "*", "*****"));
+                                           "1.#INF", "*", "*****", "1.#IND", "-1.#INF", "1.#QNAN", "-1.#QNAN",
+                                           "-1.#IND0000", "1.#INF00", "1.#SNAN"));
 
 // Every field gets the double its decimal rounds to, whichever way the reader
 // takes: up to 15 digits directly, more (or an exponent) by the general reader.
@@ -304,6 +322,19 @@ INSTANTIATE_TEST_SUITE_P(Fields, LasFieldValue,
                                            "314.9824630889133194", // 19: rounded twice if read directly
                                            "00000000000000000007", // leading zeros count as digits
                                            "1.5e2", "2550.000"));
+
+// The shape real files have: fixed-width columns, where a value that fills
+// its column runs into the next one.
+TEST(LasRunTogether, FixedWidthColumnsReadAsTwoMissingValues) {
+    const LogData data = brimel::LoadLasFile(std::string(BRIMEL_TEST_DATA) + "/runon-fixed-width.las");
+    ASSERT_EQ(data.curves.size(), 4u);
+    EXPECT_EQ(data.curves[0], (TVector{1670, 1669.875, 1669.75, 1669.625}));
+    EXPECT_EQ(data.curves[1], (TVector{123.45, -999.25, -999.25, 123.45}));
+    EXPECT_EQ(data.curves[2], (TVector{2550, -999.25, -999.25, 2550}));
+    EXPECT_EQ(data.curves[3], (TVector{0.45, 0.45, 0.45, 0.45}));
+    EXPECT_EQ(data.notes, (std::vector<std::string>{"Numbers run together read as missing: 2 fields holding 4 "
+                                                    "values, the first \"7.020101130.188\" on line 17"}));
+}
 
 TEST(LasDepthUnit, IsTheIndexCurvesUnitAsWritten) {
     for (const char* unit : {"M", "FT", "F", "FEET", ".1IN", "ft", "m"}) {
@@ -376,8 +407,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ControlBytesShown", kTwoCurves + "1 2\n2 a" + std::string(1, '\0') + "\x01\n",
                     "\"a\\x00\\x01\" is an invalid float", true},
         RefusedCase{"EveryColumnText", kTwoCurves + "a b\n",
-                    "t.las: every column of the data section holds text; "
-                    "no number curve to read"},
+                    "t.las, line 7, field 1 (curve \"DEPT.M :\"): \"a\" is an invalid float: the first column is the "
+                    "depth, which is never read as text"},
         RefusedCase{"Las30WithoutDefinition", "~V\n VERS. 3.0 :\n~Log_Data\n1\n",
                     "t.las: no log definition: no section \"~Log_Definition\" or \"~Curve\""},
         RefusedCase{"RowLongerThanTheFirstShortRow", "~V\n~C\n D.M\n X\n Y\n~A\n1 2\n3 4 5\n",
@@ -397,6 +428,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "numbers of the curve section"},
         RefusedCase{"RunOfNumbersWithALetter", kTwoCurves + "1 2\n2 7.02.1a\n",
                     "t.las, line 8, field 2 (curve \"DT  .US/F :\"): \"7.02.1a\" is an invalid float"},
+        // The first column is the depth: never left out as a text column.
+        RefusedCase{"DepthFieldNotANumber", kTwoCurves + "1000.O 2\n1001 3\n",
+                    "t.las, line 7, field 1 (curve \"DEPT.M :\"): \"1000.O\" is an invalid float: the first column "
+                    "is the depth, which is never read as text"},
+        RefusedCase{"DepthFieldWithANulByte", kTwoCurves + std::string("1000.0\0 2\n", 10) + "1001 3\n",
+                    "t.las, line 7, field 1 (curve \"DEPT.M :\"): \"1000.0\\x00\" is an invalid float: the first "
+                    "column is the depth, which is never read as text"},
         RefusedCase{"EveryDepthMissing", kTwoCurves + "-999.25 2\nNaN 3\n",
                     "t.las: every row's depth (curve \"DEPT\") is missing; no sample to read"},
         RefusedCase{"Las30WithoutData", "~V\n VERS. 3.0 :\n~Log_Definition\n D.M\n~Parameter\n",

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/base/error.h"
 #include "core/wells/log_file.h"
@@ -229,6 +230,51 @@ TEST(OpendTectReader, SkipsEmptyLinesAndReadsEncodings) {
     EXPECT_EQ(singleByte.names[1], "RHO\xC2\xB5");
 }
 
+// Every tab separates two fields of a row, as it separates two names of
+// the header: a field left empty is a missing sample in its own column.
+struct LoadedDat {
+    const char* name;
+    const char* text;
+    std::vector<std::string> names;
+    std::vector<brimel::TVector> curves;
+    std::vector<std::string> notes;
+};
+
+void PrintTo(const LoadedDat& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OpendTectLoaded : public ::testing::TestWithParam<LoadedDat> {};
+
+TEST_P(OpendTectLoaded, EveryValueInItsColumn) {
+    const LogData data = ParseOpendTectText(GetParam().text, "t.dat");
+    EXPECT_EQ(data.names, GetParam().names);
+    EXPECT_EQ(data.curves, GetParam().curves);
+    EXPECT_EQ(data.notes, GetParam().notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpendTectLoaded,
+    ::testing::Values(
+        LoadedDat{"EmptyFieldBetweenTwoTabs",
+                  "MD\tA\tB\n1\t\t3\n2\t4\t5\n",
+                  {"MD", "A", "B"},
+                  {{1, 2}, {-999.25, 4}, {3, 5}},
+                  {"Empty fields read as missing: 1, the first on line 2"}},
+        LoadedDat{"EmptyLastField",
+                  "MD\tA\tB\n1\t2\t\n2\t4\t5\n",
+                  {"MD", "A", "B"},
+                  {{1, 2}, {2, 4}, {-999.25, 5}},
+                  {"Empty fields read as missing: 1, the first on line 2"}},
+        LoadedDat{"TrailingTabAfterTheLastColumn", "MD\tA\n1\t2\t\n2\t4\t \n", {"MD", "A"}, {{1, 2}, {2, 4}}, {}},
+        LoadedDat{"HeaderSeparatedBySpaces",
+                  "MD  Vp   Vs\n1\t2\t3\n2\t4\t5\n",
+                  {"MD", "Vp", "Vs"},
+                  {{1, 2}, {2, 4}, {3, 5}},
+                  {"The line of curve names holds no tab: its names are read as separated by blanks, as many as the "
+                   "fields of the rows"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 struct RefusedDat {
     const char* name;
     const char* text;
@@ -254,12 +300,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedDat{"BadNumber", "MD\tDT\n1\t2\n2\t2,5\n",
                    "t.dat, line 3, field 2 (curve \"DT\"): \"2,5\" is an invalid float"},
         RefusedDat{"SpacesAreNotSeparators", "MD\tDT\n1 2\n",
-                   "t.dat, line 2, field 1 (curve \"MD\"): \"1 2\" is an invalid float"},
+                   "t.dat, line 2: the row holds no tab, but the line of curve names is separated by tabs; Brimel "
+                   "reads the rows of an OpendTect export by their tabs"},
         RefusedDat{"ShortRow", "MD\tDT\n1\t2\n3\n",
                    "t.dat, line 3, field 2 (curve \"DT\"): \"\" is an invalid float: the row holds 1 of the 2 "
                    "numbers of the header"},
         RefusedDat{"OutsideDouble", "MD\tDT\n1\t1e400\n",
                    "t.dat, line 2, field 2 (curve \"DT\"): \"1e400\" is outside the range of a double"},
+        RefusedDat{"RowWiderThanTheHeader", "MD\tDT\n1\t2\n2\t3\t4\n",
+                   "t.dat, line 3: the row holds 3 fields, more than the 2 names of the header"},
+        RefusedDat{"HeaderOfSpacesOverOtherRows", "MD Sonic velocity\n1\t2\n",
+                   "t.dat, line 1: the line of curve names holds no tab, but the rows are separated by tabs; at its "
+                   "blanks it holds 3 names where the first row (line 2) holds 2 fields"},
         RefusedDat{"OnlyBlankRows", "MD\tDT\n\n\t\n", "t.dat: no data row after the line of curve names"}),
     [](const auto& test) { return std::string(test.param.name); });
 

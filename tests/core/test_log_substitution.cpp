@@ -116,6 +116,68 @@ TEST(LogSubstitution, PercentPorosityMatchesTheFraction) {
     EXPECT_EQ(out.vp, SubstituteLog(Sand(), BrineToGas()).vp);
 }
 
+// A porosity curve is in percent when its unit says so, or else when most
+// samples of the interval are over 1: one stray sample decides nothing.
+struct PorosityScaleCase {
+    const char* name;
+    std::string unit;
+    double value;    // every sample's porosity
+    double stray;    // the porosity of the samples from 1002 on, inside the interval
+    int strays;      // how many samples have it
+    bool percent;    // read as percent
+    bool byUnit;     // the unit decided
+    int substituted; // of the interval's 4 samples
+};
+
+void PrintTo(const PorosityScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PorosityScale : public ::testing::TestWithParam<PorosityScaleCase> {};
+
+TEST_P(PorosityScale, DecidedByTheUnitOrMostSamples) {
+    const PorosityScaleCase& c = GetParam();
+    LogCurves curves = Sand();
+    for (double& p : curves.porosity) p = c.value;
+    for (int i = 0; i < c.strays; ++i) curves.porosity[static_cast<size_t>(2 + i)] = c.stray;
+    LogSubstitutionSettings s = BrineToGas();
+    s.porositySource = PorositySource::Curve;
+    s.porosityUnit = c.unit;
+    const LogSubstitution out = SubstituteLog(curves, s);
+    EXPECT_EQ(out.porosityInPercent, c.percent);
+    EXPECT_EQ(out.porosityScaleFromUnit, c.byUnit);
+    EXPECT_EQ(out.substituted, c.substituted);
+    EXPECT_EQ(out.refused, 4 - c.substituted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, PorosityScale,
+    ::testing::Values(PorosityScaleCase{"OneSampleOverOneInAFraction", "V/V", 0.25, 1.2, 1, false, false, 3},
+                      PorosityScaleCase{"OneSampleOverOneWithoutUnit", "", 0.25, 1.2, 1, false, false, 3},
+                      PorosityScaleCase{"MostSamplesOverOne", "", 25, 0.5, 1, true, false, 3},
+                      PorosityScaleCase{"HalfOverOneIsNoMajority", "", 25, 0.25, 2, false, false, 2},
+                      // 0.8 % leaves the sand no dry frame: every sample refused.
+                      PorosityScaleCase{"PercentSign", "%", 0.8, 0.8, 1, true, true, 0},
+                      PorosityScaleCase{"PorosityUnits", "PU", 25, 25, 1, true, true, 4},
+                      PorosityScaleCase{"PorosityUnitsWithPoints", " p.u. ", 25, 25, 1, true, true, 4},
+                      PorosityScaleCase{"PercentWord", "Percent", 25, 25, 1, true, true, 4},
+                      PorosityScaleCase{"LowerCasePu", "pu", 25, 0.5, 1, true, true, 3}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The note the fluid window shows says what decided.
+TEST(LogSubstitution, PorosityScaleNoteSaysWhatDecided) {
+    LogSubstitutionSettings s = BrineToGas();
+    LogSubstitution out;
+    EXPECT_EQ(DescribePorosityScale(out, s), ""); // a constant porosity
+    s.porositySource = PorositySource::Curve;
+    EXPECT_EQ(DescribePorosityScale(out, s), "porosity read as fraction (most samples at most 1)");
+    out.porosityInPercent = true;
+    EXPECT_EQ(DescribePorosityScale(out, s), "porosity read as percent (most samples over 1)");
+    out.porosityScaleFromUnit = true;
+    s.porosityUnit = "PU";
+    EXPECT_EQ(DescribePorosityScale(out, s), "porosity read as percent (its unit \"PU\")");
+}
+
 TEST(LogSubstitution, PorosityFromDensityRecoversTheTrueOne) {
     // rho = (1 - phi) rho_min + phi rho_fluid with phi 0.25 gives back 0.25.
     LogCurves c = Sand();

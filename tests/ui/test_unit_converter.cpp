@@ -1,6 +1,7 @@
 // The Unit Converter window alone (codes, message) and in the journey of
 // converting a sonic curve from the main window.
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -8,9 +9,11 @@
 #include <functional>
 
 #include "support/harness.h"
+#include "support/well_files.h"
 #include "ui/dialogs/unit_converter_dialog.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
+#include "ui/main/status_line.h"
 
 using namespace brimel;
 using namespace brimel::ui;
@@ -60,6 +63,8 @@ private slots:
     void secondConversionIsRefusedAndTheUnitShows();
     void converterOpensWithTheCurvesUnit_data();
     void converterOpensWithTheCurvesUnit();
+    void unknownUnitIsAskedWhenChosen_data();
+    void unknownUnitIsAskedWhenChosen();
 };
 
 void UnitConverterTest::startState() {
@@ -231,7 +236,10 @@ void UnitConverterTest::converterOpensWithTheCurvesUnit() {
     QFETCH(QString, from);
     Harness harness;
     harness.load(fixtureWell());
+    int askedOnChoice = 0;
+    if (from.isEmpty()) cancelAnyConverter(askedOnChoice); // a unit Brimel does not know is asked when chosen
     harness.chooseCurve(CurveRole::Vp, curve);
+    QCOMPARE(askedOnChoice, from.isEmpty() ? 1 : 0);
     QString shown = QStringLiteral("not opened");
     QTimer::singleShot(0, [&shown] {
         auto* dialog = qobject_cast<UnitConverterDialog*>(QApplication::activeModalWidget());
@@ -241,6 +249,51 @@ void UnitConverterTest::converterOpensWithTheCurvesUnit() {
     });
     harness.window().findChild<QToolButton*>("SpeedButton2")->click();
     QCOMPARE(shown, from);
+}
+
+// A sonic in a unit Brimel does not know, or without one, is never read as
+// m/s unasked: choosing it opens the converter, whose answer converts it;
+// Cancel leaves it as it is and the status line says so.
+void UnitConverterTest::unknownUnitIsAskedWhenChosen_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("ms/ft, us/ft to m/s") << "ms/ft" << true << 3048.0
+                                         << "DT is in \"ms/ft\", a unit Brimel does not know. What unit is it in?";
+    QTest::newRow("s/m, cancelled") << "s/m" << false << 100.0
+                                    << "DT is in \"s/m\", a unit Brimel does not know. What unit is it in?";
+    QTest::newRow("no unit, us/ft to m/s") << "" << true << 3048.0 << "DT has no unit. What unit is it in?";
+}
+
+void UnitConverterTest::unknownUnitIsAskedWhenChosen() {
+    QFETCH(QString, unit);
+    QFETCH(bool, ok);
+    QFETCH(double, expected);
+    QFETCH(QString, question);
+    WellFiles files;
+    const QString path = files.file(QStringLiteral("sonic.las"),
+                                    QStringLiteral("~V\n VERS. 2.0 :\n~C\n DEPT.M :\n DT.%1 : sonic\n~A\n1000 100\n"
+                                                   "1001 110\n1002 120\n")
+                                        .arg(unit));
+    Harness harness;
+    harness.load(path);
+    QString asked;
+    QTimer::singleShot(0, [&asked, ok] {
+        auto* dialog = qobject_cast<UnitConverterDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        asked = dialog->findChild<QLabel*>(QStringLiteral("QuestionLabel"))->text();
+        dialog->fromList()->setCurrentIndex(0); // us/ft
+        dialog->toList()->setCurrentIndex(0);   // m/s
+        (ok ? dialog->okButton() : dialog->cancelButton())->click();
+    });
+    harness.chooseCurve(CurveRole::Vp, 1);
+    QCOMPARE(asked, question);
+    QCOMPARE(harness.workspace().LogCurves[1][0], expected);
+    if (!ok)
+        QVERIFY(harness.window().statusLine()->currentMessage().contains(QStringLiteral("unit unknown")));
+    else
+        QCOMPARE(harness.workspace().CurveUnitStates[1].current, std::string("m/s"));
 }
 
 QTEST_MAIN(UnitConverterTest)

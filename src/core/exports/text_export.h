@@ -6,8 +6,8 @@
 
 #include "core/base/atomic_write.h"
 #include "core/base/error.h"
-#include "core/rock/interface_store.h"
 #include "core/forms/table_export_form.h"
+#include "core/rock/interface_store.h"
 #include "core/stochastic/pdf2d.h"
 
 namespace brimel {

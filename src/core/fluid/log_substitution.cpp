@@ -1,5 +1,7 @@
 #include "core/fluid/log_substitution.h"
 
+#include <cctype>
+
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/fluid/gassmann.h"
@@ -46,7 +48,10 @@ LogSubstitution SubstituteLog(const LogCurves& curves, const LogSubstitutionSett
     const LogSubstitutionSettings& s = settings;
     CheckSettings(c, s);
     LogSubstitution out;
-    out.porosityInPercent = PorosityInPercent(c, s);
+    if (s.porositySource == PorositySource::Curve) {
+        out.porosityScaleFromUnit = IsPercentUnit(s.porosityUnit);
+        out.porosityInPercent = PorosityInPercent(c, s);
+    }
     const SampleRock rock(c, s, out.porosityInPercent);
     const size_t n = c.depth.size();
     out.samples = static_cast<int>(n);
@@ -102,6 +107,21 @@ LogSubstitution SubstituteLog(const LogCurves& curves, const LogSubstitutionSett
 
 std::string DescribeProblem(const SampleProblem& problem) {
     return "at depth " + FormatGeneral(problem.depth, 8) + ": " + problem.reason;
+}
+
+bool IsPercentUnit(const std::string& unit) {
+    std::string key;
+    for (const char c : unit)
+        if (c != ' ' && c != '\t') key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key == "%" || key == "PU" || key == "P.U." || key == "PERCENT";
+}
+
+std::string DescribePorosityScale(const LogSubstitution& result, const LogSubstitutionSettings& settings) {
+    if (settings.porositySource != PorositySource::Curve) return {};
+    const std::string scale = result.porosityInPercent ? "percent" : "fraction";
+    if (result.porosityScaleFromUnit) return "porosity read as percent (its unit \"" + settings.porosityUnit + "\")";
+    return "porosity read as " + scale +
+           (result.porosityInPercent ? " (most samples over 1)" : " (most samples at most 1)");
 }
 
 } // namespace brimel

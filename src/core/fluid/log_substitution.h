@@ -11,8 +11,8 @@
 
 namespace brimel {
 
-// Curve: a porosity curve of the well (read as percent when a value inside
-// the interval is over 1). Constant: one value. FromDensity:
+// Curve: a porosity curve of the well, read as percent when its unit says so
+// or else when most of its samples inside the interval are over 1. Constant: one value. FromDensity:
 // phi = (rho_min - rho) / (rho_min - rho_fluid) with the in-situ fluid.
 enum class PorositySource { Curve, Constant, FromDensity };
 // Fractions: of the mineral table. ClayCurve: clay from a curve (such as VSH),
@@ -30,7 +30,8 @@ struct LogCurves {
 struct LogSubstitutionSettings {
     double top = 0, base = 0; // the interval, top <= depth <= base
     PorositySource porositySource = PorositySource::Constant;
-    double porosity = 0.25; // the constant
+    double porosity = 0.25;   // the constant
+    std::string porosityUnit; // the porosity curve's unit as the file writes it
     MineralSource mineralSource = MineralSource::Fractions;
     std::vector<Mineral> minerals = DefaultMinerals();
     std::vector<double> fractions{1, 0, 0, 0}; // one per mineral
@@ -49,6 +50,7 @@ struct LogSubstitution {
     // needs is missing) or refused (written as missing).
     int samples = 0, substituted = 0, unchanged = 0, missing = 0, refused = 0;
     bool porosityInPercent = false;
+    bool porosityScaleFromUnit = false; // the unit decided, not the samples
     std::optional<SampleProblem> firstProblem;
 };
 
@@ -57,6 +59,13 @@ struct LogSubstitution {
 // constant porosity outside [0, 1), mineral fractions that do not mix, or a
 // mineral density equal to the fluid's for the porosity from density.
 LogSubstitution SubstituteLog(const LogCurves& curves, const LogSubstitutionSettings& settings);
+
+// A porosity unit that means percent: "%", "PU", "p.u.", "percent", any case.
+bool IsPercentUnit(const std::string& unit);
+
+// "porosity read as percent (its unit "PU")", "porosity read as fraction
+// (most samples at most 1)"; "" when the porosity is no curve.
+std::string DescribePorosityScale(const LogSubstitution& result, const LogSubstitutionSettings& settings);
 
 // "at depth 2050.5: the porosity 1.3 is outside (0, 1)".
 std::string DescribeProblem(const SampleProblem& problem);

@@ -21,13 +21,21 @@ bool Inside(double depth, const LogSubstitutionSettings& s) {
 
 } // namespace
 
+// Percent when the curve's unit says so; without such a unit, when most of
+// its samples inside the interval are over 1: a few stray samples of a
+// fraction curve are refused one by one, not read as percent.
 bool PorosityInPercent(const LogCurves& curves, const LogSubstitutionSettings& settings) {
     const LogCurves& c = curves;
     const LogSubstitutionSettings& s = settings;
     if (s.porositySource != PorositySource::Curve) return false;
-    for (size_t i = 0; i < c.depth.size(); ++i)
-        if (Inside(c.depth[i], s) && !IsMissing(c.porosity[i]) && c.porosity[i] > 1) return true;
-    return false;
+    if (IsPercentUnit(s.porosityUnit)) return true;
+    std::size_t present = 0, overOne = 0;
+    for (std::size_t i = 0; i < c.depth.size(); ++i) {
+        if (!Inside(c.depth[i], s) || IsMissing(c.porosity[i])) continue;
+        ++present;
+        if (c.porosity[i] > 1) ++overOne;
+    }
+    return 2 * overOne > present;
 }
 
 SampleRock::SampleRock(const LogCurves& curves, const LogSubstitutionSettings& settings, bool percent)

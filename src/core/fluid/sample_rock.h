@@ -8,7 +8,8 @@
 
 namespace brimel {
 
-// A porosity curve with any value over 1 inside the interval is in percent.
+// A porosity curve is in percent when its unit says so (IsPercentUnit) or,
+// without such a unit, when most of its samples inside the interval are over 1.
 bool PorosityInPercent(const LogCurves& curves, const LogSubstitutionSettings& settings);
 
 class SampleRock {

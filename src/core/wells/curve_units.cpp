@@ -33,6 +33,78 @@ std::optional<std::string> Lookup(const std::string& lasText, std::initializer_l
     return std::nullopt;
 }
 
+// The unit text in capitals without blanks, the micro sign (U+00B5), the
+// Greek mu (U+03BC) and a lone Windows-1252 micro byte (0xB5) written "U".
+std::string VelocityUnitKey(const std::string& text) {
+    std::string key;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool twoByteMicro =
+            i + 1 < text.size() && ((c == 0xC2 && static_cast<unsigned char>(text[i + 1]) == 0xB5) ||
+                                    (c == 0xCE && static_cast<unsigned char>(text[i + 1]) == 0xBC));
+        if (twoByteMicro) {
+            key += 'U';
+            ++i;
+        } else if (c == 0xB5) {
+            key += 'U';
+        } else if (!std::isspace(c)) {
+            key += static_cast<char>(std::toupper(c));
+        }
+    }
+    return key;
+}
+
+bool OneOf(const std::string& text, std::initializer_list<const char*> words) {
+    for (const char* word : words)
+        if (text == word) return true;
+    return false;
+}
+
+bool IsMicrosecond(const std::string& text) {
+    for (const char* micro : {"U", "MICRO"}) {
+        const std::string prefix(micro);
+        if (text.compare(0, prefix.size(), prefix) != 0) continue;
+        if (OneOf(text.substr(prefix.size()), {"", "S", "SEC", "SECOND", "SECONDS"})) return true;
+    }
+    return false;
+}
+
+bool IsFoot(const std::string& text) {
+    return OneOf(text, {"F", "FT", "FOOT", "FEET"});
+}
+
+bool IsMetre(const std::string& text) {
+    return OneOf(text, {"M", "METER", "METRE", "METERS", "METRES"});
+}
+
+bool IsSecond(const std::string& text) {
+    return OneOf(text, {"S", "SEC", "SECOND"});
+}
+
+// The converter's name of a slowness (microseconds per foot or metre) or a
+// velocity (m/s, ft/s, km/s) however a file spells it; nothing for any
+// other unit, milliseconds or seconds per length among them.
+std::optional<std::string> VelocityUnitName(const std::string& lasText) {
+    const std::string key = VelocityUnitKey(lasText);
+    if (OneOf(key, {"USPF"})) return "us/ft";
+    if (OneOf(key, {"USPM"})) return "us/m";
+    if (OneOf(key, {"MPS"})) return "m/s";
+    if (OneOf(key, {"FPS"})) return "ft/s";
+    const std::size_t slash = key.find('/');
+    if (slash == std::string::npos || key.find('/', slash + 1) != std::string::npos) return std::nullopt;
+    const std::string top = key.substr(0, slash), bottom = key.substr(slash + 1);
+    if (IsMicrosecond(top)) {
+        if (IsFoot(bottom)) return "us/ft";
+        if (IsMetre(bottom)) return "us/m";
+        return std::nullopt;
+    }
+    if (!IsSecond(bottom)) return std::nullopt;
+    if (IsMetre(top)) return "m/s";
+    if (IsFoot(top)) return "ft/s";
+    if (OneOf(top, {"KM", "KILOMETER", "KILOMETRE"})) return "km/s";
+    return std::nullopt;
+}
+
 std::string WithUnit(const std::string& title, const std::string& unit) {
     return unit.empty() ? title : title + " (" + unit + ")";
 }
@@ -40,16 +112,29 @@ std::string WithUnit(const std::string& title, const std::string& unit) {
 } // namespace
 
 std::optional<int> RecognisedVelocityUnit(const std::string& lasText) {
-    const auto name = Lookup(lasText, {{"US/F", "us/ft"},
-                                       {"US/FT", "us/ft"},
-                                       {"USEC/FT", "us/ft"},
-                                       {"US/M", "us/m"},
-                                       {"M/S", "m/s"},
-                                       {"FT/S", "ft/s"},
-                                       {"KM/S", "km/s"}});
+    const std::optional<std::string> name = VelocityUnitName(lasText);
     if (!name) return std::nullopt;
     const auto& names = FromUnitNames();
     return static_cast<int>(std::find(names.begin(), names.end(), *name) - names.begin());
+}
+
+std::string VelocityUnitRefusal(const std::string& curveName, int index, const CurveUnit& unit,
+                                const std::vector<std::string>& accepted, const std::string& option) {
+    if (std::find(accepted.begin(), accepted.end(), unit.current) != accepted.end()) return {};
+    std::string list;
+    for (const std::string& name : accepted) list += (list.empty() ? "" : " or ") + name;
+    const std::string unitOption = option + "-unit";
+    if (!unit.current.empty())
+        return option + ": curve " + std::to_string(index) + " is in " + unit.current + ", not " + list +
+               "; convert it with " + unitOption + " " + unit.current + ":" + accepted.front();
+    std::string from;
+    for (const std::string& name : FromUnitNames()) from += (from.empty() ? "" : ", ") + name;
+    const std::string curve = option + ": curve " + std::to_string(index) + " \"" + CurveMnemonic(curveName) + "\"";
+    const std::string what = unit.fileText.empty()
+                                 ? curve + " has no unit"
+                                 : curve + " is in \"" + unit.fileText + "\", a unit Brimel does not know";
+    return what + "; Brimel takes no velocity unit for granted: state it with " + unitOption +
+           " FROM:" + accepted.front() + " (FROM one of " + from + ")";
 }
 
 CurveUnit UnitFromFile(const std::string& lasText) {

@@ -4,6 +4,7 @@
 // Unit Converter's names ("us/ft", "m/s") once it recognises one.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/base/length_unit.h"
 
@@ -20,6 +21,14 @@ struct CurveUnit {
 // The Unit Converter's "From" index of a LAS unit text (US/F, US/FT, USEC/FT,
 // US/M, M/S, FT/S, KM/S, any case); nothing when not recognised.
 std::optional<int> RecognisedVelocityUnit(const std::string& lasText);
+
+// Why the curve `index` (named `curveName`), chosen as a velocity by
+// `option` ("--vp"), cannot be used as one of the units `accepted` ("m/s"):
+// it has no unit, a unit Brimel does not know, or a known one not accepted.
+// The message names the option that states or converts its unit ("--vp-unit").
+// "" when the curve is in an accepted unit.
+std::string VelocityUnitRefusal(const std::string& curveName, int index, const CurveUnit& unit,
+                                const std::vector<std::string>& accepted, const std::string& option);
 
 // The unit of a freshly loaded curve: a recognised velocity unit takes the
 // converter's name, anything else stays unknown.

@@ -2,6 +2,7 @@
 
 #include "core/wells/internal/las_decimal.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/base/error.h"
@@ -11,12 +12,39 @@
 
 namespace brimel {
 
+namespace {
+
+// What the Windows C library prints for infinities and not-a-numbers:
+// "1.#INF", "-1.#IND", "1.#QNAN", "-1.#SNAN", with any zeros a format's
+// precision adds ("-1.#IND0000", "1.#INF00").
+bool IsWindowsNotANumber(std::string_view field) {
+    if (!field.empty() && (field.front() == '-' || field.front() == '+')) field.remove_prefix(1);
+    if (field.substr(0, 3) != "1.#") return false;
+    field.remove_prefix(3);
+    for (std::string_view word : {"INF", "IND", "QNAN", "SNAN"}) {
+        if (field.substr(0, word.size()) != word) continue;
+        return field.find_first_not_of('0', word.size()) == std::string_view::npos;
+    }
+    return false;
+}
+
+} // namespace
+
 bool IsNullMarker(std::string_view field) {
-    static const char* const kMarkers[] = {"NaN", "nan", "-nan", "(null)",  "-",     "--",
-                                           "ERR", "INF", "-INF", "-1.#IND", "1.#INF"};
+    static const char* const kMarkers[] = {"NaN", "nan", "-nan", "(null)", "-", "--", "ERR", "INF", "-INF"};
     for (const char* marker : kMarkers)
         if (field == marker) return true;
+    if (IsWindowsNotANumber(field)) return true;
     return !field.empty() && field.find_first_not_of('*') == std::string_view::npos;
+}
+
+size_t NumbersRunTogether(std::string_view field) {
+    if (!IsRunTogether(field)) return 1;
+    const size_t points = static_cast<size_t>(std::count(field.begin(), field.end(), '.'));
+    size_t signs = 0; // a sign after the first character begins another number
+    for (size_t i = 1; i < field.size(); ++i)
+        if (field[i] == '-' || field[i] == '+') ++signs;
+    return std::max(points, signs + 1);
 }
 
 bool IsRunTogether(std::string_view field) {
@@ -41,8 +69,19 @@ void LasColumns::addNotes(std::vector<std::string>& notes) const {
                         std::to_string(emptyFields_.firstLine));
     if (runTogether_.count)
         notes.push_back("Numbers run together read as missing: " + std::to_string(runTogether_.count) +
-                        ", the first \"" + runTogether_.firstField + "\" on line " +
-                        std::to_string(runTogether_.firstLine));
+                        (runTogether_.count == 1 ? " field" : " fields") + " holding " +
+                        std::to_string(runTogetherValues_) + " values, the first \"" + runTogether_.firstField +
+                        "\" on line " + std::to_string(runTogether_.firstLine));
+}
+
+void LasColumns::takeRunTogether(size_t column, size_t values, std::string_view field, size_t lineNumber) {
+    runTogether_.add(field, lineNumber);
+    runTogetherValues_ += values;
+    for (size_t k = column; k < column + values; ++k) {
+        if (kinds_[k] == Kind::Text) continue;
+        kinds_[k] = Kind::Number;
+        takeMissing(k, lineNumber);
+    }
 }
 
 LasColumns::LasColumns(const std::vector<std::string>& names, const std::string& fileName, FieldDelimiter delimiter,
@@ -122,12 +161,15 @@ void LasColumns::take(size_t column, std::string_view field, size_t lineNumber) 
     }
     // Only in a number curve: "2020-01-01" begins a date column.
     if (kind == Kind::Number && result == FieldNumber::NotANumber && IsRunTogether(field)) {
-        runTogether_.add(field, lineNumber);
-        takeMissing(column, lineNumber);
+        takeRunTogether(column, 1, field, lineNumber);
         return;
     }
     if (result == FieldNumber::OutOfRange)
         throw Error(OutOfRangeFieldMessage(fileName_, lineNumber, column + 1, names_[column], field));
+    // Without its depth no other column has a place: the first is never text.
+    if (column == 0 && kind == Kind::Unknown)
+        throw Error(InvalidFieldMessage(fileName_, static_cast<int>(lineNumber), 1, names_[0], field) +
+                    ": the first column is the depth, which is never read as text");
     if (kind == Kind::Unknown && !field.empty()) {
         // Times, dates and zone names: a text column, left out of the curves.
         kind = Kind::Text;

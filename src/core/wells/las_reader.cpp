@@ -124,6 +124,22 @@ std::string ShortRowMessage(const DataPass& pass, size_t lineNumber, size_t colu
                                         : "the first data row (line " + std::to_string(pass.firstRowLine) + ")");
 }
 
+// How many columns a field of numbers run together stands for: as many as
+// complete the row with the fields after it, when it holds that many
+// numbers; else 1, and the field is read as one.
+template <typename Fields>
+size_t ColumnsOfRunTogether(const Fields& fields, std::string_view field, size_t column, size_t count) {
+    const size_t numbers = NumbersRunTogether(field);
+    if (numbers < 2) return 1;
+    Fields rest = fields;
+    size_t after = 0;
+    while (rest.hasMore()) ++after;
+    if (rest.endsAfterDelimiter()) ++after;
+    if (column + after >= count) return 1;
+    const size_t missing = count - column - after;
+    return missing >= 2 && missing <= numbers ? missing : 1;
+}
+
 // One line per depth: fields 1 .. curve count, further fields ignored. A
 // row ending in its delimiter has its last field written empty.
 template <typename Fields>
@@ -138,7 +154,13 @@ size_t ReadPlainRows(const DataPass& pass, LasColumns& columns) {
         bool emptyLastTaken = false;
         for (size_t column = 0; column < count; ++column) {
             if (fields.next(field, plain, decimal)) {
-                Take(columns, column, field, plain, decimal, lineNumber);
+                const size_t columnsOfField = plain ? 1 : ColumnsOfRunTogether(fields, field, column, count);
+                if (columnsOfField > 1) {
+                    columns.takeRunTogether(column, columnsOfField, field, lineNumber);
+                    column += columnsOfField - 1;
+                } else {
+                    Take(columns, column, field, plain, decimal, lineNumber);
+                }
             } else if (fields.endsAfterDelimiter() && !emptyLastTaken) {
                 emptyLastTaken = true;
                 columns.take(column, {}, lineNumber);

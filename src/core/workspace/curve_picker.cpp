@@ -1,6 +1,7 @@
 #include "core/workspace/curve_picker.h"
 
 #include "core/wells/curve_names.h"
+#include "core/wells/curve_units.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,17 +36,7 @@ std::string Upper(std::string text) {
 // Index into FromUnitNames() ("us/ft", "us/m", "ft/s", "km/s", "m/s") of a
 // LAS unit text; nothing when the text is not a velocity or slowness unit.
 std::optional<int> VelocityUnitIndex(const std::string& unit) {
-    static const std::vector<std::pair<std::vector<std::string>, int>> kUnits = {
-        {{"US/F", "US/FT", "USEC/FT", "USEC/F", "US/FOOT"}, 0},
-        {{"US/M", "USEC/M"}, 1},
-        {{"FT/S", "F/S", "FT/SEC", "FPS"}, 2},
-        {{"KM/S", "KM/SEC"}, 3},
-        {{"M/S", "M/SEC", "MPS"}, 4},
-    };
-    const std::string upper = Upper(unit);
-    for (const auto& [texts, index] : kUnits)
-        if (std::find(texts.begin(), texts.end(), upper) != texts.end()) return index;
-    return std::nullopt;
+    return RecognisedVelocityUnit(unit);
 }
 
 std::optional<CurveChoice> FindRole(const RoleNames& role, const std::vector<std::string>& names,

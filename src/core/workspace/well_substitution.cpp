@@ -65,6 +65,11 @@ int CurveNamed(const Workspace& ws, const std::string& name, const char* what) {
     return static_cast<int>(found - ws.CurveNames.begin());
 }
 
+std::string UnitTextOf(const Workspace& ws, int index) {
+    return static_cast<size_t>(index) < ws.CurveUnits.size() ? ws.CurveUnits[static_cast<size_t>(index)]
+                                                             : std::string();
+}
+
 void RequireChosen(const Workspace& ws) {
     if (!ws.AllChosen() || ws.SampleCount == 0) throw Error("Choose the Vp, Vs and density curves first");
 }
@@ -118,12 +123,17 @@ WellSubstitution SubstituteWell(const Workspace& ws, const FluidForm& form) {
     curves.vp = Scaled(ws.LogCurves[ws.ChosenCurve[0]], vp);
     curves.vs = Scaled(ws.LogCurves[ws.ChosenCurve[1]], vs);
     curves.density = Scaled(ws.LogCurves[ws.ChosenCurve[2]], ScaleOf(ws, CurveRole::Den));
-    if (form.porositySource == PorositySource::Curve)
-        curves.porosity = ws.LogCurves[CurveNamed(ws, form.porosityCurve, "porosity")];
+    LogSubstitutionSettings settings = SettingsOf(form, out.fluids, interval);
+    if (form.porositySource == PorositySource::Curve) {
+        const int porosity = CurveNamed(ws, form.porosityCurve, "porosity");
+        curves.porosity = ws.LogCurves[porosity];
+        settings.porosityUnit = UnitTextOf(ws, porosity);
+    }
     if (form.mineralSource == MineralSource::ClayCurve)
         curves.clay = ws.LogCurves[CurveNamed(ws, form.clayCurve, "clay")];
-    out.log = SubstituteLog(curves, SettingsOf(form, out.fluids, interval));
-    if (out.log.porosityInPercent) out.notes.emplace_back("porosity read as percent");
+    out.log = SubstituteLog(curves, settings);
+    const std::string scale = DescribePorosityScale(out.log, settings);
+    if (!scale.empty()) out.notes.push_back(scale);
     return out;
 }
 
@@ -204,8 +214,9 @@ SweepInput PickSweepInput(const Workspace& ws, const FluidForm& form, int steps,
     switch (form.porositySource) {
     case PorositySource::Constant: in.porosity = form.porosity; break;
     case PorositySource::Curve: {
-        const double mean = layerMean(ws.LogCurves[CurveNamed(ws, form.porosityCurve, "porosity")], 1.0);
-        in.porosity = mean > 1 ? mean / 100 : mean;
+        const int porosity = CurveNamed(ws, form.porosityCurve, "porosity");
+        const double mean = layerMean(ws.LogCurves[porosity], 1.0);
+        in.porosity = IsPercentUnit(UnitTextOf(ws, porosity)) || mean > 1 ? mean / 100 : mean;
         break;
     }
     case PorositySource::FromDensity:

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -51,10 +52,25 @@ UnitConverterDialog::UnitConverterDialog(Prompts& prompts, QWidget* parent) : QD
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
+    question_ = new QLabel(this);
+    question_->setObjectName(QStringLiteral("QuestionLabel"));
+    question_->setWordWrap(true);
+    question_->hide();
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(question_);
     layout->addWidget(groupHolding(QStringLiteral("GroupBox1"), QStringLiteral("From"), from_, this));
     layout->addWidget(groupHolding(QStringLiteral("GroupBox2"), QStringLiteral("To"), to_, this));
     layout->addLayout(buttons);
+}
+
+void UnitConverterDialog::setQuestion(const QString& text) {
+    question_->setText(text);
+    question_->show();
+    // Room for the question: wider, and as tall as the layout needs.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedWidth(320);
+    setFixedHeight(layout()->heightForWidth(320) > 0 ? layout()->heightForWidth(320) : sizeHint().height());
 }
 
 void UnitConverterDialog::presetFrom(int fromIndex) {

@@ -8,6 +8,7 @@
 #include "core/wells/velocity.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace brimel::ui {
@@ -24,6 +25,9 @@ public:
     QPushButton* okButton() const { return ok_; }         // "BitBtn1"
     QPushButton* cancelButton() const { return cancel_; } // "BitBtn2"
 
+    // Shows `text` above the lists: why the converter opened unasked.
+    void setQuestion(const QString& text);
+
     // Selects the "From" unit the curve is known to be in.
     void presetFrom(int fromIndex);
 
@@ -36,6 +40,7 @@ private:
     void confirm();
 
     Prompts& prompts_;
+    QLabel* question_ = nullptr; // "QuestionLabel", hidden unless asked
     QComboBox* from_ = nullptr;
     QComboBox* to_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/main/main_window.h"
 
+#include "core/wells/curve_units.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -331,10 +333,25 @@ bool MainWindow::loadLogFile(const QString& path, LogFormat format) {
 
 void MainWindow::chooseCurve(CurveRole role, int index) {
     if (index < 0) return; // a list with no selected item does nothing
+    bool chosen = false;
     guarded(this, prompts_, [&] {
         const QString failure = failedUpdateNote(command::ChooseCurve(document_, role, index));
         if (!failure.isEmpty()) statusLine_->showNote(failure);
+        chosen = true;
     });
+    // A velocity curve in a unit Brimel does not know is never read as m/s
+    // unasked: the converter asks what it is in.
+    if (!chosen || role == CurveRole::Den || workspace_.ChosenVelocityUnit(role)) return;
+    const QString unit = QString::fromStdString(workspace_.ChosenUnit(role));
+    const QString curve = QString::fromStdString(CurveMnemonic(workspace_.CurveNames.at(static_cast<size_t>(index))));
+    const QString question =
+        unit.isEmpty()
+            ? QStringLiteral("%1 has no unit. What unit is it in?").arg(curve)
+            : QStringLiteral("%1 is in \"%2\", a unit Brimel does not know. What unit is it in?").arg(curve, unit);
+    if (!convertVelocityAsking(role, question))
+        statusLine_->showNote(QStringLiteral("%1: unit unknown, its values are read as they are (m/s) until you "
+                                             "convert it")
+                                  .arg(curve));
 }
 
 void MainWindow::chooseCurvesByName() {
@@ -348,22 +365,28 @@ void MainWindow::chooseCurvesByName() {
 }
 
 void MainWindow::convertVelocity(CurveRole role) {
+    convertVelocityAsking(role, {});
+}
+
+bool MainWindow::convertVelocityAsking(CurveRole role, const QString& question) {
     std::optional<PickModel> model;
     try {
         workspace_.RequireChosenCurve(role);        // no list selection: nothing to convert
         UnitConverterDialog dialog(prompts_, this); // made for this use only
+        if (!question.isEmpty()) dialog.setQuestion(question);
         if (const auto known = workspace_.ChosenVelocityUnit(role)) dialog.presetFrom(*known);
-        if (dialog.exec() != QDialog::Accepted) return; // Cancel never converts
+        if (dialog.exec() != QDialog::Accepted) return false; // Cancel never converts
         const std::optional<std::pair<int, int>> units = dialog.unitPair();
-        if (!units) return;
+        if (!units) return false;
         model = command::ConvertCurveUnits(document_, role, units->first, units->second);
     } catch (const Error& refusal) {
         // A refusal, not a fault: the curve is as it was.
         prompts_.warning(this, QString::fromUtf8(refusal.what()));
-        return;
+        return false;
     }
     const QString failure = failedUpdateNote(model);
     if (!failure.isEmpty()) statusLine_->showNote(failure);
+    return true;
 }
 
 // --- Display switch and settings -------------------------------------------

@@ -70,6 +70,8 @@ public slots:
     void chooseCurvesByName();
     void chooseCurve(brimel::CurveRole role, int index);
     void convertVelocity(brimel::CurveRole role);
+    // The converter with `question` above its lists; returns whether it converted.
+    bool convertVelocityAsking(brimel::CurveRole role, const QString& question);
     void switchDisplay();
     void openSettings();
     void applySettings(const brimel::SettingsValue& settings);

@@ -42,6 +42,10 @@ public:
         takeNumber(column, decimal.value, lineNumber);
     }
 
+    // A field of `values` numbers run together ("7.020101130.188" holding
+    // two): a missing value in each of the columns from `column` on.
+    void takeRunTogether(size_t column, size_t values, std::string_view field, size_t lineNumber);
+
     size_t count() const { return values_.size(); }
     bool isText(size_t column) const { return kinds_[column] == Kind::Text; }
     TVector& values(size_t column) { return values_[column]; }
@@ -88,6 +92,7 @@ private:
     std::vector<size_t> firstMissingLine_;
     MissingFields emptyFields_;
     MissingFields runTogether_;
+    size_t runTogetherValues_ = 0;
     char decimalMark_ = 0; // '.' or ',' once a field shows one
     size_t decimalMarkLine_ = 0;
 };
@@ -98,5 +103,9 @@ bool IsNullMarker(std::string_view field);
 // Two or more numbers written without the blank between them, as a writer
 // does when a value fills its column: "7.020101130.188", "-999.25-999.25".
 bool IsRunTogether(std::string_view field);
+
+// How many numbers such a field holds at most: one per decimal point, or one
+// more than the signs inside it; 1 for any other field.
+size_t NumbersRunTogether(std::string_view field);
 
 } // namespace brimel
