@@ -4,7 +4,6 @@
 #include "core/wells/curve_units.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace brimel {
@@ -26,11 +25,6 @@ const std::vector<RoleNames>& Roles() {
         {CurveRole::Den, "density", {"RHOB", "RHOZ", "DEN", "ZDEN", "DLDN", "DENS", "HDEN", "RHO"}},
     };
     return roles;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // Index into FromUnitNames() ("us/ft", "us/m", "ft/s", "km/s", "m/s") of a
