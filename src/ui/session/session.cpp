@@ -65,6 +65,8 @@ void Session::createWindows() {
     connectMainWindowOutputs(*mainWindow_);
     forms_ = std::make_unique<FormKeeper>(document_, probabilistic, pdfDialog, percentiles);
     mainWindow_->projects()->addBeforeSave([this] { forms_->capture(); });
+    for (QWidget* window : windows_)
+        if (window != mainWindow_.get()) mainWindow_->addUndoKeys(window);
 }
 
 QWidget* Session::window(const QString& objectName) const {
