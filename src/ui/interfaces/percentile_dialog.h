@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <vector>
+#include "ui/common/window_placement.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -47,6 +48,8 @@ public:
     void setCalculator(PercentileCalculator calculator) { calculator_ = std::move(calculator); }
     void setSelectAllExclusions(SelectAllExclusions exclusions) { exclusions_ = std::move(exclusions); }
     PercentileRequest request() const;
+    // The widget the window opens beside the first time (the interface list).
+    void setAnchor(const QWidget* anchor) { placement_.setAnchor(anchor); }
 
 public slots:
     void moveToSelected();  // SpeedButton1
@@ -68,6 +71,7 @@ private:
     std::array<QCheckBox*, 3> ticks_{}; // CheckBoxP10, CheckBoxP50, CheckBoxP90
     PercentileCalculator calculator_;
     SelectAllExclusions exclusions_;
+    BesideAnchor placement_;
 };
 
 } // namespace brimel::ui

@@ -10,6 +10,7 @@
 
 #include "core/stochastic/simulation.h"
 #include "core/workspace/dialog_values.h"
+#include "ui/common/window_placement.h"
 
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,8 @@ public:
     void openForRecord(int k);
     // The record the run will be made from, -1 when none is known.
     int sourceRecord() const { return source_; }
+    // The widget the window opens beside the first time (the interface list).
+    void setAnchor(const QWidget* anchor) { placement_.setAnchor(anchor); }
 
     // The fields as typed, with the geometry the Interface Properties window shows.
     SimulationTexts texts() const;
@@ -73,6 +76,7 @@ private:
     std::array<QLabel*, 6> rowLabels_{};        // Vp, Vs, Density of each layer, with units
     int source_ = -1;
     std::optional<SimulationTexts::Geometry> geometry_; // of the interface the dialog was opened for
+    BesideAnchor placement_;
 };
 
 } // namespace brimel::ui

@@ -233,6 +233,7 @@ void PdfGenerationDialog::openForSelection() {
         setListTexts(*selected_, names);
     }
     setListTexts(*available_, namesNotIn(sources_.interfaceNames(), listTexts(*selected_)));
+    placement_.placeOnce(*this);
     show();
     raise();
     activateWindow();

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/stochastic/pdf2d.h"
+#include "ui/common/window_placement.h"
 #include "ui/pdf/pdf_field_setup.h"
 #include "ui/pdf/pdf_sources.h"
 
@@ -32,6 +33,8 @@ public:
     PdfGenerationDialog(Document& document, Prompts& prompts, PdfSources sources, QWidget* parent = nullptr);
 
     PdfType currentType() const;
+    // The widget the window opens beside the first time (the interface list).
+    void setAnchor(const QWidget* anchor) { placement_.setAnchor(anchor); }
 
 public slots:
     // The main window's "Calculate 2D PDF" button: type set-up, lists, show.
@@ -66,6 +69,7 @@ private:
     QButtonGroup* types_ = nullptr;    // RadioGroup1
     std::array<QLabel*, kPdfFieldCount> labels_{};
     std::array<QLineEdit*, kPdfFieldCount> fields_{}; // LabeledEdit1 .. LabeledEdit6
+    BesideAnchor placement_;
 };
 
 } // namespace brimel::ui
