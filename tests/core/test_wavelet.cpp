@@ -152,6 +152,19 @@ INSTANTIATE_TEST_SUITE_P(
                        "w.txt: a wavelet needs at least 2 samples (time in s, amplitude), found 1"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A NUL or other control byte in a field is written visibly, so that the
+// message is not cut at it, and a long binary field is cut short.
+TEST(WaveletFile, BinaryBytesInAFieldAreShownEscaped) {
+    const std::string nul("0 1\n0.001 0.5\0x\n", 16);
+    EXPECT_EQ(RefusalOf([&] { ParseWaveletText(nul, "w.txt"); }),
+              "w.txt, line 2, field 2: \"0.5\\x00x\" is an invalid float");
+    const std::string binary = "0 1\n0.001 " + std::string(60, '\x01') + "\n";
+    std::string shown; // the first 40 bytes, each escaped
+    for (int i = 0; i < 40; ++i) shown += "\\x01";
+    EXPECT_EQ(RefusalOf([&] { ParseWaveletText(binary, "w.txt"); }),
+              "w.txt, line 2, field 2: \"" + shown + "…\" is an invalid float");
+}
+
 TEST(WaveletFile, StepsEvenWithinPrintedRoundingAreAccepted) {
     // 1/3 ms printed to 7 decimals: each step within 0.1% of the first (3.333e-4).
     const Wavelet w = ParseWaveletText("0 0\n0.0003333 1\n0.0006667 0\n0.0010000 -1\n", "w.txt");

@@ -11,6 +11,7 @@
 #include "support/harness.h"
 #include "support/interface_fixture.h"
 #include "support/well_files.h"
+#include "ui/interfaces/delete_all_question.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_view.h"
 #include "ui/main/log_panel.h"
@@ -96,6 +97,8 @@ private slots:
     void deleteSelectedTakesEveryChosenItem();
     void deleteAllFreesNamesAndIndices();
     void declinedDeleteAllKeepsEverything();
+    void deleteAllSaysWhatItCounts_data();
+    void deleteAllSaysWhatItCounts();
     void pickedInterfacesAreDrawnInTheWellsDepthUnit();
     void aRunIsHiddenAndShownFromItsMenu();
     void aRunsRowFoldsItsRealizations();
@@ -450,14 +453,19 @@ void InterfaceListTest::checkBoxHidesCurveAndPointTogether() {
     f.item(0)->setCheckState(Qt::Unchecked);
     QVERIFY(!f.graph("RPP0")->visible());
     QVERIFY(!f.graph("PG0")->visible());
-    for (const char* name : {"C1_0", "A1_0", "C2_0", "A2_0", "C3_0", "A3_0"})
+    // Its marker lines stay, to say where it was picked; its bands go, not to wash out the logs.
+    for (const char* name : {"C1_0", "C2_0", "C3_0", "A1_1", "A2_1", "A3_1"})
         QVERIFY2(qobject_cast<QCPAbstractItem*>(f.controller().charts().find(name))->visible(), name);
+    for (const char* name : {"A1_0", "A2_0", "A3_0"})
+        QVERIFY2(!qobject_cast<QCPAbstractItem*>(f.controller().charts().find(name))->visible(), name);
     QVERIFY(f.graph("RPP1")->visible());
     QVERIFY(f.graph("PG1")->visible());
 
     f.item(0)->setCheckState(Qt::Checked);
     QVERIFY(f.graph("RPP0")->visible());
     QVERIFY(f.graph("PG0")->visible());
+    for (const char* name : {"A1_0", "A2_0", "A3_0"})
+        QVERIFY2(qobject_cast<QCPAbstractItem*>(f.controller().charts().find(name))->visible(), name);
 }
 
 void InterfaceListTest::checkBoxActsOnItsOwnRecordWhenNamesRepeat() {
@@ -523,6 +531,36 @@ void InterfaceListTest::declinedDeleteAllKeepsEverything() {
              qPrintable(f.prompts().questions().last()));
     QCOMPARE(f.listedNames(), QStringList({"A", "B"}));
     QCOMPARE(f.window().document().undoLabel(), undoLabel);
+}
+
+void InterfaceListTest::deleteAllSaysWhatItCounts_data() {
+    QTest::addColumn<int>("interfaces");
+    QTest::addColumn<int>("realizations");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("results");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("one") << 1 << 0 << 0 << 0 << QStringLiteral("Delete 1 interface? Undo brings it back.");
+    QTest::newRow("two") << 2 << 0 << 0 << 0 << QStringLiteral("Delete all 2 interfaces? Undo brings them back.");
+    QTest::newRow("thousands") << 1004 << 0 << 0 << 0
+                               << QStringLiteral("Delete all 1,004 interfaces? Undo brings them back.");
+    QTest::newRow("a run apart") << 4 << 1000 << 1 << 0
+                                 << QStringLiteral("Delete all 4 interfaces and 1,000 realizations of 1 run? "
+                                                   "Undo brings them back.");
+    QTest::newRow("everything") << 3 << 2000 << 2 << 1
+                                << QStringLiteral("Delete all 3 interfaces, 2,000 realizations of 2 runs and "
+                                                  "1 P10P50P90 result? Undo brings them back.");
+    QTest::newRow("a result alone") << 0 << 0 << 0 << 1
+                                    << QStringLiteral("Delete 1 P10P50P90 result? Undo brings it back.");
+}
+
+// The count is of what the list shows, grouped by thousands as the user reads it.
+void InterfaceListTest::deleteAllSaysWhatItCounts() {
+    QFETCH(int, interfaces);
+    QFETCH(int, realizations);
+    QFETCH(int, runs);
+    QFETCH(int, results);
+    QFETCH(QString, question);
+    QCOMPARE(deleteAllQuestion(DeleteAllCounts{interfaces, realizations, runs, results}), question);
 }
 
 // An interface picked on the fixture well (metres) lands where it belongs on

@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMimeData>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +76,8 @@ private slots:
     void curveWithAllSamplesMissingKeepsRange();
     void displaySwitchTwice();
     void resizeRuleGivesTrackWidths();
+    void depthIsNotOfferedAsALog_data();
+    void depthIsNotOfferedAsALog();
     void trackWidthForPanel_data();
     void trackWidthForPanel();
     void droppedFileIsLoadedByExtension();
@@ -382,6 +385,28 @@ void MainWindowTest::resizeRuleGivesTrackWidths() {
     QTRY_COMPARE(window.rightPanel()->width(), 826);
     QCOMPARE(track(window, "Chart1")->width(), 275);
     QCOMPARE(track(window, "Chart3")->width(), 275);
+}
+
+void MainWindowTest::depthIsNotOfferedAsALog_data() {
+    QTest::addColumn<int>("role");
+    QTest::newRow("Vp") << static_cast<int>(CurveRole::Vp);
+    QTest::newRow("Vs") << static_cast<int>(CurveRole::Vs);
+    QTest::newRow("density") << static_cast<int>(CurveRole::Den);
+}
+
+// DEPT, the well's depth index, is listed (the lists keep the well's order)
+// but cannot be chosen; every log can.
+void MainWindowTest::depthIsNotOfferedAsALog() {
+    QFETCH(int, role);
+    Harness harness;
+    harness.load(fixtureWell());
+    QComboBox* list = harness.window().logPanel()->curveList(static_cast<CurveRole>(role));
+    auto* model = qobject_cast<QStandardItemModel*>(list->model());
+    QVERIFY(model);
+    QCOMPARE(model->rowCount(), 5);
+    QVERIFY(model->item(kDepth)->text().startsWith(QStringLiteral("DEPT")));
+    QVERIFY(!model->item(kDepth)->isEnabled());
+    for (int curve : {kSonic, kVp, kVs, kDensity}) QVERIFY(model->item(curve)->isEnabled());
 }
 
 void MainWindowTest::trackWidthForPanel_data() {

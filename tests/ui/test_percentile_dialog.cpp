@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -20,7 +21,9 @@
 #include "core/workspace/commands/run_commands.h"
 #include "core/workspace/interface_palette.h"
 #include "support/interface_fixture.h"
+#include "ui/common/window_placement.h"
 #include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_list_panel.h"
 #include "ui/interfaces/interface_list_view.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/percentile_dialog.h"
@@ -159,6 +162,8 @@ private slots:
     void resultsAreShownHiddenAndDeleted_data();
     void resultsAreShownHiddenAndDeleted();
     void cancelCloses();
+    void dialogsOpenBesideTheList_data();
+    void dialogsOpenBesideTheList();
 };
 
 void PercentileDialogTest::startState() {
@@ -592,6 +597,51 @@ void PercentileDialogTest::cancelCloses() {
     control<QPushButton>(f, "Button2")->click();
     QVERIFY(!f.percentiles().isVisible());
     QVERIFY(f.workspace().Results.empty());
+}
+
+void PercentileDialogTest::dialogsOpenBesideTheList_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("fits"); // beside the list on the test's 800-pixel screen
+    QTest::newRow("P10P50P90") << QStringLiteral("SpeedButton15") << QStringLiteral("Form9") << true;
+    QTest::newRow("2D PDF") << QStringLiteral("SpeedButton14") << QStringLiteral("Form6") << true;
+    // Wider than the screen right of the list: at the screen's right edge.
+    QTest::newRow("probabilistic model") << QStringLiteral("ProbabilisticButton") << QStringLiteral("Form5") << false;
+}
+
+// The windows that work on the interface list open beside it, not over it
+// (nor at the screen's corner); the second time, where the user left them.
+void PercentileDialogTest::dialogsOpenBesideTheList() {
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(bool, fits);
+    InterfaceFixture f;
+    f.loadAndPick();
+    f.addInterface("A");
+    f.list()->setCurrentIndex(f.item(0));
+    f.window().setGeometry(0, 0, 700, 560);
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    const QWidget* list = f.window().interfaceListPanel();
+    const QRect listFrame(list->mapToGlobal(QPoint(0, 0)), list->size());
+
+    f.button(qPrintable(button))->click();
+    QWidget* opened = f.window().findChild<QWidget*>(dialog);
+    QVERIFY(opened);
+    QVERIFY(opened->isVisible());
+    const QRect available = f.window().screen()->availableGeometry();
+    // Placed before it shows, when its frame is not known yet: by its own size.
+    QCOMPARE(opened->pos(), besideWindow(listFrame, opened->size(), available));
+    if (fits) {
+        QVERIFY(!opened->frameGeometry().intersects(listFrame));
+        QCOMPARE(opened->pos().x(), listFrame.right() + 1);
+    }
+
+    opened->close();
+    opened->move(500, 20); // moved by the user
+    f.button(qPrintable(button))->click();
+    QVERIFY(opened->isVisible());
+    QCOMPARE(opened->pos(), QPoint(500, 20));
 }
 
 QTEST_MAIN(PercentileDialogTest)

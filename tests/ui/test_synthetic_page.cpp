@@ -3,9 +3,11 @@
 // the frequency (undoable, a refusal puts the box back), drag a pick, show the
 // tuning page, export the traces.
 #include <qcustomplot.h>
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -64,6 +66,9 @@ private slots:
     void showsTheGasSandWithItsPicks();
     void frequencyChangeRedrawsAndUndoes();
     void refusedFrequencyPutsTheBoxBack();
+    void enterOnARefusedValueWarnsOnce_data();
+    void enterOnARefusedValueWarnsOnce();
+    void badWaveletFileIsAPlainWarning();
     void pickDropRedrawsTheGathers();
     void tuningPageMarksTheTuningThickness();
     void exportsTheTracesAsText();
@@ -147,6 +152,64 @@ void SyntheticPageTest::refusedFrequencyPutsTheBoxBack() {
              qPrintable(h.prompts().warnings()[0]));
     QCOMPARE(h.workspace().Synthetic.RickerFrequency, 25.0);
     QCOMPARE(page(h).frequencyBox()->value(), 25.0);
+}
+
+void SyntheticPageTest::enterOnARefusedValueWarnsOnce_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("frequency") << QStringLiteral("SyntheticFrequency") << 500.0 << QStringLiteral("Nyquist");
+    QTest::newRow("dt") << QStringLiteral("SyntheticDt") << 0.0 << QStringLiteral("sample interval");
+    QTest::newRow("length") << QStringLiteral("SyntheticLength") << -1.0 << QStringLiteral("wavelet length");
+    QTest::newRow("angle step") << QStringLiteral("SyntheticAngleStep") << 0.0 << QStringLiteral("angle step");
+    QTest::newRow("margin") << QStringLiteral("SyntheticMarginAbove") << -1.0 << QStringLiteral("margin above");
+    QTest::newRow("scale") << QStringLiteral("SyntheticScale") << 0.0 << QStringLiteral("scale");
+}
+
+// Enter reports the edit, and the warning's box takes the focus, which
+// reports it again: the user hears of it once, and the box shows the work.
+void SyntheticPageTest::enterOnARefusedValueWarnsOnce() {
+    QFETCH(QString, box);
+    QFETCH(double, typed);
+    QFETCH(QString, said);
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    auto* edited = page(h).findChild<QAbstractSpinBox*>(box);
+    QVERIFY(edited);
+    const QString shown = edited->text();
+    h.prompts().whileWarningShown([edited] {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(edited, &out);
+    });
+    if (auto* whole = qobject_cast<QSpinBox*>(edited))
+        whole->setValue(static_cast<int>(typed));
+    else
+        qobject_cast<QDoubleSpinBox*>(edited)->setValue(typed);
+    QTest::keyClick(edited, Qt::Key_Return);
+    QCOMPARE(h.prompts().warnings().size(), 1);
+    QVERIFY2(h.prompts().warnings()[0].contains(said), qPrintable(h.prompts().warnings()[0]));
+    QCOMPARE(edited->text(), shown);
+    QVERIFY(!h.session().document().canUndo());
+}
+
+// Not the fault box: a plain warning naming the line, its NUL byte shown.
+void SyntheticPageTest::badWaveletFileIsAPlainWarning() {
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("wavelet.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("0 1\n0.001 0.5\0x\n", 16));
+    file.close();
+    h.prompts().answerOpenFile(path);
+    page(h).findChild<QPushButton*>(QStringLiteral("SyntheticWaveletFile"))->click();
+    QVERIFY(h.prompts().errors().isEmpty());
+    QCOMPARE(h.prompts().warnings(),
+             QStringList(path + QStringLiteral(", line 2, field 2: \"0.5\\x00x\" is an invalid float")));
+    QVERIFY(!h.workspace().Synthetic.FileWavelet);
 }
 
 void SyntheticPageTest::pickDropRedrawsTheGathers() {

@@ -12,10 +12,12 @@
 #include <QCheckBox>
 
 #include "core/workspace/document.h"
+#include "support/harness.h"
 #include "support/interface_fixture.h"
 #include "ui/charts/avo_charts.h"
 #include "ui/common/chart_setup.h"
 #include "ui/dialogs/settings_dialog.h"
+#include "ui/fluid/fluid_substitution_window.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_panel.h"
 #include "ui/main/main_window.h"
@@ -37,6 +39,8 @@ private slots:
     void titleAndButtonsFollowTheHistory();
     void pdfSettingsAreOneStep();
     void undoWaitsWhileARunIsDrawn();
+    void keysWorkFromEveryWindow_data();
+    void keysWorkFromEveryWindow();
 };
 
 void UndoTest::deleteAllComesBackWhole() {
@@ -221,6 +225,42 @@ void UndoTest::undoWaitsWhileARunIsDrawn() {
     f.controller().setBusy(false);
     f.window().undo();
     QCOMPARE(f.list()->count(), 0);
+}
+
+void UndoTest::keysWorkFromEveryWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << QStringLiteral("Form1");
+    QTest::newRow("fluid substitution") << QStringLiteral("FluidSubstitutionWindow");
+    QTest::newRow("settings") << QStringLiteral("Form3");
+    QTest::newRow("probabilistic model") << QStringLiteral("Form5");
+    QTest::newRow("2D PDF viewer") << QStringLiteral("Form7");
+    QTest::newRow("P10P50P90") << QStringLiteral("Form9");
+}
+
+// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo whichever window has focus.
+void UndoTest::keysWorkFromEveryWindow() {
+    QFETCH(QString, window);
+    Harness harness;
+    harness.load(fixtureWell());
+    harness.chooseCurves(kVp, kVs, kDensity);
+    harness.window().switchDisplay();
+    QVERIFY(harness.workspace().ImpedanceDisplay());
+    QVERIFY(harness.showWindow());
+    if (window == QStringLiteral("FluidSubstitutionWindow")) harness.window().openFluidSubstitution();
+    QWidget* focused = window == QStringLiteral("FluidSubstitutionWindow") ? harness.window().fluidWindow()
+                                                                           : harness.session().window(window);
+    QVERIFY(focused);
+    focused->show();
+    focused->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(focused));
+
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!harness.workspace().ImpedanceDisplay());
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(harness.workspace().ImpedanceDisplay());
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(harness.workspace().ImpedanceDisplay());
 }
 
 QTEST_MAIN(UndoTest)

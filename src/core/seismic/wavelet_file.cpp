@@ -31,6 +31,26 @@ std::string Where(const std::string& name, int line) {
     return name + ", line " + std::to_string(line);
 }
 
+// A field as a message can show it: a control or non-ASCII byte as \xNN (a
+// NUL would end the message where it stands), and no more than 40 bytes.
+std::string Shown(const std::string& field) {
+    constexpr std::size_t kLongest = 40;
+    static const char kDigits[] = "0123456789abcdef";
+    std::string shown;
+    for (std::size_t i = 0; i < field.size() && i < kLongest; ++i) {
+        const auto c = static_cast<unsigned char>(field[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            shown += static_cast<char>(c);
+        } else {
+            shown += "\\x";
+            shown += kDigits[c >> 4];
+            shown += kDigits[c & 15];
+        }
+    }
+    if (field.size() > kLongest) shown += "…";
+    return shown;
+}
+
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
     std::string field;
@@ -59,8 +79,8 @@ Sample ParseSample(const std::vector<std::string>& fields, const std::string& na
     for (int i = 0; i < 2; ++i) {
         const std::string& field = fields[static_cast<std::size_t>(i)];
         if (!ParseFloatField(field.data(), field.data() + field.size(), '.', *values[i]))
-            throw Error(Where(name, line) + ", field " + std::to_string(i + 1) + ": \"" + field +
-                        "\" is an invalid float");
+            throw Error(Where(name, line) + ", field " + std::to_string(i + 1) + ": \"" + Shown(field) +
+                        "\" is an invalid float"); // a binary byte is shown, not left to cut the message
     }
     return sample;
 }

@@ -20,6 +20,7 @@
 #include "ui/common/locale_format.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
+#include "ui/interfaces/delete_all_question.h"
 #include "ui/interfaces/interface_list_view.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/interface_swatch_delegate.h"
@@ -441,11 +442,8 @@ void InterfaceController::deleteSelected() {
 
 void InterfaceController::deleteAll() {
     if (busy_) return;
-    const std::size_t count = workspace().LiveRecords().size();
-    if (count > 0 && !prompts_.confirm(window_, QStringLiteral("Delete all %1 interfaces, with their runs and results? "
-                                                               "Undo brings them back.")
-                                                    .arg(count)))
-        return;
+    const DeleteAllCounts counts = countForDeleteAll(workspace());
+    if (counts.any() && !prompts_.confirm(window_, deleteAllQuestion(counts))) return;
     guarded(window_, prompts_, [this] { command::DeleteAllInterfaces(document_); });
 }
 

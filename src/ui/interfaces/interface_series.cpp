@@ -429,6 +429,11 @@ void InterfaceSeries::setShown(int k, bool shown) {
     s->pg->setVisible(shown);
     markDirty(s->rpp->layer());
     markDirty(s->pg->layer());
+    // A hidden interface keeps its marker lines but draws no band over the logs.
+    for (int d = 0; d < 3; ++d) {
+        s->bands[d]->setVisible(shown);
+        markDirty(depth_[d]);
+    }
 }
 
 SeriesLook InterfaceSeries::look(int k) const {

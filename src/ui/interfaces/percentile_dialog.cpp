@@ -196,6 +196,7 @@ QWidget* PercentileDialog::buildSettings(Prompts& prompts) {
 }
 
 void PercentileDialog::openWith(const QStringList& listed) {
+    placement_.placeOnce(*this);
     show();
     raise();
     setListTexts(*available_, namesNotIn(listed, listTexts(*selected_)));

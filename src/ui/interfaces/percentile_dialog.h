@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <vector>
+#include "ui/common/window_placement.h"
 
 #include "core/forms/dialog_forms.h"
 
@@ -54,6 +55,8 @@ public:
     // then they lose the ones now chosen.
     PercentileForm form() const;
     void setForm(const PercentileForm& form);
+    // The widget the window opens beside the first time (the interface list).
+    void setAnchor(const QWidget* anchor) { placement_.setAnchor(anchor); }
 
 public slots:
     void moveToSelected();  // SpeedButton1
@@ -75,6 +78,7 @@ private:
     std::array<QCheckBox*, 3> ticks_{}; // P10, P50, P90
     PercentileCalculator calculator_;
     SelectAllExclusions exclusions_;
+    BesideAnchor placement_;
 };
 
 } // namespace brimel::ui

@@ -219,6 +219,7 @@ void ProbabilisticModelDialog::openFrom(const InterfacePropertiesDialog& from, c
         SimulationTexts::Geometry{from.upperTopText().toStdString(), from.markerText().toStdString(),
                                   from.lowerBaseText().toStdString(), record ? record->DepthUnit : LengthUnit::Unknown};
     showFromCore();
+    placement_.placeOnce(*this);
     show();
     raise();
     activateWindow();
@@ -235,6 +236,7 @@ void ProbabilisticModelDialog::openForRecord(int k) {
                                           formatNumber(record.Marker, kDepthDigits).toStdString(),
                                           formatNumber(record.LowerBase, kDepthDigits).toStdString(), record.DepthUnit};
     showFromCore();
+    placement_.placeOnce(*this);
     show();
     raise();
     activateWindow();

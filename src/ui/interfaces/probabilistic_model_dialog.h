@@ -11,6 +11,7 @@
 #include "core/forms/dialog_forms.h"
 #include "core/forms/dialog_values.h"
 #include "core/stochastic/simulation.h"
+#include "ui/common/window_placement.h"
 
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,8 @@ public:
     void openForRecord(int k);
     // The record the run will be made from, -1 when none is known.
     int sourceRecord() const { return source_; }
+    // The widget the window opens beside the first time (the interface list).
+    void setAnchor(const QWidget* anchor) { placement_.setAnchor(anchor); }
 
     // What the window holds, as a project keeps it, and the window filled
     // from it; a blank value empties its field.
@@ -83,6 +86,7 @@ private:
     std::array<QLabel*, 6> rowLabels_{}; // Vp, Vs, Density of each layer, with units
     int source_ = -1;
     std::optional<SimulationTexts::Geometry> geometry_; // of the interface the dialog was opened for
+    BesideAnchor placement_;
 };
 
 } // namespace brimel::ui

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -121,6 +122,11 @@ void LogPanel::setCurveNames(const std::vector<std::string>& names) {
         list->addItems(items);
         list->setCurrentIndex(-1);
         for (int i = 0; i < items.size(); ++i) list->setItemData(i, items[i], Qt::ToolTipRole);
+        // Curve 0 is the depth index, never a log to model with.
+        if (auto* model = qobject_cast<QStandardItemModel*>(list->model()); model && model->item(0)) {
+            model->item(0)->setEnabled(false);
+            list->setItemData(0, items[0] + QStringLiteral(" (the depth index)"), Qt::ToolTipRole);
+        }
         list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + kPopupMargin);
     }
 }

@@ -196,11 +196,17 @@ void MainWindow::connectHandlers() {
     connect(charts_->pageControl(), &QTabWidget::currentChanged, this, &MainWindow::showResultPage);
     connect(toolButtons_->undoButton(), &QToolButton::clicked, this, &MainWindow::undo);
     connect(toolButtons_->redoButton(), &QToolButton::clicked, this, &MainWindow::redo);
-    auto* undoKey = new QShortcut(QKeySequence::Undo, this);
+    addUndoKeys(this);
+}
+
+// Per window rather than application-wide: a second session in the same
+// program (as the tests make) would make an application key ambiguous.
+void MainWindow::addUndoKeys(QWidget* window) {
+    auto* undoKey = new QShortcut(QKeySequence::Undo, window);
     connect(undoKey, &QShortcut::activated, this, &MainWindow::undo);
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
-        auto* redoKey = new QShortcut(keys, this);
+        auto* redoKey = new QShortcut(keys, window);
         connect(redoKey, &QShortcut::activated, this, &MainWindow::redo);
     }
 }
@@ -409,7 +415,10 @@ void MainWindow::openSettings() {
 }
 
 void MainWindow::openFluidSubstitution() {
-    if (!fluid_) fluid_ = new FluidSubstitutionWindow(document_, prompts_, this);
+    if (!fluid_) {
+        fluid_ = new FluidSubstitutionWindow(document_, prompts_, this);
+        addUndoKeys(fluid_);
+    }
     fluid_->show();
     fluid_->raise();
     fluid_->activateWindow();

@@ -60,6 +60,9 @@ public:
     // Windows of the session that buttons of this window open.
     void setSettingsDialog(SettingsDialog* settings);
     void setAboutDialog(AboutDialog* about);
+    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y on another window of the session undo
+    // and redo here, as they do on this one.
+    void addUndoKeys(QWidget* window);
 
 public slots:
     void chooseLogFile();

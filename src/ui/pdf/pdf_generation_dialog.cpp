@@ -273,6 +273,7 @@ void PdfGenerationDialog::showSelection(const std::vector<std::string>& selected
 void PdfGenerationDialog::openForSelection() {
     applyTypeSetUp();
     showSelection(workspace().Forms.pdf.selectedNames);
+    placement_.placeOnce(*this);
     show();
     raise();
     activateWindow();

@@ -10,6 +10,7 @@
 
 #include "core/forms/dialog_forms.h"
 #include "core/stochastic/pdf2d.h"
+#include "ui/common/window_placement.h"
 #include "ui/pdf/pdf_field_setup.h"
 #include "ui/pdf/pdf_sources.h"
 
@@ -40,6 +41,8 @@ public:
     // set-up, the chosen interfaces and every other one as available.
     PdfForm form() const;
     void setForm(const PdfForm& form);
+    // The widget the window opens beside the first time (the interface list).
+    void setAnchor(const QWidget* anchor) { placement_.setAnchor(anchor); }
 
 public slots:
     // The main window's "Calculate 2D PDF" button: type set-up, lists, show.
@@ -77,6 +80,7 @@ private:
     std::array<QLabel*, kPdfFieldCount> labels_{};
     // Horizontal min, max, bins, then vertical min, max, bins.
     std::array<QLineEdit*, kPdfFieldCount> rangeFields_{};
+    BesideAnchor placement_;
 };
 
 } // namespace brimel::ui

@@ -36,16 +36,6 @@ QToolButton* makeBarButton(QWidget* bar, const QString& name, const QString& hin
 
 } // namespace
 
-QPoint besideWindow(const QRect& mainFrame, const QSize& size, const QRect& available) {
-    int x = mainFrame.right() + 1;
-    if (x + size.width() - 1 > available.right()) x = mainFrame.left() - size.width();
-    if (x < available.left()) x = available.right() + 1 - size.width();
-    x = std::max(x, available.left());
-    const int lowest = available.bottom() + 1 - size.height();
-    const int y = std::max(available.top(), std::min(mainFrame.top(), lowest));
-    return {x, y};
-}
-
 PdfViewer::PdfViewer(const Workspace& workspace, Prompts& prompts, std::function<QStringList()> interfaceNames,
                      QWidget* parent)
     : QWidget(parent, Qt::Window),

@@ -8,15 +8,11 @@
 #include <functional>
 
 #include "core/workspace/document.h"
+#include "ui/common/window_placement.h"
 
 class QFrame;
 
 namespace brimel::ui {
-
-// Where a window of `size` opens beside `mainFrame` within `available`: to
-// its right, else to its left, else at the right edge over it; level with its
-// top, kept on the screen.
-QPoint besideWindow(const QRect& mainFrame, const QSize& size, const QRect& available);
 
 class PdfColorScale;
 class PdfMapChart;

@@ -8,6 +8,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/interfaces/interface_controller.h"
+#include "ui/interfaces/interface_list_panel.h"
 #include "ui/interfaces/interface_properties_dialog.h"
 #include "ui/interfaces/percentile_dialog.h"
 #include "ui/interfaces/probabilistic_model_dialog.h"
@@ -62,10 +63,17 @@ void Session::createWindows() {
     auto* percentiles = new PercentileDialog(*prompts_, mainWindow_.get());
     windows_.push_back(percentiles);
     interfaces_->attachDialogs(properties, probabilistic, percentiles);
+    // The dialogs that work on the interface list open beside it, not over it.
+    const QWidget* list = mainWindow_->interfaceListPanel();
+    probabilistic->setAnchor(list);
+    pdfDialog->setAnchor(list);
+    percentiles->setAnchor(list);
     windows_.push_back(createReferenceSelectDialog(*mainWindow_, *pdfViewer));
     connectMainWindowOutputs(*mainWindow_);
     forms_ = std::make_unique<FormKeeper>(document_, probabilistic, pdfDialog, percentiles);
     mainWindow_->projects()->addBeforeSave([this] { forms_->capture(); });
+    for (QWidget* window : windows_)
+        if (window != mainWindow_.get()) mainWindow_->addUndoKeys(window);
 }
 
 QWidget* Session::window(const QString& objectName) const {

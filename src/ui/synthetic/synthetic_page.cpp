@@ -252,14 +252,21 @@ QWidget* SyntheticPage::buildTuning() {
 
 // --- Actions: each calls one command; a refusal puts the box back -----------
 
+void SyntheticPage::applyTyped(const std::function<void()>& command) {
+    if (sayingRefusal_) return; // the box lost its focus to the warning about it
+    sayingRefusal_ = true;
+    const bool applied = refusing(this, prompts_, command);
+    sayingRefusal_ = false;
+    if (!applied) showControls();
+}
+
 void SyntheticPage::applyWavelet() {
     const SyntheticSettings& s = workspace_.Synthetic;
     const double frequency = frequency_->value(), dtMs = dt_->value(), length = length_->value();
     const bool unchanged =
         frequency == s.RickerFrequency && std::fabs(dtMs - s.SampleInterval * 1000) < 1e-9 && length == s.WaveletLength;
     if (unchanged) return; // focus left a box as it was shown
-    if (!refusing(this, prompts_, [&] { command::SetRickerWavelet(document_, frequency, dtMs / 1000, length); }))
-        showControls();
+    applyTyped([&] { command::SetRickerWavelet(document_, frequency, dtMs / 1000, length); });
 }
 
 void SyntheticPage::chooseWaveletFile() {
@@ -267,33 +274,31 @@ void SyntheticPage::chooseWaveletFile() {
         prompts_.openFile(this, QStringLiteral("Wavelet file"),
                           {QStringLiteral("Wavelet text (*.txt *.dat *.csv)"), QStringLiteral("All files (*)")});
     if (!file) return;
-    guarded(this, prompts_, [&] { command::UseWaveletFile(document_, QFile::encodeName(file->path).toStdString()); });
+    // A file that is not a wavelet is the user's input to refuse, not a fault.
+    refusing(this, prompts_, [&] { command::UseWaveletFile(document_, QFile::encodeName(file->path).toStdString()); });
 }
 
 void SyntheticPage::applyAngleStep() {
     if (angleStep_->value() == workspace_.Synthetic.AngleStep) return;
-    if (!refusing(this, prompts_, [&] { command::SetSyntheticAngleStep(document_, angleStep_->value()); }))
-        showControls();
+    applyTyped([&] { command::SetSyntheticAngleStep(document_, angleStep_->value()); });
 }
 
 void SyntheticPage::applyMargins() {
     const SyntheticSettings& s = workspace_.Synthetic;
     if (above_->value() == s.MarginAbove && below_->value() == s.MarginBelow) return;
-    if (!refusing(this, prompts_, [&] { command::SetSyntheticMargins(document_, above_->value(), below_->value()); }))
-        showControls();
+    applyTyped([&] { command::SetSyntheticMargins(document_, above_->value(), below_->value()); });
 }
 
 void SyntheticPage::applyScale() {
     if (scale_->value() == workspace_.Synthetic.TraceScale) return;
-    if (!refusing(this, prompts_, [&] { command::SetTraceScale(document_, scale_->value()); })) showControls();
+    applyTyped([&] { command::SetTraceScale(document_, scale_->value()); });
 }
 
 void SyntheticPage::applyTuning() {
     const SyntheticSettings& s = workspace_.Synthetic;
     const double maxThickness = maxThickness_->value() / 1000;
     if (tuningAngle_->value() == s.TuningAngle && maxThickness_->value() == s.MaxThickness * 1000) return;
-    if (!refusing(this, prompts_, [&] { command::SetTuningWedge(document_, tuningAngle_->value(), maxThickness); }))
-        showControls();
+    applyTyped([&] { command::SetTuningWedge(document_, tuningAngle_->value(), maxThickness); });
 }
 
 void SyntheticPage::showGathers() {

@@ -6,6 +6,7 @@
 // It computes only while it is the page in front, from the document alone.
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/workspace/document.h"
@@ -72,6 +73,9 @@ private:
     QWidget* buildGathers();
     QWidget* buildTuning();
     QCustomPlot* newChart(const QString& name, const QString& title);
+    // Runs a command on what a box holds; a refusal is said once and the boxes
+    // show the work again.
+    void applyTyped(const std::function<void()>& command);
 
     bool shown() const;
     void showControls();
@@ -85,6 +89,7 @@ private:
     Prompts& prompts_;
     bool stale_ = true; // the work changed while the page was not in front
     int computeCount_ = 0;
+    bool sayingRefusal_ = false; // the warning takes the focus: the box reports its edit again
 
     QDoubleSpinBox* frequency_ = nullptr;
     QDoubleSpinBox* dt_ = nullptr; // ms

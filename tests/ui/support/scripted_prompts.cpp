@@ -69,6 +69,7 @@ void ScriptedPrompts::message(QWidget*, const QString& text) {
 void ScriptedPrompts::warning(QWidget*, const QString& text) {
     messages_.append(text);
     warnings_.append(text);
+    if (whileWarning_) whileWarning_();
 }
 
 bool ScriptedPrompts::errorContinue(QWidget*, const QString& text) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "ui/common/prompts.h"
 
@@ -32,6 +33,9 @@ public:
     const QStringList& warnings() const { return warnings_; }
     const QStringList& errors() const { return errors_; }
     const QStringList& questions() const { return questions_; }
+    // What showing a warning does to the window under it, as a modal box
+    // takes the focus; nothing by default.
+    void whileWarningShown(std::function<void()> action) { whileWarning_ = std::move(action); }
     // Answers queued but never asked for.
     int unusedAnswers() const;
 
@@ -61,6 +65,7 @@ private:
     std::deque<bool> quitAnswers_;
     std::deque<SaveChoice> saveChoices_;
     std::deque<bool> confirmAnswers_;
+    std::function<void()> whileWarning_;
     int cancels_ = 0;
     QStringList messages_;
     QStringList warnings_;
