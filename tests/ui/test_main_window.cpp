@@ -343,6 +343,8 @@ void MainWindowTest::displaySwitchTwice() {
     const int sample = 20; // all three logs present here
     const double vp = ws.LogCurves[kVp][sample], vs = ws.LogCurves[kVs][sample], den = ws.LogCurves[kDensity][sample];
     const double depth = ws.LogCurves[kDepth][sample];
+    int plainPoints[3] = {};
+    for (int i = 0; i < 3; ++i) plainPoints[i] = window.depthTracks()->track(i)->curvePointCount();
 
     displaySwitch->click();
     QCOMPARE(displaySwitch->text(), QStringLiteral("AI"));
@@ -367,8 +369,11 @@ void MainWindowTest::displaySwitchTwice() {
     for (int i = 0; i < 3; ++i) {
         DepthTrack* depthTrack = window.depthTracks()->track(i);
         QCOMPARE(chartTitle(depthTrack)->text(), titles[i]);
-        QCOMPARE(depthTrack->curvePointCount(), 99);
+        // The plain logs come back whole, each with its own samples, as after
+        // their choice, undo or an opened project.
+        QCOMPARE(depthTrack->curvePointCount(), plainPoints[i]);
     }
+    QCOMPARE(plainPoints[0], 101);
     QCOMPARE(track(window, "Chart1")->curve()->data()->findBegin(depth, false)->value, vp);
 }
 

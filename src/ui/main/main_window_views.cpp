@@ -202,14 +202,7 @@ void MainWindow::showChosenCurves() {
     showChosenLists();
     tracks_->clearCurves();
     rememberDrawnCurves();
-    if (workspace_.ImpedanceDisplay()) {
-        showDisplayTracks();
-        return;
-    }
-    toolButtons_->setDisplayMode(QStringLiteral("VP"));
-    const bool chosen[kRoleCount] = {workspace_.VpChosen, workspace_.VsChosen, workspace_.DenChosen};
-    for (int r = 0; r < kRoleCount; ++r)
-        if (chosen[r]) drawChosenCurve(static_cast<CurveRole>(r));
+    showDisplayTracks();
 }
 
 void MainWindow::drawChosenCurve(CurveRole role) {
@@ -266,9 +259,22 @@ void MainWindow::rememberDrawnCurves() {
 
 // --- Display switch --------------------------------------------------------------
 
+// The one drawing of the tracks in either position of the switch, after an
+// action, undo, redo or an opened project alike: the plain logs, each with
+// all its samples, or the impedance tracks.
 void MainWindow::showDisplayTracks() {
     const bool impedance = workspace_.ImpedanceDisplay();
     toolButtons_->setDisplayMode(impedance ? QStringLiteral("AI") : QStringLiteral("VP"));
+    if (!impedance) {
+        const QStringList titles{"P-wave", "S-wave", "Density"};
+        const bool chosen[kRoleCount] = {workspace_.VpChosen, workspace_.VsChosen, workspace_.DenChosen};
+        for (int r = 0; r < kRoleCount; ++r) {
+            setChartTitle(tracks_->track(r), titles[r]);
+            if (chosen[r]) drawChosenCurve(static_cast<CurveRole>(r));
+            tracks_->track(r)->replot();
+        }
+        return;
+    }
     const TrackPoints shown =
         BuildTrackPoints(*workspace_.VPSource, *workspace_.VSSource, *workspace_.DENSource, impedance);
     const QStringList titles =

@@ -34,7 +34,7 @@ QString LineOf(const QCustomPlot& plot, const QCPAbstractPlottable& plottable) {
 
 QStringList DrawnState(const QWidget& window) {
     QStringList lines;
-    for (const QCustomPlot* plot : window.findChildren<QCustomPlot*>()) {
+    for (QCustomPlot* plot : window.findChildren<QCustomPlot*>()) {
         if (plot->objectName().isEmpty()) continue;
         for (int i = 0; i < plot->plottableCount(); ++i) {
             const QCPAbstractPlottable* plottable = plot->plottable(i);
