@@ -7,6 +7,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/derived_curves.h"
 #include "cli/fluid_options.h"
 #include "cli/log_format_option.h"
 #include "cli/output.h"
@@ -46,24 +47,10 @@ const char* const kSubstituteUsage =
 
 namespace {
 
-std::size_t CurveIndexOption(const Workspace& ws, const ParsedArgs& args, const char* option) {
-    const int index = ParseIntegerArg(option, args.require(option));
-    const int count = static_cast<int>(ws.LogCurves.size());
-    if (index < 1 || index >= count)
-        throw InputError(std::string(option) + ": curve " + std::to_string(index) +
-                         " does not exist; the file has curves 1 to " + std::to_string(count - 1) +
-                         " besides the depth");
-    return static_cast<std::size_t>(index);
-}
-
-const TVector& CurveOption(const Workspace& ws, const ParsedArgs& args, const char* option) {
-    return ws.LogCurves[CurveIndexOption(ws, args, option)];
-}
-
 void SetPorosity(const Workspace& ws, const ParsedArgs& args, LogCurves& curves, LogSubstitutionSettings& settings) {
     if (args.has("--porosity")) {
         settings.porositySource = PorositySource::Curve;
-        const std::size_t index = CurveIndexOption(ws, args, "--porosity");
+        const std::size_t index = CurveIndexByOption(ws, args, "--porosity");
         curves.porosity = ws.LogCurves[index];
         settings.porosityUnit = index < ws.CurveUnits.size() ? ws.CurveUnits[index] : std::string();
         return;
@@ -77,7 +64,7 @@ void SetPorosity(const Workspace& ws, const ParsedArgs& args, LogCurves& curves,
 void SetMineral(const Workspace& ws, const ParsedArgs& args, LogCurves& curves, LogSubstitutionSettings& settings) {
     if (args.has("--clay")) {
         settings.mineralSource = MineralSource::ClayCurve;
-        curves.clay = CurveOption(ws, args, "--clay");
+        curves.clay = CurveByIndex(ws, args, "--clay");
         return;
     }
     const MineralChoice choice = MineralFromOptions(args);

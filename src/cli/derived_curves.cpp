@@ -8,14 +8,18 @@
 
 namespace brimel::cli {
 
-const TVector& CurveByIndex(const Workspace& ws, const ParsedArgs& args, const char* option) {
+std::size_t CurveIndexByOption(const Workspace& ws, const ParsedArgs& args, const char* option) {
     const int index = ParseIntegerArg(option, args.require(option));
     const int count = static_cast<int>(ws.LogCurves.size());
     if (index < 1 || index >= count)
         throw InputError(std::string(option) + ": curve " + std::to_string(index) +
                          " does not exist; the file has curves 1 to " + std::to_string(count - 1) +
                          " besides the depth");
-    return ws.LogCurves[static_cast<std::size_t>(index)];
+    return static_cast<std::size_t>(index);
+}
+
+const TVector& CurveByIndex(const Workspace& ws, const ParsedArgs& args, const char* option) {
+    return ws.LogCurves[CurveIndexByOption(ws, args, option)];
 }
 
 void CheckIntervalShape(const ParsedArgs& args) {

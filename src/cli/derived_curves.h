@@ -16,6 +16,8 @@ namespace brimel::cli {
 
 // Curve `option` (1 .. count - 1; 0 is the depth) after any conversion; an
 // index the well lacks is bad input naming the option.
+// The index of the curve (after the depth) that `option` names; bad input otherwise.
+std::size_t CurveIndexByOption(const Workspace& ws, const ParsedArgs& args, const char* option);
 const TVector& CurveByIndex(const Workspace& ws, const ParsedArgs& args, const char* option);
 
 // --top Z --base Z (both or neither: the whole well); a top below the base is bad input.
