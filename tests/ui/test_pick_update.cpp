@@ -3,6 +3,7 @@
 // intercept/gradient point), the order rule, the guard and partial results.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -116,6 +117,8 @@ private slots:
     void shiftCtrlDragMovesTheIntervalAsOneStep_data();
     void shiftCtrlDragMovesTheIntervalAsOneStep();
     void shiftCtrlClickLeavesTheInterval();
+    void typedDepthMovesThePicks_data();
+    void typedDepthMovesThePicks();
 };
 
 void PickUpdateTest::dragOnSWaveMovesAllMarkersAndUpdates() {
@@ -581,6 +584,72 @@ void PickUpdateTest::shiftCtrlClickLeavesTheInterval() {
     QCOMPARE(harness.workspace().CurrentPicks.Marker, 1050.0);
     QVERIFY(std::abs(harness.workspace().CurrentPicks.LowerBase - 1070) <= depthPerPixel(pTrack));
     QCOMPARE(QString::fromStdString(document.undoLabel()), QStringLiteral("Move Picks"));
+}
+
+void PickUpdateTest::typedDepthMovesThePicks_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<double>>("expected"); // top, marker, base after the step; empty: refused
+    QTest::addColumn<QString>("warning");
+    QTest::addRow("top") << 0 << QStringLiteral("1042") << QList<double>{1042, 1050, 1060} << QString();
+    QTest::addRow("marker") << 1 << QStringLiteral("1055") << QList<double>{1040, 1055, 1060} << QString();
+    QTest::addRow("base") << 2 << QStringLiteral("1071.5") << QList<double>{1040, 1050, 1071.5} << QString();
+    QTest::addRow("marker above the top: order rule")
+        << 1 << QStringLiteral("1035") << QList<double>{1025, 1035, 1060} << QString();
+    QTest::addRow("marker below the base: order rule")
+        << 1 << QStringLiteral("1065") << QList<double>{1040, 1065, 1075} << QString();
+    QTest::addRow("not a number") << 1 << QStringLiteral("10x5") << QList<double>{}
+                                  << QStringLiteral("Marker: enter a depth");
+    QTest::addRow("empty") << 2 << QString() << QList<double>{} << QStringLiteral("Lower base: enter a depth");
+}
+
+// A depth typed in the marker grid is one "Move Picks" step under the order
+// rule; a refused text changes nothing and the cell shows the core's depth.
+void PickUpdateTest::typedDepthMovesThePicks() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QList<double>, expected);
+    QFETCH(QString, warning);
+    Harness harness;
+    loadAndChoose(harness, fixtureWell());
+    MainWindow& window = harness.window();
+    const Workspace& ws = harness.workspace();
+    const Picks before = ws.CurrentPicks;
+    QCOMPARE(before.UpperTop, 1040.0);
+    QCOMPARE(before.LowerBase, 1060.0);
+    const std::string undoBefore = window.document().undoLabel();
+
+    QTableWidget* grid = window.resultGrids()->markerGrid();
+    grid->setCurrentCell(0, column);
+    grid->editItem(grid->item(0, column));
+    auto* editor = grid->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    if (typed.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!grid->indexWidget(grid->model()->index(0, column))); // the editor commits queued
+    QCoreApplication::processEvents();                                // and so is the typed depth handed on
+
+    if (expected.isEmpty()) {
+        QCOMPARE(harness.prompts().warnings(), QStringList{warning});
+        QCOMPARE(ws.CurrentPicks.Marker, before.Marker);
+        QCOMPARE(window.document().undoLabel(), undoBefore);
+        QCOMPARE(grid->item(0, column)->text(), formatNumber(column == 1 ? before.Marker : before.LowerBase, 4));
+        return;
+    }
+    QCOMPARE(harness.prompts().warnings(), QStringList());
+    const double shown[3] = {ws.CurrentPicks.UpperTop, ws.CurrentPicks.Marker, ws.CurrentPicks.LowerBase};
+    const PickLine lines[3] = {PickLine::UpperTop, PickLine::Marker, PickLine::LowerBase};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(shown[i], expected[i]);
+        QCOMPARE(grid->item(0, i)->text(), formatNumber(expected[i], 4));
+        QCOMPARE(track(window, "Chart2")->pickLineDepth(lines[i]), expected[i]);
+    }
+    QCOMPARE(window.document().undoLabel(), std::string("Move Picks"));
+    window.undo();
+    QCOMPARE(ws.CurrentPicks.Marker, before.Marker);
+    QCOMPARE(ws.CurrentPicks.LowerBase, before.LowerBase);
 }
 
 QTEST_MAIN(PickUpdateTest)

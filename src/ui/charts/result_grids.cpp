@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -72,6 +74,23 @@ void setText(QTableWidget* grid, int row, int column, const QString& text) {
     grid->item(row, column)->setText(text);
 }
 
+// Hands a typed depth on instead of writing it into the cell: the cell shows
+// what the core holds once the picks have moved (or stays if refused).
+class TypedDepthDelegate : public QStyledItemDelegate {
+public:
+    TypedDepthDelegate(std::function<void(int, const QString&)> typed, QObject* parent)
+        : QStyledItemDelegate(parent), typed_(std::move(typed)) {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line || line->text() == index.data().toString()) return; // nothing typed
+        typed_(index.column(), line->text().trimmed());
+    }
+
+private:
+    std::function<void(int, const QString&)> typed_;
+};
+
 } // namespace
 
 ResultGrids::ResultGrids(QWidget* parent) : QWidget(parent) {
@@ -79,6 +98,17 @@ ResultGrids::ResultGrids(QWidget* parent) : QWidget(parent) {
                            {QStringLiteral("Above M."), QStringLiteral("Marker"), QStringLiteral("Below M.")}, this);
     markerGrid_->verticalHeader()->hide(); // no fixed column
     markerGrid_->setShowGrid(false);
+    markerGrid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    markerGrid_->setFocusPolicy(Qt::StrongFocus);
+    markerGrid_->setItemDelegate(new TypedDepthDelegate(
+        [this](int column, const QString& text) {
+            // queued: the editor closes before a refusal's message box opens
+            QMetaObject::invokeMethod(
+                this, [this, column, text] { emit pickTyped(column, text); }, Qt::QueuedConnection);
+        },
+        markerGrid_));
+    markerGrid_->setToolTip(QStringLiteral("Double-click a depth to type it"));
     fitHeight(markerGrid_);
 
     averagesGrid_ = makeGrid(QStringLiteral("StringGrid1"), 3,
@@ -89,6 +119,7 @@ ResultGrids::ResultGrids(QWidget* parent) : QWidget(parent) {
     averagesGrid_->verticalHeader()->setFont(bold);
     averagesGrid_->verticalHeader()->setMinimumWidth(80);
     for (int row = 0; row < 3; ++row) averagesGrid_->setVerticalHeaderItem(row, new QTableWidgetItem(QString()));
+    averagesGrid_->setSpan(2, 0, 1, 3); // the critical angle is no Vp value
     fitHeight(averagesGrid_);
 
     counts_ = noteLabel(QStringLiteral("SampleCounts"), this);

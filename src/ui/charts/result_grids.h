@@ -2,6 +2,7 @@
 // The two result grids of the left panel: the three pick depths ("Marker")
 // and the layer means with the critical angle ("Layer Averages").
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "core/workspace/workspace.h"
@@ -42,6 +43,12 @@ public:
     // The intercept, gradient and critical angle of the current pick.
     void showReadout(const PickModel& model);
     void setGridsVisible(bool visible);
+
+signals:
+    // A depth typed into the marker grid: column 0 the top, 1 the marker,
+    // 2 the base. The grid keeps showing the core's picks; the typed text
+    // goes only here.
+    void pickTyped(int column, const QString& text);
 
 private:
     QTableWidget* markerGrid_ = nullptr;

@@ -32,6 +32,7 @@
 #include "ui/charts/result_grids.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
+#include "ui/common/locale_format.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
 #include "ui/dialogs/about_dialog.h"
@@ -189,6 +190,7 @@ void MainWindow::connectHandlers() {
     connect(toolButtons_->aboutButton(), &QToolButton::clicked, this, &MainWindow::showAbout);
     connect(toolButtons_->fluidButton(), &QToolButton::clicked, this, &MainWindow::openFluidSubstitution);
     connect(tracks_, &DepthTracksView::picksDropped, this, &MainWindow::updatePicks);
+    connect(grids_, &ResultGrids::pickTyped, this, &MainWindow::typePick);
     connect(tracks_, &DepthTracksView::intervalDragged, this, &MainWindow::followInterval);
     connect(tracks_, &DepthTracksView::intervalDropped, this, &MainWindow::moveInterval);
     connect(interfaceList_->layerDefinitionSwitch(), &QCheckBox::toggled, this, &MainWindow::showLayerDefinition);
@@ -465,6 +467,21 @@ void MainWindow::updatePicks(const Picks& picks) {
 
 void MainWindow::updateAtCurrentLines() {
     updatePicks(tracks_->linePicks());
+}
+
+void MainWindow::typePick(int column, const QString& text) {
+    static const char* const names[3] = {"Upper top", "Marker", "Lower base"};
+    Picks picks = workspace_.CurrentPicks;
+    double* depths[3] = {&picks.UpperTop, &picks.Marker, &picks.LowerBase};
+    if (column < 0 || column > 2) return;
+    try {
+        *depths[column] = parseNumber(text);
+    } catch (const Error&) {
+        prompts_.warning(this, QStringLiteral("%1: enter a depth").arg(QString::fromUtf8(names[column])));
+        showPicks(); // the cell shows the core's depth again
+        return;
+    }
+    updatePicks(picks); // the order rule as for a drag
 }
 
 void MainWindow::followInterval(double delta) {

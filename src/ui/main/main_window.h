@@ -87,6 +87,7 @@ public slots:
     // The update after a pick line is dropped; `picks` are the lines' depths.
     void updatePicks(const brimel::Picks& picks);
     void updateAtCurrentLines();
+    void typePick(int column, const QString& text);
     // Shift + Ctrl + drag: the lines follow the interval as the core would
     // move it; the drop moves it by one command.
     void followInterval(double delta);
