@@ -337,9 +337,12 @@ void PickUpdateTest::layerDefinitionSwitch() {
     const QString marker = window.resultGrids()->markerCell(1, 1);
     auto* averagesBox = window.findChild<QWidget*>("GroupBox4");
     QVERIFY(averagesBox->isEnabled());
+    const QPoint switchPlace = showPick->mapTo(&window, QPoint(0, 0));
     showPick->setChecked(false);
     shown(false);
     QVERIFY(!averagesBox->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(showPick->mapTo(&window, QPoint(0, 0)), switchPlace); // the box stays under the pointer
     showPick->setChecked(true);
     shown(true);
     QVERIFY(averagesBox->isEnabled());                        // back with the lines

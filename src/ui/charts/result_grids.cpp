@@ -74,6 +74,13 @@ void setText(QTableWidget* grid, int row, int column, const QString& text) {
     grid->item(row, column)->setText(text);
 }
 
+// A hidden grid keeps its room, so the switch that hid it stays in place.
+void keepRoomWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 // Hands a typed depth on instead of writing it into the cell: the cell shows
 // what the core holds once the picks have moved (or stays if refused).
 class TypedDepthDelegate : public QStyledItemDelegate {
@@ -136,6 +143,9 @@ ResultGrids::ResultGrids(QWidget* parent) : QWidget(parent) {
     readout_->setObjectName(QStringLiteral("PickReadout"));
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     averagesGroup_->layout()->addWidget(readout_);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(markerGrid_), static_cast<QWidget*>(averagesGrid_), static_cast<QWidget*>(readout_)})
+        keepRoomWhenHidden(widget);
     layout->addWidget(averagesGroup_);
 }
 
