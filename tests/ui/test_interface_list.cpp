@@ -2,15 +2,18 @@
 // the name loop, deleting, Delete All, and the check boxes.
 #include <qcustomplot.h>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
+#include "core/rock/interface_rules.h"
 #include "core/workspace/commands/interface_commands.h"
 #include "core/workspace/commands/run_commands.h"
 #include "core/workspace/workspace.h"
 #include "support/harness.h"
 #include "support/interface_fixture.h"
 #include "support/well_files.h"
+#include "ui/common/new_interface_dialog.h"
 #include "ui/interfaces/delete_all_question.h"
 #include "ui/interfaces/interface_controller.h"
 #include "ui/interfaces/interface_list_view.h"
@@ -82,11 +85,11 @@ private slots:
     void colourAndWidthAnswers_data();
     void colourAndWidthAnswers();
     void offeredColoursFollowThePaletteNotBlack();
-    void invalidWidthIsAskedAgain_data();
-    void invalidWidthIsAskedAgain();
-    void refusedNameIsAskedAgain_data();
-    void refusedNameIsAskedAgain();
-    void cancellingARefusedNameAddsNothing();
+    void widthFieldHoldsTheBounds_data();
+    void widthFieldHoldsTheBounds();
+    void refusedNameIsSaidAsTyped_data();
+    void refusedNameIsSaidAsTyped();
+    void emptyDialogWaitsForAName();
     void interfaceBeforeAnyPick();
     void addAfterAFailedUpdateIsRefused();
     void deleteKeyDeletesTheSelection();
@@ -165,12 +168,13 @@ void InterfaceListTest::deletingKeepsRecordsAndIndices() {
     QCOMPARE(seriesCount(f, 3), 8);
 }
 
-// Each row adds `existing`, optionally deletes them, then answers `answers`
-// to the name questions; `stored` is the name the new record gets.
+// Each row adds `existing`, optionally deletes them, then types `typed` in
+// turn into the new-interface dialog; `stored` is the name the record gets.
+// A taken name is said under the field as it is typed, and OK waits.
 void InterfaceListTest::nameLoop_data() {
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QString>("before");
-    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addRow("free name") << QStringList{"A"} << "" << QStringList{"B"} << "B";
     QTest::addRow("taken name") << QStringList{"A"} << "" << QStringList{"A", "B"} << "B";
@@ -183,7 +187,7 @@ void InterfaceListTest::nameLoop_data() {
 void InterfaceListTest::nameLoop() {
     QFETCH(QStringList, existing);
     QFETCH(QString, before);
-    QFETCH(QStringList, answers);
+    QFETCH(QStringList, typed);
     QFETCH(QString, stored);
     InterfaceFixture f;
     f.loadAndPick();
@@ -196,47 +200,45 @@ void InterfaceListTest::nameLoop() {
         f.button("SpeedButton8")->click();
     }
     const int count = f.workspace().Interfaces.InterfaceCount();
-    f.prompts().textQuestions.clear();
+    f.prompts().nameChecks.clear();
 
-    for (const QString& answer : answers) f.prompts().queueText(answer);
-    f.prompts().queueColour(QColor(Qt::blue));
-    f.prompts().queueText(QStringLiteral("1"));
+    f.prompts().answerNewInterface({typed, QColor(Qt::blue), 1, false});
     f.button("SpeedButton4")->click();
 
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), count + 1);
     QCOMPARE(QString::fromStdString(f.workspace().Interfaces.record(count).Name), stored);
     QCOMPARE(f.listedNames().last(), stored);
-    const auto& questions = f.prompts().textQuestions;
-    QCOMPARE(static_cast<int>(questions.size()), answers.size() + 1); // the width question last
-    QCOMPARE(questions[0].caption, QStringLiteral("Add Name for the New Reflector"));
-    QCOMPARE(questions[0].initial, QString());
-    for (int i = 1; i < answers.size(); ++i) {
-        QCOMPARE(questions[i].caption, QStringLiteral("Reflector name is already exist, please add a new one!"));
-        QCOMPARE(questions[i].label, QString());
-        QCOMPARE(questions[i].initial, answers[i - 1]);
+    const auto& checks = f.prompts().nameChecks;
+    QCOMPARE(static_cast<int>(checks.size()), typed.size());
+    for (int i = 0; i + 1 < typed.size(); ++i) {
+        QCOMPARE(checks[i].problem, QStringLiteral("Reflector name is already exist, please add a new one!"));
+        QVERIFY(!checks[i].okEnabled);
     }
-    QCOMPARE(questions.back().caption, QStringLiteral("Set LineWidth"));
-    QCOMPARE(questions.back().label, QStringLiteral("Please Set Line Width"));
-    QCOMPARE(questions.back().initial, QStringLiteral("1"));
+    QCOMPARE(checks.back().problem, QString());
+    QVERIFY(checks.back().okEnabled);
+    QCOMPARE(f.prompts().warnings(), QStringList()); // said in the dialog, not in a box
 }
 
 void InterfaceListTest::cancellingTheNameAddsNothing_data() {
-    QTest::addColumn<QStringList>("answers"); // the last one is cancelled
-    QTest::addRow("first question") << QStringList{};
-    QTest::addRow("taken-name question") << QStringList{"A"};
+    QTest::addColumn<QStringList>("typed"); // then Cancel
+    QTest::addRow("nothing typed") << QStringList{};
+    QTest::addRow("a free name") << QStringList{"B"};
+    QTest::addRow("a taken name") << QStringList{"A"};
+    QTest::addRow("an empty name") << QStringList{""};
 }
 
 void InterfaceListTest::cancellingTheNameAddsNothing() {
-    QFETCH(QStringList, answers);
+    QFETCH(QStringList, typed);
     InterfaceFixture f;
     f.loadAndPick();
     f.addInterface("A");
-    for (const QString& answer : answers) f.prompts().queueText(answer);
-    f.prompts().queueText(std::nullopt);
+    const std::string undoBefore = f.window().document().undoLabel();
+    f.prompts().answerNewInterface({typed, QColor(Qt::blue), 3, true});
     f.button("SpeedButton4")->click();
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
     QCOMPARE(f.list()->count(), 1);
-    QCOMPARE(f.prompts().queuedAnswers(), 0); // neither colour nor width was asked
+    QCOMPARE(f.window().document().undoLabel(), undoBefore);
+    QCOMPARE(f.prompts().queuedAnswers(), 0);
 }
 
 void InterfaceListTest::colourAndWidthAnswers_data() {
@@ -246,20 +248,22 @@ void InterfaceListTest::colourAndWidthAnswers_data() {
     QTest::addColumn<int>("expectedWidth");
     QTest::addRow("chosen") << std::optional<QColor>(QColor(Qt::magenta)) << std::optional<QString>("3")
                             << QColor(Qt::magenta) << 3;
-    QTest::addRow("colour cancelled") << std::optional<QColor>() << std::optional<QString>("2") << interfacePalette()[0]
-                                      << 2;
-    QTest::addRow("width cancelled") << std::optional<QColor>(QColor(Qt::darkGreen)) << std::optional<QString>()
-                                     << QColor(Qt::darkGreen) << 1;
+    QTest::addRow("offered colour left") << std::optional<QColor>() << std::optional<QString>("2")
+                                         << interfacePalette()[0] << 2;
+    QTest::addRow("width left") << std::optional<QColor>(QColor(Qt::darkGreen)) << std::optional<QString>()
+                                << QColor(Qt::darkGreen) << 1;
+    QTest::addRow("widest") << std::optional<QColor>(QColor(Qt::darkGreen)) << std::optional<QString>("50")
+                            << QColor(Qt::darkGreen) << 50;
 }
 
-// The logs are black: the colour question offers the palette's next colour,
-// and OK on it moves the offer on.
+// The logs are black: the dialog offers the palette's next colour, and OK on
+// it moves the offer on.
 void InterfaceListTest::offeredColoursFollowThePaletteNotBlack() {
     InterfaceFixture f;
     f.loadAndPick();
     f.addInterface("A", QColor(), QStringLiteral("1"));
     f.addInterface("B", QColor(), QStringLiteral("1"));
-    QCOMPARE(f.prompts().offeredColours, std::vector<QColor>({interfacePalette()[0], interfacePalette()[1]}));
+    QCOMPARE(f.prompts().offeredInterfaceColours, std::vector<QColor>({interfacePalette()[0], interfacePalette()[1]}));
     QCOMPARE(f.graph("RPP0")->pen().color(), interfacePalette()[0]);
     QCOMPARE(f.graph("RPP1")->pen().color(), interfacePalette()[1]);
     QVERIFY(interfacePalette()[0] != QColor(Qt::black));
@@ -290,36 +294,29 @@ void InterfaceListTest::colourAndWidthAnswers() {
     QCOMPARE(band->brush().color().rgb(), QColor(0xC0, 0xC0, 0xC0).rgb());
 }
 
-void InterfaceListTest::invalidWidthIsAskedAgain_data() {
-    QTest::addColumn<QString>("width");
-    for (const char* width : {"abc", "0", "51", "-1", "2.5"}) QTest::addRow("%s", width) << QString::fromUtf8(width);
+void InterfaceListTest::widthFieldHoldsTheBounds_data() {
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("held");
+    QTest::addRow("below the thinnest") << 0 << 1;
+    QTest::addRow("thinnest") << 1 << 1;
+    QTest::addRow("widest") << 50 << 50;
+    QTest::addRow("past the widest") << 51 << 50;
 }
 
-// A refused width is said, then asked again with what was typed; the name
-// and colour already entered stay.
-void InterfaceListTest::invalidWidthIsAskedAgain() {
-    QFETCH(QString, width);
-    InterfaceFixture f;
-    f.loadAndPick();
-    f.prompts().queueText(QStringLiteral("A"));
-    f.prompts().queueColour(QColor(Qt::darkGreen));
-    f.prompts().queueText(width);
-    f.prompts().queueText(QStringLiteral("50")); // the bound itself is taken
-    f.button("SpeedButton4")->click();
-    QCOMPARE(f.prompts().messages(),
-             QStringList{QStringLiteral("Line width: \"%1\" is not a whole number from 1 to 50").arg(width)});
-    QCOMPARE(f.prompts().warnings(), f.prompts().messages()); // a refusal: a plain warning
-    QCOMPARE(f.prompts().errors(), QStringList());
-    const auto& questions = f.prompts().textQuestions;
-    QCOMPARE(static_cast<int>(questions.size()), 3);
-    QCOMPARE(questions[2].caption, QStringLiteral("Set LineWidth"));
-    QCOMPARE(questions[2].initial, width);
-    QCOMPARE(f.listedNames(), QStringList{QStringLiteral("A")});
-    QCOMPARE(f.graph("RPP0")->pen().color(), QColor(Qt::darkGreen));
-    QCOMPARE(f.graph("RPP0")->pen().width(), 50);
+// The width field takes only the widths a line may have, so no width is
+// refused after the name was typed.
+void InterfaceListTest::widthFieldHoldsTheBounds() {
+    QFETCH(int, typed);
+    QFETCH(int, held);
+    NewInterfaceQuestion question;
+    question.minWidth = kMinLineWidth;
+    question.maxWidth = kMaxLineWidth;
+    NewInterfaceDialog dialog(question);
+    dialog.widthSpin()->setValue(typed);
+    QCOMPARE(dialog.answer().width, held);
 }
 
-void InterfaceListTest::refusedNameIsAskedAgain_data() {
+void InterfaceListTest::refusedNameIsSaidAsTyped_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::addRow("empty") << QString() << QStringLiteral("Name: an interface needs a name; this one is empty");
@@ -332,29 +329,31 @@ void InterfaceListTest::refusedNameIsAskedAgain_data() {
 }
 
 // Nothing is added under a name the list cannot show or the exports cannot
-// hold; the name question comes back with what was typed.
-void InterfaceListTest::refusedNameIsAskedAgain() {
+// hold: the rule is said under the name as it is typed, OK waits, and what
+// was typed next is taken.
+void InterfaceListTest::refusedNameIsSaidAsTyped() {
     QFETCH(QString, name);
     QFETCH(QString, message);
     InterfaceFixture f;
     f.loadAndPick();
-    f.prompts().queueText(name);
-    f.addInterface(QStringLiteral("Sand"));
-    QCOMPARE(f.prompts().messages(), QStringList{message});
-    QCOMPARE(f.prompts().warnings(), QStringList{message});
+    f.prompts().answerNewInterface({{name, QStringLiteral("Sand")}, QColor(Qt::red), 1, false});
+    f.button("SpeedButton4")->click();
+    const auto& checks = f.prompts().nameChecks;
+    QCOMPARE(static_cast<int>(checks.size()), 2);
+    QCOMPARE(checks[0].problem, message);
+    QVERIFY(!checks[0].okEnabled);
+    QVERIFY(checks[1].okEnabled);
+    QCOMPARE(f.prompts().messages(), QStringList());
     QCOMPARE(f.prompts().errors(), QStringList());
-    const auto& questions = f.prompts().textQuestions;
-    QCOMPARE(questions[1].caption, QStringLiteral("Add Name for the New Reflector"));
-    QCOMPARE(questions[1].initial, name);
     QCOMPARE(f.listedNames(), QStringList{QStringLiteral("Sand")});
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 1);
 }
 
-void InterfaceListTest::cancellingARefusedNameAddsNothing() {
+// A dialog opened with nothing typed already says why OK waits.
+void InterfaceListTest::emptyDialogWaitsForAName() {
     InterfaceFixture f;
     f.loadAndPick();
-    f.prompts().queueText(QString());
-    f.prompts().queueText(std::nullopt);
+    f.prompts().answerNewInterface({{}, QColor(Qt::red), 1, false});
     f.button("SpeedButton4")->click();
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
     QCOMPARE(f.list()->count(), 0);
@@ -369,7 +368,7 @@ void InterfaceListTest::interfaceBeforeAnyPick() {
     QCOMPARE(f.prompts().errors().size(), 1);
     QVERIFY2(f.prompts().errors()[0].startsWith("There is no layer model to add yet"),
              qPrintable(f.prompts().errors()[0]));
-    QCOMPARE(f.prompts().textQuestions.size(), std::size_t(0));
+    QVERIFY(f.prompts().offeredInterfaceColours.empty()); // the dialog never opened
     QCOMPARE(f.workspace().Interfaces.InterfaceCount(), 0);
     QCOMPARE(f.list()->count(), 0);
     QVERIFY(!f.graph("RPP0"));

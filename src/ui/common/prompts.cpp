@@ -62,6 +62,12 @@ std::optional<QString> QtPrompts::text(QWidget* parent, const QString& caption, 
     return answer;
 }
 
+std::optional<NewInterfaceAnswer> QtPrompts::newInterface(QWidget* parent, const NewInterfaceQuestion& question) {
+    NewInterfaceDialog dialog(question, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.answer();
+}
+
 std::optional<QColor> QtPrompts::color(QWidget* parent, const QColor& initial) {
     ColourChooser dialog(initial, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "ui/common/new_interface_dialog.h"
+
 class QWidget;
 
 namespace brimel::ui {
@@ -42,6 +44,8 @@ public:
     virtual SaveChoice askSaveChanges(QWidget* parent, const QString& name) = 0;
     // A yes/no question (`text` ends with "?"): true for yes.
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
+    // The name, colour and width of a new interface, in one dialog.
+    virtual std::optional<NewInterfaceAnswer> newInterface(QWidget* parent, const NewInterfaceQuestion& question) = 0;
 };
 
 // "Save changes to NAME?"
@@ -65,6 +69,7 @@ public:
     bool confirmQuit(QWidget* parent, const QString& text) override;
     SaveChoice askSaveChanges(QWidget* parent, const QString& name) override;
     bool confirm(QWidget* parent, const QString& text) override;
+    std::optional<NewInterfaceAnswer> newInterface(QWidget* parent, const NewInterfaceQuestion& question) override;
 };
 
 } // namespace brimel::ui

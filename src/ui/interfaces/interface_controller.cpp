@@ -33,10 +33,7 @@ namespace brimel::ui {
 
 namespace {
 
-const QString kNameCaption = QStringLiteral("Add Name for the New Reflector");
-const QString kNameTakenCaption = QStringLiteral("Reflector name is already exist, please add a new one!");
-const QString kWidthCaption = QStringLiteral("Set LineWidth");
-const QString kWidthPrompt = QStringLiteral("Please Set Line Width");
+const QString kNameTaken = QStringLiteral("Reflector name is already exist, please add a new one!");
 // Another well may count depth in another unit: the picked interfaces move.
 constexpr unsigned kDrawnChanges = ChangeInterfaces | ChangeResults | ChangeLog;
 
@@ -374,52 +371,26 @@ void InterfaceController::addInterface() {
     guarded(window_, prompts_, [this] { addInterfaceSteps(); });
 }
 
-// Every question is asked before the command, so a cancelled answer leaves
-// the store, the charts and the list as they were. A refused answer is said
-// and asked again with what was typed, so nothing entered before it is lost.
+// The one question comes before the command, so a cancel leaves the store,
+// the charts and the list as they were.
 void InterfaceController::addInterfaceSteps() {
     command::CheckCanAddInterface(workspace());
-    const std::optional<QString> name = askName();
-    if (!name) return;
-    const std::optional<std::uint32_t> colour = askColour();
-    const int width = askWidth();
-    command::AddInterface(document_, name->toStdString(), colour, width);
+    NewInterfaceQuestion question;
+    question.offeredColour = QColor(QRgb(command::OfferedInterfaceColour(workspace())));
+    question.nameProblem = [this](const QString& name) { return nameProblem(name); };
+    question.minWidth = kMinLineWidth;
+    question.maxWidth = kMaxLineWidth;
+    const std::optional<NewInterfaceAnswer> answer = prompts_.newInterface(window_, question);
+    if (!answer) return;
+    std::optional<std::uint32_t> colour;
+    if (answer->colour) colour = rgbOf(*answer->colour);
+    command::AddInterface(document_, answer->name.toStdString(), colour, answer->width);
 }
 
-std::optional<QString> InterfaceController::askName() {
-    std::optional<QString> name = prompts_.text(window_, kNameCaption, QString(), QString());
-    while (name) {
-        if (workspace().Interfaces.nameTaken(name->toStdString())) {
-            name = prompts_.text(window_, kNameTakenCaption, QString(), *name);
-            continue;
-        }
-        const QString refusal = refusalOf([&] { RequireInterfaceName(name->toStdString()); });
-        if (refusal.isEmpty()) return name;
-        prompts_.warning(window_, refusal);
-        name = prompts_.text(window_, kNameCaption, QString(), *name);
-    }
-    return name;
-}
-
-// None when the colour dialog was cancelled: the palette's turn.
-std::optional<std::uint32_t> InterfaceController::askColour() {
-    const QColor offered(QRgb(command::OfferedInterfaceColour(workspace())));
-    if (std::optional<QColor> chosen = prompts_.color(window_, offered)) return rgbOf(*chosen);
-    return std::nullopt;
-}
-
-// A cancelled width question takes the thinnest line.
-int InterfaceController::askWidth() {
-    QString typed = QStringLiteral("1");
-    for (;;) {
-        const std::optional<QString> answer = prompts_.text(window_, kWidthCaption, kWidthPrompt, typed);
-        if (!answer) return kMinLineWidth;
-        int width = kMinLineWidth;
-        const QString refusal = refusalOf([&] { width = ParseLineWidth(answer->toStdString()); });
-        if (refusal.isEmpty()) return width;
-        prompts_.warning(window_, refusal);
-        typed = *answer;
-    }
+// Why the list would not take `name`, or empty.
+QString InterfaceController::nameProblem(const QString& name) const {
+    if (workspace().Interfaces.nameTaken(name.toStdString())) return kNameTaken;
+    return refusalOf([&] { RequireInterfaceName(name.toStdString()); });
 }
 
 void InterfaceController::deleteSelected() {

@@ -122,9 +122,7 @@ protected:
 
 private:
     void addInterfaceSteps();
-    std::optional<QString> askName(); // free and valid, or none when cancelled
-    std::optional<std::uint32_t> askColour();
-    int askWidth();
+    QString nameProblem(const QString& name) const;
     void redraw(const WorkspaceChange& change, bool replaced, bool results);
     bool redrawInPlace(int k, const InterfaceStore& previous);
     void drawRecords(const std::vector<int>& ks);

@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QToolButton>
 
+#include "core/rock/interface_rules.h"
 #include "support/harness.h"
 #include "ui/common/error_reporter.h"
 #include "ui/interfaces/interface_controller.h"
@@ -124,9 +125,11 @@ void InterfaceFixture::loadAndPick() {
 
 void InterfaceFixture::addInterface(const QString& name, const std::optional<QColor>& colour,
                                     const std::optional<QString>& width) {
-    prompts_->queueText(name);
-    prompts_->queueColour(colour);
-    prompts_->queueText(width);
+    NewInterfaceScript script;
+    script.typed = QStringList{name};
+    if (colour && colour->isValid()) script.colour = colour;
+    script.width = width ? width->toInt() : kMinLineWidth;
+    prompts_->answerNewInterface(script);
     button("SpeedButton4")->click();
 }
 

@@ -97,7 +97,8 @@ public:
 
     // Loads tests/data/ui-well.las, chooses VP, VS, RHOB and picks 1040/1050/1060.
     void loadAndPick();
-    // Answers name, colour and width (none: cancelled) and presses "Add interface".
+    // Presses "Add interface" and answers its dialog: the name, the colour
+    // (none or invalid: the offered one left as it is) and the width (none: 1).
     void addInterface(const QString& name, const std::optional<QColor>& colour = QColor(Qt::red),
                       const std::optional<QString>& width = QStringLiteral("1"));
     ListRow item(int row) const;

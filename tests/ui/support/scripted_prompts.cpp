@@ -1,5 +1,9 @@
 #include "support/scripted_prompts.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 namespace brimel::ui::test {
@@ -25,7 +29,8 @@ void ScriptedPrompts::answerError(bool continueRunning) {
 
 int ScriptedPrompts::unusedAnswers() const {
     return static_cast<int>(openFiles_.size() + saveFiles_.size() + texts_.size() + colors_.size() +
-                            errorAnswers_.size() + quitAnswers_.size() + saveChoices_.size() + confirmAnswers_.size()) +
+                            errorAnswers_.size() + quitAnswers_.size() + saveChoices_.size() + confirmAnswers_.size() +
+                            newInterfaces_.size()) +
            cancels_;
 }
 
@@ -56,6 +61,27 @@ std::optional<QString> ScriptedPrompts::saveFile(QWidget*, const QString&, const
 
 std::optional<QString> ScriptedPrompts::text(QWidget*, const QString&, const QString&, const QString&) {
     return next(texts_, "text");
+}
+
+void ScriptedPrompts::answerNewInterface(const NewInterfaceScript& script) {
+    newInterfaces_.push_back(script);
+}
+
+std::optional<NewInterfaceAnswer> ScriptedPrompts::newInterface(QWidget* parent, const NewInterfaceQuestion& question) {
+    const std::optional<NewInterfaceScript> script = next(newInterfaces_, "new-interface");
+    offeredInterfaceColours.push_back(question.offeredColour);
+    if (!script) return std::nullopt;
+    NewInterfaceDialog dialog(question, parent);
+    for (const QString& typed : script->typed) {
+        dialog.nameEdit()->setText(typed);
+        nameChecks.push_back({typed, dialog.nameProblemLabel()->text(), dialog.okButton()->isEnabled()});
+    }
+    if (script->cancel || !dialog.okButton()->isEnabled()) return std::nullopt;
+    if (script->colour) dialog.chooseColour(*script->colour);
+    dialog.widthSpin()->setValue(script->width);
+    dialog.okButton()->click();
+    if (dialog.result() != QDialog::Accepted) return std::nullopt;
+    return dialog.answer();
 }
 
 std::optional<QColor> ScriptedPrompts::color(QWidget*, const QColor&) {

@@ -6,13 +6,31 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "ui/common/prompts.h"
 
 namespace brimel::ui::test {
 
+// What the user does in the new-interface dialog: each name typed in turn,
+// then OK if it is enabled (or Cancel when `cancel` is set).
+struct NewInterfaceScript {
+    QStringList typed;
+    std::optional<QColor> colour; // none: the offered colour left as it is
+    int width = 1;
+    bool cancel = false;
+};
+
+// A name typed into the new-interface dialog and what the dialog showed.
+struct NameCheck {
+    QString typed, problem;
+    bool okEnabled = false;
+};
+
 class ScriptedPrompts : public Prompts {
 public:
+    void answerNewInterface(const NewInterfaceScript& script);
     void answerOpenFile(const QString& path, int filterIndex = 0);
     void answerSaveFile(const QString& path);
     void answerText(const QString& text);
@@ -50,8 +68,12 @@ public:
     bool confirmQuit(QWidget* parent, const QString& text) override;
     SaveChoice askSaveChanges(QWidget* parent, const QString& name) override;
     bool confirm(QWidget* parent, const QString& text) override;
+    // Drives the real dialog by the next script.
+    std::optional<NewInterfaceAnswer> newInterface(QWidget* parent, const NewInterfaceQuestion& question) override;
 
-    QStringList lastFilters; // of the last file question
+    QStringList lastFilters;                     // of the last file question
+    std::vector<NameCheck> nameChecks;           // of every new-interface dialog
+    std::vector<QColor> offeredInterfaceColours; // the colour each new-interface dialog offered
 
 private:
     template <typename T>
@@ -65,6 +87,7 @@ private:
     std::deque<bool> quitAnswers_;
     std::deque<SaveChoice> saveChoices_;
     std::deque<bool> confirmAnswers_;
+    std::deque<NewInterfaceScript> newInterfaces_;
     std::function<void()> whileWarning_;
     int cancels_ = 0;
     QStringList messages_;
