@@ -16,8 +16,10 @@ JsonField JsonField::operator[](const char* key) const {
 JsonField JsonField::at(std::size_t i) const {
     require(value_.is_array(), "an array");
     std::string path = path_ + "[" + std::to_string(i) + "]";
-    if (const std::vector<double>* numbers = collectedNumbers())
-        return JsonField(std::make_shared<const nlohmann::ordered_json>(numbers->at(i)), std::move(path));
+    if (const std::vector<double>* numbers = collectedNumbers()) {
+        if (i >= numbers->size()) fail("array index " + std::to_string(i) + " is out of range");
+        return JsonField(std::make_shared<const nlohmann::ordered_json>((*numbers)[i]), std::move(path));
+    }
     return JsonField(value_.at(i), std::move(path), collected_);
 }
 

@@ -140,7 +140,7 @@ public:
                 throw Error("it is truncated: the JSON text ends before it is complete (" + ParserMessage(e) + ")");
             throw Error("it is not valid JSON (" + ParserMessage(e) + ")");
         }
-        throw Error(Where(path(frames_.size())) + LineAndColumn(source_, position) + ": " + ParserMessage(e));
+        throw Error(Where(pathOfUnreadValue()) + LineAndColumn(source_, position) + ": " + ParserMessage(e));
     }
 
 private:
@@ -275,6 +275,13 @@ private:
         if (frame.awaitingValue)
             throw Error(Where(path(frames_.size())) + more + std::to_string(textCap()) + " it may have");
         throw Error(Where(outer) + "a key: " + more + std::to_string(limits_.longestText) + " it may have");
+    }
+
+    // The place of a value the parser refused before it began (a number out
+    // of range): in an array, the element after the last one begun.
+    std::string pathOfUnreadValue() const {
+        if (frames_.empty() || !frames_.back().array) return path(frames_.size());
+        return path(frames_.size() - 1) + "[" + std::to_string(frames_.back().count) + "]";
     }
 
     // The place of the value being read in the first `depth` open values, as
