@@ -144,18 +144,18 @@ TEST_P(NotANumberTest, IsRefusedNamingTheSample) {
     EXPECT_EQ(FileRefusal(WithToken(row.pointer, row.token), std::string(row.name) + ".brimel"), row.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LargeProject, NotANumberTest,
-    ::testing::Values(NotANumber{"first_null", "/well/curves/1/0", "null", "well.curves[1][0]: expected a number, found null"},
-                      NotANumber{"middle_true", "/well/curves/2/1500", "true",
-                                 "well.curves[2][1500]: expected a number, found boolean"},
-                      NotANumber{"last_object", "/well/curves/4/3280", "{}",
-                                 "well.curves[4][3280]: expected a number, found object"},
-                      NotANumber{"middle_array", "/well/curves/3/7", "[1]",
-                                 "well.curves[3][7]: expected a number, found array"},
-                      NotANumber{"middle_text", "/well/curves/3/2000", "\"nano\"",
-                                 "well.curves[3][2000]: expected a number, found string"}),
-    [](const ::testing::TestParamInfo<NotANumber>& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(LargeProject, NotANumberTest,
+                         ::testing::Values(NotANumber{"first_null", "/well/curves/1/0", "null",
+                                                      "well.curves[1][0]: expected a number, found null"},
+                                           NotANumber{"middle_true", "/well/curves/2/1500", "true",
+                                                      "well.curves[2][1500]: expected a number, found boolean"},
+                                           NotANumber{"last_object", "/well/curves/4/3280", "{}",
+                                                      "well.curves[4][3280]: expected a number, found object"},
+                                           NotANumber{"middle_array", "/well/curves/3/7", "[1]",
+                                                      "well.curves[3][7]: expected a number, found array"},
+                                           NotANumber{"middle_text", "/well/curves/3/2000", "\"nano\"",
+                                                      "well.curves[3][2000]: expected a number, found string"}),
+                         [](const ::testing::TestParamInfo<NotANumber>& test) { return test.param.name; });
 
 // Every way a sample may be written reads as the same double.
 struct SampleForm {

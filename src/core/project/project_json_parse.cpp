@@ -169,7 +169,7 @@ private:
         if (!collecting()) return;
         static const std::string kNoText;
         collector_.forEach([this](double number) { dom_.number_float(number, kNoText); });
-        collector_.release();
+        collector_.clear();
         frames_.back().outsideTree = false;
     }
     // A value that goes into the tree as it is: counted, and its array's

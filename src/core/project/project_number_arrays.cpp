@@ -22,9 +22,14 @@ std::vector<double> NumberCollector::release() {
         all.insert(all.end(), piece.begin(), piece.end());
         std::vector<double>().swap(piece); // freed as soon as it is copied
     }
-    pieces_.clear();
-    size_ = 0;
+    clear();
     return all;
+}
+
+void NumberCollector::clear() {
+    pieces_.clear();
+    pieces_.shrink_to_fit();
+    size_ = 0;
 }
 
 const std::vector<double>* NumberArrays::find(const std::string& path) const {

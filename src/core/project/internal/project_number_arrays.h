@@ -27,6 +27,7 @@ public:
     }
     // The numbers in one vector of their exact size; the collector is left empty.
     std::vector<double> release();
+    void clear();
 
 private:
     std::vector<std::vector<double>> pieces_;
