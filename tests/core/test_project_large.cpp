@@ -110,7 +110,8 @@ TEST(LargeProject, TheDeepOverflowIsPastTwoPieces) {
 }
 
 // Texts longer than a piece, refused before they are read whole; the second
-// is all escapes, which the search for long texts must follow across pieces.
+// is all escapes, which the search for long texts must follow (one that took
+// each escaped quote for an end would let the parser read it whole).
 struct LongText {
     const char* name;
     std::string token;
