@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,28 @@ void WriteCurves(std::ostream& out) {
     }
 }
 
+// A well that opens: 5 curves of 1,000,000 samples (five million values, the
+// most a project holds), written at full precision as a real log's values
+// are. Depth from 1000 m at 0.1 m; Vp, Vs, density and gamma ray vary a
+// little around sound values so that the picks' update runs.
+void WellValues(const std::string& path) {
+    WriteAround(path, "\"curves\":[", "]},\"chosen\"", [](std::ostream& out) {
+        const double base[] = {1000, 2500, 1200, 2.3, 75};
+        const double spread[] = {0, 100, 50, 0.1, 20};
+        char number[32];
+        for (int c = 0; c < 5; ++c) {
+            out << (c ? ",[" : "[");
+            for (int i = 0; i < 1000000; ++i) {
+                const double wiggle = std::fmod(i * 0.6180339887498949, 1.0);
+                const double value = c == 0 ? base[0] + i * 0.1 : base[c] + spread[c] * wiggle;
+                std::snprintf(number, sizeof number, "%.17g", value);
+                out << (i ? "," : "") << number;
+            }
+            out << "]";
+        }
+    });
+}
+
 // The text from `from` up to the `}` that closes the object it begins.
 std::string ObjectAt(const std::string& text, const std::string& from) {
     const std::size_t begin = text.find(from);
@@ -112,7 +135,11 @@ int Open(const std::string& path) {
     const auto start = std::chrono::steady_clock::now();
     std::string outcome = "opened";
     try {
-        LoadProject(path);
+        const Workspace ws = LoadProject(path);
+        double values = 0;
+        for (const TVector& curve : ws.LogCurves) values += static_cast<double>(curve.size());
+        outcome += ": well values " + std::to_string(static_cast<long long>(values)) + " (" +
+                   std::to_string(static_cast<long long>(values * sizeof(double) / 1e6)) + " MB)";
     } catch (const Error& e) {
         outcome = std::string(e.what()).substr(0, 240);
     }
@@ -137,9 +164,11 @@ int main(int argc, char** argv) {
         if (kind == "long-unit-within-bound") return LongUnit(argv[3], 340), 0;
         if (kind == "late-fault") return LateFault(argv[3]), 0;
         if (kind == "full-late-fault") return FullLateFault(argv[3]), 0;
+        if (kind == "well-values") return WellValues(argv[3]), 0;
     }
     std::cerr << "usage: project_peak_memory write KIND PATH\n"
-                 "       KIND: realizations, long-unit, long-unit-within-bound, late-fault, full-late-fault\n"
+                 "       KIND: realizations, long-unit, long-unit-within-bound, late-fault, full-late-fault,\n"
+                 "             well-values\n"
                  "       project_peak_memory open PATH\n";
     return 2;
 }

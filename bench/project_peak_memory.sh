@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 program=${1:-build}/bench/project_peak_memory
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-for kind in realizations long-unit long-unit-within-bound late-fault full-late-fault; do
+for kind in realizations long-unit long-unit-within-bound late-fault full-late-fault well-values; do
   "$program" write "$kind" "$dir/$kind.brimel"
   echo "$kind:"
   "$program" open "$dir/$kind.brimel"

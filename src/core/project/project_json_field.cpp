@@ -10,19 +10,26 @@ JsonField JsonField::operator[](const char* key) const {
     const std::string path = path_.empty() ? std::string(key) : path_ + "." + key;
     const auto found = value_.find(key);
     if (found == value_.end()) throw Error(path + ": missing");
-    return JsonField(*found, path);
+    return JsonField(*found, path, collected_);
 }
 
 JsonField JsonField::at(std::size_t i) const {
     require(value_.is_array(), "an array");
-    return JsonField(value_.at(i), path_ + "[" + std::to_string(i) + "]");
+    std::string path = path_ + "[" + std::to_string(i) + "]";
+    if (const std::vector<double>* numbers = collectedNumbers()) {
+        if (i >= numbers->size()) fail("array index " + std::to_string(i) + " is out of range");
+        return JsonField(std::make_shared<const nlohmann::ordered_json>((*numbers)[i]), std::move(path));
+    }
+    return JsonField(value_.at(i), std::move(path), collected_);
 }
 
 std::size_t JsonField::size(std::optional<std::size_t> expected) const {
     require(value_.is_array(), "an array");
-    if (expected && value_.size() != *expected)
-        fail(std::to_string(value_.size()) + " items where " + std::to_string(*expected) + " belong");
-    return value_.size();
+    const std::vector<double>* numbers = collectedNumbers();
+    const std::size_t count = numbers ? numbers->size() : value_.size();
+    if (expected && count != *expected)
+        fail(std::to_string(count) + " items where " + std::to_string(*expected) + " belong");
+    return count;
 }
 
 double JsonField::number() const {
@@ -40,6 +47,7 @@ std::optional<double> JsonField::numberOrNull() const {
 
 std::vector<double> JsonField::numbers(std::optional<std::size_t> expected) const {
     const std::size_t count = size(expected);
+    if (const std::vector<double>* collected = collectedNumbers()) return *collected;
     std::vector<double> values(count);
     for (std::size_t i = 0; i < count; ++i) {
         const nlohmann::ordered_json& item = value_[i];
@@ -47,6 +55,12 @@ std::vector<double> JsonField::numbers(std::optional<std::size_t> expected) cons
         values[i] = item.is_number_float() ? item.get<double>() : at(i).number();
     }
     return values;
+}
+
+std::vector<double> JsonField::takeNumbers(std::optional<std::size_t> expected) const {
+    if (!collectedNumbers()) return numbers(expected);
+    size(expected);
+    return collected_->take(path_);
 }
 
 long long JsonField::integer(long long min, long long max) const {
@@ -83,6 +97,14 @@ std::vector<std::string> JsonField::texts(std::optional<std::size_t> expected) c
 
 void JsonField::fail(const std::string& what) const {
     throw Error((path_.empty() ? std::string("the document") : path_) + ": " + what);
+}
+
+void JsonField::failAt(std::size_t i, const std::string& what) const {
+    throw Error(path_ + "[" + std::to_string(i) + "]: " + what);
+}
+
+const std::vector<double>* JsonField::collectedNumbers() const {
+    return collected_ && value_.is_array() ? collected_->find(path_) : nullptr;
 }
 
 void JsonField::require(bool ok, const char* expected) const {

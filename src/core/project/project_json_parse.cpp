@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <istream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/project/internal/project_records.h"
+#include "core/project/internal/project_text_scan.h"
 
 namespace brimel {
 
@@ -23,40 +28,6 @@ std::string ParserMessage(const std::exception& e) {
     return tagEnd == std::string::npos ? what : what.substr(tagEnd + 2);
 }
 
-// "line 3, column 14" of the character before byte `position` (the parser
-// reports the position after the token at fault).
-std::string LineAndColumn(std::string_view text, std::size_t position) {
-    const std::size_t end = std::min(position, text.size());
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + end, '\n'));
-    const std::size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
-    const std::size_t column = lineStart == std::string::npos || end == 0 ? end : end - lineStart - 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// Where the first string token longer than `longest` bytes (as written,
-// escapes included) begins, or npos. The parser would hold such a text
-// whole before any callback could refuse it.
-std::size_t FindOverlongText(std::string_view text, std::size_t longest) {
-    bool inside = false;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!inside) {
-            if (c == '"') {
-                inside = true;
-                start = i;
-            }
-        } else if (i - start > longest) {
-            return start;
-        } else if (c == '\\') {
-            ++i;
-        } else if (c == '"') {
-            inside = false;
-        }
-    }
-    return std::string_view::npos;
-}
-
 // An escape sequence ("\u0041") is at most six bytes for one byte of text.
 constexpr std::size_t kEscapedBytesPerByte = 6;
 
@@ -66,6 +37,7 @@ struct ArrayRule {
     std::size_t ProjectLimits::*cap;
     const char* what;
     bool wellSamples = false; // counted against one budget over all curves
+    bool outsideTree = false; // its numbers go to a vector, not the tree
 };
 
 const ArrayRule kArrayRules[] = {
@@ -77,34 +49,56 @@ const ArrayRule kArrayRules[] = {
     {"well.units", &ProjectLimits::curves, "curve units"},
     {"well.unitStates", &ProjectLimits::curves, "unit states"},
     {"well.notes", &ProjectLimits::notes, "notes"},
-    {"well.curves[]", &ProjectLimits::wellValues, "samples in all curves", true},
+    {"well.curves[]", &ProjectLimits::wellValues, "samples in all curves", true, true},
     {"synthetic.fileWavelet.times", &ProjectLimits::waveletSamples, "wavelet samples"},
     {"synthetic.fileWavelet.amplitudes", &ProjectLimits::waveletSamples, "wavelet samples"},
 };
 
 // Builds the tree with nlohmann's own parser while keeping the path of the
 // value being read ("interfaces[3].colour") and the keys of each open object.
+// The numbers of a well's curve go to a vector instead of the tree, until a
+// value that is not a number (which the reader refuses, naming it) puts the
+// curve back in the tree.
 class CheckedTreeBuilder {
 public:
-    // `stopsInText`: the text ends inside a string found too long; the
-    // parser's complaint about it is the refusal of that text.
-    CheckedTreeBuilder(Json& result, std::string_view text, const ProjectLimits& limits, bool stopsInText)
-        : dom_(result), text_(text), limits_(limits), stopsInText_(stopsInText) {}
+    // `readSize`: the bytes the parser is given. `stopsInText`: they end
+    // inside a string found too long; the parser's complaint about it is the
+    // refusal of that text.
+    CheckedTreeBuilder(ProjectDocument& result, const ProjectSource& source, std::uintmax_t readSize,
+                       const ProjectLimits& limits, bool stopsInText)
+        : dom_(result.tree),
+          numbers_(result.numbers),
+          source_(source),
+          readSize_(readSize),
+          limits_(limits),
+          stopsInText_(stopsInText) {}
 
-    bool null() { return value() && dom_.null(); }
-    bool boolean(bool v) { return value() && dom_.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return value() && dom_.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return value() && dom_.number_unsigned(v); }
-    bool number_float(Json::number_float_t v, const std::string& s) { return value() && dom_.number_float(v, s); }
+    bool null() { return inTree() && dom_.null(); }
+    bool boolean(bool v) { return inTree() && dom_.boolean(v); }
+    bool number_integer(Json::number_integer_t v) {
+        value();
+        return collecting() ? collect(static_cast<double>(v)) : dom_.number_integer(v);
+    }
+    bool number_unsigned(Json::number_unsigned_t v) {
+        value();
+        return collecting() ? collect(static_cast<double>(v)) : dom_.number_unsigned(v);
+    }
+    bool number_float(Json::number_float_t v, const std::string& s) {
+        value();
+        return collecting() ? collect(v) : dom_.number_float(v, s);
+    }
     bool string(std::string& v) {
         value();
+        double special = 0;
+        if (collecting() && NonFiniteFromName(v, special)) return collect(special);
+        leaveInTree();
         checkLength(v.size(), textCap(), Where(path(frames_.size())));
         return dom_.string(v);
     }
-    bool binary(Json::binary_t& v) { return value() && dom_.binary(v); }
+    bool binary(Json::binary_t& v) { return inTree() && dom_.binary(v); }
 
     bool start_object(std::size_t n) {
-        value();
+        inTree();
         open(false);
         return dom_.start_object(n);
     }
@@ -125,24 +119,28 @@ public:
         return dom_.end_object();
     }
     bool start_array(std::size_t n) {
-        value();
+        inTree();
         open(true);
+        if (frames_.back().outsideTree) collectedPath_ = path(frames_.size());
         return dom_.start_array(n);
     }
     bool end_array() {
+        if (collecting()) numbers_.keep(collectedPath_, collector_.release());
         close();
-        return dom_.end_array();
+        return dom_.end_array(); // the tree keeps an empty array in its place
     }
 
+    // Called when the parser stops on a fault; its pass over the text ends
+    // here, so the text may be read again to place the fault.
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
         (void)token; // the message quotes it already
-        if (stopsInText_ && position >= text_.size()) refuseOverlongText();
+        if (stopsInText_ && position >= readSize_) refuseOverlongText();
         if (dynamic_cast<const Json::parse_error*>(&e)) {
-            if (position >= text_.size()) // the text stops inside a value
+            if (position >= readSize_) // the text stops inside a value
                 throw Error("it is truncated: the JSON text ends before it is complete (" + ParserMessage(e) + ")");
             throw Error("it is not valid JSON (" + ParserMessage(e) + ")");
         }
-        throw Error(Where(path(frames_.size())) + LineAndColumn(text_, position) + ": " + ParserMessage(e));
+        throw Error(Where(pathOfUnreadValue()) + LineAndColumn(source_, position) + ": " + ParserMessage(e));
     }
 
 private:
@@ -154,10 +152,33 @@ private:
         std::size_t cap = 0;           // in an array: the most elements
         const char* what = "";         // what its elements are, for the refusal
         bool wellSamples = false;
-        bool names = false; // in an array: its texts are names
+        bool outsideTree = false; // in an array: its numbers are being collected
+        bool names = false;       // in an array: its texts are names
     };
 
     static std::string Where(const std::string& path) { return path.empty() ? std::string() : path + ": "; }
+
+    bool collecting() const { return !frames_.empty() && frames_.back().outsideTree; }
+    bool collect(double number) {
+        collector_.append(number);
+        return true;
+    }
+    // A value that is not a number, in an array whose numbers were being
+    // collected: the numbers so far go into the tree, and so does the rest.
+    void leaveInTree() {
+        if (!collecting()) return;
+        static const std::string kNoText;
+        collector_.forEach([this](double number) { dom_.number_float(number, kNoText); });
+        collector_.clear();
+        frames_.back().outsideTree = false;
+    }
+    // A value that goes into the tree as it is: counted, and its array's
+    // numbers so far put into the tree.
+    bool inTree() {
+        value();
+        leaveInTree();
+        return true;
+    }
 
     // Called as each value begins: counts it as its array's next element.
     bool value() {
@@ -205,6 +226,7 @@ private:
                 frame.cap = limits_.*rule.cap;
                 frame.what = rule.what;
                 frame.wellSamples = rule.wellSamples;
+                frame.outsideTree = rule.outsideTree;
             }
         if (inFormList()) {
             frame.cap = limits_.formItems;
@@ -255,6 +277,13 @@ private:
         throw Error(Where(outer) + "a key: " + more + std::to_string(limits_.longestText) + " it may have");
     }
 
+    // The place of a value the parser refused before it began (a number out
+    // of range): in an array, the element after the last one begun.
+    std::string pathOfUnreadValue() const {
+        if (frames_.empty() || !frames_.back().array) return path(frames_.size());
+        return path(frames_.size() - 1) + "[" + std::to_string(frames_.back().count) + "]";
+    }
+
     // The place of the value being read in the first `depth` open values, as
     // the field paths of a refusal name it.
     std::string path(std::size_t depth) const {
@@ -271,7 +300,11 @@ private:
     }
 
     DomParser dom_;
-    std::string_view text_;
+    NumberArrays& numbers_;
+    NumberCollector collector_; // the numbers of the array being collected
+    std::string collectedPath_; // and its path
+    const ProjectSource& source_;
+    std::uintmax_t readSize_;
     const ProjectLimits& limits_;
     bool stopsInText_;
     std::vector<Frame> frames_;
@@ -287,17 +320,19 @@ std::string OversizeReason(const char* what, std::uintmax_t size, const ProjectL
            " a project at full capacity needs";
 }
 
-Json ParseProjectJson(std::string_view text, const ProjectLimits& limits) {
-    if (text.empty()) throw Error("the file is empty");
-    const std::string oversize = OversizeReason("the file", text.size(), limits);
+ProjectDocument ParseProjectJson(const ProjectSource& source, const ProjectLimits& limits) {
+    if (source.size() == 0) throw Error("the file is empty");
+    const std::string oversize = OversizeReason("the file", source.size(), limits);
     if (!oversize.empty()) throw Error(oversize);
-    const std::size_t overlong = FindOverlongText(text, kEscapedBytesPerByte * limits.longestText);
-    const bool stops = overlong != std::string_view::npos;
-    const std::string_view read = stops ? text.substr(0, overlong + 1) : text;
-    Json result;
-    CheckedTreeBuilder builder(result, read, limits, stops);
-    Json::sax_parse(read.data(), read.data() + read.size(), &builder);
-    return result;
+    const std::optional<std::uintmax_t> overlong = FindOverlongText(source, kEscapedBytesPerByte * limits.longestText);
+    const std::uintmax_t readSize = overlong ? *overlong + 1 : source.size();
+    ProjectDocument document;
+    CheckedTreeBuilder builder(document, source, readSize, limits, overlong.has_value());
+    const std::unique_ptr<TextPieces> pass = source.read();
+    PiecesStreambuf pieces(*pass, readSize);
+    std::istream stream(&pieces);
+    Json::sax_parse(stream, &builder);
+    return document;
 }
 
 } // namespace brimel

@@ -14,9 +14,9 @@
 #include "core/project/internal/project_json_parse.h"
 #include "core/project/internal/project_read_parts.h"
 #include "core/project/internal/project_records.h"
+#include "core/project/internal/project_source.h"
 #include "core/project/project_file.h"
 #include "core/seismic/angles.h"
-#include "core/text/log_text.h"
 #include "core/wells/depth_curve.h"
 #include "core/wells/velocity.h"
 
@@ -64,7 +64,7 @@ CurveUnit UnitStateOf(const JsonField& field) {
 void RequireSoundDepth(const JsonField& field, const TVector& depth) {
     const std::optional<DepthFault> fault = FindDepthFault(depth);
     if (!fault) return;
-    if (fault->sample) field.at(*fault->sample).fail(fault->what);
+    if (fault->sample) field.failAt(*fault->sample, fault->what);
     field.fail(fault->what);
 }
 
@@ -83,7 +83,7 @@ void ReadWell(const JsonField& well, Workspace& ws) {
     curvesField.size(count);
     std::vector<TVector> curves;
     for (std::size_t i = 0; i < count; ++i) {
-        curves.push_back(curvesField.at(i).numbers());
+        curves.push_back(curvesField.at(i).takeNumbers());
         if (curves[i].size() != curves[0].size())
             curvesField.at(i).fail(std::to_string(curves[i].size()) + " samples, but the depth has " +
                                    std::to_string(curves[0].size()));
@@ -272,12 +272,10 @@ Workspace WorkspaceOf(const JsonField& root) {
     throw Error("Cannot open the project \"" + fileName + "\": " + why);
 }
 
-} // namespace
-
-Workspace ParseProject(std::string_view text, const std::string& fileName, const ProjectLimits& limits) {
+Workspace ReadProject(const ProjectSource& source, const std::string& fileName, const ProjectLimits& limits) {
     try {
-        const Json document = ParseProjectJson(text, limits);
-        const JsonField root(document, "");
+        ProjectDocument document = ParseProjectJson(source, limits);
+        const JsonField root(document.tree, "", &document.numbers);
         CheckFormatAndVersion(root);
         return WorkspaceOf(root);
     } catch (const Error& e) {
@@ -287,7 +285,14 @@ Workspace ParseProject(std::string_view text, const std::string& fileName, const
     }
 }
 
-// A file past what a full project needs is refused before it is read.
+} // namespace
+
+Workspace ParseProject(std::string_view text, const std::string& fileName, const ProjectLimits& limits) {
+    return ReadProject(TextSource(text), fileName, limits);
+}
+
+// A file past what a full project needs is refused before it is read, and
+// the rest is read in pieces, never held whole.
 Workspace LoadProject(const std::string& path) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -295,8 +300,8 @@ Workspace LoadProject(const std::string& path) {
         const std::string oversize = OversizeReason("the file", size);
         if (!oversize.empty()) Refuse(path, oversize);
     }
-    const FileBytes bytes = ReadFileBytes(path); // a file that cannot be read is named by the reader
-    return ParseProject(bytes.view(), path);
+    const FileSource source(path); // a file that cannot be opened is named as the well readers name it
+    return ReadProject(source, path, ProjectLimits{});
 }
 
 } // namespace brimel

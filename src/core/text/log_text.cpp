@@ -20,21 +20,6 @@ namespace {
 
 constexpr std::uintmax_t kLargestFile = std::uintmax_t(2) * 1024 * 1024 * 1024;
 
-// Refuses what is no file to read before opening it: a folder would read
-// as nothing, a device such as /dev/zero without end.
-void CheckReadableFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error || !fs::exists(status)) return; // fopen names the cause
-    if (fs::is_directory(status)) throw Error("Cannot read \"" + path + "\": it is a folder");
-    if (!fs::is_regular_file(status)) throw Error("Cannot read \"" + path + "\": it is not a regular file");
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > kLargestFile)
-        throw Error("Cannot read \"" + path + "\": the file holds " + std::to_string(size) +
-                    " bytes, more than the 2 GB Brimel reads");
-}
-
 std::string_view TrimmedForMessage(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -101,6 +86,19 @@ size_t ReadInto(const std::string& path, std::FILE* file, std::unique_ptr<char[]
 }
 
 } // namespace
+
+void CheckReadableFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !fs::exists(status)) return; // fopen names the cause
+    if (fs::is_directory(status)) throw Error("Cannot read \"" + path + "\": it is a folder");
+    if (!fs::is_regular_file(status)) throw Error("Cannot read \"" + path + "\": it is not a regular file");
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > kLargestFile)
+        throw Error("Cannot read \"" + path + "\": the file holds " + std::to_string(size) +
+                    " bytes, more than the 2 GB Brimel reads");
+}
 
 FileBytes ReadFileBytes(const std::string& path) {
     CheckReadableFile(path);

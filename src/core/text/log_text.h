@@ -8,6 +8,11 @@
 
 namespace brimel {
 
+// Refuses what is no file to read before opening it: a folder would read
+// as nothing, a device such as /dev/zero without end, and a file over 2 GB.
+// Throws Error naming the file; a missing file is left to the opening.
+void CheckReadableFile(const std::string& path);
+
 // Reads the whole file at once. Refuses a folder, anything that is not a
 // regular file and a file over 2 GB; throws Error when it cannot be read.
 std::string ReadWholeFile(const std::string& path);

@@ -7,16 +7,24 @@
 #ifndef BRIMEL_AREA_PROJECT
 #error "core/project/internal/ belongs to the project area alone: include its public headers"
 #endif
-#include <string_view>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "core/project/internal/project_number_arrays.h"
+#include "core/project/internal/project_source.h"
 #include "core/project/project_limits.h"
 
 namespace brimel {
 
-// Throws Error saying what is wrong and where.
-nlohmann::ordered_json ParseProjectJson(std::string_view text, const ProjectLimits& limits = ProjectLimits{});
+struct ProjectDocument {
+    nlohmann::ordered_json tree;
+    NumberArrays numbers; // the well's curves, each an empty array in the tree
+};
+
+// Reads the text in one pass without holding it. Throws Error saying what
+// is wrong and where.
+ProjectDocument ParseProjectJson(const ProjectSource& source, const ProjectLimits& limits = ProjectLimits{});
 
 // "the file holds N bytes, more than ..." when `size` is past what a project
 // within `limits` can need; empty otherwise.
