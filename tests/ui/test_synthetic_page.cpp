@@ -88,16 +88,21 @@ void SyntheticPageTest::computesOnlyWhenShown() {
     QCOMPARE(page(h).computeCount(), 1);
 }
 
-// Three tabs share the result panel's short side: none may hide behind
-// scroll arrows, and each says its whole name in its tooltip.
+// Three tabs share the result panel: none may hide behind scroll arrows or
+// be shortened ("Rpp vs. Inc\u2026", "Sy\u2026"), even at the smallest first
+// size, and each says its whole name in its tooltip.
 void SyntheticPageTest::everyResultTabIsInSight() {
     Harness h;
     QVERIFY(openExample(h));
+    h.window().resize(830, 722);
     QTabWidget* pages = h.window().resultCharts()->pageControl();
     QTabBar* bar = pages->tabBar();
+    QTRY_COMPARE(h.window().width(), 830);
     QCOMPARE(pages->count(), 3);
     for (int i = 0; i < pages->count(); ++i) {
         QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(pages->tabText(i)));
+        const int textWidth = bar->fontMetrics().horizontalAdvance(pages->tabText(i));
+        QVERIFY2(bar->tabRect(i).width() > textWidth, qPrintable(pages->tabText(i)));
         QVERIFY(!pages->tabToolTip(i).isEmpty());
     }
 }
