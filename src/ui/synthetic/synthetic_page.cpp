@@ -157,6 +157,7 @@ QWidget* SyntheticPage::buildControls() {
     rows->addLayout(buttons, 2, 0, 1, -1);
     for (QWidget* box : std::initializer_list<QWidget*>{frequency_, dt_, length_, angleStep_, above_, below_, gain_})
         box->setMinimumWidth(40);
+    gain_->setMaximumWidth(110); // a number, not the row's spare width
     auto* controls = new QWidget;
     controls->setObjectName(QStringLiteral("SyntheticControls"));
     controls->setLayout(rows);
