@@ -16,7 +16,8 @@ struct ReadGather {
     int samples = 0;
     float interval = 0; // µs
     int format = 0;
-    std::vector<int> offsets, traceNumbers;
+    std::vector<int> offsets, traceNumbers, delays;
+    std::string text; // the text header, in ASCII
     std::vector<std::vector<float>> traces;
 };
 
@@ -27,9 +28,12 @@ inline ReadGather ReadWithSegyio(const std::string& path) {
     const std::unique_ptr<segy_file, Closer> file(segy_open(path.c_str(), "rb"));
     EXPECT_TRUE(file) << path;
     if (!file) return {};
+    std::vector<char> text(static_cast<size_t>(segy_textheader_size()));
+    EXPECT_EQ(segy_read_textheader(file.get(), text.data()), SEGY_OK);
     char binary[SEGY_BINARY_HEADER_SIZE];
     EXPECT_EQ(segy_binheader(file.get(), binary), SEGY_OK);
     ReadGather read;
+    read.text = std::string(text.data());
     read.samples = segy_samples(binary);
     read.format = segy_format(binary);
     EXPECT_EQ(segy_sample_interval(file.get(), -1.0F, &read.interval), SEGY_OK);
@@ -41,8 +45,10 @@ inline ReadGather ReadWithSegyio(const std::string& path) {
     for (int k = 0; k < count; ++k) {
         char header[SEGY_TRACE_HEADER_SIZE];
         EXPECT_EQ(segy_traceheader(file.get(), k, header, trace0, traceBytes), SEGY_OK);
-        int offset = 0, number = 0;
+        int offset = 0, number = 0, delay = 0;
         segy_get_field(header, SEGY_TR_OFFSET, &offset);
+        segy_get_field(header, SEGY_TR_DELAY_REC_TIME, &delay);
+        read.delays.push_back(delay);
         segy_get_field(header, SEGY_TR_SEQ_LINE, &number);
         read.offsets.push_back(offset);
         read.traceNumbers.push_back(number);

@@ -17,6 +17,7 @@
 #include "core/project/project_file.h"
 #include "core/rock/interface_rules.h"
 #include "core/wells/velocity.h"
+#include "core/workspace/synthetic_gathers.h"
 #include "refusal.h"
 #include "workspace_wells.h"
 
@@ -305,7 +306,7 @@ Workspace RichWorkspace() {
     ws.Synthetic.AngleStep = 5;
     ws.Synthetic.MarginAbove = 12.25;
     ws.Synthetic.MarginBelow = 0;
-    ws.Synthetic.TraceScale = 0.07;
+    ws.Synthetic.TraceGain = 1 / 0.07;
     ws.Synthetic.TuningAngle = 20;
     ws.Synthetic.MaxThickness = 0.08;
     ws.Synthetic.TuningShown = true;
@@ -398,6 +399,29 @@ TEST(ProjectFile, AProjectSavedBeforeTheSyntheticPageOpensWithItsDefaults) {
     nlohmann::json older = nlohmann::json::parse(ProjectText(RichWorkspace()));
     older.erase("synthetic");
     EXPECT_EQ(ParseProject(older.dump(), "older.brimel").Synthetic, SyntheticSettings());
+}
+
+// A project saved while the page kept an amplitude scale (the amplitude drawn
+// as one trace spacing, 0.25 here) opens with the gain of the same picture.
+TEST(ProjectFile, AnOlderProjectsScaleOpensAsTheGainOfTheSamePicture) {
+    const SyntheticSettings s = LoadProject(BRIMEL_TEST_DATA "/synthetic-scale.brimel").Synthetic;
+    ASSERT_TRUE(s.TraceGain.has_value());
+    EXPECT_EQ(*s.TraceGain, 4.0);
+    for (const double amplitude : {0.01, -0.125, 0.25})
+        EXPECT_DOUBLE_EQ(GathersGain(SyntheticGathers(), s.TraceGain) * amplitude, amplitude / 0.25);
+    EXPECT_EQ(s.RickerFrequency, 25.0); // the rest as it was
+    EXPECT_EQ(s.AngleStep, 3);
+}
+
+// Saved again, it keeps the gain, and the automatic gain stays automatic.
+TEST(ProjectFile, TheGainRoundTripsTypedOrAutomatic) {
+    for (const std::optional<double>& gain : {std::optional<double>(), std::optional<double>(4.0)}) {
+        Workspace ws = RichWorkspace();
+        ws.Synthetic.TraceGain = gain;
+        const nlohmann::json saved = nlohmann::json::parse(ProjectText(ws));
+        EXPECT_FALSE(saved["synthetic"].contains("traceScale"));
+        EXPECT_EQ(ParseProject(saved.dump(), "gain.brimel").Synthetic.TraceGain, gain);
+    }
 }
 
 TEST(ProjectFile, StartsWithItsFormatAndVersion) {
@@ -635,7 +659,13 @@ const BrokenProject kBrokenProjects[] = {
      "synthetic.angleStep: 0 is outside 1 .. 45"},
     {"synthetic_margin_negative", Edit([](Json& p) { p["synthetic"]["marginAbove"] = -1; }),
      "synthetic.marginAbove: The margin above the top pick must be 0 or more (it is -1)"},
-    {"synthetic_scale_zero", Edit([](Json& p) { p["synthetic"]["traceScale"] = 0; }),
+    {"synthetic_gain_zero", Edit([](Json& p) { p["synthetic"]["traceGain"] = 0; }),
+     "synthetic.traceGain: Gain: must be above 0 (it is 0)"},
+    {"synthetic_gain_text", Edit([](Json& p) { p["synthetic"]["traceGain"] = "auto"; }), "synthetic.traceGain: "},
+    {"synthetic_older_scale_zero", Edit([](Json& p) {
+         p["synthetic"].erase("traceGain");
+         p["synthetic"]["traceScale"] = 0;
+     }),
      "synthetic.traceScale: The amplitude scale must be above 0 (it is 0)"},
     {"synthetic_thickness_past_one", Edit([](Json& p) { p["synthetic"]["maxThickness"] = 1.5; }),
      "synthetic.maxThickness: The wedge's maximum thickness must be above 0 and at most 1 s (it is 1.5 s)"},

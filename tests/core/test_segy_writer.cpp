@@ -105,6 +105,7 @@ TEST_P(SegyTraceHeaders, HoldTheValueAtItsBytes) {
     gather.sampleInterval = 0.002;
     gather.angles = {0, 15, 30};
     gather.traces.assign(3, std::vector<double>(5, 0.5));
+    gather.delayMs = 120;
     WriteSegyFile(file.string(), gather);
     const std::string bytes = Bytes(file);
     fs::remove(file);
@@ -130,10 +131,30 @@ INSTANTIATE_TEST_SUITE_P(
         TraceHeaderField{1, 37, 4, 0}, TraceHeaderField{2, 37, 4, 15}, TraceHeaderField{3, 37, 4, 30},
         // Samples in this trace (115-116) and its interval in µs (117-118).
         TraceHeaderField{1, 115, 2, 5}, TraceHeaderField{3, 115, 2, 5}, TraceHeaderField{1, 117, 2, 2000},
-        TraceHeaderField{3, 117, 2, 2000}),
+        TraceHeaderField{3, 117, 2, 2000},
+        // The delay recording time, the first sample's time in ms (109-110).
+        TraceHeaderField{1, 109, 2, 120}, TraceHeaderField{3, 109, 2, 120}),
     [](const testing::TestParamInfo<TraceHeaderField>& field) {
         return "Trace" + std::to_string(field.param.trace) + "Byte" + std::to_string(field.param.firstByte);
     });
+
+// The text header says what time 0 is: the delay, then the caller's notes,
+// each on a line of its own; the most notes and the longest fit whole.
+TEST_F(SegyWriter, TheTextHeaderStatesTheDelayAndTheNotes) {
+    AngleGather gather = ThreeAngles();
+    gather.delayMs = -32768;
+    gather.notes.assign(kMostSegyNoteLines, std::string(kMostSegyNoteLength, 'x'));
+    gather.notes.front() = "Time 0 is the window's top: depth 1950 M, time 0 ms";
+    WriteSegyFile(path("g.sgy"), gather);
+    const ReadGather read = ReadWithSegyio(path("g.sgy"));
+    EXPECT_EQ(read.delays, std::vector<int>(3, -32768));
+    auto line = [&](int k) { return read.text.substr(static_cast<size_t>(k - 1) * 80, 80); };
+    auto trimmed = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
+    EXPECT_EQ(trimmed(line(4)), "C04 First sample at the delay (bytes 109-110): -32768 ms");
+    EXPECT_EQ(trimmed(line(5)), "C05 Time 0 is the window's top: depth 1950 M, time 0 ms");
+    EXPECT_EQ(line(4 + kMostSegyNoteLines), "C34 " + std::string(kMostSegyNoteLength, 'x'));
+    EXPECT_EQ(trimmed(line(40)), "C40 END TEXTUAL HEADER");
+}
 
 TEST_F(SegyWriter, ReplacesAnExistingFileWhole) {
     std::ofstream(path("g.sgy")) << "old";
@@ -198,7 +219,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SampleBeyondFloat", [](AngleGather& g) { g.traces[1][3] = 1e39; },
                     "trace 2, sample 4: 1E39 does not fit a 4-byte float"},
         RefusalCase{"NotANumber", [](AngleGather& g) { g.traces[0][0] = std::numeric_limits<double>::quiet_NaN(); },
-                    "trace 1, sample 1: NaN does not fit a 4-byte float"}),
+                    "trace 1, sample 1: NaN does not fit a 4-byte float"},
+        RefusalCase{"DelayPastAHeader", [](AngleGather& g) { g.delayMs = 32768; },
+                    "the delay 32768 ms is past what a trace header holds"},
+        RefusalCase{"NoteTooLong",
+                    [](AngleGather& g) {
+                        g.notes = {"a", std::string(kMostSegyNoteLength + 1, 'x')};
+                    },
+                    "note 2 of the text header is not 76 or fewer printable ASCII characters"},
+        RefusalCase{"NoteNotAscii", [](AngleGather& g) { g.notes = {"depth 1950 \xc2\xb5"}; },
+                    "note 1 of the text header is not 76 or fewer printable ASCII characters"},
+        RefusalCase{"OneNoteTooMany", [](AngleGather& g) { g.notes.assign(kMostSegyNoteLines + 1, "a"); },
+                    "31 notes for the text header, above the 30 it holds"}),
     [](const testing::TestParamInfo<RefusalCase>& test) { return std::string(test.param.label); });
 
 TEST_F(SegyWriter, RefusesAnEmptyPath) {

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/base/format.h"
 #include "core/exports/synthetic_segy.h"
 #include "core/exports/synthetic_text.h"
 #include "core/rock/reflectivity.h"
 #include "core/seismic/wavelet.h"
 #include "core/workspace/synthetic_gathers.h"
 #include "core/workspace/workspace.h"
+#include "refusal.h"
 #include "segy_read.h"
 #include "workspace_wells.h"
 
@@ -190,6 +192,22 @@ TEST(SyntheticSegy, TheLogGatherReadsBackThroughSegyio) {
         for (std::size_t k = 0; k < gather.traces[a].size(); ++k)
             ASSERT_EQ(read.traces[a][k], static_cast<float>(gather.traces[a][k])) << "angle " << a << ", sample " << k;
     }
+}
+
+// Time 0 of the file is the window's top: each trace's delay says 0 ms, and
+// the text header gives the window's top depth and time and the picks' times.
+TEST(SyntheticSegy, StatesItsTimeReference) {
+    Workspace ws = PickedWell(ShaleOverSandCurves());
+    ws.DepthUnit = "M";
+    const std::string path = (Temp().path / "reference.sgy").string();
+    WriteSyntheticSegy(ws, path);
+    const SyntheticGathers gathers = ComputeSyntheticGathers(ws);
+    const ReadGather read = ReadWithSegyio(path);
+    EXPECT_EQ(read.delays, std::vector<int>(gathers.angles.size(), 0));
+    const std::string top = FormatGeneral(gathers.windowTop, 8);
+    EXPECT_TRUE(Says(read.text, "First sample at the delay (bytes 109-110): 0 ms"));
+    EXPECT_TRUE(Says(read.text, "Time 0 is the window's top: depth " + top + " M, time 0 ms"));
+    EXPECT_TRUE(Says(read.text, "Picks: top " + FormatGeneral(gathers.log.pickTimes[0] * 1000, 6) + " ms, marker "));
 }
 
 TEST(SyntheticSegy, NoGatherWritesNoFile) {

@@ -219,7 +219,7 @@ void FluidSubstitutionTest::substitutedGatherSitsBesideTheInSituOne() {
     QCOMPARE(page->shownTraces(0), 16);
     QCOMPARE(page->shownTraces(2), 16);
     QVERIFY(page->gatherChart(2)->isVisible());
-    command::SetTraceScale(harness.session().document(), 0.3); // lighter wiggles for the picture
+    command::SetTraceGain(harness.session().document(), 1 / 0.3); // lighter wiggles for the picture
     command::SetSyntheticMargins(harness.session().document(), 40, 40);
     shoot(&harness.window(), "8-synthetic-side-by-side");
     harness.session().document().undo();

@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMimeData>
+#include <QScreen>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -27,6 +30,7 @@
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
+#include "ui/session/window_layout.h"
 #include "ui/tracks/depth_tracks_view.h"
 
 using namespace brimel;
@@ -76,6 +80,11 @@ private slots:
     void curveWithAllSamplesMissingKeepsRange();
     void displaySwitchTwice();
     void resizeRuleGivesTrackWidths();
+    void firstWindowFrame_data();
+    void firstWindowFrame();
+    void firstStartUsesTheScreen();
+    void keptLayoutComesBack();
+    void tallerWindowGivesTheChartsTheirShare();
     void depthIsNotOfferedAsALog_data();
     void depthIsNotOfferedAsALog();
     void trackWidthForPanel_data();
@@ -381,7 +390,8 @@ void MainWindowTest::resizeRuleGivesTrackWidths() {
     Harness harness;
     QVERIFY(harness.showWindow());
     MainWindow& window = harness.window();
-    QCOMPARE(window.rightPanel()->width(), 526);
+    window.resize(830, 722); // the size the window is made at
+    QTRY_COMPARE(window.rightPanel()->width(), 526);
     QCOMPARE(track(window, "Chart1")->width(), 175);
     QCOMPARE(track(window, "Chart3")->width(), 175);
     QCOMPARE(track(window, "Chart2")->width(), 526 - 2 * 175);
@@ -390,6 +400,82 @@ void MainWindowTest::resizeRuleGivesTrackWidths() {
     QTRY_COMPARE(window.rightPanel()->width(), 826);
     QCOMPARE(track(window, "Chart1")->width(), 275);
     QCOMPARE(track(window, "Chart3")->width(), 275);
+}
+
+void MainWindowTest::firstWindowFrame_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("1600x1000") << QRect(0, 0, 1600, 1000) << QRect(80, 50, 1440, 900);
+    QTest::newRow("1920x1080 under a top bar") << QRect(0, 27, 1920, 1053) << QRect(96, 80, 1728, 947);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QRect(1984, 51, 1152, 921);
+    // Nine tenths would be smaller than the window is made for: it keeps its size.
+    QTest::newRow("small screen") << QRect(0, 0, 900, 760) << QRect(35, 19, 830, 722);
+    QTest::newRow("smaller than the window") << QRect(0, 0, 800, 600) << QRect(-15, -61, 830, 722);
+}
+
+// Most of the screen, centred: not the 830 x 722 the window is made at.
+void MainWindowTest::firstWindowFrame() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    QCOMPARE(brimel::ui::firstWindowFrame(available, QSize(830, 722)), expected);
+}
+
+void MainWindowTest::firstStartUsesTheScreen() {
+    forgetWindowLayout();
+    Harness harness;
+    QVERIFY(harness.showWindow());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // Placed by its frame, sized by its client area.
+    const QRect frame = brimel::ui::firstWindowFrame(available, QSize(830, 722));
+    QCOMPARE(harness.window().frameGeometry().topLeft(), frame.topLeft());
+    QCOMPARE(harness.window().size(), frame.size());
+}
+
+// The size, the place and the split between tracks and charts that the user
+// left come back at the next start.
+void MainWindowTest::keptLayoutComesBack() {
+    forgetWindowLayout();
+    const QRect left(20, 30, 900, 600); // the window is at least 827 wide
+    const auto splitterOf = [](Harness& h) {
+        return h.window().rightPanel()->findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    };
+    QList<int> split;
+    {
+        Harness first;
+        QVERIFY(first.showWindow());
+        first.window().setGeometry(left);
+        QTRY_COMPARE(first.window().geometry(), left);
+        const int total = splitterOf(first)->sizes().value(0) + splitterOf(first)->sizes().value(1);
+        splitterOf(first)->setSizes({total - 300, 300});
+        split = splitterOf(first)->sizes();
+        QCOMPARE_LE(qAbs(split.value(1) - 300), 6); // the handle takes its pixels
+        rememberWindowLayout(first.window());
+    }
+    Harness second;
+    QVERIFY(second.showWindow());
+    QCOMPARE(second.window().geometry(), left);
+    QCOMPARE(splitterOf(second)->sizes(), split);
+    forgetWindowLayout();
+}
+
+// Made taller, the window shares the height between the tracks and the
+// charts, instead of giving it all to the tracks.
+void MainWindowTest::tallerWindowGivesTheChartsTheirShare() {
+    forgetWindowLayout();
+    Harness harness;
+    QVERIFY(harness.showWindow());
+    MainWindow& window = harness.window();
+    auto* splitter = window.rightPanel()->findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    window.resize(830, 722);
+    QTRY_COMPARE(window.height(), 722);
+    const QList<int> before = splitter->sizes();
+    window.resize(830, 722 + 300);
+    QTRY_COMPARE(window.height(), 722 + 300);
+    const QList<int> after = splitter->sizes();
+    QCOMPARE(after.value(0) + after.value(1), before.value(0) + before.value(1) + 300);
+    // The splitter weighs its stretch factors against the sizes: both grow.
+    QCOMPARE_GE(after.value(1) - before.value(1), 300 / 4);
+    QCOMPARE_GE(after.value(0) - before.value(0), 300 / 4);
 }
 
 void MainWindowTest::depthIsNotOfferedAsALog_data() {

@@ -8,15 +8,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
+#include "core/seismic/wavelet.h"
 #include "core/workspace/synthetic_gathers.h"
 #include "core/workspace/workspace.h"
 #include "support/harness.h"
@@ -50,6 +56,38 @@ void type(QDoubleSpinBox* box, double value) {
     emit box->editingFinished();
 }
 
+// The widest a wiggle of gather chart `chart` swings from its baseline, in
+// trace spacings: each trace is three graphs, baseline, filled lobes, line.
+double widestSwing(SyntheticPage& p, int chart, double spacing) {
+    QCustomPlot* plot = p.gatherChart(chart);
+    double widest = 0;
+    for (int g = 0; g + 2 < plot->graphCount(); g += 3) {
+        if (!plot->graph(g + 2)->visible() || plot->graph(g)->data()->isEmpty()) continue;
+        const double baseline = plot->graph(g)->data()->begin()->value;
+        for (const QCPGraphData& point : *plot->graph(g + 2)->data())
+            widest = std::max(widest, std::fabs(point.value - baseline));
+    }
+    return widest / spacing;
+}
+
+// The largest absolute amplitude of every gather the page shows.
+double largestAmplitude(const Workspace& workspace) {
+    const SyntheticGathers gathers = ComputeSyntheticGathers(workspace);
+    double largest = 0;
+    for (const SyntheticCase* c :
+         {&gathers.log, &gathers.blocked, gathers.substituted ? &*gathers.substituted : nullptr})
+        if (c && c->gather)
+            for (const std::vector<double>& trace : c->gather->traces)
+                for (double v : trace) largest = std::max(largest, std::fabs(v));
+    return largest;
+}
+
+void typeGain(Harness& h, const QString& text) {
+    QLineEdit* field = page(h).gainField();
+    field->setText(text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
 // The time (ms) a pick line of gather chart `chart` is drawn at.
 double pickLineTime(SyntheticPage& p, int chart, int pick) {
     auto* line = qobject_cast<QCPItemStraightLine*>(p.gatherChart(chart)->item(pick));
@@ -69,6 +107,13 @@ private slots:
     void enterOnARefusedValueWarnsOnce_data();
     void enterOnARefusedValueWarnsOnce();
     void badWaveletFileIsAPlainWarning();
+    void gainDrawsTheWiggles_data();
+    void gainDrawsTheWiggles();
+    void refusedGainWarnsOnce_data();
+    void refusedGainWarnsOnce();
+    void everyFieldHasAUnitAndATooltip();
+    void fileWaveletShowsItsValuesInTheBoxes();
+    void savedPictureKeysThePickLines();
     void pickDropRedrawsTheGathers();
     void tuningPageMarksTheTuningThickness();
     void exportsTheTracesAsText();
@@ -88,16 +133,21 @@ void SyntheticPageTest::computesOnlyWhenShown() {
     QCOMPARE(page(h).computeCount(), 1);
 }
 
-// Three tabs share the result panel's short side: none may hide behind
-// scroll arrows, and each says its whole name in its tooltip.
+// Three tabs share the result panel: none may hide behind scroll arrows or
+// be shortened ("Rpp vs. Inc\u2026", "Sy\u2026"), even at the smallest first
+// size, and each says its whole name in its tooltip.
 void SyntheticPageTest::everyResultTabIsInSight() {
     Harness h;
     QVERIFY(openExample(h));
+    h.window().resize(830, 722);
     QTabWidget* pages = h.window().resultCharts()->pageControl();
     QTabBar* bar = pages->tabBar();
+    QTRY_COMPARE(h.window().width(), 830);
     QCOMPARE(pages->count(), 3);
     for (int i = 0; i < pages->count(); ++i) {
         QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(pages->tabText(i)));
+        const int textWidth = bar->fontMetrics().horizontalAdvance(pages->tabText(i));
+        QVERIFY2(bar->tabRect(i).width() > textWidth, qPrintable(pages->tabText(i)));
         QVERIFY(!pages->tabToolTip(i).isEmpty());
     }
 }
@@ -163,7 +213,6 @@ void SyntheticPageTest::enterOnARefusedValueWarnsOnce_data() {
     QTest::newRow("length") << QStringLiteral("SyntheticLength") << -1.0 << QStringLiteral("wavelet length");
     QTest::newRow("angle step") << QStringLiteral("SyntheticAngleStep") << 0.0 << QStringLiteral("angle step");
     QTest::newRow("margin") << QStringLiteral("SyntheticMarginAbove") << -1.0 << QStringLiteral("margin above");
-    QTest::newRow("scale") << QStringLiteral("SyntheticScale") << 0.0 << QStringLiteral("scale");
 }
 
 // Enter reports the edit, and the warning's box takes the focus, which
@@ -210,6 +259,146 @@ void SyntheticPageTest::badWaveletFileIsAPlainWarning() {
     QCOMPARE(h.prompts().warnings(),
              QStringList(path + QStringLiteral(", line 2, field 2: \"0.5\\x00x\" is an invalid float")));
     QVERIFY(!h.workspace().Synthetic.FileWavelet);
+}
+
+void SyntheticPageTest::gainDrawsTheWiggles_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("gain"); // 0: automatic
+    QTest::newRow("blank: the largest amplitude spans one trace spacing") << QString() << 0.0;
+    QTest::newRow("gain 5") << QStringLiteral("5") << 5.0;
+    QTest::newRow("gain 10: twice as wide as 5") << QStringLiteral("10") << 10.0;
+}
+
+// Bigger means bigger: a trace swings gain x amplitude trace spacings, and
+// the example opens with the automatic gain, never overdriven.
+void SyntheticPageTest::gainDrawsTheWiggles() {
+    QFETCH(QString, typed);
+    QFETCH(double, gain);
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    QVERIFY(!h.workspace().Synthetic.TraceGain);
+    QVERIFY(page(h).gainField()->text().isEmpty());
+    QVERIFY2(page(h).gainField()->placeholderText().startsWith(QStringLiteral("auto ")),
+             qPrintable(page(h).gainField()->placeholderText()));
+    if (!typed.isEmpty()) typeGain(h, typed);
+    const double largest = largestAmplitude(h.workspace());
+    QVERIFY(largest > 0);
+    const double spacing = h.workspace().Synthetic.AngleStep;
+    double widest = 0;
+    for (int c = 0; c < SyntheticPage::kCaseCount; ++c) widest = std::max(widest, widestSwing(page(h), c, spacing));
+    QCOMPARE_LE(std::fabs(widest - (gain > 0 ? gain * largest : 1.0)), 1e-9);
+    if (gain > 0) {
+        QCOMPARE(*h.workspace().Synthetic.TraceGain, gain);
+        QCOMPARE(h.session().document().undoLabel(), std::string("Trace Gain"));
+    }
+}
+
+void SyntheticPageTest::refusedGainWarnsOnce_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("zero, the bound") << QStringLiteral("0") << QStringLiteral("Gain: must be above 0 (it is 0)");
+    QTest::newRow("negative") << QStringLiteral("-1") << QStringLiteral("Gain: must be above 0 (it is -1)");
+    QTest::newRow("no number") << QStringLiteral("big") << QStringLiteral("Gain: \"big\" is an invalid float");
+}
+
+// As the boxes: one warning, the field shows the work again, no undo step.
+void SyntheticPageTest::refusedGainWarnsOnce() {
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    QLineEdit* field = page(h).gainField();
+    h.prompts().whileWarningShown([field] {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(field, &out);
+    });
+    typeGain(h, typed);
+    QCOMPARE(h.prompts().warnings(), QStringList(said));
+    QVERIFY(field->text().isEmpty());
+    QVERIFY(!h.workspace().Synthetic.TraceGain);
+    QVERIFY(!h.session().document().canUndo());
+}
+
+void SyntheticPageTest::everyFieldHasAUnitAndATooltip() {
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    const QList<QAbstractSpinBox*> boxes = page(h).findChildren<QAbstractSpinBox*>();
+    QCOMPARE(boxes.size(), 8); // Ricker, dt, length, step, above, below, tuning angle and thickness
+    for (QAbstractSpinBox* box : boxes) {
+        QVERIFY2(!box->toolTip().isEmpty(), qPrintable(box->objectName()));
+        const QString suffix = box->property("suffix").toString().trimmed();
+        QVERIFY2(!suffix.isEmpty(), qPrintable(box->objectName()));
+    }
+    QCOMPARE(page(h).findChild<QDoubleSpinBox*>(QStringLiteral("SyntheticMarginAbove"))->suffix(),
+             QStringLiteral(" m"));
+    QVERIFY(page(h).gainField()->toolTip().contains(QStringLiteral("trace spacings per unit amplitude")));
+    QCOMPARE(page(h).findChild<QLabel*>(QStringLiteral("SyntheticGainUnit"))->text(),
+             QStringLiteral("spacings/amplitude"));
+}
+
+// While a wavelet file is in force the Ricker boxes take nothing and show
+// the file's peak frequency, sample interval and length; "Ricker" brings
+// the kept Ricker back, as one undo step.
+void SyntheticPageTest::fileWaveletShowsItsValuesInTheBoxes() {
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ricker40.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    const Wavelet made = RickerWavelet(40, 0.002, 0.1);
+    for (std::size_t k = 0; k < made.size(); ++k)
+        file.write(QByteArray::number(made.times[k], 'g', 17) + ' ' + QByteArray::number(made.amplitudes[k], 'g', 17) +
+                   '\n');
+    file.close();
+    SyntheticPage& p = page(h);
+    QVERIFY(!p.rickerButton()->isVisibleTo(&p));
+    h.prompts().answerOpenFile(path);
+    p.findChild<QPushButton*>(QStringLiteral("SyntheticWaveletFile"))->click();
+    QVERIFY(h.workspace().Synthetic.FileWavelet);
+    for (QDoubleSpinBox* box : {p.frequencyBox(), p.dtBox(), p.lengthBox()})
+        QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
+    QCOMPARE(p.dtBox()->value(), 2.0);
+    QCOMPARE_LE(std::fabs(p.frequencyBox()->value() - 40), 0.25); // the peak to a Nyquist / 1024 step
+    QCOMPARE(p.lengthBox()->value(), 0.1);
+    QVERIFY(p.rickerButton()->isVisibleTo(&p));
+    p.rickerButton()->click();
+    QVERIFY(!h.workspace().Synthetic.FileWavelet);
+    QVERIFY(p.frequencyBox()->isEnabled());
+    QCOMPARE(p.frequencyBox()->value(), 25.0);
+    QCOMPARE(p.dtBox()->value(), 1.0);
+    h.session().document().undo(); // the file again, and its values
+    QVERIFY(!p.dtBox()->isEnabled());
+    QCOMPARE(p.dtBox()->value(), 2.0);
+}
+
+// The saved picture is the charts' area: the key to the dashed pick lines is
+// in it, one entry per pick in the line's colour.
+void SyntheticPageTest::savedPictureKeysThePickLines() {
+    Harness h;
+    QVERIFY(openExample(h));
+    showPage(h);
+    SyntheticPage& p = page(h);
+    QLabel* key = p.pickKey();
+    QVERIFY(key->isVisible());
+    auto* views = p.findChild<QStackedWidget*>();
+    QVERIFY(views && views->isAncestorOf(key));
+    for (int pick = 0; pick < 3; ++pick) {
+        auto* line = qobject_cast<QCPItemStraightLine*>(p.gatherChart(0)->item(pick));
+        QVERIFY(key->text().contains(line->pen().color().name()));
+    }
+    for (const char* name : {"top pick", "marker", "base pick"})
+        QVERIFY2(key->text().contains(QLatin1String(name)), name);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gathers.png"));
+    h.prompts().answerSaveFile(path);
+    p.findChild<QPushButton*>(QStringLiteral("SyntheticSavePicture"))->click();
+    const QImage saved(path);
+    QCOMPARE(saved.size(), views->size() * saved.devicePixelRatio());
 }
 
 void SyntheticPageTest::pickDropRedrawsTheGathers() {

@@ -1,6 +1,8 @@
 #pragma once
 // "Export SEG-Y...": the log gather of the current pick as the Synthetic page
-// shows it, one trace per angle, on the wavelet's sample interval.
+// shows it, one trace per angle, on the wavelet's sample interval. Its time
+// 0 is the window's top: the delay in each trace header is 0 ms, and the text
+// header gives the window's top and base depths and the picks' times.
 #include <string>
 
 namespace brimel {

@@ -8,6 +8,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/forms/trace_gain.h"
 #include "core/project/internal/project_fluid.h"
 #include "core/project/internal/project_forms.h"
 #include "core/project/internal/project_json_field.h"
@@ -208,6 +209,23 @@ std::optional<Wavelet> FileWaveletOf(const JsonField& field) {
     return wavelet;
 }
 
+// The gain, null for automatic. Projects saved before the gain kept the
+// amplitude drawn as one trace spacing ("traceScale"): the gain that draws
+// the same picture is its inverse.
+std::optional<double> TraceGainOf(const JsonField& synthetic) {
+    if (!synthetic.json().contains("traceGain")) {
+        const double scale = synthetic["traceScale"].number();
+        double gain = 0;
+        Obey(synthetic["traceScale"], [&] { gain = GainFromScale(scale); });
+        return gain;
+    }
+    const JsonField field = synthetic["traceGain"];
+    if (field.isNull()) return std::nullopt;
+    const double gain = field.number();
+    Obey(field, [gain] { CheckTraceGain(gain); });
+    return gain;
+}
+
 // Projects saved before the page existed have no "synthetic": the defaults.
 SyntheticSettings SyntheticOf(const JsonField& root) {
     SyntheticSettings s;
@@ -223,8 +241,7 @@ SyntheticSettings SyntheticOf(const JsonField& root) {
     s.MarginAbove = field["marginAbove"].number();
     s.MarginBelow = field["marginBelow"].number();
     Obey(field["marginAbove"], [&s] { CheckMargins(s.MarginAbove, s.MarginBelow); });
-    s.TraceScale = field["traceScale"].number();
-    Obey(field["traceScale"], [&s] { CheckTraceScale(s.TraceScale); });
+    s.TraceGain = TraceGainOf(field);
     s.TuningAngle = field["tuningAngle"].integer(0, kMaxGatherAngle);
     s.MaxThickness = field["maxThickness"].number();
     Obey(field["maxThickness"], [&s] { CheckTuning(s.TuningAngle, s.MaxThickness); });

@@ -206,7 +206,7 @@ Json SyntheticJson(const SyntheticSettings& s) {
                 {"waveletLength", Number(s.WaveletLength)},     {"fileWavelet", std::move(fileWavelet)},
                 {"waveletFileName", s.WaveletFileName},         {"angleStep", s.AngleStep},
                 {"marginAbove", Number(s.MarginAbove)},         {"marginBelow", Number(s.MarginBelow)},
-                {"traceScale", Number(s.TraceScale)},           {"tuningAngle", s.TuningAngle},
+                {"traceGain", OptionalNumber(s.TraceGain)},     {"tuningAngle", s.TuningAngle},
                 {"maxThickness", Number(s.MaxThickness)},       {"tuningShown", s.TuningShown}};
 }
 

@@ -2,6 +2,7 @@
 
 #include <segyio/segy.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +56,22 @@ void CheckAngle(const std::string& file, double angle, size_t index) {
                     ", is not a whole number of degrees from -360 to 360 (the offset field holds whole numbers)");
 }
 
+void CheckNotes(const std::string& file, const AngleGather& gather) {
+    if (gather.notes.size() > static_cast<size_t>(kMostSegyNoteLines))
+        throw Error(file + ": " + std::to_string(gather.notes.size()) + " notes for the text header, above the " +
+                    std::to_string(kMostSegyNoteLines) + " it holds");
+    for (size_t k = 0; k < gather.notes.size(); ++k) {
+        const std::string& note = gather.notes[k];
+        const bool printable = std::all_of(note.begin(), note.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+        if (note.size() > static_cast<size_t>(kMostSegyNoteLength) || !printable)
+            throw Error(file + ": note " + std::to_string(k + 1) + " of the text header is not " +
+                        std::to_string(kMostSegyNoteLength) + " or fewer printable ASCII characters");
+    }
+    if (gather.delayMs < std::numeric_limits<std::int16_t>::min() ||
+        gather.delayMs > std::numeric_limits<std::int16_t>::max())
+        throw Error(file + ": the delay " + std::to_string(gather.delayMs) + " ms is past what a trace header holds");
+}
+
 // Everything is checked before any byte is written.
 void CheckGather(const std::string& path, const AngleGather& gather) {
     if (path.empty()) throw Error("SEG-Y: no file name given");
@@ -73,6 +90,7 @@ void CheckGather(const std::string& path, const AngleGather& gather) {
         CheckTrace(file, gather.traces[k], k, samples);
         CheckAngle(file, gather.angles[k], k);
     }
+    CheckNotes(file, gather);
 }
 
 // segyio writes to a named file; it writes into a private temporary file,
@@ -108,20 +126,22 @@ void Check(int status, const char* step) {
     if (status != SEGY_OK) throw Error(std::string("SEG-Y: segyio failed to write ") + step);
 }
 
-std::string TextHeader(int traces, int samples, int microseconds) {
-    const std::string lines[] = {
+std::string TextHeader(const AngleGather& gather, int samples, int microseconds) {
+    const int traces = static_cast<int>(gather.traces.size());
+    std::vector<std::string> lines = {
         "Brimel synthetic angle gather",
         "One trace per angle; the angle in degrees is the offset (bytes 37-40)",
         std::to_string(traces) + " traces of " + std::to_string(samples) + " samples every " +
             std::to_string(microseconds) + " us, 4-byte IEEE floats",
-        "Time 0 is the first sample",
+        "First sample at the delay (bytes 109-110): " + std::to_string(gather.delayMs) + " ms",
     };
+    lines.insert(lines.end(), gather.notes.begin(), gather.notes.end());
     std::string text;
     for (int k = 0; k < kTextLineCount; ++k) {
         char prefix[8];
         std::snprintf(prefix, sizeof prefix, "C%02d ", k + 1);
         std::string line = prefix;
-        if (k < static_cast<int>(std::size(lines))) line += lines[k];
+        if (k < static_cast<int>(lines.size())) line += lines[static_cast<size_t>(k)];
         if (k == kTextLineCount - 1) line += "END TEXTUAL HEADER";
         line.resize(kTextLineLength, ' ');
         text += line;
@@ -131,7 +151,7 @@ std::string TextHeader(int traces, int samples, int microseconds) {
 
 void WriteHeaders(segy_file* file, const AngleGather& gather, int samples, int microseconds) {
     const int traces = static_cast<int>(gather.traces.size());
-    Check(segy_write_textheader(file, 0, TextHeader(traces, samples, microseconds).c_str()), "the text header");
+    Check(segy_write_textheader(file, 0, TextHeader(gather, samples, microseconds).c_str()), "the text header");
     char binary[SEGY_BINARY_HEADER_SIZE] = {};
     Check(segy_set_bfield(binary, SEGY_BIN_TRACES, traces), "the binary header");
     Check(segy_set_bfield(binary, SEGY_BIN_INTERVAL, microseconds), "the binary header");
@@ -154,6 +174,7 @@ void WriteTrace(segy_file* file, const AngleGather& gather, int index, int sampl
     Check(segy_set_field(header, SEGY_TR_OFFSET, static_cast<std::int32_t>(gather.angles[index])), "a trace header");
     Check(segy_set_field(header, SEGY_TR_SAMPLE_COUNT, samples), "a trace header");
     Check(segy_set_field(header, SEGY_TR_SAMPLE_INTER, microseconds), "a trace header");
+    Check(segy_set_field(header, SEGY_TR_DELAY_REC_TIME, gather.delayMs), "a trace header");
     Check(segy_write_traceheader(file, index, header, trace0, traceBytes), "a trace header");
 
     const std::vector<double>& trace = gather.traces[index];

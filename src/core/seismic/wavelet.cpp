@@ -128,4 +128,16 @@ Spectrum AmplitudeSpectrum(const Wavelet& wavelet, int count) {
     return spectrum;
 }
 
+double PeakFrequency(const Wavelet& wavelet) {
+    constexpr int kSteps = 1025;
+    const Spectrum spectrum = AmplitudeSpectrum(wavelet, kSteps);
+    const auto peak = std::max_element(spectrum.amplitudes.begin(), spectrum.amplitudes.end());
+    if (peak == spectrum.amplitudes.end()) return 0;
+    return spectrum.frequencies[static_cast<std::size_t>(peak - spectrum.amplitudes.begin())];
+}
+
+double WaveletSpan(const Wavelet& wavelet) {
+    return wavelet.times.empty() ? 0 : wavelet.times.back() - wavelet.times.front();
+}
+
 } // namespace brimel

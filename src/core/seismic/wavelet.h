@@ -38,4 +38,10 @@ struct Spectrum {
 };
 Spectrum AmplitudeSpectrum(const Wavelet& wavelet, int count = 129);
 
+// What a wavelet file stands for in the Ricker's fields: the frequency of
+// its spectrum's peak (to a Nyquist / 1024 step; a Ricker's is its
+// frequency) and its length, first sample to last.
+double PeakFrequency(const Wavelet& wavelet);
+double WaveletSpan(const Wavelet& wavelet);
+
 } // namespace brimel

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/base/error.h"
+#include "core/forms/trace_gain.h"
 #include "core/seismic/log_synthetic.h"
 #include "core/wells/curve_names.h"
 #include "core/workspace/workspace.h"
@@ -118,6 +119,21 @@ SyntheticTuning ComputeTuning(const Workspace& ws) {
         tuning.error = e.what();
     }
     return tuning;
+}
+
+double GathersGain(const SyntheticGathers& gathers, const std::optional<double>& kept) {
+    std::vector<const std::vector<double>*> traces;
+    for (const SyntheticCase* c :
+         {&gathers.log, &gathers.blocked, gathers.substituted ? &*gathers.substituted : nullptr})
+        if (c && c->gather)
+            for (const std::vector<double>& trace : c->gather->traces) traces.push_back(&trace);
+    return GainInForce(kept, traces);
+}
+
+double TuningGain(const SyntheticTuning& tuning, const std::optional<double>& kept) {
+    std::vector<const std::vector<double>*> traces;
+    for (const std::vector<double>& trace : tuning.section.traces) traces.push_back(&trace);
+    return GainInForce(kept, traces);
 }
 
 } // namespace brimel

@@ -42,4 +42,10 @@ struct SyntheticTuning {
 // The wedge of the current pick's layer means at the settings' angle.
 SyntheticTuning ComputeTuning(const Workspace& ws);
 
+// The gain the page draws with (trace spacings per unit amplitude): the kept
+// one, or one spacing for the largest amplitude of every gather shown (one
+// gain for all, so that they compare), or of the wedge section.
+double GathersGain(const SyntheticGathers& gathers, const std::optional<double>& kept);
+double TuningGain(const SyntheticTuning& tuning, const std::optional<double>& kept);
+
 } // namespace brimel

@@ -6,6 +6,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/forms/trace_gain.h"
 #include "core/seismic/angles.h"
 
 namespace brimel {
@@ -27,7 +28,7 @@ bool SyntheticSettings::operator==(const SyntheticSettings& o) const {
     return RickerFrequency == o.RickerFrequency && SampleInterval == o.SampleInterval &&
            WaveletLength == o.WaveletLength && SameWavelet(FileWavelet, o.FileWavelet) &&
            WaveletFileName == o.WaveletFileName && AngleStep == o.AngleStep && MarginAbove == o.MarginAbove &&
-           MarginBelow == o.MarginBelow && TraceScale == o.TraceScale && TuningAngle == o.TuningAngle &&
+           MarginBelow == o.MarginBelow && TraceGain == o.TraceGain && TuningAngle == o.TuningAngle &&
            MaxThickness == o.MaxThickness && TuningShown == o.TuningShown;
 }
 
@@ -48,11 +49,6 @@ void CheckMargins(double above, double below) {
             throw Error(std::string("The margin ") + which + " must be 0 or more (it is " + Number(value) + ")");
 }
 
-void CheckTraceScale(double scale) {
-    if (!(scale > 0) || !std::isfinite(scale))
-        throw Error("The amplitude scale must be above 0 (it is " + Number(scale) + ")");
-}
-
 void CheckTuning(int angle, double maxThickness) {
     AngleRange(angle, angle, 1);
     if (!(maxThickness > 0) || !(maxThickness <= kMaxWedgeThickness))
@@ -65,7 +61,7 @@ void CheckSyntheticSettings(const SyntheticSettings& s) {
     if (s.FileWavelet) CheckWaveletShape(*s.FileWavelet);
     CheckAngleStep(s.AngleStep);
     CheckMargins(s.MarginAbove, s.MarginBelow);
-    CheckTraceScale(s.TraceScale);
+    if (s.TraceGain) CheckTraceGain(*s.TraceGain);
     CheckTuning(s.TuningAngle, s.MaxThickness);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the Synthetic page is set to: the wavelet, the angles, the window
-// around the picks, the shared amplitude scale and the tuning wedge. The
+// around the picks, the shared trace gain and the tuning wedge. The
 // gathers themselves are computed from the workspace when shown, never kept.
 #include <optional>
 #include <string>
@@ -20,10 +20,12 @@ struct SyntheticSettings {
     std::optional<Wavelet> FileWavelet;
     std::string WaveletFileName;
 
-    int AngleStep = 3;          // degrees, from 0 to kSyntheticLastAngle
-    double MarginAbove = 20;    // depth units above the top pick
-    double MarginBelow = 20;    // depth units below the base pick
-    double TraceScale = 0.1;    // the amplitude drawn as one trace spacing, in every gather
+    int AngleStep = 3;       // degrees, from 0 to kSyntheticLastAngle
+    double MarginAbove = 20; // depth units above the top pick
+    double MarginBelow = 20; // depth units below the base pick
+    // Trace spacings per unit amplitude, the same in every gather; none: the
+    // largest amplitude shown spans one spacing (see core/forms/trace_gain.h).
+    std::optional<double> TraceGain;
     int TuningAngle = 0;        // degrees
     double MaxThickness = 0.05; // s, two-way
     bool TuningShown = false;   // the tuning page in front: a view, kept but not undone
@@ -40,7 +42,6 @@ constexpr double kMaxWedgeThickness = 1.0;
 void CheckRicker(double frequency, double dt, double length);
 void CheckAngleStep(int step);
 void CheckMargins(double above, double below);
-void CheckTraceScale(double scale);
 void CheckTuning(int angle, double maxThickness);
 // All of them, for a value read from a project.
 void CheckSyntheticSettings(const SyntheticSettings& s);

@@ -91,13 +91,10 @@ AvoCharts::AvoCharts(const ChartSettings& settings, QWidget* parent) : QFrame(pa
     setFrameShape(QFrame::NoFrame);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
-    pages_->setTabPosition(QTabWidget::West);
-    // Every tab must stay in sight on the panel's 255 pixels: a text too long
-    // for its share is shortened on screen, and its tooltip says it whole.
-    QFont tabFont = pages_->tabBar()->font();
-    tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
-    pages_->tabBar()->setFont(tabFont);
-    pages_->tabBar()->setElideMode(Qt::ElideRight);
+    // Above the pages, where the panel's width holds every name whole: on the
+    // side, three names never fit the panel's height and were shortened.
+    pages_->setTabPosition(QTabWidget::North);
+    pages_->tabBar()->setElideMode(Qt::ElideNone);
     pages_->setUsesScrollButtons(false);
     for (const auto& [page, text] : {std::pair<QWidget*, QString>{rppPage(), QStringLiteral("Rpp vs. Inc. angle")},
                                      {gradientPage(), QStringLiteral("Intercept vs. Gradient")}})

@@ -158,8 +158,9 @@ QWidget* MainWindow::createRightPanel() {
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(tracks_);
     splitter->addWidget(charts_);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
+    // A taller window gives the charts their share too, not the tracks alone.
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
     splitter->setSizes({459, kResultPanelHeight});
 
     auto* layout = new QVBoxLayout(rightPanel_);
@@ -170,14 +171,21 @@ QWidget* MainWindow::createRightPanel() {
 }
 
 // The gathers need more height than the two charts: the panel grows while
-// the Synthetic page is in front.
+// the Synthetic page is in front, then goes back to the height it had; a
+// panel the user made taller stays so.
 void MainWindow::fitResultPanel() {
     auto* splitter = rightPanel_->findChild<QSplitter*>(QStringLiteral("Splitter1"));
     if (!splitter) return;
-    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
-    const int wanted =
-        workspace_.Charts.ResultPage == SyntheticPage::kPageIndex ? kSyntheticPanelHeight : kResultPanelHeight;
-    if (total > wanted) splitter->setSizes({total - wanted, wanted});
+    const int charts = splitter->sizes().value(1);
+    const int total = splitter->sizes().value(0) + charts;
+    if (workspace_.Charts.ResultPage == SyntheticPage::kPageIndex) {
+        if (charts >= kSyntheticPanelHeight || total <= kSyntheticPanelHeight) return;
+        chartsHeightBeforeGathers_ = charts;
+        splitter->setSizes({total - kSyntheticPanelHeight, kSyntheticPanelHeight});
+    } else if (chartsHeightBeforeGathers_ > 0) {
+        splitter->setSizes({total - chartsHeightBeforeGathers_, chartsHeightBeforeGathers_});
+        chartsHeightBeforeGathers_ = 0;
+    }
 }
 
 void MainWindow::connectHandlers() {

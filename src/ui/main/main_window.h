@@ -157,6 +157,7 @@ private:
     ProjectActions* projects_ = nullptr;
     bool loading_ = false;
     std::function<bool()> otherWorkBusy_;
+    int chartsHeightBeforeGathers_ = 0; // the result panel's height before the Synthetic page grew it
     // What the views show now, so that a change redraws only what differs:
     // the point lists drawn in the tracks and the settings last drawn.
     std::array<Shared<CurvePoints>, 3> drawnCurves_;

@@ -1,7 +1,6 @@
 #include "ui/session/session.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QCoreApplication>
 
 #include "ui/common/error_reporter.h"
 #include "ui/common/prompts.h"
@@ -20,12 +19,16 @@
 #include "ui/session/interface_session_wiring.h"
 #include "ui/session/pdf_session_wiring.h"
 #include "ui/session/project_actions.h"
+#include "ui/session/window_layout.h"
 
 namespace brimel::ui {
 
 Session::Session(std::unique_ptr<Prompts> prompts)
     : prompts_(prompts ? std::move(prompts) : std::make_unique<QtPrompts>()) {
     createWindows();
+    // Kept as the program ends, however it ends, for the next start.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, mainWindow_.get(),
+                     [this] { rememberWindowLayout(*mainWindow_); });
     setLeaveGuard([this] {
         if (!mainWindow_->projects()->maySaveBeforeLeaving()) return false;
         mainWindow_->projects()->removeAutosave(); // leaving cleanly: nothing to recover next time
@@ -83,11 +86,7 @@ QWidget* Session::window(const QString& objectName) const {
 }
 
 void Session::show() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = mainWindow_->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        mainWindow_->move(frame.topLeft());
-    }
+    restoreWindowLayout(*mainWindow_);
     mainWindow_->show();
 }
 

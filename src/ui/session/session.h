@@ -40,7 +40,7 @@ public:
     const std::vector<QWidget*>& windows() const { return windows_; }
     QWidget* window(const QString& objectName) const;
 
-    // Shows the main window centred on the screen.
+    // Shows the main window where the user left it, or over most of the screen.
     void show();
 
 private:

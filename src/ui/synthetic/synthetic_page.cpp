@@ -6,9 +6,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -16,10 +18,12 @@
 #include "core/base/atomic_write.h"
 #include "core/exports/synthetic_segy.h"
 #include "core/exports/synthetic_text.h"
+#include "core/forms/trace_gain.h"
 #include "core/workspace/commands/command.h"
 #include "core/workspace/synthetic_gathers.h"
 #include "ui/common/chart_setup.h"
 #include "ui/common/error_reporter.h"
+#include "ui/common/locale_format.h"
 #include "ui/common/prompts.h"
 #include "ui/images/window_image.h"
 #include "ui/synthetic/wiggle_traces.h"
@@ -57,6 +61,15 @@ QToolButton* pageButton(const QString& name, const QString& text) {
     return button;
 }
 
+struct PickLineLook {
+    QColor colour;
+    QString name;
+};
+// The picks' dashed lines across the gathers, and their key.
+const PickLineLook kPickLines[3] = {{QColor(0, 0, 200), QStringLiteral("top pick")},
+                                    {QColor(200, 0, 0), QStringLiteral("marker")},
+                                    {QColor(0, 140, 0), QStringLiteral("base pick")}};
+
 QPushButton* actionButton(const QString& name, const QString& text) {
     auto* button = new QPushButton(text);
     button->setObjectName(name);
@@ -92,27 +105,33 @@ QWidget* SyntheticPage::buildControls() {
     angleStep_ = wholeBox(QStringLiteral("SyntheticAngleStep"), QStringLiteral("\u00b0"));
     above_ = numberBox(QStringLiteral("SyntheticMarginAbove"), 1e9, 1, QString());
     below_ = numberBox(QStringLiteral("SyntheticMarginBelow"), 1e9, 1, QString());
-    scale_ = numberBox(QStringLiteral("SyntheticScale"), 1e6, 3, QString());
-    scale_->setSingleStep(0.01);
+    gain_ = new QLineEdit;
+    gain_->setObjectName(QStringLiteral("SyntheticGain"));
     waveletName_ = new QLabel;
     waveletName_->setObjectName(QStringLiteral("SyntheticWaveletName"));
     auto* waveletFile = actionButton(QStringLiteral("SyntheticWaveletFile"), QStringLiteral("Wavelet file\u2026"));
+    ricker_ = actionButton(QStringLiteral("SyntheticUseRicker"), QStringLiteral("Ricker"));
     gathersButton_ = pageButton(QStringLiteral("SyntheticGathersButton"), QStringLiteral("Gathers"));
     tuningButton_ = pageButton(QStringLiteral("SyntheticTuningButton"), QStringLiteral("Tuning"));
     auto* exportTraces = actionButton(QStringLiteral("SyntheticExportTraces"), QStringLiteral("Export traces\u2026"));
     auto* savePicture = actionButton(QStringLiteral("SyntheticSavePicture"), QStringLiteral("Save picture\u2026"));
     exportSegy_ = actionButton(QStringLiteral("SyntheticExportSegy"), QStringLiteral("Export SEG-Y\u2026"));
-    exportSegy_->setToolTip(QStringLiteral("The log gather of the current pick, one trace per angle"));
+    exportTraces->setToolTip(QStringLiteral("The gathers (or the wedge) as a text table"));
+    savePicture->setToolTip(QStringLiteral("The charts below, with the key to their pick lines, as an image"));
+    exportSegy_->setToolTip(QStringLiteral("The log gather of the current pick, one trace per angle; time 0 is the "
+                                           "window's top, as the text header says"));
+    explainFields();
 
     // Two short rows, so that the page never widens the main window.
     auto* rows = new QGridLayout;
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setHorizontalSpacing(4);
     rows->setVerticalSpacing(2);
-    const std::pair<const char*, QWidget*> wavelet[] = {
-        {"Ricker", frequency_}, {"dt", dt_}, {"length", length_}, {nullptr, waveletFile}, {nullptr, waveletName_}};
+    const std::pair<const char*, QWidget*> wavelet[] = {{"Ricker", frequency_}, {"dt", dt_},
+                                                        {"length", length_},    {nullptr, waveletFile},
+                                                        {nullptr, ricker_},     {nullptr, waveletName_}};
     const std::pair<const char*, QWidget*> display[] = {
-        {"step", angleStep_}, {"above", above_}, {"below", below_}, {"scale", scale_}};
+        {"step", angleStep_}, {"above", above_}, {"below", below_}, {"gain", gain_}};
     int column = 0;
     for (const auto& [label, widget] : wavelet) {
         if (label) rows->addWidget(new QLabel(QString::fromUtf8(label)), 0, column++);
@@ -120,9 +139,15 @@ QWidget* SyntheticPage::buildControls() {
     }
     column = 0;
     for (const auto& [label, widget] : display) {
-        rows->addWidget(new QLabel(QString::fromUtf8(label)), 1, column++);
+        auto* name = new QLabel(QString::fromUtf8(label));
+        name->setToolTip(widget->toolTip());
+        rows->addWidget(name, 1, column++);
         rows->addWidget(widget, 1, column++);
     }
+    auto* gainUnit = new QLabel(QStringLiteral("spacings/amplitude"));
+    gainUnit->setObjectName(QStringLiteral("SyntheticGainUnit"));
+    gainUnit->setToolTip(gain_->toolTip());
+    rows->addWidget(gainUnit, 1, column, 1, -1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
     for (QWidget* w :
@@ -130,9 +155,9 @@ QWidget* SyntheticPage::buildControls() {
         buttons->addWidget(w);
     buttons->addStretch(1);
     rows->addLayout(buttons, 2, 0, 1, -1);
-    for (QAbstractSpinBox* box :
-         std::initializer_list<QAbstractSpinBox*>{frequency_, dt_, length_, angleStep_, above_, below_, scale_})
+    for (QWidget* box : std::initializer_list<QWidget*>{frequency_, dt_, length_, angleStep_, above_, below_, gain_})
         box->setMinimumWidth(40);
+    gain_->setMaximumWidth(110); // a number, not the row's spare width
     auto* controls = new QWidget;
     controls->setObjectName(QStringLiteral("SyntheticControls"));
     controls->setLayout(rows);
@@ -141,16 +166,34 @@ QWidget* SyntheticPage::buildControls() {
     connect(dt_, &QDoubleSpinBox::editingFinished, this, &SyntheticPage::applyWavelet);
     connect(length_, &QDoubleSpinBox::editingFinished, this, &SyntheticPage::applyWavelet);
     connect(waveletFile, &QPushButton::clicked, this, &SyntheticPage::chooseWaveletFile);
+    connect(ricker_, &QPushButton::clicked, this, &SyntheticPage::useRicker);
     connect(angleStep_, &QSpinBox::editingFinished, this, &SyntheticPage::applyAngleStep);
     connect(above_, &QDoubleSpinBox::editingFinished, this, &SyntheticPage::applyMargins);
     connect(below_, &QDoubleSpinBox::editingFinished, this, &SyntheticPage::applyMargins);
-    connect(scale_, &QDoubleSpinBox::editingFinished, this, &SyntheticPage::applyScale);
+    connect(gain_, &QLineEdit::editingFinished, this, &SyntheticPage::applyGain);
     connect(gathersButton_, &QToolButton::clicked, this, &SyntheticPage::showGathers);
     connect(tuningButton_, &QToolButton::clicked, this, &SyntheticPage::showTuning);
     connect(exportTraces, &QPushButton::clicked, this, &SyntheticPage::exportTraces);
     connect(exportSegy_, &QPushButton::clicked, this, &SyntheticPage::exportSegy);
     connect(savePicture, &QPushButton::clicked, this, &SyntheticPage::savePicture);
     return controls;
+}
+
+// Each field says what it sets and in which unit; the unit also stands in
+// the box (the margins' follows the well's depth unit).
+void SyntheticPage::explainFields() {
+    frequency_->setToolTip(QStringLiteral("The Ricker wavelet's peak frequency, in Hz"));
+    dt_->setToolTip(QStringLiteral("The sample interval of the wavelet and the gathers, in ms"));
+    length_->setToolTip(QStringLiteral("The Ricker wavelet's length, first sample to last, in s"));
+    ricker_->setToolTip(QStringLiteral("Use the Ricker wavelet again instead of the wavelet file"));
+    angleStep_->setToolTip(QStringLiteral("The step between the gathers' angles, from 0 to 45\u00b0, in degrees"));
+    above_->setToolTip(QStringLiteral("How far the window reaches above the top pick, in the well's depth unit"));
+    below_->setToolTip(QStringLiteral("How far the window reaches below the base pick, in the well's depth unit"));
+    gain_->setToolTip(QStringLiteral("How big the wiggles are drawn: trace spacings per unit amplitude, the same "
+                                     "in every gather; bigger draws bigger. Leave it blank for the automatic "
+                                     "gain: the largest amplitude spans one trace spacing."));
+    tuningAngle_->setToolTip(QStringLiteral("The angle of incidence of the wedge, in degrees"));
+    maxThickness_->setToolTip(QStringLiteral("The wedge's thickest end, in ms two-way time"));
 }
 
 QCustomPlot* SyntheticPage::newChart(const QString& name, const QString& title) {
@@ -172,10 +215,9 @@ QWidget* SyntheticPage::buildGathers() {
         chart->yAxis->setRangeReversed(true);
         chart->yAxis->setLabel(c == 0 ? QStringLiteral("Time (ms)") : QString());
         chart->xAxis->setLabel(QStringLiteral("Angle (\u00b0)"));
-        const QColor pickColours[3] = {QColor(0, 0, 200), QColor(200, 0, 0), QColor(0, 140, 0)};
         for (int p = 0; p < 3; ++p) {
             auto* line = new QCPItemStraightLine(chart);
-            line->setPen(QPen(pickColours[p], 1, Qt::DashLine));
+            line->setPen(QPen(kPickLines[p].colour, 1, Qt::DashLine));
             line->setObjectName(QStringLiteral("SyntheticPick%1").arg(p + 1));
             pickLines_[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)] = line;
         }
@@ -205,8 +247,20 @@ QWidget* SyntheticPage::buildGathers() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addLayout(charts, 1);
+    layout->addWidget(buildPickKey());
     layout->addWidget(notes_);
     return gathers;
+}
+
+// Under the charts, so that a saved picture says which dashed line is which.
+QWidget* SyntheticPage::buildPickKey() {
+    QStringList entries;
+    for (const PickLineLook& look : kPickLines)
+        entries << QStringLiteral("<span style=\"color:%1\">- - -</span> %2").arg(look.colour.name(), look.name);
+    pickKey_ = new QLabel(entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp;")));
+    pickKey_->setObjectName(QStringLiteral("SyntheticPickKey"));
+    pickKey_->setTextFormat(Qt::RichText);
+    return pickKey_;
 }
 
 QWidget* SyntheticPage::buildTuning() {
@@ -262,6 +316,7 @@ void SyntheticPage::applyTyped(const std::function<void()>& command) {
 
 void SyntheticPage::applyWavelet() {
     const SyntheticSettings& s = workspace_.Synthetic;
+    if (s.FileWavelet) return; // the boxes show the file's values, and take none
     const double frequency = frequency_->value(), dtMs = dt_->value(), length = length_->value();
     const bool unchanged =
         frequency == s.RickerFrequency && std::fabs(dtMs - s.SampleInterval * 1000) < 1e-9 && length == s.WaveletLength;
@@ -289,9 +344,17 @@ void SyntheticPage::applyMargins() {
     applyTyped([&] { command::SetSyntheticMargins(document_, above_->value(), below_->value()); });
 }
 
-void SyntheticPage::applyScale() {
-    if (scale_->value() == workspace_.Synthetic.TraceScale) return;
-    applyTyped([&] { command::SetTraceScale(document_, scale_->value()); });
+void SyntheticPage::applyGain() {
+    const std::string text = gain_->text().toStdString();
+    if (text == TraceGainText(workspace_.Synthetic.TraceGain, decimalSeparator())) return;
+    applyTyped([&] { command::SetTraceGain(document_, ReadTraceGain(text, decimalSeparator())); });
+}
+
+// The Ricker kept in the settings, in place of the wavelet file.
+void SyntheticPage::useRicker() {
+    const SyntheticSettings& s = workspace_.Synthetic;
+    if (!s.FileWavelet) return;
+    applyTyped([&] { command::SetRickerWavelet(document_, s.RickerFrequency, s.SampleInterval, s.WaveletLength); });
 }
 
 void SyntheticPage::applyTuning() {

@@ -16,6 +16,7 @@ class QCPItemStraightLine;
 class QCPItemText;
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
@@ -47,6 +48,11 @@ public:
     QCustomPlot* wedgeChart() const { return wedgeChart_; }
     QCustomPlot* tuningChart() const { return tuningChart_; }
     QDoubleSpinBox* frequencyBox() const { return frequency_; }
+    QDoubleSpinBox* dtBox() const { return dt_; }
+    QDoubleSpinBox* lengthBox() const { return length_; }
+    QLineEdit* gainField() const { return gain_; }
+    QPushButton* rickerButton() const { return ricker_; }
+    QLabel* pickKey() const { return pickKey_; }
     QSpinBox* tuningAngleBox() const { return tuningAngle_; }
     QToolButton* tuningButton() const { return tuningButton_; }
     QToolButton* gathersButton() const { return gathersButton_; }
@@ -60,7 +66,8 @@ public slots:
     void chooseWaveletFile();
     void applyAngleStep();
     void applyMargins();
-    void applyScale();
+    void applyGain();
+    void useRicker();
     void applyTuning();
     void showGathers();
     void showTuning();
@@ -70,6 +77,8 @@ public slots:
 
 private:
     QWidget* buildControls();
+    QWidget* buildPickKey();
+    void explainFields();
     QWidget* buildGathers();
     QWidget* buildTuning();
     QCustomPlot* newChart(const QString& name, const QString& title);
@@ -79,6 +88,8 @@ private:
 
     bool shown() const;
     void showControls();
+    void showWaveletFields();
+    void showGainInForce(double gain);
     void redraw();
     void drawGathers(const SyntheticGathers& gathers);
     void drawWavelet();
@@ -98,7 +109,9 @@ private:
     QSpinBox* angleStep_ = nullptr;
     QDoubleSpinBox* above_ = nullptr;
     QDoubleSpinBox* below_ = nullptr;
-    QDoubleSpinBox* scale_ = nullptr;
+    QLineEdit* gain_ = nullptr;     // blank: automatic
+    QPushButton* ricker_ = nullptr; // back to the Ricker from a wavelet file
+    QLabel* pickKey_ = nullptr;
     QToolButton* gathersButton_ = nullptr;
     QToolButton* tuningButton_ = nullptr;
     QPushButton* exportSegy_ = nullptr;

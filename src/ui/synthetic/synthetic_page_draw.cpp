@@ -2,6 +2,8 @@
 #include <qcustomplot.h>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -10,9 +12,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/length_unit.h"
+#include "core/forms/trace_gain.h"
 #include "core/workspace/synthetic_gathers.h"
 #include "core/workspace/workspace.h"
 #include "ui/common/chart_setup.h"
+#include "ui/common/locale_format.h"
 #include "ui/synthetic/synthetic_page.h"
 #include "ui/synthetic/wiggle_traces.h"
 
@@ -41,12 +46,12 @@ std::vector<double> inMs(const std::vector<double>& seconds) {
     return out;
 }
 
-// Each trace about its angle; `scale` of amplitude spans one angle step.
-std::vector<WiggleTrace> wigglesOf(const Gather& gather, double scale, double spacing) {
+// Each trace about its angle; an amplitude of 1 / gain spans one angle step.
+std::vector<WiggleTrace> wigglesOf(const Gather& gather, double gain, double spacing) {
     std::vector<WiggleTrace> traces;
     for (std::size_t a = 0; a < gather.traces.size(); ++a) {
         WiggleTrace trace{static_cast<double>(gather.angles[a]), gather.traces[a]};
-        for (double& v : trace.values) v = v / scale * spacing;
+        for (double& v : trace.values) v = v * gain * spacing;
         traces.push_back(std::move(trace));
     }
     return traces;
@@ -80,21 +85,43 @@ void SyntheticPage::showControls() {
     const QSignalBlocker blockers[] = {
         QSignalBlocker(frequency_), QSignalBlocker(dt_),          QSignalBlocker(length_),
         QSignalBlocker(angleStep_), QSignalBlocker(above_),       QSignalBlocker(below_),
-        QSignalBlocker(scale_),     QSignalBlocker(tuningAngle_), QSignalBlocker(maxThickness_)};
-    frequency_->setValue(s.RickerFrequency);
-    dt_->setValue(s.SampleInterval * kMs);
-    length_->setValue(s.WaveletLength);
-    waveletName_->setText(s.FileWavelet ? QString::fromStdString(s.WaveletFileName).section(QLatin1Char('/'), -1)
-                                        : QString());
+        QSignalBlocker(gain_),      QSignalBlocker(tuningAngle_), QSignalBlocker(maxThickness_)};
+    showWaveletFields();
     angleStep_->setValue(s.AngleStep);
+    const char* depthUnit = LengthUnitKey(workspace_.WellDepthUnit());
+    for (QDoubleSpinBox* margin : {above_, below_})
+        margin->setSuffix(*depthUnit ? QStringLiteral(" ") + QLatin1String(depthUnit) : QString());
     above_->setValue(s.MarginAbove);
     below_->setValue(s.MarginBelow);
-    scale_->setValue(s.TraceScale);
+    gain_->setText(QString::fromStdString(TraceGainText(s.TraceGain, decimalSeparator())));
     tuningAngle_->setValue(s.TuningAngle);
     maxThickness_->setValue(s.MaxThickness * kMs);
     gathersButton_->setChecked(!s.TuningShown);
     tuningButton_->setChecked(s.TuningShown);
     views_->setCurrentIndex(s.TuningShown ? 1 : 0);
+}
+
+// A wavelet file in force: the Ricker's boxes show the file's values and take
+// none; "Ricker" brings the kept Ricker back.
+void SyntheticPage::showWaveletFields() {
+    const SyntheticSettings& s = workspace_.Synthetic;
+    const bool file = s.FileWavelet.has_value();
+    frequency_->setValue(file ? PeakFrequency(*s.FileWavelet) : s.RickerFrequency);
+    dt_->setValue((file ? s.FileWavelet->dt : s.SampleInterval) * kMs);
+    length_->setValue(file ? WaveletSpan(*s.FileWavelet) : s.WaveletLength);
+    for (QDoubleSpinBox* box : {frequency_, dt_, length_}) box->setEnabled(!file);
+    ricker_->setVisible(file);
+    const QString name = QString::fromStdString(s.WaveletFileName).section(QLatin1Char('/'), -1);
+    waveletName_->setText(file ? name : QString());
+    waveletName_->setToolTip(file ? QStringLiteral("In use: the wavelet file %1; the boxes show its peak frequency, "
+                                                   "sample interval and length")
+                                        .arg(QString::fromStdString(s.WaveletFileName))
+                                  : QString());
+}
+
+// The gain field shows the automatic gain it stands for while blank.
+void SyntheticPage::showGainInForce(double gain) {
+    gain_->setPlaceholderText(QStringLiteral("auto %1").arg(gain, 0, 'g', 3));
 }
 
 void SyntheticPage::redraw() {
@@ -112,6 +139,8 @@ void SyntheticPage::drawGathers(const SyntheticGathers& gathers) {
     for (const SyntheticCase* c : cases)
         if (c && c->gather && !c->gather->times.empty()) lastTime = std::max(lastTime, c->gather->times.back() * kMs);
     const double step = workspace_.Synthetic.AngleStep;
+    const double gain = GathersGain(gathers, workspace_.Synthetic.TraceGain);
+    if (!workspace_.Synthetic.TuningShown) showGainInForce(gain);
     QStringList notes;
     if (!gathers.error.empty()) notes << QString::fromStdString(gathers.error);
     for (int i = 0; i < kCaseCount; ++i) {
@@ -124,8 +153,7 @@ void SyntheticPage::drawGathers(const SyntheticGathers& gathers) {
             continue;
         }
         setChartTitle(chart, caseTitle(*c));
-        wiggles_[static_cast<std::size_t>(i)]->show(inMs(c->gather->times),
-                                                    wigglesOf(*c->gather, workspace_.Synthetic.TraceScale, step));
+        wiggles_[static_cast<std::size_t>(i)]->show(inMs(c->gather->times), wigglesOf(*c->gather, gain, step));
         for (std::size_t p = 0; p < 3; ++p) {
             QCPItemStraightLine* line = pickLines_[static_cast<std::size_t>(i)][p];
             line->point1->setCoords(0, c->pickTimes[p] * kMs);
@@ -169,10 +197,12 @@ void SyntheticPage::drawTuning() {
     // At most about 25 wiggles across, so that each stays readable.
     const std::size_t stride = std::max<std::size_t>(1, (wedge.thickness.size() + 24) / 25);
     const double spacing = static_cast<double>(stride) * (wedge.thickness.size() > 1 ? wedge.thickness[1] * kMs : 1);
+    const double gain = TuningGain(tuning, workspace_.Synthetic.TraceGain);
+    if (workspace_.Synthetic.TuningShown) showGainInForce(gain);
     std::vector<WiggleTrace> traces;
     for (std::size_t j = 0; j < wedge.thickness.size(); j += stride) {
         WiggleTrace trace{wedge.thickness[j] * kMs, tuning.section.traces[j]};
-        for (double& v : trace.values) v = v / workspace_.Synthetic.TraceScale * spacing;
+        for (double& v : trace.values) v = v * gain * spacing;
         traces.push_back(std::move(trace));
     }
     wedgeWiggles_->show(inMs(tuning.section.times), traces);

@@ -3,6 +3,7 @@
 // so that a test program runs the same from an IDE, a terminal or CTest.
 // Only what is unset is filled in: a person can still choose a platform, e.g.
 // QT_QPA_PLATFORM=xcb to watch a test.
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <cstdlib>
 
@@ -20,6 +21,10 @@ struct TestEnvironment {
         SetIfUnset("LC_ALL", "C.UTF-8");              // point as decimal separator, fixed date formats
         // Autosave copies and recent projects go to a test folder, never the user's.
         QStandardPaths::setTestModeEnabled(true);
+        // Window layouts and other settings too, each test program in its own
+        // file (the application name is the program's), so that programs run
+        // side by side do not read each other's.
+        QCoreApplication::setOrganizationName(QStringLiteral("brimel-tests"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "core/workspace/commands/synthetic_commands.h"
 
+#include "core/forms/trace_gain.h"
 #include "core/seismic/wavelet_file.h"
 #include "core/workspace/internal/command_step.h"
 #include "core/workspace/synthetic_settings.h"
@@ -40,10 +41,10 @@ void SetSyntheticMargins(Document& document, double above, double below) {
     });
 }
 
-void SetTraceScale(Document& document, double scale) {
-    CheckTraceScale(scale);
-    InStep(document, "Amplitude Scale", ChangeSynthetic,
-           [&](Workspace& workspace) { workspace.Synthetic.TraceScale = scale; });
+void SetTraceGain(Document& document, std::optional<double> gain) {
+    if (gain) CheckTraceGain(*gain);
+    InStep(document, "Trace Gain", ChangeSynthetic,
+           [&](Workspace& workspace) { workspace.Synthetic.TraceGain = gain; });
 }
 
 void SetTuningWedge(Document& document, int angle, double maxThickness) {

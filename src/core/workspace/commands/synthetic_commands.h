@@ -1,6 +1,7 @@
 #pragma once
 // Commands of the Synthetic page. Each checks its values first: a refused
 // value throws Error naming the setting and changes nothing.
+#include <optional>
 #include <string>
 
 #include "core/workspace/document.h"
@@ -21,8 +22,9 @@ void SetSyntheticAngleStep(Document& document, int step);
 // "Synthetic Window": the margins above the top pick and below the base pick.
 void SetSyntheticMargins(Document& document, double above, double below);
 
-// "Amplitude Scale": the amplitude drawn as one trace spacing, in every gather.
-void SetTraceScale(Document& document, double scale);
+// "Trace Gain": trace spacings per unit amplitude, in every gather; none for
+// the automatic gain (the largest amplitude spans one spacing).
+void SetTraceGain(Document& document, std::optional<double> gain);
 
 // "Tuning Wedge": the wedge's angle (degrees) and maximum thickness (s).
 void SetTuningWedge(Document& document, int angle, double maxThickness);
