@@ -35,18 +35,21 @@ std::string Upper(std::string text) {
 }
 
 // Whether the source's item still says what the written file holds: the same
-// number (to a millionth of the depths' size, as header values are rounded)
+// number, to a millionth of the step (header values are rounded decimals),
 // in the same unit.
-bool StillTrue(const LasHeaderItem& source, const TrueItem& truth, double scale) {
+bool StillTrue(const LasHeaderItem& source, const TrueItem& truth, double tolerance) {
     double number = 0;
     if (!TryParseFloat(source.value, number)) return false;
     if (Upper(source.unit) != Upper(truth.unit)) return false;
     if (truth.number == kNullValue) return number == kNullValue;
-    return std::abs(number - truth.number) <= 1e-6 * scale;
+    return std::abs(number - truth.number) <= tolerance;
 }
 
-double DepthScale(const std::vector<double>& depth) {
-    return std::max({1.0, std::abs(depth.front()), std::abs(depth.back())});
+// Uneven depths have no step to measure by: a billionth of their size then.
+double DepthTolerance(const std::vector<double>& depth) {
+    const double step = std::abs(EvenStep(depth));
+    if (step > 0) return 1e-6 * step;
+    return 1e-9 * std::max({1.0, std::abs(depth.front()), std::abs(depth.back())});
 }
 
 void AppendItem(std::string& text, const LasHeaderItem& item) {
@@ -60,8 +63,8 @@ void AppendTrue(std::string& text, const TrueItem& item) {
 
 // STRT, STOP, STEP or NULL in the source's place and words while true; else
 // the true item, after a comment with what the source said.
-void AppendDepthOrNull(std::string& text, const LasHeaderItem& source, const TrueItem& truth, double scale) {
-    if (StillTrue(source, truth, scale)) {
+void AppendDepthOrNull(std::string& text, const LasHeaderItem& source, const TrueItem& truth, double tolerance) {
+    if (StillTrue(source, truth, tolerance)) {
         AppendItem(text, source);
         return;
     }
@@ -78,7 +81,7 @@ void AppendWellSection(std::string& text, const std::vector<double>& depth, cons
                        const LasWellHeader& header) {
     const std::vector<LasHeaderItem>& items = header.items.well;
     const std::vector<TrueItem> truths = TrueItems(depth, depthUnit);
-    const double scale = DepthScale(depth);
+    const double tolerance = DepthTolerance(depth);
     text += "~Well Information\n";
     // Those the source lacks come first, as LAS lists them.
     for (const TrueItem& truth : truths)
@@ -95,7 +98,7 @@ void AppendWellSection(std::string& text, const std::vector<double>& depth, cons
         const auto index = static_cast<size_t>(truth - truths.begin());
         if (written[index]) continue; // a second STRT would contradict the first
         written[index] = true;
-        AppendDepthOrNull(text, item, *truth, scale);
+        AppendDepthOrNull(text, item, *truth, tolerance);
     }
     if (!FindHeaderItem(items, "WELL")) AppendLine(text, "WELL", "", FitValue(header.wellName), "WELL");
 }
