@@ -11,6 +11,16 @@ std::optional<QString> BenchPrompts::text(QWidget*, const QString&, const QStrin
     return answer;
 }
 
+std::optional<ui::NewInterfaceAnswer> BenchPrompts::newInterface(QWidget*, const ui::NewInterfaceQuestion&) {
+    if (texts.size() < 2) return {};
+    ui::NewInterfaceAnswer answer;
+    answer.name = texts.front();
+    texts.pop_front();
+    answer.width = texts.front().toInt();
+    texts.pop_front();
+    return answer;
+}
+
 void BenchPrompts::message(QWidget*, const QString& text) {
     if (messagesAreFaults) qFatal("unexpected message: %s", qPrintable(text));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The prompt interface of the window benchmarks: file and colour questions
-// get no answer, text questions take the queued answers, Delete All's
+// get no answer, text questions and the new-interface dialog take the queued answers, Delete All's
 // question is answered yes, and any other error or yes/no question stops the
 // program, since a benchmark that meets one measures the wrong thing.
 #include <QStringList>
@@ -25,6 +25,8 @@ public:
     bool confirmQuit(QWidget*, const QString& text) override;
     ui::SaveChoice askSaveChanges(QWidget*, const QString& name) override;
     bool confirm(QWidget*, const QString& text) override;
+    // The next queued text is the name and the one after it the width.
+    std::optional<ui::NewInterfaceAnswer> newInterface(QWidget*, const ui::NewInterfaceQuestion&) override;
 };
 
 } // namespace brimel::bench

@@ -143,7 +143,9 @@ int RunEei(const std::vector<std::string>& args) {
     const std::string name = chi ? EeiCurveName(*chi) : EiCurveName(*theta);
     if (const auto output = parsed.get("--output")) {
         const std::string description = chi ? EeiDescription(*chi, n) : EiDescription(*theta, n);
-        WriteWellWithCurve(ws, *output, {name, "m/s*g/cc", description, curve.values});
+        const std::string unit =
+            ChosenCurveUnit(ws, CurveRole::Vp, "m/s") + "*" + ChosenCurveUnit(ws, CurveRole::Den, "g/cc");
+        WriteWellWithCurve(ws, *output, {name, unit, description, curve.values});
     }
     JsonWriter json;
     json.beginObject();

@@ -76,9 +76,13 @@ void SetMineral(const Workspace& ws, const ParsedArgs& args, LogCurves& curves, 
 std::vector<LasCurve> WellWithSubstitution(const Workspace& ws, const LogSubstitution& result) {
     std::vector<LasCurve> curves = WellLasCurves(ws);
     const auto& names = SubstitutedCurveNames();
-    curves.push_back({names[0].mnemonic, "m/s", names[0].description, result.vp});
-    curves.push_back({names[1].mnemonic, "m/s", names[1].description, result.vs});
-    curves.push_back({names[2].mnemonic, "g/cc", names[2].description, result.density});
+    const TVector* values[kSubstitutedCurveCount] = {&result.vp, &result.vs, &result.density};
+    for (int role = 0; role < kSubstitutedCurveCount; ++role) {
+        const auto source = static_cast<std::size_t>(ws.ChosenCurve[role]);
+        const auto& name = names[static_cast<std::size_t>(role)];
+        curves.push_back({name.mnemonic, SubstitutedCurveUnit(role, ws.CurveUnitStates.at(source)), name.description,
+                          *values[role]});
+    }
     return curves;
 }
 
@@ -172,8 +176,7 @@ int RunSubstitute(const std::vector<std::string>& args) {
     SetMineral(ws, parsed, curves, settings);
 
     const LogSubstitution result = SubstituteLog(curves, settings);
-    WriteLasFile(parsed.require("--output"), WellWithSubstitution(ws, result),
-                 std::filesystem::path(parsed.positional[0]).stem().string());
+    WriteLasFile(parsed.require("--output"), WellWithSubstitution(ws, result), WellLasHeader(ws));
     JsonWriter json;
     WriteCounts(json, result, settings.porositySource == PorositySource::Curve);
     PrintJson(json);

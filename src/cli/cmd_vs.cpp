@@ -234,7 +234,8 @@ int RunVs(const std::vector<std::string>& args) {
         rms = RmsDifference(result.vs,
                             ws.LogCurves.at(static_cast<size_t>(ws.ChosenCurve[static_cast<int>(CurveRole::Vs)])));
     if (const auto output = parsed.get("--output"))
-        WriteWellWithCurve(ws, *output, {"VS_PRED", "m/s", "Vs predicted from Vp", result.vs});
+        WriteWellWithCurve(ws, *output,
+                           {"VS_PRED", ChosenCurveUnit(ws, CurveRole::Vp, "m/s"), "Vs predicted from Vp", result.vs});
     WriteResult(result, rms);
     return 0;
 }

@@ -45,6 +45,12 @@ void RequireMetresPerSecond(const Workspace& ws, CurveRole role, const char* opt
                      ", not m/s; convert it with " + option + "-unit " + unit + ":m/s");
 }
 
+std::string ChosenCurveUnit(const Workspace& ws, CurveRole role, const std::string& unit) {
+    const int index = ws.ChosenCurve[static_cast<int>(role)];
+    if (index < 0 || static_cast<std::size_t>(index) >= ws.CurveUnitStates.size()) return unit;
+    return DerivedUnitText(ws.CurveUnitStates[static_cast<std::size_t>(index)], unit);
+}
+
 void WriteFirstProblem(JsonWriter& json, const std::optional<SampleProblem>& problem) {
     json.key("first_problem");
     if (!problem) {
@@ -60,7 +66,7 @@ void WriteFirstProblem(JsonWriter& json, const std::optional<SampleProblem>& pro
 void WriteWellWithCurve(const Workspace& ws, const std::string& path, LasCurve curve) {
     std::vector<LasCurve> curves = WellLasCurves(ws);
     curves.push_back(std::move(curve));
-    WriteLasFile(path, curves, std::filesystem::path(ws.LoadedPath).stem().string());
+    WriteLasFile(path, curves, WellLasHeader(ws));
 }
 
 } // namespace brimel::cli

@@ -28,6 +28,11 @@ DepthInterval IntervalFromOptions(const ParsedArgs& args);
 // is known and is not m/s.
 void RequireMetresPerSecond(const Workspace& ws, CurveRole role, const char* option);
 
+// The unit text of a curve derived from the curve chosen for `role`, its
+// values in `unit` ("m/s"): the chosen curve's spelling when it is in that
+// unit ("M/S"), `unit` otherwise.
+std::string ChosenCurveUnit(const Workspace& ws, CurveRole role, const std::string& unit);
+
 // "first_problem": {"depth", "reason"} or null.
 void WriteFirstProblem(JsonWriter& json, const std::optional<SampleProblem>& problem);
 

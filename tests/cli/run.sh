@@ -493,8 +493,14 @@ if [ -f "$WELL_LAS" ]; then
     run "substitute: the LAS reads back" curves "$TMP/frm.las"
     expect_exit 0
     expect_equal "$(json_number samples)" "$las_samples" "samples read back"
-    expect_out '"name":" VP_FRM.m/s'; expect_out '"name":" VS_FRM.m/s'; expect_out '"name":" RHO_FRM.g/cc'
+    expect_out '"name":" VP_FRM.m/s'; expect_out '"name":" VS_FRM.m/s'; expect_out '"name":" RHO_FRM.G/CC'
     expect_out '"name":" DT.m/s'
+    # The source's ~Well items, written back as it wrote them.
+    well_section=$(sed -n '/^~Well/,/^~C/p' "$TMP/frm.las" | tr -s ' ')
+    for item in 'STRT.M 2000.0000 : START DEPTH' 'STEP.M 0.1524 : STEP' 'COMP. BRIMEL EXAMPLES : COMPANY' \
+        'WELL. SYNTHETIC-1 : WELL' 'UWI. SYN-0000001 : UNIQUE WELL ID'; do
+        grep -qF " $item" <<<"$well_section" || fail "substitute --output lacks the ~Well item '$item'"
+    done
     # Outside the interval VP_FRM is the converted DT: the same missing samples.
     dt_missing=$(grep -o '"index":1,[^}]*' "$TMP/out" | grep -o '"missing":[0-9]*')
     vp_missing=$(grep -o '"index":5,[^}]*' "$TMP/out" | grep -o '"missing":[0-9]*')
@@ -565,7 +571,7 @@ if [ -f "$WELL_LAS" ]; then
     run "eei chi -51.3" eei "$WELL_LAS" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --chi -51.3 --output "$TMP/eei.las"
     expect_exit 0; expect_out '"curve":"EEI_M51"'
     run "eei: the LAS reads back" curves "$TMP/eei.las"
-    expect_exit 0; expect_out '"name":" EEI_M51.m/s*g/cc  : EEI(chi -51.3 deg) normalised by Vp0 '
+    expect_exit 0; expect_out '"name":" EEI_M51.m/s*G/CC  : EEI(chi -51.3 deg) normalised by Vp0 '
     # Typed normalisation: EEI(0) is the acoustic impedance whatever it is.
     run "eei typed normalisation" eei "$WELL_LAS" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --theta 30 --k 0.25 \
         --normalise 2800,1400,2.2

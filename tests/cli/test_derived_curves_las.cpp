@@ -101,5 +101,55 @@ TEST(DerivedCurvesLas, EeiReadsBackWithItsNormalisationInTheDescription) {
     fs::remove(out);
 }
 
+// A well whose LAS file has a full ~Well and ~Parameter section, Vp and Vs in
+// "M/S" and a density in "g/cm3".
+const std::string kFullHeader = BRIMEL_TEST_DATA "/full-header.las";
+
+// The unit of the curve named `mnemonic` as the file writes it.
+std::string UnitOfFile(const LogData& data, const std::string& mnemonic) {
+    for (size_t k = 0; k < data.names.size(); ++k)
+        if (data.names[k].find(mnemonic + ".") != std::string::npos) return data.units[k];
+    ADD_FAILURE() << mnemonic << " is not in the file";
+    return {};
+}
+
+struct OutputCase {
+    const char* label;
+    int (*command)(const std::vector<std::string>&);
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> units; // new curve, unit as written
+};
+
+class DerivedCurvesHeader : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(DerivedCurvesHeader, OutputKeepsTheWellSectionAndTheSourceUnitSpelling) {
+    const fs::path out = TempLas(GetParam().label);
+    std::vector<std::string> args = {kFullHeader};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    args.insert(args.end(), {"--output", out.string()});
+    RunPrinting(GetParam().command, args);
+    const LogData source = LoadLasFile(kFullHeader);
+    const LogData written = LoadLasFile(out.string());
+    EXPECT_EQ(written.header, source.header);
+    for (const auto& [mnemonic, unit] : GetParam().units) EXPECT_EQ(UnitOfFile(written, mnemonic), unit) << mnemonic;
+    fs::remove(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DerivedCurvesHeader,
+    testing::Values(
+        OutputCase{"substitute",
+                   RunSubstitute,
+                   {"--vp", "1", "--vs", "2", "--den", "3", "--top", "1000", "--base", "1002", "--porosity-value",
+                    "0.2", "--from", "2.8,1.05", "--to", "0.05,0.2"},
+                   {{"VP_FRM", "M/S"}, {"VS_FRM", "M/S"}, {"RHO_FRM", "g/cm3"}, {"RHOB", "g/cm3"}}},
+        OutputCase{"vs", RunVs, {"--vp", "1", "--method", "mudrock"}, {{"VS_PRED", "M/S"}}},
+        OutputCase{"vsFromConvertedSonic",
+                   RunVs,
+                   {"--vp", "4", "--vp-unit", "us/ft:m/s", "--method", "mudrock"},
+                   {{"VS_PRED", "m/s"}, {"DT", "m/s"}}},
+        OutputCase{"eei", RunEei, {"--vp", "1", "--vs", "2", "--den", "3", "--chi", "20"}, {{"EEI_20", "M/S*g/cm3"}}}),
+    [](const testing::TestParamInfo<OutputCase>& test) { return std::string(test.param.label); });
+
 } // namespace
 } // namespace brimel::cli

@@ -66,6 +66,30 @@ TEST(CurveUnits, DepthUnitTextsInPlainWords) {
     EXPECT_EQ(brimel::DepthAxisTitle(""), "Depth");
 }
 
+// A derived curve is written in its source's spelling when its values are in
+// that unit, so that one file spells one unit one way.
+TEST(CurveUnits, DerivedCurvesTakeTheSourceSpellingOfTheirUnit) {
+    struct Row {
+        CurveUnit source;
+        const char* unit;
+        const char* written;
+    };
+    const Row rows[] = {
+        {brimel::UnitFromFile("M/S"), "m/s", "M/S"},
+        {brimel::UnitFromFile("m/sec"), "M/S", "m/sec"},
+        {brimel::UnitFromFile("g/cm3"), "G/CC", "g/cm3"},
+        {brimel::UnitFromFile("GM/CC"), "G/CC", "GM/CC"},
+        {brimel::UnitFromFile("G/C3"), "g/cc", "G/C3"},
+        {brimel::UnitFromFile("K/M3"), "G/CC", "G/CC"},    // another unit: the values are not in it
+        {brimel::UnitFromFile("US/F"), "M/S", "M/S"},      // a slowness read as it is
+        {CurveUnit{"US/F", "m/s", "us/ft"}, "M/S", "m/s"}, // converted: the spelling the export writes
+        {brimel::UnitFromFile(""), "M/S", "M/S"},          // unknown
+        {brimel::UnitFromFile("ABC"), "G/CC", "G/CC"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(brimel::DerivedUnitText(row.source, row.unit), row.written) << row.source.fileText;
+}
+
 struct ListEntryCase {
     const char* name;
     CurveUnit unit;

@@ -105,7 +105,7 @@ TEST(LasWriter, HeaderHoldsVersionWrapAndDepthRange) {
     EXPECT_EQ(LineStarting(text, "STRT."), "STRT.M 1000 : START DEPTH");
     EXPECT_EQ(LineStarting(text, "STOP."), "STOP.M 1001 : STOP DEPTH");
     EXPECT_EQ(LineStarting(text, "STEP."), "STEP.M 0.5 : STEP");
-    EXPECT_EQ(LineStarting(text, "WELL."), "WELL. Well; A : WELL");
+    EXPECT_EQ(LineStarting(text, "WELL."), "WELL. Well: A : WELL"); // the description follows the last colon
 }
 
 struct StepCase {
@@ -171,13 +171,50 @@ TEST(WellLasExport, WritesTheCurvesAsTheyAreNow) {
     ASSERT_EQ(data.curves.size(), 4u);
     EXPECT_EQ(CurveMnemonic(data.names[1]), "DT");
     EXPECT_EQ(data.units[1], "m/s");
-    EXPECT_NE(data.names[1].find("P SONIC (converted from us/ft)"), std::string::npos) << data.names[1];
+    EXPECT_NE(data.names[1].find(": velocity converted to m/s from us/ft"), std::string::npos) << data.names[1];
     EXPECT_EQ(data.units[3], "G/CC");
     EXPECT_EQ(data.depthUnit, "M");
     for (size_t k = 0; k < 4; ++k) EXPECT_EQ(data.curves[k], ws.LogCurves[k]) << "curve " << k;
     EXPECT_EQ(data.curves[1][3], M);
     EXPECT_NEAR(data.curves[1][0], 0.3048e6 / 100.0, 1e-9);
 }
+
+// What the export says of each curve: its file's words while they describe
+// the values, what a conversion made of it, what Brimel derived.
+struct DescriptionCase {
+    const char* label;
+    const char* nameLine;
+    CurveUnit unit;
+    const char* writtenUnit;
+    const char* description;
+};
+
+class WellLasDescription : public testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(WellLasDescription, SaysWhatTheCurveIs) {
+    Workspace ws;
+    ws.LoadLog(kData + "/cli-small.las", LogFormat::Las);
+    ws.CurveNames[1] = GetParam().nameLine;
+    ws.CurveUnitStates[1] = GetParam().unit;
+    const std::vector<LasCurve> curves = WellLasCurves(ws);
+    EXPECT_EQ(curves[1].unit, GetParam().writtenUnit);
+    EXPECT_EQ(curves[1].description, GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WellLasDescription,
+    testing::Values(
+        DescriptionCase{"AsRead", " DT .US/F : Sonic slowness", UnitFromFile("US/F"), "US/F", "Sonic slowness"},
+        DescriptionCase{"SlownessConverted", " DT .US/F : Sonic slowness", CurveUnit{"US/F", "m/s", "us/ft"}, "m/s",
+                        "velocity converted to m/s from us/ft"},
+        DescriptionCase{"VelocityConverted", " VP .FT/S : P velocity", CurveUnit{"FT/S", "m/s", "ft/s"}, "m/s",
+                        "P velocity, converted to m/s from ft/s"},
+        DescriptionCase{"DensitySpelling", " RHOB.g/cm3 : Bulk density", UnitFromFile("g/cm3"), "g/cm3",
+                        "Bulk density"},
+        DescriptionCase{"SubstitutedVp", "VP_FRM.M/S", UnitFromFile("M/S"), "M/S", "Vp after fluid substitution"},
+        DescriptionCase{"SubstitutedDensity", "RHO_FRM.g/cm3", UnitFromFile("g/cm3"), "g/cm3",
+                        "density after fluid substitution"}),
+    [](const testing::TestParamInfo<DescriptionCase>& test) { return std::string(test.param.label); });
 
 TEST(WellLasExport, RefusesWithoutAWellAndKeepsTheFileOnAFailedWrite) {
     Workspace empty;

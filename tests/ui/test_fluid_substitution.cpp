@@ -110,7 +110,8 @@ void FluidSubstitutionTest::okWritesTheCurvesAsOneStep() {
     shoot(&harness.window(), "4-substituted-tracks");
     const Workspace& ws = harness.workspace();
     QCOMPARE(ws.CurveNames.size(), std::size_t(8));
-    QCOMPARE(QString::fromStdString(ws.CurveNames[5]), QStringLiteral("VP_FRM.M/S"));
+    // In the unit spelling of the Vp it is made from: DT converted to m/s.
+    QCOMPARE(QString::fromStdString(ws.CurveNames[5]), QStringLiteral("VP_FRM.m/s"));
     QVERIFY(window->note()->text().startsWith(QStringLiteral("Substituted ")));
     // The lists take the new curves; the tracks draw them dashed.
     QComboBox* vpList = harness.window().logPanel()->curveList(CurveRole::Vp);

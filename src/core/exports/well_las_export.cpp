@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/base/error.h"
+#include "core/wells/curve_names.h"
 #include "core/wells/curve_units.h"
 #include "core/workspace/workspace.h"
 
@@ -29,13 +30,12 @@ std::string DescriptionOf(const Workspace& ws, const std::string& name, const Cu
     } else {
         description = TrimmedText(name);
     }
-    if (!unit.convertedFrom.empty())
-        description += (description.empty() ? "" : " ") + std::string("(converted from ") + unit.convertedFrom + ")";
-    return description;
-}
-
-std::string UnitOf(const CurveUnit& unit) {
-    return unit.current.empty() ? TrimmedText(unit.fileText) : unit.current;
+    if (description.empty()) description = DerivedCurveDescription(MnemonicOf(ws, name));
+    if (unit.convertedFrom.empty()) return description;
+    const std::string converted = "converted to " + unit.current + " from " + unit.convertedFrom;
+    // The file's words describe a slowness; the values are a velocity now.
+    if (IsSlownessUnit(unit.convertedFrom)) return "velocity " + converted;
+    return description.empty() ? converted : description + ", " + converted;
 }
 
 } // namespace
@@ -46,14 +46,18 @@ std::vector<LasCurve> WellLasCurves(const Workspace& ws) {
     for (size_t k = 0; k < ws.LogCurves.size(); ++k) {
         const std::string& name = k < ws.CurveNames.size() ? ws.CurveNames[k] : std::string();
         const CurveUnit unit = k < ws.CurveUnitStates.size() ? ws.CurveUnitStates[k] : CurveUnit{};
-        curves.push_back({MnemonicOf(ws, name), UnitOf(unit), DescriptionOf(ws, name, unit), ws.LogCurves[k]});
+        curves.push_back({MnemonicOf(ws, name), WrittenUnitText(unit), DescriptionOf(ws, name, unit), ws.LogCurves[k]});
     }
     if (curves[0].unit.empty()) curves[0].unit = TrimmedText(ws.DepthUnit);
     return curves;
 }
 
+LasWellHeader WellLasHeader(const Workspace& ws) {
+    return {ws.WellHeader, std::filesystem::path(ws.LoadedPath).stem().string()};
+}
+
 void WriteWellLas(const Workspace& ws, const std::string& path) {
-    WriteLasFile(path, WellLasCurves(ws), std::filesystem::path(ws.LoadedPath).stem().string());
+    WriteLasFile(path, WellLasCurves(ws), WellLasHeader(ws));
 }
 
 } // namespace brimel

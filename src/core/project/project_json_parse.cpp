@@ -49,6 +49,8 @@ const ArrayRule kArrayRules[] = {
     {"well.units", &ProjectLimits::curves, "curve units"},
     {"well.unitStates", &ProjectLimits::curves, "unit states"},
     {"well.notes", &ProjectLimits::notes, "notes"},
+    {"well.header.well", &ProjectLimits::headerItems, "~Well items"},
+    {"well.header.parameters", &ProjectLimits::headerItems, "~Parameter items"},
     {"well.curves[]", &ProjectLimits::wellValues, "samples in all curves", true, true},
     {"synthetic.fileWavelet.times", &ProjectLimits::waveletSamples, "wavelet samples"},
     {"synthetic.fileWavelet.amplitudes", &ProjectLimits::waveletSamples, "wavelet samples"},

@@ -23,7 +23,9 @@ std::uintmax_t Text(std::size_t bytes) {
 
 std::uintmax_t WellBytes(const ProjectLimits& l) {
     const std::uintmax_t perCurve = 5 * Text(l.longestText); // name, unit, and the three texts of its unit state
-    return l.wellValues * kNumberBytes + l.curves * perCurve + (l.notes + 2) * Text(l.longestText);
+    const std::uintmax_t perHeaderItem = 4 * Text(l.headerText) + 2; // four fields and the braces
+    return l.wellValues * kNumberBytes + l.curves * perCurve + (l.notes + 2) * Text(l.longestText) +
+           2 * l.headerItems * perHeaderItem;
 }
 
 std::uintmax_t InterfaceBytes(const ProjectLimits& l) {

@@ -10,6 +10,7 @@
 #include "core/rock/interface_store.h"
 #include "core/seismic/seismic_limits.h"
 #include "core/stochastic/percentile_curve.h"
+#include "core/wells/las_header.h"
 
 namespace brimel {
 
@@ -33,6 +34,10 @@ struct ProjectLimits {
     std::size_t wellValues = 5000000;
     // The readers write a few notes each.
     std::size_t notes = 100;
+    // Items of the well's ~Well and of its ~Parameter section, each: as many as
+    // the LAS reader keeps (las_header.h), with fields as long.
+    std::size_t headerItems = kMaxHeaderItems;
+    std::size_t headerText = kMaxHeaderText;
     // A form's list names interfaces and results.
     std::size_t formItems = InterfaceStore::kCapacity + 10000;
     // Members of an object: a full interface record has 29, a form a few dozen.

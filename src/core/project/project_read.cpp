@@ -69,11 +69,33 @@ void RequireSoundDepth(const JsonField& field, const TVector& depth) {
     field.fail(fault->what);
 }
 
+std::vector<LasHeaderItem> HeaderItemsOf(const JsonField& list) {
+    std::vector<LasHeaderItem> items;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const JsonField field = list.at(i);
+        LasHeaderItem item{field["mnemonic"].text(), field["unit"].text(), field["value"].text(),
+                           field["description"].text()};
+        const std::string refusal = HeaderItemRefusal(item); // no more than a LAS file gives a well
+        if (!refusal.empty()) field.fail(refusal);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+// Projects saved before wells kept their header have none: the well then
+// exports as one from a file without a ~Well section.
+LasHeader HeaderOf(const JsonField& well) {
+    if (!well.json().contains("header")) return {};
+    const JsonField header = well["header"];
+    return {HeaderItemsOf(header["well"]), HeaderItemsOf(header["parameters"])};
+}
+
 void ReadWell(const JsonField& well, Workspace& ws) {
     ws.LoadedPath = well["path"].text();
     ws.LoadedFormat = LogFormatOf(well["format"]);
     ws.DepthUnit = well["depthUnit"].text();
     ws.LoadNotes = well["notes"].texts();
+    ws.WellHeader = HeaderOf(well);
     ws.CurveNames = well["names"].texts();
     const std::size_t count = ws.CurveNames.size();
     ws.CurveUnits = well["units"].texts(count);

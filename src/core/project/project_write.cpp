@@ -35,12 +35,24 @@ Json UnitStateJson(const CurveUnit& unit) {
     return Json{{"fileText", unit.fileText}, {"current", unit.current}, {"convertedFrom", unit.convertedFrom}};
 }
 
+Json HeaderItemsJson(const std::vector<LasHeaderItem>& items) {
+    Json list = Json::array();
+    for (const LasHeaderItem& item : items)
+        list.push_back(Json{{"mnemonic", item.mnemonic},
+                            {"unit", item.unit},
+                            {"value", item.value},
+                            {"description", item.description}});
+    return list;
+}
+
 Json WellJson(const Workspace& ws) {
     Json well;
     well["path"] = ws.LoadedPath;
     well["format"] = FormatName(ws.LoadedFormat);
     well["depthUnit"] = ws.DepthUnit;
     well["notes"] = ws.LoadNotes;
+    well["header"] =
+        Json{{"well", HeaderItemsJson(ws.WellHeader.well)}, {"parameters", HeaderItemsJson(ws.WellHeader.parameters)}};
     well["names"] = ws.CurveNames;
     well["units"] = ws.CurveUnits;
     Json states = Json::array();
@@ -245,6 +257,11 @@ void RequireWithinLimits(const Workspace& ws) {
     if (samples > limits.wellValues)
         throw Error("The well holds " + std::to_string(samples) + " samples in all curves, more than the " +
                     std::to_string(limits.wellValues) + " a project holds");
+    for (const auto* items : {&ws.WellHeader.well, &ws.WellHeader.parameters})
+        if (items->size() > limits.headerItems)
+            throw Error("The well's header has " + std::to_string(items->size()) +
+                        " items in a section, more than the " + std::to_string(limits.headerItems) +
+                        " a project holds");
     if (ws.Results.all().size() > limits.results)
         throw Error("There are " + std::to_string(ws.Results.all().size()) + " results, more than the " +
                     std::to_string(limits.results) + " a project holds");

@@ -30,6 +30,17 @@ const std::array<SubstitutedCurveName, kSubstitutedCurveCount>& SubstitutedCurve
     return names;
 }
 
+std::string SubstitutedCurveUnit(int role, const CurveUnit& source) {
+    return DerivedUnitText(source, SubstitutedCurveNames().at(static_cast<std::size_t>(role)).unit);
+}
+
+std::string DerivedCurveDescription(const std::string& mnemonic) {
+    const std::string key = MnemonicKey(mnemonic);
+    for (const SubstitutedCurveName& name : SubstitutedCurveNames())
+        if (key == name.mnemonic) return name.description;
+    return {};
+}
+
 int FindSubstitutedCurve(const std::vector<std::string>& names, int role) {
     return FindCurveByMnemonic(names, SubstitutedCurveNames().at(static_cast<std::size_t>(role)).mnemonic);
 }

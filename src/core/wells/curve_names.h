@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/wells/curve_units.h"
+
 namespace brimel {
 
 // The mnemonic of a curve's name line, upper case: " DTCO .US/F  : ..." -> "DTCO".
@@ -26,6 +28,15 @@ struct SubstitutedCurveName {
 };
 constexpr int kSubstitutedCurveCount = 3;
 const std::array<SubstitutedCurveName, kSubstitutedCurveCount>& SubstitutedCurveNames();
+
+// The unit text of the substituted curve of role `role` (0 Vp, 1 Vs, 2
+// density) made from a curve in `source`: the source's spelling when it is
+// in the substitution's unit (m/s, g/cc), the table's otherwise.
+std::string SubstitutedCurveUnit(int role, const CurveUnit& source);
+
+// The description of a curve Brimel derives, by its mnemonic (any case):
+// "Vp after fluid substitution" for VP_FRM; "" for any other.
+std::string DerivedCurveDescription(const std::string& mnemonic);
 
 // The substituted curve of role `role` (0 Vp, 1 Vs, 2 density) in `names`, -1 when none.
 int FindSubstitutedCurve(const std::vector<std::string>& names, int role);

@@ -176,6 +176,43 @@ std::string PlainUnitName(const std::string& lasText) {
     return Trimmed(lasText);
 }
 
+bool IsSlownessUnit(const std::string& text) {
+    const std::optional<int> index = RecognisedVelocityUnit(text);
+    return index && FromUnitNames()[*index].rfind("us/", 0) == 0;
+}
+
+std::string WrittenUnitText(const CurveUnit& unit) {
+    const std::string file = Trimmed(unit.fileText);
+    return unit.convertedFrom.empty() && !file.empty() ? file : unit.current;
+}
+
+namespace {
+
+// Density spellings of well files, one key per unit.
+std::optional<std::string> DensityKey(const std::string& text) {
+    return Lookup(text, {{"G/CC", "g/cc"},
+                         {"G/C3", "g/cc"},
+                         {"G/CM3", "g/cc"},
+                         {"GM/CC", "g/cc"},
+                         {"GR/CC", "g/cc"},
+                         {"KG/M3", "kg/m3"},
+                         {"K/M3", "kg/m3"}});
+}
+
+bool SameUnit(const std::string& a, const std::string& b) {
+    const std::optional<int> velocityA = RecognisedVelocityUnit(a);
+    if (velocityA) return velocityA == RecognisedVelocityUnit(b);
+    const std::optional<std::string> densityA = DensityKey(a);
+    return densityA && densityA == DensityKey(b);
+}
+
+} // namespace
+
+std::string DerivedUnitText(const CurveUnit& source, const std::string& unit) {
+    const std::string written = WrittenUnitText(source);
+    return !written.empty() && SameUnit(written, unit) ? written : unit;
+}
+
 std::string CurveMnemonic(const std::string& name) {
     std::string trimmed = Trimmed(name); // not const: returned by move
     const std::size_t dot = trimmed.find('.');

@@ -46,6 +46,20 @@ std::string DepthUnitName(const std::string& lasText);
 // rest stays as given (trimmed).
 std::string PlainUnitName(const std::string& lasText);
 
+// Whether `text` (a converter name or a LAS unit) is a slowness: us/ft, us/m.
+bool IsSlownessUnit(const std::string& text);
+
+// The unit text a LAS export writes for a curve: the file's spelling while
+// the values are as read ("M/S", "g/cm3"), the converter's name after a
+// conversion or when the file gave none.
+std::string WrittenUnitText(const CurveUnit& unit);
+
+// The unit text of a curve derived from `source` whose values are in `unit`
+// ("m/s", "g/cc"): the source's written spelling when it names that unit
+// ("M/S", "GM/CC", "g/cm3"), so that a file spells one unit one way;
+// `unit` itself otherwise.
+std::string DerivedUnitText(const CurveUnit& source, const std::string& unit);
+
 // The short name of a curve: the LAS mnemonic before the '.', or the whole
 // name trimmed for other formats.
 std::string CurveMnemonic(const std::string& name);

@@ -9,6 +9,7 @@
 #include "core/base/error.h"
 #include "core/base/numbers.h"
 #include "core/text/log_text.h"
+#include "core/wells/las_header.h"
 
 namespace brimel {
 
@@ -81,6 +82,8 @@ struct Section {
 struct Scan {
     // version section
     bool version3 = false;
+    bool version1 = false;
+    HeaderLines wellLines, parameterLines;
     bool wrapped = false;
     FieldDelimiter delimiter = FieldDelimiter::Blank;
     std::optional<double> declaredNull;
@@ -107,9 +110,10 @@ void ReadHeaderLine(std::string_view line, char section, size_t index, const std
         if (item->mnemonic == "NULL") scan.declaredNull = ReadNullValue(item->value);
         return;
     }
-    if (item->mnemonic == "VERS")
+    if (item->mnemonic == "VERS") {
         scan.version3 = BeginsWith(item->value, "3");
-    else if (item->mnemonic == "WRAP")
+        scan.version1 = BeginsWith(item->value, "1");
+    } else if (item->mnemonic == "WRAP")
         scan.wrapped = BeginsWith(Upper(item->value), "YES");
     else if (item->mnemonic == "DLM")
         scan.delimiter = ReadDelimiter(item->value, index, fileName);
@@ -149,19 +153,43 @@ void NoteVersion3Section(std::string_view line, size_t index, size_t bodyOffset,
     }
 }
 
+// Counted before it is stored: a file of a million parameter lines costs no
+// more than one of kMaxHeaderItems.
+void KeepHeaderLine(std::string_view line, size_t index, HeaderLines& kept) {
+    if (!SplitLasHeaderFields(line)) return;
+    if (kept.lines.size() < kMaxHeaderItems) {
+        kept.lines.push_back(line);
+        kept.lineIndexes.push_back(index);
+    } else if (kept.leftOut++ == 0) {
+        kept.firstLeftOut = index;
+    }
+}
+
+// 'W' or 'P' for a section whose items a well keeps, 0 otherwise. LAS 3.0
+// names other parameter sets "~Perforations_Parameter" and the like.
+char HeaderSectionOf(std::string_view title, bool version3) {
+    if (title.size() < 2) return 0;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(title[1])));
+    if (letter == 'W') return letter;
+    if (letter == 'P' && (!version3 || BeginsWith(Upper(SectionName(title)), "PARAM"))) return letter;
+    return 0;
+}
+
 Scan ScanLines(std::string_view text, const std::string& fileName) {
     Scan scan;
     LineCursor cursor(text);
     std::string_view line;
-    char section = 0;
+    char section = 0, headerSection = 0;
     while (cursor.next(line)) {
         const size_t index = cursor.lineIndex();
         const std::string_view title = SectionTitle(line);
         if (!BeginsWith(title, "~")) {
             scan.previousWasCurveMarker = false;
             ReadHeaderLine(line, section, index, fileName, scan);
+            if (headerSection) KeepHeaderLine(line, index, headerSection == 'W' ? scan.wellLines : scan.parameterLines);
             continue;
         }
+        headerSection = HeaderSectionOf(title, scan.version3);
         if (title.size() != line.size() && scan.indentedTitles++ == 0) scan.firstIndentedTitle = index;
         section = title.size() > 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(title[1]))) : 0;
         NoteLegacyMarker(title, index, cursor.offset(), scan);
@@ -256,6 +284,9 @@ LasLayout ScanLasLayout(std::string_view text, const std::string& fileName) {
     layout.wrapped = scan.wrapped;
     layout.delimiter = scan.delimiter;
     layout.declaredNull = scan.declaredNull;
+    layout.wellLines = scan.wellLines;
+    layout.parameterLines = scan.parameterLines;
+    layout.version1 = scan.version1;
     if (scan.indentedTitles)
         layout.notes.push_back("Indented section titles read as titles: " + std::to_string(scan.indentedTitles) +
                                ", the first on line " + std::to_string(scan.firstIndentedTitle + 1));

@@ -13,6 +13,7 @@
 #include "core/wells/internal/las_columns.h"
 #include "core/wells/internal/las_decimal.h"
 #include "core/wells/internal/las_fields.h"
+#include "core/wells/internal/las_header_read.h"
 #include "core/wells/internal/las_layout.h"
 #include "core/wells/internal/las_rows.h"
 #include "core/wells/load_control.h"
@@ -265,6 +266,7 @@ LogData ParseLasText(std::string_view bytes, const std::string& fileName, LoadCo
 
     LogData data;
     data.notes = std::move(notes);
+    data.header = ReadLasHeader(layout, decoded.encoding(), data.notes);
     const size_t indexColumn = KeepNumberCurves(columns, names, data, fileName);
     if (!layout.leftOutDataSets.empty()) {
         std::vector<std::string> sets;

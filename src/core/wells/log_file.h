@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/wells/las_header.h"
 #include "core/wells/load_control.h"
 
 namespace brimel {
@@ -20,6 +21,7 @@ struct LogData {
     std::vector<std::string> units; // each curve's unit as written in its header ("US/F"), "" when none
     std::string depthUnit;          // the index curve's unit ("M", "FT"), "" when unknown
     std::vector<std::string> notes; // what the reader left out, for the status line
+    LasHeader header;               // a LAS file's ~Well and ~Parameter items; none for other formats
     int sampleCount() const { return curves.empty() ? 0 : static_cast<int>(curves[0].size()); }
 };
 

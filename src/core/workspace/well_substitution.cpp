@@ -88,20 +88,25 @@ LogSubstitutionSettings SettingsOf(const FluidForm& form, const ResolvedFluids& 
     return s;
 }
 
-void PutCurve(Workspace& ws, const SubstitutedCurveName& name, TVector values) {
+// The new curve takes the unit spelling of the curve it is made from.
+void PutCurve(Workspace& ws, int role, TVector values) {
+    const SubstitutedCurveName& name = SubstitutedCurveNames().at(static_cast<std::size_t>(role));
+    const auto source = static_cast<std::size_t>(ws.ChosenCurve[role]);
+    const std::string unit =
+        SubstitutedCurveUnit(role, source < ws.CurveUnitStates.size() ? ws.CurveUnitStates[source] : CurveUnit{});
     if (ws.CurveUnitStates.size() < ws.CurveNames.size()) ws.CurveUnitStates.resize(ws.CurveNames.size());
     if (ws.CurveUnits.size() < ws.CurveNames.size()) ws.CurveUnits.resize(ws.CurveNames.size());
     const int found = FindCurveByMnemonic(ws.CurveNames, name.mnemonic);
     if (found > 0) {
         const auto i = static_cast<std::size_t>(found);
         ws.LogCurves.edit(i) = std::move(values);
-        ws.CurveUnits[i] = name.unit;
-        ws.CurveUnitStates[i] = UnitFromFile(name.unit);
+        ws.CurveUnits[i] = unit;
+        ws.CurveUnitStates[i] = UnitFromFile(unit);
         return;
     }
-    ws.CurveNames.push_back(name.nameLine());
-    ws.CurveUnits.emplace_back(name.unit);
-    ws.CurveUnitStates.push_back(UnitFromFile(name.unit));
+    ws.CurveNames.push_back(std::string(name.mnemonic) + "." + unit);
+    ws.CurveUnits.push_back(unit);
+    ws.CurveUnitStates.push_back(UnitFromFile(unit));
     ws.LogCurves.append(std::move(values));
 }
 
@@ -152,10 +157,9 @@ std::string DescribeSubstitution(const WellSubstitution& substitution) {
 }
 
 void StoreSubstitutedCurves(Workspace& ws, const LogSubstitution& log) {
-    const auto& names = SubstitutedCurveNames();
-    PutCurve(ws, names[0], log.vp);
-    PutCurve(ws, names[1], log.vs);
-    PutCurve(ws, names[2], log.density);
+    PutCurve(ws, 0, log.vp);
+    PutCurve(ws, 1, log.vs);
+    PutCurve(ws, 2, log.density);
     // A chosen curve whose values changed is shown and measured anew.
     Shared<CurvePoints>* sources[3] = {&ws.VPSource, &ws.VSSource, &ws.DENSource};
     bool refreshed = false;

@@ -83,6 +83,7 @@ void Workspace::ApplyLoadedLog(const std::string& path, LogData data, std::optio
     CurveUnits.resize(CurveNames.size());
     DepthUnit = std::move(data.depthUnit);
     LoadNotes = std::move(data.notes);
+    WellHeader = std::move(data.header);
     CurveUnitStates.clear();
     for (const std::string& text : CurveUnits) CurveUnitStates.push_back(UnitFromFile(text));
     SampleCount = static_cast<int>(data.curves[0].size());

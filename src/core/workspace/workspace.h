@@ -84,6 +84,7 @@ public:
     std::vector<double> Angles; // 0 .. 45
     std::string LoadedPath;
     LogFormat LoadedFormat = LogFormat::Las;
+    LasHeader WellHeader; // the LAS file's ~Well and ~Parameter items, for export; none from other formats
 
     // Picks and units
     Picks CurrentPicks; // the three pick lines, ordered

@@ -13,6 +13,15 @@ namespace brimel {
 
 enum class FieldDelimiter { Blank, Tab, Comma };
 
+// The item lines of a ~Well or ~Parameter section, at most kMaxHeaderItems
+// (las_header.h); the count of those past it is kept for the note.
+struct HeaderLines {
+    std::vector<std::string_view> lines;
+    std::vector<size_t> lineIndexes; // 0-based, for the notes
+    size_t leftOut = 0;
+    size_t firstLeftOut = 0; // 0-based line index of the first left out
+};
+
 struct LasLayout {
     std::vector<std::string_view> curveLines; // each curve's header line as written
     size_t dataOffset = 0;                    // where the line after the data marker begins
@@ -26,6 +35,8 @@ struct LasLayout {
     std::vector<std::string_view> leftOutDataSets; // LAS 3.0 data sections other than the log data
     bool curvesNamedByDataMarker = false;          // no curve section: the "~A" line names the columns
     std::vector<std::string> notes;                // how the header was read where it strays, for the user
+    HeaderLines wellLines, parameterLines;
+    bool version1 = false; // VERS 1.x: most ~Well items hold their value after the colon
 };
 
 // The line without the blanks some writers indent a section title by.
