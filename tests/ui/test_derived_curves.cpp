@@ -138,8 +138,7 @@ void DerivedCurvesTest::predictVsIsOneStep() {
     QCOMPARE(added, static_cast<int>(before));
     QCOMPARE(ws.ChosenCurve[1], added);
     QVERIFY(std::abs(ws.LogCurves[added][0] - expectedAt1000) < 1e-6);
-    QCOMPARE(QString::fromStdString(harness.window().logPanel()->curveList(CurveRole::Vs)->currentText()).left(7),
-             QStringLiteral("VS_PRED"));
+    QCOMPARE(harness.window().logPanel()->curveList(CurveRole::Vs)->currentText().left(7), QStringLiteral("VS_PRED"));
     QCOMPARE(harness.session().document().undoLabel(), std::string("Predict Vs"));
 
     harness.session().document().undo();
@@ -404,9 +403,10 @@ void DerivedCurvesTest::panelButtonsOpenTheDialogs() {
     QCOMPARE(panel->impedanceButton()->toolTip(), QStringLiteral("Impedance curves..."));
 }
 
-// A real well with a compressional sonic, a density and a gamma ray but no
-// shear log (BRIMEL_REAL_WELL, such as the Kansas well of the shared data):
-// Vs predicted from the gamma ray's shale fraction, chosen, then the sweep.
+// A real well with a compressional sonic and gamma rays but no shear log
+// (BRIMEL_REAL_WELL: the Kansas well of the shared data, whose density DLDN
+// is missing at every sample): Vs predicted from the gamma ray's shale
+// fraction and chosen; the impedance dialog says why it has nothing to show.
 void DerivedCurvesTest::realWellWithoutShearLog() {
     const QString path = qEnvironmentVariable("BRIMEL_REAL_WELL");
     if (path.isEmpty()) QSKIP("BRIMEL_REAL_WELL names no well file");
@@ -414,29 +414,30 @@ void DerivedCurvesTest::realWellWithoutShearLog() {
     harness.load(path);
     const Workspace& ws = harness.workspace();
     QVERIFY(ws.SampleCount > 0);
-    const int sonic = curveIndex(ws, "ACTC"), density = curveIndex(ws, "DLDN"), gamma = curveIndex(ws, "GSGR");
-    if (sonic < 0 || density < 0 || gamma < 0) QSKIP("the well lacks ACTC, DLDN or GSGR");
+    const int sonic = curveIndex(ws, "ACTC"), density = curveIndex(ws, "DLDN"), gamma = curveIndex(ws, "IDGR");
+    if (sonic < 0 || density < 0 || gamma < 0) QSKIP("the well lacks ACTC, DLDN or IDGR");
     harness.chooseCurve(CurveRole::Vp, sonic);
     command::ConvertCurveUnits(harness.session().document(), CurveRole::Vp, 0, 0); // us/ft to m/s
     harness.chooseCurve(CurveRole::Den, density);
     QVERIFY(harness.showWindow());
     PredictVsDialog dialog(harness.session().document(), harness.prompts(), &harness.window());
     choose(&dialog, "LithologyList", static_cast<int>(LithologySource::GammaRay));
-    chooseCurve(&dialog, "GammaCurveList", "GSGR", ws);
+    chooseCurve(&dialog, "GammaCurveList", "IDGR", ws);
     shoot(&dialog, "real-predict-vs");
     clickOk(&dialog);
-    QCOMPARE(harness.prompts().warnings(), QStringList());
+    QVERIFY2(harness.prompts().warnings().isEmpty(), qPrintable(harness.prompts().warnings().join('\n')));
     QCOMPARE(ws.ChosenCurve[1], curveIndex(ws, "VS_PRED"));
     QVERIFY(ws.AllChosen());
+    QVERIFY(dialog.note().startsWith(QStringLiteral("Predicted ")));
     shoot(&harness.window(), "real-window");
 
     ImpedanceCurvesDialog impedance(harness.session().document(), harness.prompts(), &harness.window());
-    chooseCurve(&impedance, "TargetList", "GSGR", ws);
+    chooseCurve(&impedance, "TargetList", "IDGR", ws);
     shoot(&impedance, "real-impedance");
-    QVERIFY2(impedance.sweep(), qPrintable(child<QLabel>(&impedance, "BestLabel")->text()));
-    child<QPushButton>(&impedance, "UseChiButton")->click();
-    QCOMPARE(harness.prompts().warnings(), QStringList());
-    QVERIFY(curveIndex(ws, EeiCurveName(impedance.sweep()->best.chi).c_str()) > 0);
+    QVERIFY(!impedance.sweep());
+    QVERIFY2(child<QLabel>(&impedance, "BestLabel")->text().contains(QStringLiteral("density")),
+             qPrintable(child<QLabel>(&impedance, "BestLabel")->text()));
+    QVERIFY(!child<QPushButton>(&impedance, "UseChiButton")->isEnabled());
 }
 
 QTEST_MAIN(DerivedCurvesTest)
