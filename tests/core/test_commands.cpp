@@ -54,6 +54,13 @@ void LoadChooseAndPick(Document& document) {
     command::MovePicks(document, kExamplePick);
 }
 
+ImpedanceForm EeiAt(double chi, std::optional<double> k = std::nullopt) {
+    ImpedanceForm form;
+    form.angle = chi;
+    form.k = k;
+    return form;
+}
+
 // Brine to gas at Sw 0.3 in the lower layer, porosity from density.
 FluidForm BrineToGas() {
     FluidForm form;
@@ -155,6 +162,23 @@ const CommandCase kCommands[] = {
      [](Document& d) { command::SetTraceGain(d, std::nullopt); }, "Trace Gain", ChangeSynthetic},
     {"TuningWedge", [](Document&) {}, [](Document& d) { command::SetTuningWedge(d, 89, 1.0); }, "Tuning Wedge",
      ChangeSynthetic},
+    {"PredictVs", LoadAndChoose, [](Document& d) { command::PredictVs(d, ShearForm{}); }, "Predict Vs",
+     ChangeCurves | ChangePicks | ChangeForms},
+    {"PredictVsBeforeVs",
+     [](Document& d) {
+         LoadTwoLayerWell(d);
+         command::ChooseCurve(d, CurveRole::Vp, 1);
+     },
+     [](Document& d) { command::PredictVs(d, ShearForm{}); }, "Predict Vs", ChangeCurves | ChangePicks | ChangeForms},
+    {"AddEei", LoadAndChoose, [](Document& d) { command::AddImpedanceCurve(d, EeiAt(20)); }, "Add EEI_20 Curve",
+     ChangeCurves | ChangeForms},
+    {"AddEeiAgainReplacesIt",
+     [](Document& d) {
+         LoadAndChoose(d);
+         command::AddImpedanceCurve(d, EeiAt(20));
+     },
+     [](Document& d) { command::AddImpedanceCurve(d, EeiAt(20.4, 0.3)); }, "Add EEI_20 Curve",
+     ChangeCurves | ChangeForms},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandTest, ::testing::ValuesIn(kCommands),
@@ -493,6 +517,27 @@ const RefusedCase kRefused[] = {
          command::ChooseCurve(d, CurveRole::Vs, 2);
      },
      [](Document& d) { command::AddFluidInterfaces(d, BrineToGas(), "Sand"); }, "There is no layer model to add yet"},
+    {"PredictVsWithoutVp", LoadTwoLayerWell, [](Document& d) { command::PredictVs(d, ShearForm{}); },
+     "No Vp: choose the Vp curve first"},
+    {"PredictVsOnASlowLine", LoadAndChoose,
+     [](Document& d) {
+         ShearForm form;
+         form.method = ShearMethod::Line;
+         form.lineB = -1e6;
+         command::PredictVs(d, form);
+     },
+     "No Vs sample could be predicted: at depth "},
+    {"PredictVsWithFractionsOver1", LoadAndChoose,
+     [](Document& d) {
+         ShearForm form;
+         form.fractions = {1, 0, 0, 0.5};
+         command::PredictVs(d, form);
+     },
+     "The lithology fractions add up to 1.5, not 1"},
+    {"EeiBeyond90", LoadAndChoose, [](Document& d) { command::AddImpedanceCurve(d, EeiAt(90.5)); },
+     "Chi 90.5 is outside [-90, 90] degrees"},
+    {"EeiWithK1", LoadAndChoose, [](Document& d) { command::AddImpedanceCurve(d, EeiAt(20, 1)); },
+     "K 1 is outside (0, 1)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, RefusedCommandTest, ::testing::ValuesIn(kRefused),

@@ -1019,3 +1019,48 @@ TEST(ExampleProject, OpensWithTheConvertedCurvesTwoSandsAndAThousandRealizations
 }
 
 } // namespace
+
+// Every field of the two derived-curve forms in a slot of its own, and none
+// where the form was never applied (a project from before them).
+TEST(ProjectFile, DerivedCurveFormsComeBackFieldByField) {
+    ShearForm shear;
+    shear.method = ShearMethod::GreenbergCastagnaInSitu;
+    shear.interval = CurveInterval::Depths;
+    shear.top = 1010.5;
+    shear.base = 1090.25;
+    shear.lithologySource = LithologySource::GammaRay;
+    shear.fractions = {0.1, 0.2, 0.3, 0.4};
+    shear.shaleCurve = "VSH.V/V : shale";
+    shear.gammaCurve = "GR.GAPI : gamma";
+    shear.grClean = 31;
+    shear.lineA = 0.71;
+    shear.lineB = -512;
+    ImpedanceForm impedance;
+    impedance.kind = ImpedanceKind::Ei;
+    impedance.angle = 29.5;
+    impedance.interval = CurveInterval::PickedLayers;
+    impedance.vs0 = 1400;
+    impedance.k = 0.23;
+    impedance.targetCurve = "GR.GAPI : gamma";
+    Workspace ws;
+    EXPECT_FALSE(ParseProject(ProjectText(ws), "none.brimel").Shear);
+    EXPECT_FALSE(ParseProject(ProjectText(ws), "none.brimel").Impedance);
+    ws.Shear = shear;
+    ws.Impedance = impedance;
+    const Workspace opened = ParseProject(ProjectText(ws), "derived.brimel");
+    ASSERT_TRUE(opened.Shear && opened.Impedance);
+    EXPECT_TRUE(*opened.Shear == shear);
+    EXPECT_FALSE(opened.Shear->grShale);
+    EXPECT_TRUE(*opened.Impedance == impedance);
+    EXPECT_FALSE(opened.Impedance->vp0);
+}
+
+TEST(ProjectFile, UnknownShearMethodIsRefusedNamingTheField) {
+    Workspace ws;
+    ws.Shear = ShearForm{};
+    std::string text = ProjectText(ws);
+    const auto at = text.find("\"gc\"", text.find("\"shear\""));
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 4, "\"guess\"");
+    EXPECT_TRUE(Says(RefusalOf([&] { ParseProject(text, "bad.brimel"); }), "shear.method"));
+}

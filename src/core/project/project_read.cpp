@@ -9,6 +9,7 @@
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/forms/trace_gain.h"
+#include "core/project/internal/project_derived_forms.h"
 #include "core/project/internal/project_fluid.h"
 #include "core/project/internal/project_forms.h"
 #include "core/project/internal/project_json_field.h"
@@ -302,6 +303,8 @@ Workspace WorkspaceOf(const JsonField& root) {
     ReadResults(root["results"], ws.Results);
     ws.Forms = DialogFormsOf(root["forms"]);
     if (root.json().contains("fluid")) ws.Fluid = FluidFormOf(root["fluid"]);
+    if (root.json().contains("shear")) ws.Shear = ShearFormOf(root["shear"]);
+    if (root.json().contains("impedance")) ws.Impedance = ImpedanceFormOf(root["impedance"]);
     ws.Synthetic = SyntheticOf(root);
     RebuildDerived(ws);
     return ws;

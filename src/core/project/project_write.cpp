@@ -3,6 +3,7 @@
 
 #include "core/base/atomic_write.h"
 #include "core/base/error.h"
+#include "core/project/internal/project_derived_forms.h"
 #include "core/project/internal/project_fluid.h"
 #include "core/project/internal/project_forms.h"
 #include "core/project/internal/project_records.h"
@@ -242,6 +243,8 @@ Json ProjectJson(const Workspace& ws) {
     project["results"] = ResultsJson(ws.Results);
     project["forms"] = DialogFormsJson(ws.Forms);
     if (ws.Fluid) project["fluid"] = FluidFormJson(*ws.Fluid);
+    if (ws.Shear) project["shear"] = ShearFormJson(*ws.Shear);
+    if (ws.Impedance) project["impedance"] = ImpedanceFormJson(*ws.Impedance);
     project["synthetic"] = SyntheticJson(ws.Synthetic);
     return project;
 }

@@ -112,6 +112,16 @@ void PutCurve(Workspace& ws, int role, TVector values) {
 
 } // namespace
 
+TVector ChosenCurveScaled(const Workspace& ws, CurveRole role, bool* unitUnknown) {
+    const CurveScale scale = ScaleOf(ws, role);
+    if (unitUnknown) *unitUnknown = scale.unknown;
+    return Scaled(ws.LogCurves.at(static_cast<std::size_t>(ws.ChosenCurve[static_cast<int>(role)])), scale);
+}
+
+int WellCurveNamed(const Workspace& ws, const std::string& name, const char* what) {
+    return CurveNamed(ws, name, what);
+}
+
 WellSubstitution SubstituteWell(const Workspace& ws, const FluidForm& form) {
     RequireChosen(ws);
     CheckFluidForm(form);

@@ -8,7 +8,9 @@
 #include "core/fluid/fluid_settings.h"
 #include "core/fluid/log_substitution.h"
 #include "core/forms/fluid_form.h"
+#include "core/rockphysics/layer_model.h"
 #include "core/rockphysics/saturation_sweep.h"
+#include "core/wells/curve_table.h"
 
 namespace brimel {
 
@@ -32,6 +34,12 @@ std::string DescribeSubstitution(const WellSubstitution& substitution);
 // Adds VP_FRM, VS_FRM and RHO_FRM (m/s, m/s, g/cc) to the well, or replaces
 // their values when the well has them; a chosen one is shown anew.
 void StoreSubstitutedCurves(Workspace& ws, const LogSubstitution& log);
+
+// The curve chosen for `role` in m/s (Vp, Vs) or g/cc (density); a velocity
+// of unknown unit is read as m/s and `unitUnknown` says so. The role must be chosen.
+TVector ChosenCurveScaled(const Workspace& ws, CurveRole role, bool* unitUnknown = nullptr);
+// The index of the curve named `name` (a whole name line); Error naming `what` otherwise.
+int WellCurveNamed(const Workspace& ws, const std::string& name, const char* what);
 
 // The sweep of the current pick: its layer means, the layer's mean porosity
 // and mineral over its samples, the form's fluids with its target

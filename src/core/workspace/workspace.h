@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/base/shared_value.h"
+#include "core/forms/derived_curve_forms.h"
 #include "core/forms/dialog_forms.h"
 #include "core/forms/fluid_form.h"
 #include "core/forms/table_export_form.h"
@@ -104,12 +105,14 @@ public:
     Shared<PdfGrid2D> Pdf;
     ChartSettings Charts;
     TrackSettings Tracks;
-    TableExportTexts TableExport;   // as typed in the Settings window
-    std::vector<RunRecord> Runs;    // in the order they were made
-    DialogForms Forms;              // what the dialogs hold, kept with the project
-    std::optional<FluidForm> Fluid; // the Fluid substitution form last applied; none before
-    int PaletteTurn = 0;            // the next colour of InterfacePalette() an uncoloured interface takes
-    SyntheticSettings Synthetic;    // the Synthetic page
+    TableExportTexts TableExport;           // as typed in the Settings window
+    std::vector<RunRecord> Runs;            // in the order they were made
+    DialogForms Forms;                      // what the dialogs hold, kept with the project
+    std::optional<FluidForm> Fluid;         // the Fluid substitution form last applied; none before
+    std::optional<ShearForm> Shear;         // the "Predict Vs..." form last applied; none before
+    std::optional<ImpedanceForm> Impedance; // the "Impedance curves..." form last applied
+    int PaletteTurn = 0;                    // the next colour of InterfacePalette() an uncoloured interface takes
+    SyntheticSettings Synthetic;            // the Synthetic page
 
     // Reads the file; only a complete result replaces curves, names and picks
     // (then ResetAfterLoad). Throws Error and changes nothing otherwise.

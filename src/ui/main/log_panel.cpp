@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -33,6 +34,18 @@ QComboBox* makeCurveList(const QString& name, QWidget* parent) {
     list->setMinimumContentsLength(18);
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return list;
+}
+
+// A button whose picture is a short caption: Brimel has no icon for these.
+QIcon captionIcon(const QString& caption) {
+    return icons::painted([caption](QPainter& painter) {
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(11);
+        painter.setFont(font);
+        painter.setPen(QColor(0x34, 0x49, 0x5e));
+        painter.drawText(painter.viewport(), Qt::AlignCenter, caption);
+    });
 }
 
 } // namespace
@@ -102,6 +115,15 @@ QGroupBox* LogPanel::createDefinitionGroup() {
     chooseByNameButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     grid->addWidget(chooseByNameButton_, 2, 2);
     connect(chooseByNameButton_, &QToolButton::clicked, this, &LogPanel::chooseByNameRequested);
+    // Curves derived from the logs, opened from the rows they feed.
+    predictVsButton_ = makeSpeedButton(group, QStringLiteral("PredictVsButton"), QStringLiteral("Predict Vs..."),
+                                       captionIcon(QStringLiteral("Vs+")), kPanelButtonSize);
+    grid->addWidget(predictVsButton_, 1, 3);
+    connect(predictVsButton_, &QToolButton::clicked, this, &LogPanel::predictVsRequested);
+    impedanceButton_ = makeSpeedButton(group, QStringLiteral("ImpedanceButton"), QStringLiteral("Impedance curves..."),
+                                       captionIcon(QStringLiteral("EEI")), kPanelButtonSize);
+    grid->addWidget(impedanceButton_, 2, 3);
+    connect(impedanceButton_, &QToolButton::clicked, this, &LogPanel::impedanceCurvesRequested);
     return group;
 }
 

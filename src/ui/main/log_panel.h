@@ -30,6 +30,9 @@ public:
     // Vp "SpeedButton2", Vs "SpeedButton3"; none for density.
     QToolButton* convertButton(CurveRole role) const;
     QToolButton* chooseByNameButton() const { return chooseByNameButton_; } // "Choose curves by name"
+    // Beside the Vs converter: "Predict Vs..."; beside the density row: "Impedance curves...".
+    QToolButton* predictVsButton() const { return predictVsButton_; } // "PredictVsButton"
+    QToolButton* impedanceButton() const { return impedanceButton_; } // "ImpedanceButton"
 
     void setPath(const QString& path);
     // Fills all three lists with the same names, none selected.
@@ -42,6 +45,8 @@ signals:
     void curveChosen(brimel::CurveRole role, int index);
     void convertRequested(brimel::CurveRole role);
     void chooseByNameRequested();
+    void predictVsRequested();
+    void impedanceCurvesRequested();
 
 private:
     QGroupBox* createLoadGroup();
@@ -53,6 +58,8 @@ private:
     std::array<QComboBox*, 3> lists_{};
     std::array<QToolButton*, 2> convertButtons_{};
     QToolButton* chooseByNameButton_ = nullptr;
+    QToolButton* predictVsButton_ = nullptr;
+    QToolButton* impedanceButton_ = nullptr;
 };
 
 } // namespace brimel::ui

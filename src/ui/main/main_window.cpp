@@ -35,6 +35,8 @@
 #include "ui/common/locale_format.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
+#include "ui/derived/impedance_curves_dialog.h"
+#include "ui/derived/predict_vs_dialog.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/unit_converter_dialog.h"
 #include "ui/export/well_las_file.h"
@@ -193,6 +195,8 @@ void MainWindow::connectHandlers() {
     connect(logPanel_, &LogPanel::curveChosen, this, &MainWindow::chooseCurve);
     connect(logPanel_, &LogPanel::convertRequested, this, &MainWindow::convertVelocity);
     connect(logPanel_, &LogPanel::chooseByNameRequested, this, &MainWindow::chooseCurvesByName);
+    connect(logPanel_, &LogPanel::predictVsRequested, this, &MainWindow::openPredictVs);
+    connect(logPanel_, &LogPanel::impedanceCurvesRequested, this, &MainWindow::openImpedanceCurves);
     connect(toolButtons_->displaySwitch(), &QToolButton::clicked, this, &MainWindow::switchDisplay);
     connect(toolButtons_->settingsButton(), &QToolButton::clicked, this, &MainWindow::openSettings);
     connect(toolButtons_->aboutButton(), &QToolButton::clicked, this, &MainWindow::showAbout);
@@ -432,6 +436,24 @@ void MainWindow::openFluidSubstitution() {
     fluid_->show();
     fluid_->raise();
     fluid_->activateWindow();
+}
+
+void MainWindow::openPredictVs() {
+    if (workspace_.SampleCount == 0) {
+        prompts_.warning(this, QStringLiteral("Load a well first"));
+        return;
+    }
+    PredictVsDialog dialog(document_, prompts_, this);
+    if (dialog.exec() == QDialog::Accepted) statusLine_->showNote(dialog.note());
+}
+
+void MainWindow::openImpedanceCurves() {
+    if (workspace_.SampleCount == 0) {
+        prompts_.warning(this, QStringLiteral("Load a well first"));
+        return;
+    }
+    ImpedanceCurvesDialog dialog(document_, prompts_, this);
+    if (dialog.exec() == QDialog::Accepted) statusLine_->showNote(dialog.note());
 }
 
 void MainWindow::applySettings(const SettingsValue& settings) {

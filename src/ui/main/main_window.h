@@ -84,6 +84,9 @@ public slots:
     void showAbout();
     // The Fluid substitution window, made on first use.
     void openFluidSubstitution();
+    // "Predict Vs..." and "Impedance curves...", made for each use.
+    void openPredictVs();
+    void openImpedanceCurves();
     // The update after a pick line is dropped; `picks` are the lines' depths.
     void updatePicks(const brimel::Picks& picks);
     void updateAtCurrentLines();

@@ -6,6 +6,7 @@
 // the commands' implementation (internal/command_step.h) can make.
 // Each opens one undo step, changes the workspace through its operations and
 // commits with the flags of what it touched; one that throws changes nothing.
+#include "core/workspace/commands/derived_curve_commands.h"
 #include "core/workspace/commands/display_commands.h"
 #include "core/workspace/commands/fluid_commands.h"
 #include "core/workspace/commands/form_commands.h"
