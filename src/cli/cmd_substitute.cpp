@@ -14,6 +14,7 @@
 #include "cli/well_options.h"
 #include "core/base/format.h"
 #include "core/exports/well_las_export.h"
+#include "core/fluid/gassmann.h"
 #include "core/fluid/log_substitution.h"
 #include "core/wells/curve_names.h"
 #include "core/wells/las_writer.h"
@@ -39,8 +40,7 @@ const char* const kSubstituteUsage =
     "  --porosity I         a porosity curve, in percent when its unit is %, PU,\n"
     "                       p.u. or percent, or else when most samples of the\n"
     "                       interval are over 1\n"
-    "  --porosity-value PHI one porosity for every sample, from 0 to below 1; a\n"
-    "                       sample of porosity 0 is unchanged\n"
+    "  --porosity-value PHI one porosity for every sample, above 0 and below 1\n"
     "  --clay I             a clay-fraction curve (such as VSH), quartz the rest\n"
     "  --minerals, --mineral   the mineral as in 'fluidsub' (default: quartz alone)\n"
     "  --vp-unit, --vs-unit FROM:TO   convert a velocity curve first, as in 'model'\n";
@@ -57,8 +57,8 @@ void SetPorosity(const Workspace& ws, const ParsedArgs& args, LogCurves& curves,
     }
     settings.porositySource = PorositySource::Constant;
     settings.porosity = ParseNumberArg("--porosity-value", args.require("--porosity-value"));
-    if (!(settings.porosity >= 0 && settings.porosity < 1))
-        throw InputError("--porosity-value: " + args.require("--porosity-value") + " is outside [0, 1)");
+    if (!PorosityInRange(settings.porosity))
+        throw InputError("--porosity-value: " + DescribePorosityOutside(settings.porosity));
 }
 
 void SetMineral(const Workspace& ws, const ParsedArgs& args, LogCurves& curves, LogSubstitutionSettings& settings) {

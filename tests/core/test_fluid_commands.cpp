@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -236,5 +237,65 @@ TEST(FluidCommands, SweepOfThePickStartsFromItsLayerMeans) {
     const SaturationSweep sweep = SweepSaturation(in);
     EXPECT_NEAR(*sweep.curves[0].points.back().vp, stats.VpLower, 1e-9);
 }
+
+} // namespace
+
+namespace {
+
+// One bound for a constant porosity, in the substitution and the sweep alike:
+// inside (0, 1), refused at each end and past it with one wording, and a
+// refused substitution changes nothing, the earlier VP_FRM included.
+struct ConstantPorosityRow {
+    const char* name;
+    double porosity;
+    const char* refusal; // "" when accepted
+};
+
+void PrintTo(const ConstantPorosityRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ConstantPorosity : public ::testing::TestWithParam<ConstantPorosityRow> {};
+
+std::string RefusalOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST_P(ConstantPorosity, OneBoundForSubstitutionAndSweep) {
+    const ConstantPorosityRow& row = GetParam();
+    Document document;
+    Prepare(document);
+    command::SubstituteFluid(document, BrineToGas()); // an earlier VP_FRM
+    const Workspace& ws = document.workspace();
+    const Workspace before = ws;
+    const std::string undoLabel = document.undoLabel();
+    const bool modified = document.modified();
+    FluidForm form = BrineToGas();
+    form.porosity = row.porosity;
+    form.fluids.target = {Hydrocarbon::Gas, 0.5};
+    EXPECT_EQ(RefusalOf([&] { command::SubstituteFluid(document, form); }), row.refusal);
+    EXPECT_EQ(RefusalOf([&] { PickSweepInput(ws, form, 21, 30); }), row.refusal);
+    if (*row.refusal == '\0') return;
+    EXPECT_EQ(ws.LogCurves[4], before.LogCurves[4]);
+    EXPECT_EQ(ws.CurveNames, before.CurveNames);
+    EXPECT_EQ(*ws.Fluid, *before.Fluid);
+    EXPECT_EQ(document.undoLabel(), undoLabel);
+    EXPECT_EQ(document.modified(), modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FluidCommands, ConstantPorosity,
+    ::testing::Values(ConstantPorosityRow{"Negative", -0.01, "The porosity -0.01 is outside (0, 1)"},
+                      ConstantPorosityRow{"Zero", 0, "The porosity 0 is outside (0, 1)"},
+                      ConstantPorosityRow{"JustAboveZero", 0.001, ""}, ConstantPorosityRow{"Inside", 0.3, ""},
+                      ConstantPorosityRow{"JustBelowOne", 0.999, ""},
+                      ConstantPorosityRow{"One", 1, "The porosity 1 is outside (0, 1)"},
+                      ConstantPorosityRow{"PastOne", 1.2, "The porosity 1.2 is outside (0, 1)"}),
+    [](const ::testing::TestParamInfo<ConstantPorosityRow>& row) { return std::string(row.param.name); });
 
 } // namespace

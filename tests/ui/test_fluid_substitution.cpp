@@ -73,6 +73,7 @@ class FluidSubstitutionTest : public QObject {
 private slots:
     void fluidsShowAsTyped();
     void okWritesTheCurvesAsOneStep();
+    void refusalChangesNothing_data();
     void refusalChangesNothing();
     void interfacesOfThePickSideBySide();
     void sweepOfThePick();
@@ -144,17 +145,47 @@ void FluidSubstitutionTest::okWritesTheCurvesAsOneStep() {
     QVERIFY(vpTrack->substitutedCurve()->data()->isEmpty());
 }
 
+void FluidSubstitutionTest::refusalChangesNothing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("refusal");
+    QTest::addRow("in-situ Sw past 1") << "InSituSw"
+                                       << "1.5"
+                                       << "The in-situ Sw 1.5 is outside [0, 1]";
+    QTest::addRow("constant porosity 0") << "PorosityField"
+                                         << "0"
+                                         << "The porosity 0 is outside (0, 1)";
+    QTest::addRow("constant porosity 1") << "PorosityField"
+                                         << "1"
+                                         << "The porosity 1 is outside (0, 1)";
+    QTest::addRow("constant porosity 1.2") << "PorosityField"
+                                           << "1.2"
+                                           << "The porosity 1.2 is outside (0, 1)";
+}
+
+// A refused OK opens no step and keeps an earlier substitution's curves.
 void FluidSubstitutionTest::refusalChangesNothing() {
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, refusal);
     Harness harness;
     pickTheGasSand(harness);
     FluidSubstitutionWindow* window = openWindow(harness);
+    gasToBrine(window, QStringLiteral("0.3"));
+    window->choice(QStringLiteral("PorositySource"))->setCurrentIndex(1); // constant
+    window->field(QStringLiteral("PorosityField"))->setText(QStringLiteral("0.25"));
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    QCOMPARE(harness.session().document().undoLabel(), std::string("Substitute Fluid"));
     const std::string before = ProjectText(harness.workspace());
-    gasToBrine(window, QStringLiteral("1.5"));
+    const int questions = harness.prompts().questions().size();
+    window->field(field)->setText(value);
     window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
     QCOMPARE(harness.prompts().warnings().size(), 1); // a refusal of input: a plain warning, not the fault box
     QVERIFY(harness.prompts().errors().isEmpty());
-    QVERIFY(harness.prompts().warnings().first().contains(QStringLiteral("The in-situ Sw 1.5 is outside [0, 1]")));
+    QVERIFY2(harness.prompts().warnings().first().contains(refusal), qPrintable(harness.prompts().warnings().first()));
+    QCOMPARE(harness.prompts().questions().size(), questions);
     QCOMPARE(ProjectText(harness.workspace()), before);
+    QCOMPARE(harness.session().document().undoLabel(), std::string("Substitute Fluid"));
 }
 
 void FluidSubstitutionTest::interfacesOfThePickSideBySide() {

@@ -33,8 +33,7 @@ void CheckSettings(const LogCurves& c, const LogSubstitutionSettings& s) {
     CheckLength(c.density, n, "density");
     if (s.porositySource == PorositySource::Curve) CheckLength(c.porosity, n, "porosity");
     if (s.mineralSource == MineralSource::ClayCurve) CheckLength(c.clay, n, "clay");
-    if (s.porositySource == PorositySource::Constant && !(s.porosity >= 0 && s.porosity < 1))
-        throw Error("The porosity " + N(s.porosity) + " is outside [0, 1)");
+    if (s.porositySource == PorositySource::Constant) RequirePorosityInRange(s.porosity);
 }
 
 bool Inside(double depth, const LogSubstitutionSettings& s) {
@@ -83,10 +82,6 @@ LogSubstitution SubstituteLog(const LogCurves& curves, const LogSubstitutionSett
         }
         if (!reason.empty()) {
             refuse(i, std::move(reason));
-            continue;
-        }
-        if (in.porosity == 0) {
-            ++out.unchanged;
             continue;
         }
         in.vp = c.vp[i];

@@ -32,7 +32,7 @@ struct FluidForm {
 };
 
 // The rules the window applies when the form is used, each naming its field:
-// the typed top above the base, a constant porosity in [0, 1), minerals above
+// the typed top above the base, a constant porosity in (0, 1), minerals above
 // 0 with fractions adding up to 1, saturations in [0, 1], the conditions the
 // chosen fluids need, a Brie exponent of at least 1.
 void CheckFluidForm(const FluidForm& form);
