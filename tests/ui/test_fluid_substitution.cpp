@@ -75,6 +75,8 @@ private slots:
     void okWritesTheCurvesAsOneStep();
     void refusalChangesNothing_data();
     void refusalChangesNothing();
+    void refusedSamplesAskFirst_data();
+    void refusedSamplesAskFirst();
     void interfacesOfThePickSideBySide();
     void sweepOfThePick();
     void substitutedGatherSitsBesideTheInSituOne();
@@ -186,6 +188,58 @@ void FluidSubstitutionTest::refusalChangesNothing() {
     QCOMPARE(harness.prompts().questions().size(), questions);
     QCOMPARE(ProjectText(harness.workspace()), before);
     QCOMPARE(harness.session().document().undoLabel(), std::string("Substitute Fluid"));
+}
+
+void FluidSubstitutionTest::refusedSamplesAskFirst_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::addRow("declined: nothing written") << false;
+    QTest::addRow("accepted: refused samples missing") << true;
+}
+
+// Read as brine-filled, the gas sand has samples with no dry frame: OK names
+// their count, the first depth and its reason before anything is written.
+void FluidSubstitutionTest::refusedSamplesAskFirst() {
+    QFETCH(bool, accept);
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    window->field(QStringLiteral("InSituSw"))->setText(QStringLiteral("1"));
+    window->choice(QStringLiteral("TargetFluid"))->setCurrentIndex(1); // gas
+    window->field(QStringLiteral("TargetSw"))->setText(QStringLiteral("0.3"));
+    const FluidForm form = window->form();
+    const WellSubstitution expected = SubstituteWell(harness.workspace(), form);
+    QVERIFY(expected.log.refused > 0);
+    QVERIFY(expected.log.firstProblem);
+    const std::string before = ProjectText(harness.workspace());
+    harness.prompts().answerConfirm(accept);
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    QCOMPARE(harness.prompts().questions().size(), 1);
+    const QString question = harness.prompts().questions().first();
+    QVERIFY2(question.startsWith(QString::number(expected.log.refused) + QStringLiteral(" of the ")),
+             qPrintable(question));
+    QVERIFY2(question.contains(QString::fromStdString(DescribeProblem(*expected.log.firstProblem))),
+             qPrintable(question));
+    QVERIFY(question.endsWith(QStringLiteral("missing (-999.25)?")));
+    if (!accept) {
+        QCOMPARE(ProjectText(harness.workspace()), before);
+        QVERIFY(harness.session().document().undoLabel() != "Substitute Fluid");
+        return;
+    }
+    QCOMPARE(harness.session().document().undoLabel(), std::string("Substitute Fluid"));
+    // Inside the interval every sample is substituted or missing, never its in-situ values.
+    const Workspace& ws = harness.workspace();
+    QCOMPARE(QString::fromStdString(ws.CurveNames[5]), QStringLiteral("VP_FRM.M/S"));
+    int missing = 0, kept = 0;
+    for (std::size_t i = 0; i < ws.SampleCount; ++i) {
+        const double depth = ws.LogCurves[0][i];
+        if (depth < expected.top || depth > expected.base) continue;
+        if (ws.LogCurves[5][i] == kMissingSample)
+            ++missing;
+        else if (ws.LogCurves[5][i] == ws.LogCurves[1][i])
+            ++kept;
+    }
+    QVERIFY(missing >= expected.log.refused);
+    QCOMPARE(kept, 0);
 }
 
 void FluidSubstitutionTest::interfacesOfThePickSideBySide() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/error.h"
+#include "core/base/format.h"
 #include "core/wells/curve_names.h"
 #include "core/wells/curve_units.h"
 #include "core/wells/velocity.h"
@@ -149,6 +150,18 @@ std::string DescribeSubstitution(const WellSubstitution& substitution) {
     text += "; " + std::to_string(log.unchanged) + " unchanged; " + std::to_string(log.missing) + " missing";
     for (const std::string& note : s.notes) text += "; " + note;
     return text;
+}
+
+std::string RefusalQuestion(const WellSubstitution& substitution) {
+    const LogSubstitution& log = substitution.log;
+    if (log.refused == 0) return {};
+    const int inside = log.substituted + log.refused;
+    std::string text = std::to_string(log.refused) + " of the " + std::to_string(inside) + " samples from " +
+                       FormatGeneral(substitution.top, 8) + " to " + FormatGeneral(substitution.base, 8) +
+                       (log.refused == 1 ? " is refused" : " are refused");
+    if (log.firstProblem) text += (log.refused == 1 ? ", " : ", the first ") + DescribeProblem(*log.firstProblem);
+    return text + ". Write the substitution with the refused samples missing (" + FormatGeneral(kMissingSample, 8) +
+           ")?";
 }
 
 void StoreSubstitutedCurves(Workspace& ws, const LogSubstitution& log) {

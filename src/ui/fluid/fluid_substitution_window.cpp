@@ -418,7 +418,14 @@ void FluidSubstitutionWindow::workspaceChanged(const WorkspaceChange& change) {
 
 void FluidSubstitutionWindow::substitute() {
     refusing(this, prompts_, [&] {
-        const WellSubstitution done = command::SubstituteFluid(document_, form());
+        const FluidForm current = form();
+        // Samples the substitution refuses are written missing: the user says so first.
+        const std::string question = RefusalQuestion(SubstituteWell(document_.workspace(), current));
+        if (!question.empty() && !prompts_.confirm(this, QString::fromStdString(question))) {
+            note_->setText(QStringLiteral("Nothing written: the substitution refuses samples."));
+            return;
+        }
+        const WellSubstitution done = command::SubstituteFluid(document_, current);
         note_->setText(QString::fromStdString(DescribeSubstitution(done)));
     });
 }
