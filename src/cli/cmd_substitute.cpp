@@ -13,6 +13,7 @@
 #include "cli/output.h"
 #include "cli/well_options.h"
 #include "core/base/format.h"
+#include "core/base/layer_samples.h"
 #include "core/exports/well_las_export.h"
 #include "core/fluid/gassmann.h"
 #include "core/fluid/log_substitution.h"
@@ -29,10 +30,12 @@ const char* const kSubstituteUsage =
     "                             [--vp-unit FROM:TO] [--vs-unit FROM:TO] [--format las|opendtect]\n"
     "\n"
     "Loads the log, takes curve I (0 is depth) as Vp, Vs (m/s) and density (g/cc)\n"
-    "and substitutes the fluid (Gassmann) of every sample from --top to --base,\n"
-    "both included. Writes OUT.las: the well's curves as they are after the unit\n"
-    "options, and VP_FRM, VS_FRM (m/s) and RHO_FRM (g/cc), which hold the\n"
-    "substituted values inside the interval and the input outside it. A sample\n"
+    "and substitutes the fluid (Gassmann) of every sample of the layer from --top\n"
+    "to --base, taken as a pick's layer: from the sample at or just above --top\n"
+    "to the one at or just above --base, both included. Writes OUT.las: the\n"
+    "well's curves as they are after the unit options, and VP_FRM, VS_FRM (m/s)\n"
+    "and RHO_FRM (g/cc), which hold the substituted values inside the interval\n"
+    "and the input outside it. A sample\n"
     "whose input is missing, or which a substitution refuses, is -999.25. Prints\n"
     "{\"samples\", \"substituted\", \"unchanged\", \"missing\", \"refused\", \"first_problem\":\n"
     "{\"depth\", \"reason\"} or null}.\n"
@@ -118,10 +121,10 @@ void WriteCounts(JsonWriter& json, const LogSubstitution& result, bool porosityC
 // An interval holding no depth of the well would write the file unchanged and
 // report 0 substituted, which reads like a result.
 void RequireIntervalInWell(const std::vector<double>& depths, const LogSubstitutionSettings& settings) {
+    if (!LayerSamples(depths, settings.top, settings.base).empty()) return;
     double shallowest = std::numeric_limits<double>::infinity(), deepest = -shallowest;
     for (double depth : depths) {
         if (!std::isfinite(depth)) continue;
-        if (depth >= settings.top && depth <= settings.base) return;
         shallowest = std::min(shallowest, depth);
         deepest = std::max(deepest, depth);
     }

@@ -62,12 +62,17 @@ TEST(FluidCommands, SubstitutionWritesThreeCurvesInsideTheIntervalOnly) {
     EXPECT_EQ(ws.CurveNames[6], "RHO_FRM.G/CC");
     EXPECT_EQ(ws.CurveTitleOf(4), "VP_FRM (m/s)");
     EXPECT_EQ(ws.CurveTitleOf(6), "RHO_FRM (g/cm3)");
-    // The lower layer, 1003.2 .. 1005 m: samples 7..10 (1003.5 .. 1005).
-    EXPECT_EQ(result.log.substituted, 4);
+    // The lower layer, 1003.2 .. 1005 m: samples 6..10 (1003 .. 1005), the
+    // samples its statistics take, the one at or just above the marker included.
+    EXPECT_EQ(result.log.substituted, 5);
+    const PickModel model =
+        ComputePickModel({ws.LogCurves[0], ws.LogCurves[1], ws.LogCurves[2], ws.LogCurves[3]}, ws.CurrentPicks);
+    EXPECT_EQ(model.lower.from, 6);
+    EXPECT_EQ(model.lower.to, 10);
     const ResolvedFluids fluids = ResolveFluids(BrineToGas().fluids);
     for (size_t i = 0; i < 21; ++i) {
         const double depth = ws.LogCurves[0][i];
-        if (depth < 1003.2 || depth > 1005) {
+        if (i < 6 || i > 10) {
             EXPECT_EQ(ws.LogCurves[4][i], ws.LogCurves[1][i]) << depth;
             EXPECT_EQ(ws.LogCurves[6][i], ws.LogCurves[3][i]) << depth;
             continue;
@@ -119,7 +124,9 @@ TEST(FluidCommands, InterfacesOfThePickBeforeAndAfter) {
     EXPECT_EQ(inSitu.Name, "Gas sand (brine)");
     EXPECT_EQ(gas.Name, "Gas sand (gas Sw 0.3)");
     EXPECT_EQ(inSitu.VpLower, ws.CurrentLayerStats.VpLower);
-    EXPECT_EQ(gas.VpUpper, inSitu.VpUpper); // the shale is untouched
+    // The marker's sample belongs to both layers, so the lower layer's
+    // substitution reaches the upper layer's statistics through it alone.
+    EXPECT_NE(gas.VpUpper, inSitu.VpUpper);
     EXPECT_LT(gas.VpLower, inSitu.VpLower);
     EXPECT_LT(gas.DenLower, inSitu.DenLower);
     EXPECT_EQ(ws.CurveNames.size(), 4u); // the well keeps its curves
@@ -133,6 +140,7 @@ TEST(FluidCommands, InterfacesOfThePickBeforeAndAfter) {
     command::ChooseCurve(manual, CurveRole::Den, 6);
     command::MovePicks(manual, kExamplePick);
     EXPECT_DOUBLE_EQ(gas.VpLower, manual.workspace().CurrentLayerStats.VpLower);
+    EXPECT_DOUBLE_EQ(gas.VpUpper, manual.workspace().CurrentLayerStats.VpUpper);
     EXPECT_DOUBLE_EQ(gas.VsLowerStd, manual.workspace().CurrentLayerStats.VsLowerStd);
     EXPECT_DOUBLE_EQ(gas.CorrVpDenLower, manual.workspace().CurrentLayerStats.CorrVpDenLower);
 

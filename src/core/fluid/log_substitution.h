@@ -28,7 +28,7 @@ struct LogCurves {
 };
 
 struct LogSubstitutionSettings {
-    double top = 0, base = 0; // the interval, top <= depth <= base
+    double top = 0, base = 0; // the interval; its samples are LayerSamples(depth, top, base)
     PorositySource porositySource = PorositySource::Constant;
     double porosity = 0.25;   // the constant
     std::string porosityUnit; // the porosity curve's unit as the file writes it

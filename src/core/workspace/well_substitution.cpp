@@ -4,6 +4,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/base/layer_samples.h"
 #include "core/wells/curve_names.h"
 #include "core/wells/curve_units.h"
 #include "core/wells/velocity.h"
@@ -208,8 +209,9 @@ SweepInput PickSweepInput(const Workspace& ws, const FluidForm& form, int steps,
         double sum = 0;
         int count = 0;
         const TVector& depth = ws.LogCurves[0];
+        const SampleRange layer = LayerSamples(depth, top, base);
         for (size_t i = 0; i < depth.size(); ++i) {
-            if (depth[i] < top || depth[i] > base || curve[i] == kNullValue) continue;
+            if (!layer.contains(i) || curve[i] == kNullValue) continue;
             sum += curve[i];
             ++count;
         }
