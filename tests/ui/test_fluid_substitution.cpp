@@ -23,6 +23,7 @@
 #include "ui/fluid/saturation_sweep_chart.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
+#include "ui/main/status_line.h"
 #include "ui/main/tool_button_row.h"
 #include "ui/synthetic/synthetic_page.h"
 #include "ui/tracks/depth_tracks_view.h"
@@ -77,6 +78,8 @@ private slots:
     void refusalChangesNothing();
     void refusedSamplesAskFirst_data();
     void refusedSamplesAskFirst();
+    void undoAndRedoLeaveNothingStale_data();
+    void undoAndRedoLeaveNothingStale();
     void interfacesOfThePickSideBySide();
     void sweepOfThePick();
     void substitutedGatherSitsBesideTheInSituOne();
@@ -240,6 +243,36 @@ void FluidSubstitutionTest::refusedSamplesAskFirst() {
     }
     QVERIFY(missing >= expected.log.refused);
     QCOMPARE(kept, 0);
+}
+
+void FluidSubstitutionTest::undoAndRedoLeaveNothingStale_data() {
+    QTest::addColumn<bool>("redo");
+    QTest::addRow("undo") << false;
+    QTest::addRow("undo then redo") << true;
+}
+
+// The note of an OK, the load's status and a reset zoom belong to no state
+// that undo or redo brings back.
+void FluidSubstitutionTest::undoAndRedoLeaveNothingStale() {
+    QFETCH(bool, redo);
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    gasToBrine(window, QStringLiteral("0.3"));
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    QVERIFY(!window->note()->text().isEmpty());
+    harness.window().statusLine()->showNote(QStringLiteral("Working"));
+    QCPAxis* depthAxis = harness.window().depthTracks()->track(0)->yAxis;
+    depthAxis->setRange(QCPRange(2230, 2270));
+    Document& document = harness.session().document();
+    QCOMPARE(document.undoLabel(), std::string("Substitute Fluid"));
+    document.undo();
+    if (redo) document.redo();
+    QCOMPARE(window->note()->text(), QString());
+    QVERIFY2(!harness.window().statusLine()->currentMessage().startsWith(QStringLiteral("Loaded ")),
+             qPrintable(harness.window().statusLine()->currentMessage()));
+    QCOMPARE(depthAxis->range().lower, 2230.0);
+    QCOMPARE(depthAxis->range().upper, 2270.0);
 }
 
 void FluidSubstitutionTest::interfacesOfThePickSideBySide() {

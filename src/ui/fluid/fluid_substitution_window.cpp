@@ -407,7 +407,9 @@ void FluidSubstitutionWindow::workspaceChanged(const WorkspaceChange& change) {
     const unsigned changes = change.flags;
     const Workspace* before = change.before;
     if (changes & (ChangeLog | ChangeCurves)) showCurveChoices();
-    // After undo, redo or an opened project, the form is the work's again.
+    // After undo, redo or an opened project, the form is the work's again, and
+    // the note of the last OK speaks of a state that is gone.
+    if (before) note_->clear();
     if (before && (changes & ChangeForms)) {
         const Workspace& ws = document_.workspace();
         fill(ws.Fluid ? *ws.Fluid : FluidForm{});
