@@ -307,3 +307,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ConstantPorosityRow>& row) { return std::string(row.param.name); });
 
 } // namespace
+
+namespace {
+
+// A field of the form says what it wants: a blank one asks for a number.
+TEST(FluidFormNumbers, BlankAsksForANumberAndTextIsNotOne) {
+    const auto refusal = [](const std::string& text) {
+        return RefusalOf([&] { ReadFluidNumber(text, "Pressure", '.'); });
+    };
+    EXPECT_EQ(refusal(""), "Pressure: enter a number");
+    EXPECT_EQ(refusal("  "), "Pressure: enter a number");
+    EXPECT_EQ(refusal("x"), "Pressure: \"x\" is not a number");
+    EXPECT_EQ(refusal("20"), "");
+    EXPECT_EQ(ReadFluidNumber(" 20.5", "Pressure", '.'), 20.5);
+    EXPECT_FALSE(ReadOptionalFluidNumber("", "Brine K", '.'));
+}
+
+} // namespace

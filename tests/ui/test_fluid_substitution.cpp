@@ -101,7 +101,9 @@ void FluidSubstitutionTest::fluidsShowAsTyped() {
     window->field(QStringLiteral("BrineModulus"))->setText(QStringLiteral("2.8"));
     QVERIFY(window->fluidLabel(0)->text().startsWith(QStringLiteral("K 2.8 GPa, ρ 1.016")));
     window->field(QStringLiteral("Pressure"))->setText(QStringLiteral("x"));
-    QCOMPARE(window->fluidLabel(2)->text(), QStringLiteral("Pressure: \"x\" is an invalid float"));
+    QCOMPARE(window->fluidLabel(2)->text(), QStringLiteral("Pressure: \"x\" is not a number"));
+    window->field(QStringLiteral("Pressure"))->setText(QString());
+    QCOMPARE(window->fluidLabel(2)->text(), QStringLiteral("Pressure: enter a number"));
 }
 
 void FluidSubstitutionTest::okWritesTheCurvesAsOneStep() {

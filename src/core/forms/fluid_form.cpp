@@ -108,11 +108,10 @@ bool MineralSourceFromKey(const std::string& key, MineralSource& source) {
 }
 
 double ReadFluidNumber(const std::string& text, const std::string& field, char decimalSeparator) {
-    try {
-        return ParseFloat(text, decimalSeparator);
-    } catch (const Error& e) {
-        throw Error(field + ": " + e.what());
-    }
+    if (text.find_first_not_of(" \t") == std::string::npos) throw Error(field + ": enter a number");
+    double value = 0;
+    if (!TryParseFloat(text, value, decimalSeparator)) throw Error(field + ": \"" + text + "\" is not a number");
+    return value;
 }
 
 std::optional<double> ReadOptionalFluidNumber(const std::string& text, const std::string& field,

@@ -46,8 +46,9 @@ bool FluidIntervalFromKey(const std::string& key, FluidInterval& interval);
 bool PorositySourceFromKey(const std::string& key, PorositySource& source);
 bool MineralSourceFromKey(const std::string& key, MineralSource& source);
 
-// A number typed in a field of the form: Error "<field>: "x" is an invalid
-// float" otherwise. The optional one reads a blank field as none.
+// A number typed in a field of the form: Error "<field>: enter a number" for a
+// blank field, "<field>: "x" is not a number" for another text. The optional
+// one reads a blank field as none.
 double ReadFluidNumber(const std::string& text, const std::string& field, char decimalSeparator);
 std::optional<double> ReadOptionalFluidNumber(const std::string& text, const std::string& field, char decimalSeparator);
 
