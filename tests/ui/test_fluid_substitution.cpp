@@ -235,7 +235,7 @@ void FluidSubstitutionTest::refusedSamplesAskFirst() {
     const Workspace& ws = harness.workspace();
     QCOMPARE(QString::fromStdString(ws.CurveNames[5]), QStringLiteral("VP_FRM.M/S"));
     int missing = 0, kept = 0;
-    for (std::size_t i = 0; i < ws.SampleCount; ++i) {
+    for (std::size_t i = 0; i < ws.LogCurves[0].size(); ++i) {
         const double depth = ws.LogCurves[0][i];
         if (depth < expected.top || depth > expected.base) continue;
         if (ws.LogCurves[5][i] == kMissingSample)
@@ -293,7 +293,8 @@ void FluidSubstitutionTest::interfacesOfThePickSideBySide() {
     QCOMPARE(QString::fromStdString(store.record(0).Name), QStringLiteral("Gas sand (gas Sw 0.3)"));
     QCOMPARE(QString::fromStdString(store.record(1).Name), QStringLiteral("Gas sand (brine)"));
     QVERIFY(store.record(1).VpLower > store.record(0).VpLower);
-    QCOMPARE(store.record(1).VpUpper, store.record(0).VpUpper);
+    // The marker's sample belongs to both layers: the substituted lower layer reaches the upper one there.
+    QVERIFY(store.record(1).VpUpper != store.record(0).VpUpper);
     QCOMPARE(harness.session().document().undoLabel(), std::string("Add In-situ and Substituted Interfaces"));
     harness.session().document().undo();
     QCOMPARE(harness.workspace().LiveRecords().size(), std::size_t(0));
