@@ -13,7 +13,9 @@
 #include "cli/output.h"
 #include "cli/well_options.h"
 #include "core/base/format.h"
+#include "core/base/layer_samples.h"
 #include "core/exports/well_las_export.h"
+#include "core/fluid/gassmann.h"
 #include "core/fluid/log_substitution.h"
 #include "core/wells/curve_names.h"
 #include "core/wells/las_writer.h"
@@ -28,10 +30,12 @@ const char* const kSubstituteUsage =
     "                             [--vp-unit FROM:TO] [--vs-unit FROM:TO] [--format las|opendtect]\n"
     "\n"
     "Loads the log, takes curve I (0 is depth) as Vp, Vs (m/s) and density (g/cc)\n"
-    "and substitutes the fluid (Gassmann) of every sample from --top to --base,\n"
-    "both included. Writes OUT.las: the well's curves as they are after the unit\n"
-    "options, and VP_FRM, VS_FRM (m/s) and RHO_FRM (g/cc), which hold the\n"
-    "substituted values inside the interval and the input outside it. A sample\n"
+    "and substitutes the fluid (Gassmann) of every sample of the layer from --top\n"
+    "to --base, taken as a pick's layer: from the sample at or just above --top\n"
+    "to the one at or just above --base, both included. Writes OUT.las: the\n"
+    "well's curves as they are after the unit options, and VP_FRM, VS_FRM (m/s)\n"
+    "and RHO_FRM (g/cc), which hold the substituted values inside the interval\n"
+    "and the input outside it. A sample\n"
     "whose input is missing, or which a substitution refuses, is -999.25. Prints\n"
     "{\"samples\", \"substituted\", \"unchanged\", \"missing\", \"refused\", \"first_problem\":\n"
     "{\"depth\", \"reason\"} or null}.\n"
@@ -39,8 +43,7 @@ const char* const kSubstituteUsage =
     "  --porosity I         a porosity curve, in percent when its unit is %, PU,\n"
     "                       p.u. or percent, or else when most samples of the\n"
     "                       interval are over 1\n"
-    "  --porosity-value PHI one porosity for every sample, from 0 to below 1; a\n"
-    "                       sample of porosity 0 is unchanged\n"
+    "  --porosity-value PHI one porosity for every sample, above 0 and below 1\n"
     "  --clay I             a clay-fraction curve (such as VSH), quartz the rest\n"
     "  --minerals, --mineral   the mineral as in 'fluidsub' (default: quartz alone)\n"
     "  --vp-unit, --vs-unit FROM:TO   convert a velocity curve first, as in 'model'\n";
@@ -57,8 +60,8 @@ void SetPorosity(const Workspace& ws, const ParsedArgs& args, LogCurves& curves,
     }
     settings.porositySource = PorositySource::Constant;
     settings.porosity = ParseNumberArg("--porosity-value", args.require("--porosity-value"));
-    if (!(settings.porosity >= 0 && settings.porosity < 1))
-        throw InputError("--porosity-value: " + args.require("--porosity-value") + " is outside [0, 1)");
+    if (!PorosityInRange(settings.porosity))
+        throw InputError("--porosity-value: " + DescribePorosityOutside(settings.porosity));
 }
 
 void SetMineral(const Workspace& ws, const ParsedArgs& args, LogCurves& curves, LogSubstitutionSettings& settings) {
@@ -122,10 +125,10 @@ void WriteCounts(JsonWriter& json, const LogSubstitution& result, bool porosityC
 // An interval holding no depth of the well would write the file unchanged and
 // report 0 substituted, which reads like a result.
 void RequireIntervalInWell(const std::vector<double>& depths, const LogSubstitutionSettings& settings) {
+    if (!LayerSamples(depths, settings.top, settings.base).empty()) return;
     double shallowest = std::numeric_limits<double>::infinity(), deepest = -shallowest;
     for (double depth : depths) {
         if (!std::isfinite(depth)) continue;
-        if (depth >= settings.top && depth <= settings.base) return;
         shallowest = std::min(shallowest, depth);
         deepest = std::max(deepest, depth);
     }

@@ -533,6 +533,12 @@ fi
 run "substitute without porosity" substitute "$SMALL" --vp 1 --vs 2 --den 3 --top 1000 --base 1002 \
     --from 2.8,1.05 --to 0.05,0.2 --output "$TMP/x.las"
 expect_exit 2; expect_err "give one of --porosity and --porosity-value"
+# One bound for a constant porosity, as in the window and fluidsub: inside (0, 1).
+for phi in 0 1; do
+    run "substitute refuses porosity $phi" substitute "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" --top 1000 \
+        --base 1002 --porosity-value "$phi" --from 2.8,1.05 --to 0.05,0.2 --output "$TMP/x.las"
+    expect_exit 1; expect_err "--porosity-value: the porosity $phi is outside (0, 1)"
+done
 echo old >"$TMP/kept.las"
 run "substitute over an interval below the well" substitute "$SMALL" --vp 1 --vs 2 --den 3 "${UNITS[@]}" \
     --top 2000 --base 2010 --porosity-value 0.2 --from 2.8,1.05 --to 0.05,0.2 --output "$TMP/kept.las"

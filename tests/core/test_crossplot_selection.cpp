@@ -24,10 +24,15 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const Polygon kSquare{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
 
-TEST(DepthRange, ChoosesTheSamplesBetweenTopAndBottomInclusive) {
-    const std::vector<double> depths{99.5, 100, 100.5, kMissingSample, 101, 101.5, kNaN};
-    EXPECT_EQ(SamplesInDepthRange(depths, 100, 101), (SampleMask{0, 1, 1, 0, 1, 0, 0}));
-    EXPECT_EQ(SamplesInDepthRange(depths, 100.5, 100.5), (SampleMask{0, 0, 1, 0, 0, 0, 0}));
+// The layer's samples as a pick's statistics take them: from the sample at or
+// just above the top to the one at or just above the bottom.
+TEST(DepthRange, ChoosesTheSamplesOfTheLayerAsThePickDoes) {
+    const std::vector<double> depths{99.5, 100, 100.5, 101, 101.5};
+    EXPECT_EQ(SamplesInDepthRange(depths, 100, 101), (SampleMask{0, 1, 1, 1, 0}));
+    EXPECT_EQ(SamplesInDepthRange(depths, 100.2, 100.8), (SampleMask{0, 1, 1, 0, 0}));
+    EXPECT_EQ(SamplesInDepthRange(depths, 100.5, 100.5), (SampleMask{0, 0, 1, 0, 0}));
+    EXPECT_EQ(SamplesInDepthRange(depths, 102, 103), (SampleMask{0, 0, 0, 0, 0})); // below the well
+    EXPECT_EQ(SamplesInDepthRange(depths, 98, 99), (SampleMask{0, 0, 0, 0, 0}));   // above it
     EXPECT_TRUE(Says(RefusalOf([&] { SamplesInDepthRange(depths, 101, 100); }), "top 101 is below its bottom 100"));
     EXPECT_TRUE(Says(RefusalOf([&] { SamplesInDepthRange(depths, kNaN, 100); }), "needs a top and a bottom"));
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -61,12 +62,17 @@ TEST(FluidCommands, SubstitutionWritesThreeCurvesInsideTheIntervalOnly) {
     EXPECT_EQ(ws.CurveNames[6], "RHO_FRM.G/CC");
     EXPECT_EQ(ws.CurveTitleOf(4), "VP_FRM (m/s)");
     EXPECT_EQ(ws.CurveTitleOf(6), "RHO_FRM (g/cm3)");
-    // The lower layer, 1003.2 .. 1005 m: samples 7..10 (1003.5 .. 1005).
-    EXPECT_EQ(result.log.substituted, 4);
+    // The lower layer, 1003.2 .. 1005 m: samples 6..10 (1003 .. 1005), the
+    // samples its statistics take, the one at or just above the marker included.
+    EXPECT_EQ(result.log.substituted, 5);
+    const PickModel model =
+        ComputePickModel({ws.LogCurves[0], ws.LogCurves[1], ws.LogCurves[2], ws.LogCurves[3]}, ws.CurrentPicks);
+    EXPECT_EQ(model.lower.from, 6);
+    EXPECT_EQ(model.lower.to, 10);
     const ResolvedFluids fluids = ResolveFluids(BrineToGas().fluids);
     for (size_t i = 0; i < 21; ++i) {
         const double depth = ws.LogCurves[0][i];
-        if (depth < 1003.2 || depth > 1005) {
+        if (i < 6 || i > 10) {
             EXPECT_EQ(ws.LogCurves[4][i], ws.LogCurves[1][i]) << depth;
             EXPECT_EQ(ws.LogCurves[6][i], ws.LogCurves[3][i]) << depth;
             continue;
@@ -118,7 +124,9 @@ TEST(FluidCommands, InterfacesOfThePickBeforeAndAfter) {
     EXPECT_EQ(inSitu.Name, "Gas sand (brine)");
     EXPECT_EQ(gas.Name, "Gas sand (gas Sw 0.3)");
     EXPECT_EQ(inSitu.VpLower, ws.CurrentLayerStats.VpLower);
-    EXPECT_EQ(gas.VpUpper, inSitu.VpUpper); // the shale is untouched
+    // The marker's sample belongs to both layers, so the lower layer's
+    // substitution reaches the upper layer's statistics through it alone.
+    EXPECT_NE(gas.VpUpper, inSitu.VpUpper);
     EXPECT_LT(gas.VpLower, inSitu.VpLower);
     EXPECT_LT(gas.DenLower, inSitu.DenLower);
     EXPECT_EQ(ws.CurveNames.size(), 4u); // the well keeps its curves
@@ -132,6 +140,7 @@ TEST(FluidCommands, InterfacesOfThePickBeforeAndAfter) {
     command::ChooseCurve(manual, CurveRole::Den, 6);
     command::MovePicks(manual, kExamplePick);
     EXPECT_DOUBLE_EQ(gas.VpLower, manual.workspace().CurrentLayerStats.VpLower);
+    EXPECT_DOUBLE_EQ(gas.VpUpper, manual.workspace().CurrentLayerStats.VpUpper);
     EXPECT_DOUBLE_EQ(gas.VsLowerStd, manual.workspace().CurrentLayerStats.VsLowerStd);
     EXPECT_DOUBLE_EQ(gas.CorrVpDenLower, manual.workspace().CurrentLayerStats.CorrVpDenLower);
 
@@ -235,6 +244,83 @@ TEST(FluidCommands, SweepOfThePickStartsFromItsLayerMeans) {
     // Full brine in the sweep is the in-situ lower layer.
     const SaturationSweep sweep = SweepSaturation(in);
     EXPECT_NEAR(*sweep.curves[0].points.back().vp, stats.VpLower, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// One bound for a constant porosity, in the substitution and the sweep alike:
+// inside (0, 1), refused at each end and past it with one wording, and a
+// refused substitution changes nothing, the earlier VP_FRM included.
+struct ConstantPorosityRow {
+    const char* name;
+    double porosity;
+    const char* refusal; // "" when accepted
+};
+
+void PrintTo(const ConstantPorosityRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ConstantPorosity : public ::testing::TestWithParam<ConstantPorosityRow> {};
+
+std::string RefusalOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST_P(ConstantPorosity, OneBoundForSubstitutionAndSweep) {
+    const ConstantPorosityRow& row = GetParam();
+    Document document;
+    Prepare(document);
+    command::SubstituteFluid(document, BrineToGas()); // an earlier VP_FRM
+    const Workspace& ws = document.workspace();
+    const Workspace before = ws;
+    const std::string undoLabel = document.undoLabel();
+    const bool modified = document.modified();
+    FluidForm form = BrineToGas();
+    form.porosity = row.porosity;
+    form.fluids.target = {Hydrocarbon::Gas, 0.5};
+    EXPECT_EQ(RefusalOf([&] { command::SubstituteFluid(document, form); }), row.refusal);
+    EXPECT_EQ(RefusalOf([&] { PickSweepInput(ws, form, 21, 30); }), row.refusal);
+    if (*row.refusal == '\0') return;
+    EXPECT_EQ(ws.LogCurves[4], before.LogCurves[4]);
+    EXPECT_EQ(ws.CurveNames, before.CurveNames);
+    EXPECT_EQ(*ws.Fluid, *before.Fluid);
+    EXPECT_EQ(document.undoLabel(), undoLabel);
+    EXPECT_EQ(document.modified(), modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FluidCommands, ConstantPorosity,
+    ::testing::Values(ConstantPorosityRow{"Negative", -0.01, "The porosity -0.01 is outside (0, 1)"},
+                      ConstantPorosityRow{"Zero", 0, "The porosity 0 is outside (0, 1)"},
+                      ConstantPorosityRow{"JustAboveZero", 0.001, ""}, ConstantPorosityRow{"Inside", 0.3, ""},
+                      ConstantPorosityRow{"JustBelowOne", 0.999, ""},
+                      ConstantPorosityRow{"One", 1, "The porosity 1 is outside (0, 1)"},
+                      ConstantPorosityRow{"PastOne", 1.2, "The porosity 1.2 is outside (0, 1)"}),
+    [](const ::testing::TestParamInfo<ConstantPorosityRow>& row) { return std::string(row.param.name); });
+
+} // namespace
+
+namespace {
+
+// A field of the form says what it wants: a blank one asks for a number.
+TEST(FluidFormNumbers, BlankAsksForANumberAndTextIsNotOne) {
+    const auto refusal = [](const std::string& text) {
+        return RefusalOf([&] { ReadFluidNumber(text, "Pressure", '.'); });
+    };
+    EXPECT_EQ(refusal(""), "Pressure: enter a number");
+    EXPECT_EQ(refusal("  "), "Pressure: enter a number");
+    EXPECT_EQ(refusal("x"), "Pressure: \"x\" is not a number");
+    EXPECT_EQ(refusal("20"), "");
+    EXPECT_EQ(ReadFluidNumber(" 20.5", "Pressure", '.'), 20.5);
+    EXPECT_FALSE(ReadOptionalFluidNumber("", "Brine K", '.'));
 }
 
 } // namespace

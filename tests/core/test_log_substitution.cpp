@@ -1,4 +1,4 @@
-// Gassmann down a log: the interval's edges, missing samples, porosity 0,
+// Gassmann down a log: the interval's edges, missing samples, porosity 0 refused,
 // porosity in percent or from density, a clay curve, and refusals.
 #include <gtest/gtest.h>
 
@@ -70,23 +70,25 @@ TEST(LogSubstitution, InsideTheIntervalEdgesIncludedOutsideUnchanged) {
     EXPECT_FALSE(out.porosityInPercent);
 }
 
-TEST(LogSubstitution, MissingStaysMissingAndPorosityZeroIsUnchanged) {
+TEST(LogSubstitution, MissingStaysMissingAndPorosityZeroIsRefused) {
     LogCurves c = Sand();
     c.vs[1] = M;       // outside: only Vs is missing
     c.vp[3] = M;       // inside: nothing can be substituted
-    c.porosity[4] = 0; // inside, no pores
+    c.porosity[4] = 0; // inside, no pores: outside (0, 1) as everywhere
     c.porosity[5] = M; // inside, porosity missing
     LogSubstitutionSettings s = BrineToGas();
     s.porositySource = PorositySource::Curve;
     const LogSubstitution out = SubstituteLog(c, s);
     ExpectSample(out, 1, 3000, M, 2.25);
     ExpectSample(out, 3, M, M, M);
-    ExpectSample(out, 4, 3000, 1500, 2.25);
+    ExpectSample(out, 4, M, M, M); // never its in-situ values
     ExpectSample(out, 5, M, M, M);
     EXPECT_EQ(out.substituted, 1); // 1002 alone
     EXPECT_EQ(out.missing, 3);
-    EXPECT_EQ(out.unchanged, 6);
-    EXPECT_EQ(out.refused, 0);
+    EXPECT_EQ(out.unchanged, 5);
+    EXPECT_EQ(out.refused, 1);
+    ASSERT_TRUE(out.firstProblem);
+    EXPECT_EQ(DescribeProblem(*out.firstProblem), "at depth 1004: the porosity 0 is outside (0, 1)");
 }
 
 TEST(LogSubstitution, RefusedSamplesBecomeMissingAndTheFirstIsNamed) {
@@ -220,7 +222,9 @@ TEST(LogSubstitution, BadSettingsRefuseTheWholeCall) {
     EXPECT_EQ(refusal(Sand(), s), "The interval top 1002 is not above its base 1002");
     s = BrineToGas();
     s.porosity = 1;
-    EXPECT_EQ(refusal(Sand(), s), "The porosity 1 is outside [0, 1)");
+    EXPECT_EQ(refusal(Sand(), s), "The porosity 1 is outside (0, 1)");
+    s.porosity = 0;
+    EXPECT_EQ(refusal(Sand(), s), "The porosity 0 is outside (0, 1)");
     s = BrineToGas();
     s.fractions = {0.5, 0.4};
     EXPECT_EQ(refusal(Sand(), s), "The mineral fractions add up to 0.9, not 1");

@@ -23,6 +23,7 @@
 #include "ui/fluid/saturation_sweep_chart.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
+#include "ui/main/status_line.h"
 #include "ui/main/tool_button_row.h"
 #include "ui/synthetic/synthetic_page.h"
 #include "ui/tracks/depth_tracks_view.h"
@@ -73,7 +74,12 @@ class FluidSubstitutionTest : public QObject {
 private slots:
     void fluidsShowAsTyped();
     void okWritesTheCurvesAsOneStep();
+    void refusalChangesNothing_data();
     void refusalChangesNothing();
+    void refusedSamplesAskFirst_data();
+    void refusedSamplesAskFirst();
+    void undoAndRedoLeaveNothingStale_data();
+    void undoAndRedoLeaveNothingStale();
     void interfacesOfThePickSideBySide();
     void sweepOfThePick();
     void substitutedGatherSitsBesideTheInSituOne();
@@ -95,7 +101,9 @@ void FluidSubstitutionTest::fluidsShowAsTyped() {
     window->field(QStringLiteral("BrineModulus"))->setText(QStringLiteral("2.8"));
     QVERIFY(window->fluidLabel(0)->text().startsWith(QStringLiteral("K 2.8 GPa, ρ 1.016")));
     window->field(QStringLiteral("Pressure"))->setText(QStringLiteral("x"));
-    QCOMPARE(window->fluidLabel(2)->text(), QStringLiteral("Pressure: \"x\" is an invalid float"));
+    QCOMPARE(window->fluidLabel(2)->text(), QStringLiteral("Pressure: \"x\" is not a number"));
+    window->field(QStringLiteral("Pressure"))->setText(QString());
+    QCOMPARE(window->fluidLabel(2)->text(), QStringLiteral("Pressure: enter a number"));
 }
 
 void FluidSubstitutionTest::okWritesTheCurvesAsOneStep() {
@@ -145,17 +153,129 @@ void FluidSubstitutionTest::okWritesTheCurvesAsOneStep() {
     QVERIFY(vpTrack->substitutedCurve()->data()->isEmpty());
 }
 
+void FluidSubstitutionTest::refusalChangesNothing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("refusal");
+    QTest::addRow("in-situ Sw past 1") << "InSituSw"
+                                       << "1.5"
+                                       << "The in-situ Sw 1.5 is outside [0, 1]";
+    QTest::addRow("constant porosity 0") << "PorosityField"
+                                         << "0"
+                                         << "The porosity 0 is outside (0, 1)";
+    QTest::addRow("constant porosity 1") << "PorosityField"
+                                         << "1"
+                                         << "The porosity 1 is outside (0, 1)";
+    QTest::addRow("constant porosity 1.2") << "PorosityField"
+                                           << "1.2"
+                                           << "The porosity 1.2 is outside (0, 1)";
+}
+
+// A refused OK opens no step and keeps an earlier substitution's curves.
 void FluidSubstitutionTest::refusalChangesNothing() {
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, refusal);
     Harness harness;
     pickTheGasSand(harness);
     FluidSubstitutionWindow* window = openWindow(harness);
+    gasToBrine(window, QStringLiteral("0.3"));
+    window->choice(QStringLiteral("PorositySource"))->setCurrentIndex(1); // constant
+    window->field(QStringLiteral("PorosityField"))->setText(QStringLiteral("0.25"));
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    QCOMPARE(harness.session().document().undoLabel(), std::string("Substitute Fluid"));
     const std::string before = ProjectText(harness.workspace());
-    gasToBrine(window, QStringLiteral("1.5"));
+    const int questions = harness.prompts().questions().size();
+    window->field(field)->setText(value);
     window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
     QCOMPARE(harness.prompts().warnings().size(), 1); // a refusal of input: a plain warning, not the fault box
     QVERIFY(harness.prompts().errors().isEmpty());
-    QVERIFY(harness.prompts().warnings().first().contains(QStringLiteral("The in-situ Sw 1.5 is outside [0, 1]")));
+    QVERIFY2(harness.prompts().warnings().first().contains(refusal), qPrintable(harness.prompts().warnings().first()));
+    QCOMPARE(harness.prompts().questions().size(), questions);
     QCOMPARE(ProjectText(harness.workspace()), before);
+    QCOMPARE(harness.session().document().undoLabel(), std::string("Substitute Fluid"));
+}
+
+void FluidSubstitutionTest::refusedSamplesAskFirst_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::addRow("declined: nothing written") << false;
+    QTest::addRow("accepted: refused samples missing") << true;
+}
+
+// Read as brine-filled, the gas sand has samples with no dry frame: OK names
+// their count, the first depth and its reason before anything is written.
+void FluidSubstitutionTest::refusedSamplesAskFirst() {
+    QFETCH(bool, accept);
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    window->field(QStringLiteral("InSituSw"))->setText(QStringLiteral("1"));
+    window->choice(QStringLiteral("TargetFluid"))->setCurrentIndex(1); // gas
+    window->field(QStringLiteral("TargetSw"))->setText(QStringLiteral("0.3"));
+    const FluidForm form = window->form();
+    const WellSubstitution expected = SubstituteWell(harness.workspace(), form);
+    QVERIFY(expected.log.refused > 0);
+    QVERIFY(expected.log.firstProblem);
+    const std::string before = ProjectText(harness.workspace());
+    harness.prompts().answerConfirm(accept);
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    QCOMPARE(harness.prompts().questions().size(), 1);
+    const QString question = harness.prompts().questions().first();
+    QVERIFY2(question.startsWith(QString::number(expected.log.refused) + QStringLiteral(" of the ")),
+             qPrintable(question));
+    QVERIFY2(question.contains(QString::fromStdString(DescribeProblem(*expected.log.firstProblem))),
+             qPrintable(question));
+    QVERIFY(question.endsWith(QStringLiteral("missing (-999.25)?")));
+    if (!accept) {
+        QCOMPARE(ProjectText(harness.workspace()), before);
+        QVERIFY(harness.session().document().undoLabel() != "Substitute Fluid");
+        return;
+    }
+    QCOMPARE(harness.session().document().undoLabel(), std::string("Substitute Fluid"));
+    // Inside the interval every sample is substituted or missing, never its in-situ values.
+    const Workspace& ws = harness.workspace();
+    QCOMPARE(QString::fromStdString(ws.CurveNames[5]), QStringLiteral("VP_FRM.M/S"));
+    int missing = 0, kept = 0;
+    for (std::size_t i = 0; i < ws.LogCurves[0].size(); ++i) {
+        const double depth = ws.LogCurves[0][i];
+        if (depth < expected.top || depth > expected.base) continue;
+        if (ws.LogCurves[5][i] == kMissingSample)
+            ++missing;
+        else if (ws.LogCurves[5][i] == ws.LogCurves[1][i])
+            ++kept;
+    }
+    QVERIFY(missing >= expected.log.refused);
+    QCOMPARE(kept, 0);
+}
+
+void FluidSubstitutionTest::undoAndRedoLeaveNothingStale_data() {
+    QTest::addColumn<bool>("redo");
+    QTest::addRow("undo") << false;
+    QTest::addRow("undo then redo") << true;
+}
+
+// The note of an OK, the load's status and a reset zoom belong to no state
+// that undo or redo brings back.
+void FluidSubstitutionTest::undoAndRedoLeaveNothingStale() {
+    QFETCH(bool, redo);
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    gasToBrine(window, QStringLiteral("0.3"));
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    QVERIFY(!window->note()->text().isEmpty());
+    harness.window().statusLine()->showNote(QStringLiteral("Working"));
+    QCPAxis* depthAxis = harness.window().depthTracks()->track(0)->yAxis;
+    depthAxis->setRange(QCPRange(2230, 2270));
+    Document& document = harness.session().document();
+    QCOMPARE(document.undoLabel(), std::string("Substitute Fluid"));
+    document.undo();
+    if (redo) document.redo();
+    QCOMPARE(window->note()->text(), QString());
+    QVERIFY2(!harness.window().statusLine()->currentMessage().startsWith(QStringLiteral("Loaded ")),
+             qPrintable(harness.window().statusLine()->currentMessage()));
+    QCOMPARE(depthAxis->range().lower, 2230.0);
+    QCOMPARE(depthAxis->range().upper, 2270.0);
 }
 
 void FluidSubstitutionTest::interfacesOfThePickSideBySide() {
@@ -174,7 +294,8 @@ void FluidSubstitutionTest::interfacesOfThePickSideBySide() {
     QCOMPARE(QString::fromStdString(store.record(0).Name), QStringLiteral("Gas sand (gas Sw 0.3)"));
     QCOMPARE(QString::fromStdString(store.record(1).Name), QStringLiteral("Gas sand (brine)"));
     QVERIFY(store.record(1).VpLower > store.record(0).VpLower);
-    QCOMPARE(store.record(1).VpUpper, store.record(0).VpUpper);
+    // The marker's sample belongs to both layers: the substituted lower layer reaches the upper one there.
+    QVERIFY(store.record(1).VpUpper != store.record(0).VpUpper);
     QCOMPARE(harness.session().document().undoLabel(), std::string("Add In-situ and Substituted Interfaces"));
     harness.session().document().undo();
     QCOMPARE(harness.workspace().LiveRecords().size(), std::size_t(0));

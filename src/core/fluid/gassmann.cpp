@@ -20,7 +20,7 @@ GassmannRefusal CheckInput(const GassmannInput& in) {
     if (!(in.vp > 0)) return Refuse(Kind::Vp, in.vp);
     if (!(in.vs >= 0)) return Refuse(Kind::Vs, in.vs);
     if (!(in.density > 0)) return Refuse(Kind::Density, in.density);
-    if (!(in.porosity > 0 && in.porosity < 1)) return Refuse(Kind::Porosity, in.porosity);
+    if (!PorosityInRange(in.porosity)) return Refuse(Kind::Porosity, in.porosity);
     if (!(in.mineralModulus > 0)) return Refuse(Kind::MineralModulus, in.mineralModulus);
     if (!(in.fluidBefore.modulus > 0)) return Refuse(Kind::FluidBeforeModulus, in.fluidBefore.modulus);
     if (!(in.fluidAfter.modulus > 0)) return Refuse(Kind::FluidAfterModulus, in.fluidAfter.modulus);
@@ -37,6 +37,18 @@ std::string N(double value) {
 
 } // namespace
 
+bool PorosityInRange(double porosity) {
+    return porosity > 0 && porosity < 1;
+}
+
+std::string DescribePorosityOutside(double porosity) {
+    return "the porosity " + N(porosity) + " is outside (0, 1)";
+}
+
+void RequirePorosityInRange(double porosity) {
+    if (!PorosityInRange(porosity)) throw Error("The" + DescribePorosityOutside(porosity).substr(3));
+}
+
 std::string DescribeRefusal(const GassmannRefusal& refusal) {
     const GassmannRefusal& r = refusal;
     switch (r.kind) {
@@ -44,7 +56,7 @@ std::string DescribeRefusal(const GassmannRefusal& refusal) {
     case Kind::Vp: return "the Vp " + N(r.value) + " m/s is not above 0";
     case Kind::Vs: return "the Vs " + N(r.value) + " m/s is negative";
     case Kind::Density: return "the density " + N(r.value) + " g/cc is not above 0";
-    case Kind::Porosity: return "the porosity " + N(r.value) + " is outside (0, 1)";
+    case Kind::Porosity: return DescribePorosityOutside(r.value);
     case Kind::MineralModulus: return "the mineral modulus " + N(r.value) + " GPa is not above 0";
     case Kind::FluidBeforeModulus: return "the in-situ fluid modulus " + N(r.value) + " GPa is not above 0";
     case Kind::FluidAfterModulus: return "the target fluid modulus " + N(r.value) + " GPa is not above 0";

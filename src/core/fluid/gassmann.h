@@ -50,6 +50,14 @@ struct GassmannRefusal {
     explicit operator bool() const { return kind != GassmannRefusalKind::None; }
 };
 
+// The one bound on a porosity, for a constant and for every sample: inside
+// (0, 1). At 0 there is no pore to hold the fluid being exchanged, at 1 no frame.
+bool PorosityInRange(double porosity);
+// "the porosity 0 is outside (0, 1)": the one wording of that refusal.
+std::string DescribePorosityOutside(double porosity);
+// Throws Error "The porosity 0 is outside (0, 1)" unless PorosityInRange.
+void RequirePorosityInRange(double porosity);
+
 // What the user reads: "the porosity 1.2 is outside (0, 1)".
 std::string DescribeRefusal(const GassmannRefusal& refusal);
 

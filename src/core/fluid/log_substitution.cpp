@@ -4,6 +4,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/base/layer_samples.h"
 #include "core/fluid/gassmann.h"
 #include "core/fluid/sample_rock.h"
 
@@ -33,12 +34,7 @@ void CheckSettings(const LogCurves& c, const LogSubstitutionSettings& s) {
     CheckLength(c.density, n, "density");
     if (s.porositySource == PorositySource::Curve) CheckLength(c.porosity, n, "porosity");
     if (s.mineralSource == MineralSource::ClayCurve) CheckLength(c.clay, n, "clay");
-    if (s.porositySource == PorositySource::Constant && !(s.porosity >= 0 && s.porosity < 1))
-        throw Error("The porosity " + N(s.porosity) + " is outside [0, 1)");
-}
-
-bool Inside(double depth, const LogSubstitutionSettings& s) {
-    return !IsMissing(depth) && depth >= s.top && depth <= s.base;
+    if (s.porositySource == PorositySource::Constant) RequirePorosityInRange(s.porosity);
 }
 
 } // namespace
@@ -54,6 +50,7 @@ LogSubstitution SubstituteLog(const LogCurves& curves, const LogSubstitutionSett
     }
     const SampleRock rock(c, s, out.porosityInPercent);
     const size_t n = c.depth.size();
+    const SampleRange layer = LayerSamples(c.depth, s.top, s.base);
     out.samples = static_cast<int>(n);
     out.vp = c.vp;
     out.vs = c.vs;
@@ -70,7 +67,7 @@ LogSubstitution SubstituteLog(const LogCurves& curves, const LogSubstitutionSett
     GassmannResult result;
     for (size_t i = 0; i < n; ++i) {
         const bool inputMissing = IsMissing(c.vp[i]) || IsMissing(c.vs[i]) || IsMissing(c.density[i]);
-        if (!Inside(c.depth[i], s)) {
+        if (!layer.contains(i) || IsMissing(c.depth[i])) {
             ++(inputMissing ? out.missing : out.unchanged);
             continue;
         }
@@ -83,10 +80,6 @@ LogSubstitution SubstituteLog(const LogCurves& curves, const LogSubstitutionSett
         }
         if (!reason.empty()) {
             refuse(i, std::move(reason));
-            continue;
-        }
-        if (in.porosity == 0) {
-            ++out.unchanged;
             continue;
         }
         in.vp = c.vp[i];

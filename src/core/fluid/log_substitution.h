@@ -28,7 +28,7 @@ struct LogCurves {
 };
 
 struct LogSubstitutionSettings {
-    double top = 0, base = 0; // the interval, top <= depth <= base
+    double top = 0, base = 0; // the interval; its samples are LayerSamples(depth, top, base)
     PorositySource porositySource = PorositySource::Constant;
     double porosity = 0.25;   // the constant
     std::string porosityUnit; // the porosity curve's unit as the file writes it
@@ -46,7 +46,7 @@ struct SampleProblem {
 struct LogSubstitution {
     std::vector<double> vp, vs, density;
     // Every sample falls in exactly one count: substituted (inside the
-    // interval), unchanged (outside it, or porosity 0), missing (an input it
+    // interval), unchanged (outside it), missing (an input it
     // needs is missing) or refused (written as missing).
     int samples = 0, substituted = 0, unchanged = 0, missing = 0, refused = 0;
     bool porosityInPercent = false;
@@ -56,7 +56,7 @@ struct LogSubstitution {
 
 // Throws Error, naming the field, when the settings refuse the whole call:
 // the top not above the base, curves of another length than the depths, a
-// constant porosity outside [0, 1), mineral fractions that do not mix, or a
+// constant porosity outside (0, 1), mineral fractions that do not mix, or a
 // mineral density equal to the fluid's for the porosity from density.
 LogSubstitution SubstituteLog(const LogCurves& curves, const LogSubstitutionSettings& settings);
 

@@ -2,6 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/base/layer_samples.h"
 
 namespace brimel {
 
@@ -15,10 +16,6 @@ std::string N(double value) {
     return FormatGeneral(value, 6);
 }
 
-bool Inside(double depth, const LogSubstitutionSettings& s) {
-    return !IsMissing(depth) && depth >= s.top && depth <= s.base;
-}
-
 } // namespace
 
 // Percent when the curve's unit says so; without such a unit, when most of
@@ -30,8 +27,9 @@ bool PorosityInPercent(const LogCurves& curves, const LogSubstitutionSettings& s
     if (s.porositySource != PorositySource::Curve) return false;
     if (IsPercentUnit(s.porosityUnit)) return true;
     std::size_t present = 0, overOne = 0;
+    const SampleRange layer = LayerSamples(c.depth, s.top, s.base);
     for (std::size_t i = 0; i < c.depth.size(); ++i) {
-        if (!Inside(c.depth[i], s) || IsMissing(c.porosity[i])) continue;
+        if (!layer.contains(i) || IsMissing(c.depth[i]) || IsMissing(c.porosity[i])) continue;
         ++present;
         if (c.porosity[i] > 1) ++overOne;
     }

@@ -3,6 +3,7 @@
 #include "core/base/error.h"
 #include "core/base/format.h"
 #include "core/base/numbers.h"
+#include "core/fluid/gassmann.h"
 
 namespace brimel {
 
@@ -43,8 +44,7 @@ void CheckFluidForm(const FluidForm& form) {
     if (form.interval == FluidInterval::Depths && !(form.top < form.base))
         throw Error("The interval top " + FormatGeneral(form.top, 8) + " is not above its base " +
                     FormatGeneral(form.base, 8));
-    if (form.porositySource == PorositySource::Constant && !(form.porosity >= 0 && form.porosity < 1))
-        throw Error("The porosity " + FormatGeneral(form.porosity, 6) + " is outside [0, 1)");
+    if (form.porositySource == PorositySource::Constant) RequirePorosityInRange(form.porosity);
     if (form.porositySource == PorositySource::Curve && form.porosityCurve.empty())
         throw Error("Choose the porosity curve");
     if (form.mineralSource == MineralSource::Fractions) {
@@ -108,11 +108,10 @@ bool MineralSourceFromKey(const std::string& key, MineralSource& source) {
 }
 
 double ReadFluidNumber(const std::string& text, const std::string& field, char decimalSeparator) {
-    try {
-        return ParseFloat(text, decimalSeparator);
-    } catch (const Error& e) {
-        throw Error(field + ": " + e.what());
-    }
+    if (text.find_first_not_of(" \t") == std::string::npos) throw Error(field + ": enter a number");
+    double value = 0;
+    if (!TryParseFloat(text, value, decimalSeparator)) throw Error(field + ": \"" + text + "\" is not a number");
+    return value;
 }
 
 std::optional<double> ReadOptionalFluidNumber(const std::string& text, const std::string& field,

@@ -32,7 +32,7 @@ struct FluidForm {
 };
 
 // The rules the window applies when the form is used, each naming its field:
-// the typed top above the base, a constant porosity in [0, 1), minerals above
+// the typed top above the base, a constant porosity in (0, 1), minerals above
 // 0 with fractions adding up to 1, saturations in [0, 1], the conditions the
 // chosen fluids need, a Brie exponent of at least 1.
 void CheckFluidForm(const FluidForm& form);
@@ -46,8 +46,9 @@ bool FluidIntervalFromKey(const std::string& key, FluidInterval& interval);
 bool PorositySourceFromKey(const std::string& key, PorositySource& source);
 bool MineralSourceFromKey(const std::string& key, MineralSource& source);
 
-// A number typed in a field of the form: Error "<field>: "x" is an invalid
-// float" otherwise. The optional one reads a blank field as none.
+// A number typed in a field of the form: Error "<field>: enter a number" for a
+// blank field, "<field>: "x" is not a number" for another text. The optional
+// one reads a blank field as none.
 double ReadFluidNumber(const std::string& text, const std::string& field, char decimalSeparator);
 std::optional<double> ReadOptionalFluidNumber(const std::string& text, const std::string& field, char decimalSeparator);
 

@@ -5,6 +5,7 @@
 
 #include "core/base/error.h"
 #include "core/base/format.h"
+#include "core/base/layer_samples.h"
 #include "core/fluid/fluid_properties.h"
 #include "core/rock/interface_rules.h"
 
@@ -107,8 +108,8 @@ SampleMask SamplesInDepthRange(const std::vector<double>& depths, double top, do
     if (IsMissingSample(top) || IsMissingSample(bottom)) throw Error("The depth range needs a top and a bottom");
     if (top > bottom) throw Error("The depth range's top " + N(top) + " is below its bottom " + N(bottom));
     SampleMask mask(depths.size(), 0);
-    for (std::size_t i = 0; i < depths.size(); ++i)
-        mask[i] = depths[i] >= top && depths[i] <= bottom && depths[i] != kMissingSample;
+    const SampleRange layer = LayerSamples(depths, top, bottom);
+    for (std::size_t i = 0; i < depths.size(); ++i) mask[i] = layer.contains(i) && !IsMissingSample(depths[i]);
     return mask;
 }
 

@@ -19,8 +19,9 @@ using SampleMask = std::vector<std::uint8_t>;
 
 bool IsMissingSample(double value);
 
-// Samples whose depth lies in [top, bottom]. Throws Error when top or bottom is
-// not a number or top is below bottom.
+// The samples of the layer from top to bottom, by the rule of every layer
+// (LayerSamples); a missing depth is never chosen. Throws Error when top or
+// bottom is not a number or top is below bottom.
 SampleMask SamplesInDepthRange(const std::vector<double>& depths, double top, double bottom);
 
 // The polygon with repeated neighbouring points (a double click, a closing

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/base/error.h"
+#include "core/base/format.h"
+#include "core/base/layer_samples.h"
 #include "core/wells/layer_stats.h"
 #include "core/wells/log_file.h"
 
@@ -51,15 +53,6 @@ const StatisticDef kStatistics[18] = {
     {&S::CorrVsDenLower, Corr, false, Vs, Den, nullptr, "the Vs-density correlation of the lower layer"},
 };
 
-struct SampleRange {
-    int from, to;
-};
-
-// Inclusive range between two sample indices, whichever way the depths run.
-SampleRange Between(int a, int b) {
-    return {std::min(a, b), std::max(a, b)};
-}
-
 } // namespace
 
 bool HasTwoPresentSamples(const std::vector<double>& curve) {
@@ -73,6 +66,7 @@ namespace {
 
 int CountPresent(const TVector& curve, SampleRange range) {
     int count = 0;
+    if (range.empty()) return 0;
     for (int i = range.from; i <= range.to; ++i)
         if (curve[i] != kNullValue) ++count;
     return count;
@@ -88,15 +82,26 @@ const std::vector<double>& Curve(const LayerCurves& curves, CurveRole role) {
 }
 
 void CountValidSamples(const LayerCurves& curves, PickModel& model) {
-    const SampleRange layers[2] = {Between(model.iTop, model.iMarker), Between(model.iMarker, model.iBase)};
+    const SampleRange layers[2] = {model.upper, model.lower};
     for (int layer = 0; layer < 2; ++layer)
         for (int role = 0; role < 3; ++role)
             model.validSamples[layer][role] = CountPresent(Curve(curves, static_cast<CurveRole>(role)), layers[layer]);
 }
 
+std::string DepthText(double depth) {
+    return FormatGeneral(depth, 8);
+}
+
+void RequireSamples(const SampleRange& range, const char* layer, double top, double base) {
+    if (range.empty())
+        throw Error(std::string("The ") + layer + " layer from " + DepthText(top) + " to " + DepthText(base) +
+                    " holds no sample of the well");
+}
+
 void ComputeStatistics(const LayerCurves& curves, PickModel& model) {
-    const SampleRange upper = Between(model.iTop, model.iMarker);
-    const SampleRange lower = Between(model.iMarker, model.iBase);
+    const SampleRange upper = model.upper, lower = model.lower;
+    RequireSamples(upper, "upper", model.picks.UpperTop, model.picks.Marker);
+    RequireSamples(lower, "lower", model.picks.Marker, model.picks.LowerBase);
     for (const StatisticDef& def : kStatistics) {
         const SampleRange range = def.upper ? upper : lower;
         const TVector& x = Curve(curves, def.x);
@@ -166,6 +171,8 @@ PickModel ComputePickModel(const LayerCurves& curves, Picks picks) {
     model.iTop = SampleIndexForDepth(curves.depth, model.picks.UpperTop);
     model.iMarker = SampleIndexForDepth(curves.depth, model.picks.Marker);
     model.iBase = SampleIndexForDepth(curves.depth, model.picks.LowerBase);
+    model.upper = LayerSamples(curves.depth, model.picks.UpperTop, model.picks.Marker);
+    model.lower = LayerSamples(curves.depth, model.picks.Marker, model.picks.LowerBase);
     CountValidSamples(curves, model);
     try {
         ComputeStatistics(curves, model);

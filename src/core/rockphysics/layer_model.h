@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/layer_samples.h"
 #include "core/base/length_unit.h"
 #include "core/rock/interface_store.h"
 #include "core/rock/reflectivity.h"
@@ -43,6 +44,9 @@ constexpr int kPickStatisticCount = 18;
 struct PickModel {
     Picks picks;
     int iTop = 0, iMarker = 0, iBase = 0;
+    // The samples of each layer (LayerSamples): iTop..iMarker and iMarker..iBase
+    // while the layer meets the well; the marker's sample belongs to both.
+    SampleRange upper, lower;
     LayerStats stats;
     int statsComputed = 0;
     std::optional<double> criticalAngle;

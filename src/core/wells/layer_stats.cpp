@@ -1,5 +1,7 @@
 #include "core/wells/layer_stats.h"
 
+#include "core/base/layer_samples.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -108,20 +110,7 @@ double LayerCorrelation(int from, int to, const TVector& x, const TVector& y, do
 }
 
 int SampleIndexForDepth(const TVector& depth, double z) {
-    const int count = static_cast<int>(depth.size());
-    if (count == 0) throw Error("The depth curve has no sample");
-    int found = -1;
-    for (int i = 0; i + 1 < count; ++i) {
-        const double upper = depth[i], lower = depth[i + 1];
-        if (upper <= z && z < lower)
-            found = i; // increasing depths
-        else if (lower <= z && z < upper)
-            found = i + 1; // decreasing: the shallower sample
-    }
-    if (found >= 0) return found;
-    const double toFirst = std::fabs(z - depth[0]);
-    const double toLast = std::fabs(z - depth[count - 1]);
-    return toLast < toFirst ? count - 1 : 0;
+    return SampleAtOrAbove(depth, z);
 }
 
 } // namespace brimel

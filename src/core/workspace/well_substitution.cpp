@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/base/error.h"
+#include "core/base/format.h"
+#include "core/base/layer_samples.h"
 #include "core/wells/curve_names.h"
 #include "core/wells/curve_units.h"
 #include "core/wells/velocity.h"
@@ -166,6 +168,18 @@ std::string DescribeSubstitution(const WellSubstitution& substitution) {
     return text;
 }
 
+std::string RefusalQuestion(const WellSubstitution& substitution) {
+    const LogSubstitution& log = substitution.log;
+    if (log.refused == 0) return {};
+    const int inside = log.substituted + log.refused;
+    std::string text = std::to_string(log.refused) + " of the " + std::to_string(inside) + " samples from " +
+                       FormatGeneral(substitution.top, 8) + " to " + FormatGeneral(substitution.base, 8) +
+                       (log.refused == 1 ? " is refused" : " are refused");
+    if (log.firstProblem) text += (log.refused == 1 ? ", " : ", the first ") + DescribeProblem(*log.firstProblem);
+    return text + ". Write the substitution with the refused samples missing (" + FormatGeneral(kMissingSample, 8) +
+           ")?";
+}
+
 void StoreSubstitutedCurves(Workspace& ws, const LogSubstitution& log) {
     PutCurve(ws, 0, log.vp);
     PutCurve(ws, 1, log.vs);
@@ -209,8 +223,9 @@ SweepInput PickSweepInput(const Workspace& ws, const FluidForm& form, int steps,
         double sum = 0;
         int count = 0;
         const TVector& depth = ws.LogCurves[0];
+        const SampleRange layer = LayerSamples(depth, top, base);
         for (size_t i = 0; i < depth.size(); ++i) {
-            if (depth[i] < top || depth[i] > base || curve[i] == kNullValue) continue;
+            if (!layer.contains(i) || curve[i] == kNullValue) continue;
             sum += curve[i];
             ++count;
         }

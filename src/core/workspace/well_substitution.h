@@ -31,6 +31,12 @@ WellSubstitution SubstituteWell(const Workspace& ws, const FluidForm& form);
 // outside (0, 1)); 3000 unchanged; 5 missing. Porosity read as percent."
 std::string DescribeSubstitution(const WellSubstitution& substitution);
 
+// The question asked before a substitution that refuses samples is written:
+// "31 of the 66 samples from 2249.94 to 2259.94 are refused, the first at depth
+// 2250.09: the dry-rock modulus -0.2 GPa is negative. Write the substitution
+// with the refused samples missing (-999.25)?"; "" when none is refused.
+std::string RefusalQuestion(const WellSubstitution& substitution);
+
 // Adds VP_FRM, VS_FRM and RHO_FRM (m/s, m/s, g/cc) to the well, or replaces
 // their values when the well has them; a chosen one is shown anew.
 void StoreSubstitutedCurves(Workspace& ws, const LogSubstitution& log);

@@ -407,7 +407,9 @@ void FluidSubstitutionWindow::workspaceChanged(const WorkspaceChange& change) {
     const unsigned changes = change.flags;
     const Workspace* before = change.before;
     if (changes & (ChangeLog | ChangeCurves)) showCurveChoices();
-    // After undo, redo or an opened project, the form is the work's again.
+    // After undo, redo or an opened project, the form is the work's again, and
+    // the note of the last OK speaks of a state that is gone.
+    if (before) note_->clear();
     if (before && (changes & ChangeForms)) {
         const Workspace& ws = document_.workspace();
         fill(ws.Fluid ? *ws.Fluid : FluidForm{});
@@ -418,7 +420,14 @@ void FluidSubstitutionWindow::workspaceChanged(const WorkspaceChange& change) {
 
 void FluidSubstitutionWindow::substitute() {
     refusing(this, prompts_, [&] {
-        const WellSubstitution done = command::SubstituteFluid(document_, form());
+        const FluidForm current = form();
+        // Samples the substitution refuses are written missing: the user says so first.
+        const std::string question = RefusalQuestion(SubstituteWell(document_.workspace(), current));
+        if (!question.empty() && !prompts_.confirm(this, QString::fromStdString(question))) {
+            note_->setText(QStringLiteral("Nothing written: the substitution refuses samples."));
+            return;
+        }
+        const WellSubstitution done = command::SubstituteFluid(document_, current);
         note_->setText(QString::fromStdString(DescribeSubstitution(done)));
     });
 }

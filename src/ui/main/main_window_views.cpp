@@ -76,8 +76,12 @@ std::optional<QCPRange> depthSpan(const Workspace& workspace) {
     return QCPRange(*shallow, *deep);
 }
 
+// The same file at the same depths: a step that only added, removed or
+// changed curves (a substitution, a conversion) is no new well, so undoing it
+// keeps the status line and the depth zoom; the curve lists follow ChangeCurves.
 bool sameWell(const Workspace& a, const Workspace& b) {
-    return a.LogCurves == b.LogCurves && a.CurveNames == b.CurveNames && a.LoadedPath == b.LoadedPath;
+    if (a.LoadedPath != b.LoadedPath || a.LogCurves.empty() != b.LogCurves.empty()) return false;
+    return a.LogCurves.empty() || a.LogCurves[0] == b.LogCurves[0];
 }
 
 bool avoClassesDiffer(const ChartSettings& a, const ChartSettings& b) {
