@@ -234,7 +234,7 @@ void FluidSubstitutionTest::refusedSamplesAskFirst() {
     QCOMPARE(harness.session().document().undoLabel(), std::string("Substitute Fluid"));
     // Inside the interval every sample is substituted or missing, never its in-situ values.
     const Workspace& ws = harness.workspace();
-    QCOMPARE(QString::fromStdString(ws.CurveNames[5]), QStringLiteral("VP_FRM.M/S"));
+    QCOMPARE(QString::fromStdString(ws.CurveNames[5]), QStringLiteral("VP_FRM.m/s"));
     int missing = 0, kept = 0;
     for (std::size_t i = 0; i < ws.LogCurves[0].size(); ++i) {
         const double depth = ws.LogCurves[0][i];

@@ -18,7 +18,7 @@ class QToolButton;
 namespace brimel::ui {
 
 struct NewInterfaceQuestion {
-    QColor offeredColour;                                // the palette's turn
+    QColor offeredColour;                               // the palette's turn
     std::function<QString(const QString&)> nameProblem; // why a name is refused; empty when taken
     int minWidth = 1, maxWidth = 1;
 };
@@ -34,10 +34,10 @@ class NewInterfaceDialog : public QDialog {
 public:
     NewInterfaceDialog(NewInterfaceQuestion question, QWidget* parent = nullptr);
 
-    QLineEdit* nameEdit() const { return name_; }          // "NameEdit"
-    QLabel* nameProblemLabel() const { return problem_; }  // "NameProblem"
-    QToolButton* colourButton() const { return colour_; }  // "ColourButton"
-    QSpinBox* widthSpin() const { return width_; }         // "WidthSpin"
+    QLineEdit* nameEdit() const { return name_; }         // "NameEdit"
+    QLabel* nameProblemLabel() const { return problem_; } // "NameProblem"
+    QToolButton* colourButton() const { return colour_; } // "ColourButton"
+    QSpinBox* widthSpin() const { return width_; }        // "WidthSpin"
     QPushButton* okButton() const;
 
     // A colour the user chose (by the colour button, or a test in its place).
