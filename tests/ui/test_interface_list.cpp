@@ -314,6 +314,18 @@ void InterfaceListTest::widthFieldHoldsTheBounds() {
     NewInterfaceDialog dialog(question);
     dialog.widthSpin()->setValue(typed);
     QCOMPARE(dialog.answer().width, held);
+    // With BRIMEL_SHOTS set to a folder, the dialog is saved there to look at.
+    const QString folder = qEnvironmentVariable("BRIMEL_SHOTS");
+    if (!folder.isEmpty() && typed == held) {
+        question.nameProblem = [](const QString&) {
+            return QStringLiteral("Reflector name is already exist, please add a new one!");
+        };
+        NewInterfaceDialog shown(question);
+        shown.nameEdit()->setText(QStringLiteral("Gas sand"));
+        shown.widthSpin()->setValue(typed);
+        shown.show();
+        shown.grab().save(folder + QStringLiteral("/new-interface-%1.png").arg(typed));
+    }
 }
 
 void InterfaceListTest::refusedNameIsSaidAsTyped_data() {
