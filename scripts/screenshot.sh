@@ -5,12 +5,12 @@
 # chart in front, one with the intercept/gradient chart and its AVO classes.
 # Builds nothing: run scripts/build.sh first.
 # Usage: scripts/screenshot.sh [OUT_FOLDER] [WIDTHxHEIGHT]
-#   defaults: docs and 1280x800 (docs/screenshot.png, docs/screenshot-classes.png)
+#   defaults: docs and 1600x1000 (docs/screenshot.png, docs/screenshot-classes.png)
 #   BRIMEL_BUILD_DIR selects the build folder (default: build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs}
-size=${2:-1280x800}
+size=${2:-1600x1000}
 brimel=${BRIMEL_BUILD_DIR:-build}/src/app/brimel
 [ -x "$brimel" ] || { echo "no $brimel: run scripts/build.sh first" >&2; exit 1; }
 command -v xvfb-run >/dev/null && command -v import >/dev/null || {
