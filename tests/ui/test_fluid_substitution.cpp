@@ -78,6 +78,7 @@ private slots:
     void refusalChangesNothing();
     void refusedSamplesAskFirst_data();
     void refusedSamplesAskFirst();
+    void substitutedCurvesStayOnTheirTracks();
     void undoAndRedoLeaveNothingStale_data();
     void undoAndRedoLeaveNothingStale();
     void interfacesOfThePickSideBySide();
@@ -246,6 +247,42 @@ void FluidSubstitutionTest::refusedSamplesAskFirst() {
     }
     QVERIFY(missing >= expected.log.refused);
     QCOMPARE(kept, 0);
+}
+
+// Gas in the gas sand takes Vp and density far below the logs: each track's
+// range takes in its dashed curve, and gives it back on undo.
+void FluidSubstitutionTest::substitutedCurvesStayOnTheirTracks() {
+    Harness harness;
+    pickTheGasSand(harness);
+    QCPRange before[3];
+    for (int t = 0; t < 3; ++t) before[t] = harness.window().depthTracks()->track(t)->xAxis->range();
+    FluidSubstitutionWindow* window = openWindow(harness);
+    window->field(QStringLiteral("InSituSw"))->setText(QStringLiteral("1"));
+    window->choice(QStringLiteral("TargetFluid"))->setCurrentIndex(1); // gas
+    window->field(QStringLiteral("TargetSw"))->setText(QStringLiteral("0.3"));
+    harness.prompts().answerConfirm(true);
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    QCOMPARE(harness.session().document().undoLabel(), std::string("Substitute Fluid"));
+    int outside = 0;
+    for (int t = 0; t < 3; ++t) {
+        DepthTrack* track = harness.window().depthTracks()->track(t);
+        const QCPRange range = track->xAxis->range();
+        int drawn = 0;
+        for (const QCPGraphData& point : *track->substitutedCurve()->data()) {
+            if (std::isnan(point.value)) continue;
+            ++drawn;
+            QVERIFY2(range.contains(point.value), qPrintable(QStringLiteral("track %1: %2 outside %3 .. %4")
+                                                                 .arg(t)
+                                                                 .arg(point.value)
+                                                                 .arg(range.lower)
+                                                                 .arg(range.upper)));
+            if (!before[t].contains(point.value)) ++outside;
+        }
+        QVERIFY(drawn > 0);
+    }
+    QVERIFY(outside > 0); // the case the old ranges cut off
+    harness.session().document().undo();
+    for (int t = 0; t < 3; ++t) QCOMPARE(harness.window().depthTracks()->track(t)->xAxis->range(), before[t]);
 }
 
 void FluidSubstitutionTest::undoAndRedoLeaveNothingStale_data() {

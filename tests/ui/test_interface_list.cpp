@@ -19,6 +19,7 @@
 #include "ui/interfaces/interface_list_view.h"
 #include "ui/main/log_panel.h"
 #include "ui/main/main_window.h"
+#include "ui/tracks/depth_track.h"
 
 using namespace brimel;
 using namespace brimel::ui;
@@ -437,9 +438,11 @@ void InterfaceListTest::interfaceLinesStandAbovePickLines() {
         QCPLayer* picks = chart->layer(QStringLiteral("picks"));
         QVERIFY(picks);
         QVERIFY(line->layer()->index() > picks->index());
-        QVERIFY(band->layer()->index() > picks->index());
-        QCOMPARE(line->layer(), band->layer());
-        QVERIFY(line->layer()->children().indexOf(line) > line->layer()->children().indexOf(band));
+        // The band lies behind the logs, so that overlapping bands wash out no curve.
+        auto* track = qobject_cast<DepthTrack*>(chart);
+        QVERIFY(track && track->curve());
+        QVERIFY(band->layer()->index() < track->curve()->layer()->index());
+        QVERIFY(band->layer()->index() > chart->layer(QStringLiteral("grid"))->index());
     }
 }
 

@@ -82,6 +82,13 @@ QCPLayer* interfaceDepthLayer(QCustomPlot* chart) {
     return layerAbove(chart, QStringLiteral("interfaces"), picks ? picks : mainLayer(chart));
 }
 
+// Right above the grid, under the logs: a band washes out no curve.
+QCPLayer* interfaceBandLayer(QCustomPlot* chart) {
+    QCPLayer* grid = chart->layer(QStringLiteral("grid"));
+    return layerAbove(chart, QStringLiteral("interfaceBands"),
+                      grid ? grid : chart->layer(QStringLiteral("background")));
+}
+
 // Creates items on `layer` without moving them afterwards (a move is a
 // linear search in the old layer).
 class CurrentLayerScope {
@@ -265,10 +272,12 @@ void InterfaceSeries::addPicked(int k, const PickedInterface& interface) {
 void InterfaceSeries::addDepthItems(int k, const PickedInterface& interface, Series& series) {
     for (int d = 0; d < 3; ++d) {
         QCustomPlot* chart = depth_[d];
-        CurrentLayerScope scope(chart, interfaceDepthLayer(chart));
         // The band spans the layers from the value 0 to three times the
-        // track's current maximum, behind the marker line.
-        auto* band = new QCPItemRect(chart);
+        // track's current maximum, behind the logs and the marker line.
+        auto* band = [&] {
+            CurrentLayerScope scope(chart, interfaceBandLayer(chart));
+            return new QCPItemRect(chart);
+        }();
         band->setObjectName(layerBandName(d, k));
         const double width = 3 * chart->xAxis->range().upper;
         band->topLeft->setCoords(0, interface.upperTop);
@@ -281,6 +290,7 @@ void InterfaceSeries::addDepthItems(int k, const PickedInterface& interface, Ser
         band->setSelectable(false);
         series.bands[d] = band;
 
+        CurrentLayerScope scope(chart, interfaceDepthLayer(chart));
         auto* line = new QCPItemStraightLine(chart);
         line->setObjectName(markerLineName(d, k));
         line->point1->setCoords(0, interface.marker);

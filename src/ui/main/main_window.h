@@ -132,6 +132,7 @@ private:
     void setValueAxisTitle(int track, const std::string& title);
     void showCurveTexts();
     void showSubstitutedCurves();
+    void fitTrackToDrawnCurves(CurveRole role, const TVector* substituted);
     void showPicks();
     void showPickModel(const PickModel& model);
     void showDisplayTracks();

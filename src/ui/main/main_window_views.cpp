@@ -235,6 +235,8 @@ void MainWindow::showSubstitutedCurves() {
             workspace_.ChosenCurve[r] < 0) {
             if (track->substitutedCurve() && !track->substitutedCurve()->data()->isEmpty()) {
                 track->clearSubstitutedCurve();
+                if (!workspace_.ImpedanceDisplay() && workspace_.ChosenCurve[r] >= 0)
+                    fitTrackToDrawnCurves(static_cast<CurveRole>(r), nullptr);
                 track->replot();
             }
             continue;
@@ -245,11 +247,22 @@ void MainWindow::showSubstitutedCurves() {
         const TVector& chosen = workspace_.LogCurves[workspace_.ChosenCurve[r]];
         for (std::size_t i = 0; i < changed.size() && i < chosen.size(); ++i)
             if (changed[i] == chosen[i]) changed[i] = kNullValue;
+        fitTrackToDrawnCurves(static_cast<CurveRole>(r), &changed);
         QVector<double> values, depths;
         plottedPoints(CurvePoints{std::move(changed), workspace_.LogCurves[0]}, values, depths);
         track->setSubstitutedCurve(values, depths);
         track->replot();
     }
+}
+
+// The track's range takes in the chosen curve and, when drawn, its
+// substituted curve: a gas sand's lower Vp and density stay on the track.
+void MainWindow::fitTrackToDrawnCurves(CurveRole role, const TVector* substituted) {
+    auto extent = CurveExtent(sourceOf(workspace_, role)->x);
+    if (const auto more = substituted ? CurveExtent(*substituted) : std::nullopt)
+        extent = extent ? std::make_pair(std::min(extent->first, more->first), std::max(extent->second, more->second))
+                        : *more;
+    if (extent) tracks_->track(static_cast<int>(role))->setFixedValueRange(QCPRange(extent->first, extent->second));
 }
 
 void MainWindow::showCurveTexts() {
