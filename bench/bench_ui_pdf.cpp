@@ -59,7 +59,8 @@ struct PdfWindows {
                            },
                            [] {
                                return ChartRange{-1, 1, -1, 1};
-                           }};
+                           },
+                           {}};
         dialog = std::make_unique<PdfGenerationDialog>(document, prompts, sources);
         viewer = std::make_unique<PdfViewer>(workspace, prompts, [this] { return names; });
         viewer->followDocument(document);

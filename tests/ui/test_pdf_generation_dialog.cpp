@@ -81,8 +81,8 @@ private slots:
         prompts = std::make_unique<ScriptedPrompts>();
         names.clear();
         rppChart = {0, 45, -0.3, 0.1};
-        PdfSources sources{[this] { return names; }, [this] { return rppChart; },
-                           [this] { return interceptGradientChart; }};
+        PdfSources sources{
+            [this] { return names; }, [this] { return rppChart; }, [this] { return interceptGradientChart; }, {}};
         dialog = std::make_unique<PdfGenerationDialog>(*document, *prompts, sources);
     }
 
@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(document->undoLabel(), std::string("Set up")); // a choice is no step to undo
 
         // Another dialog over the same work shows the same choice.
-        PdfSources sources{[this] { return names; }, [this] { return rppChart; },
-                           [this] { return interceptGradientChart; }};
+        PdfSources sources{
+            [this] { return names; }, [this] { return rppChart; }, [this] { return interceptGradientChart; }, {}};
         dialog = std::make_unique<PdfGenerationDialog>(*document, *prompts, sources);
         dialog->openForSelection();
         QCOMPARE(textsOf(list("ListBox2")), QStringList({"A", "C"}));
@@ -261,6 +261,30 @@ private slots:
         selectRows(list("ListBox2"), selectedBefore);
         click("SpeedButton4");
         QCOMPARE(list("ListBox2")->selectedItems().size(), selectedAfter);
+    }
+
+    // As in the P10P50P90 window, Select All leaves out the interfaces that
+    // runs were made from.
+    void selectAllLeavesOutRunSources_data() {
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QStringList>("selectedAfter");
+        QTest::newRow("no run") << QStringList{} << QStringList{"A", "B", "C"};
+        QTest::newRow("one run of B") << QStringList{"B"} << QStringList{"A", "C"};
+        QTest::newRow("runs of A and C") << QStringList{"A", "C"} << QStringList{"B"};
+    }
+    void selectAllLeavesOutRunSources() {
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, selectedAfter);
+        for (const char* name : {"A", "B", "C"}) store(name, test::kShaleOverGasSand);
+        PdfSources withRuns{[this] { return names; }, [this] { return rppChart; },
+                            [this] { return interceptGradientChart; }, [sources] { return sources; }};
+        dialog = std::make_unique<PdfGenerationDialog>(*document, *prompts, withRuns);
+        dialog->openForSelection();
+        click("SpeedButton3");
+        QStringList selected;
+        for (const QListWidgetItem* item : list("ListBox1")->selectedItems()) selected << item->text();
+        selected.sort();
+        QCOMPARE(selected, selectedAfter);
     }
 
     void oneInterfaceGivesOneCellOfOnePerColumn() {

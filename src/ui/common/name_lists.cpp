@@ -4,6 +4,8 @@
 #include <QSet>
 #include <vector>
 
+#include "core/workspace/workspace.h"
+
 namespace brimel::ui {
 
 QStringList listTexts(const QListWidget& list) {
@@ -62,6 +64,12 @@ QStringList namesNotIn(const QStringList& all, const QStringList& taken) {
     QStringList names;
     for (const QString& name : all)
         if (!excluded.contains(name)) names << name;
+    return names;
+}
+
+QStringList runSourceNames(const Workspace& workspace) {
+    QStringList names;
+    for (int k : workspace.RunSources()) names.append(QString::fromStdString(workspace.Interfaces.record(k).Name));
     return names;
 }
 

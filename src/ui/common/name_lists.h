@@ -5,6 +5,10 @@
 
 class QListWidget;
 
+namespace brimel {
+class Workspace;
+}
+
 namespace brimel::ui {
 
 QStringList listTexts(const QListWidget& list);
@@ -19,6 +23,10 @@ void moveSelectedNames(QListWidget& from, QListWidget& to);
 void toggleSelectAll(QListWidget& list);
 // The same over the items not named in `leftOut`, which end unselected.
 void toggleSelectAll(QListWidget& list, const QStringList& leftOut);
+
+// The names of the interfaces that runs were made from: "Select All" leaves
+// them out of the available lists.
+QStringList runSourceNames(const Workspace& workspace);
 
 // The names of `all`, in order, that do not occur in `taken` (exact match).
 QStringList namesNotIn(const QStringList& all, const QStringList& taken);

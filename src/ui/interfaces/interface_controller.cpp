@@ -18,6 +18,7 @@
 #include "ui/common/error_reporter.h"
 #include "ui/common/icons.h"
 #include "ui/common/locale_format.h"
+#include "ui/common/name_lists.h"
 #include "ui/common/progress_strip.h"
 #include "ui/common/prompts.h"
 #include "ui/interfaces/delete_all_question.h"
@@ -184,9 +185,7 @@ std::vector<LegendRunLine> InterfaceController::legendRuns() const {
 }
 
 QStringList InterfaceController::runSourceNames() const {
-    QStringList names;
-    for (int k : workspace().RunSources()) names.append(QString::fromStdString(workspace().Interfaces.record(k).Name));
-    return names;
+    return ui::runSourceNames(workspace());
 }
 
 QStringList InterfaceController::liveInterfaceNames() const {

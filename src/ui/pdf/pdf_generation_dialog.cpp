@@ -297,7 +297,7 @@ void PdfGenerationDialog::keepSelection() {
     });
 }
 void PdfGenerationDialog::toggleSelectAllAvailable() {
-    toggleSelectAll(*available_);
+    toggleSelectAll(*available_, sources_.runSources ? sources_.runSources() : QStringList());
 }
 void PdfGenerationDialog::toggleSelectAllSelected() {
     toggleSelectAll(*selected_);

@@ -19,6 +19,9 @@ struct PdfSources {
     // The visible ranges of the Rpp chart (Chart4) and the intercept-gradient chart (Chart5).
     std::function<ChartRange()> rppChartRange;
     std::function<ChartRange()> interceptGradientChartRange;
+    // The interfaces runs were made from, which "Select All" leaves out as the
+    // P10P50P90 window's does; none when not given.
+    std::function<QStringList()> runSources;
 };
 
 // Helpers for the main window's side of the wiring.

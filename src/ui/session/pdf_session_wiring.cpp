@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "ui/charts/avo_charts.h"
+#include "ui/common/name_lists.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/export/interface_table_export.h"
 #include "ui/images/window_image.h"
@@ -33,8 +34,10 @@ std::function<QStringList()> interfaceNamesOf(MainWindow& main) {
 
 PdfGenerationDialog* createPdfGenerationDialog(MainWindow& main) {
     AvoCharts* charts = main.resultCharts();
+    const Document& document = main.document();
     PdfSources sources{interfaceNamesOf(main), [charts] { return visibleRange(*charts->rppChart()); },
-                       [charts] { return visibleRange(*charts->gradientChart()); }};
+                       [charts] { return visibleRange(*charts->gradientChart()); },
+                       [&document] { return runSourceNames(document.workspace()); }};
     auto* dialog = new PdfGenerationDialog(main.document(), main.prompts(), std::move(sources), &main);
     QObject::connect(main.interfaceListPanel()->pdfButton(), &QToolButton::clicked, dialog,
                      &PdfGenerationDialog::openForSelection);
