@@ -79,6 +79,7 @@ private slots:
     void refusedSamplesAskFirst_data();
     void refusedSamplesAskFirst();
     void substitutedCurvesStayOnTheirTracks();
+    void anotherWellTakesNoDashes();
     void undoAndRedoLeaveNothingStale_data();
     void undoAndRedoLeaveNothingStale();
     void interfacesOfThePickSideBySide();
@@ -283,6 +284,25 @@ void FluidSubstitutionTest::substitutedCurvesStayOnTheirTracks() {
     QVERIFY(outside > 0); // the case the old ranges cut off
     harness.session().document().undo();
     for (int t = 0; t < 3; ++t) QCOMPARE(harness.window().depthTracks()->track(t)->xAxis->range(), before[t]);
+}
+
+// The dashed curves belong to the well they were made on: loading another
+// well leaves none behind, before any curve of it is chosen.
+void FluidSubstitutionTest::anotherWellTakesNoDashes() {
+    Harness harness;
+    pickTheGasSand(harness);
+    FluidSubstitutionWindow* window = openWindow(harness);
+    gasToBrine(window, QStringLiteral("0.3"));
+    window->findChild<QPushButton*>(QStringLiteral("FluidOk"))->click();
+    DepthTrack* vpTrack = harness.window().depthTracks()->track(0);
+    QVERIFY(!vpTrack->substitutedCurve()->data()->isEmpty());
+    harness.prompts().answerSaveChanges(SaveChoice::Discard);
+    harness.load(fixtureWell());
+    QCOMPARE(harness.workspace().ChosenCurve[0], -1);
+    for (int t = 0; t < 3; ++t) {
+        DepthTrack* track = harness.window().depthTracks()->track(t);
+        QVERIFY(!track->substitutedCurve() || track->substitutedCurve()->data()->isEmpty());
+    }
 }
 
 void FluidSubstitutionTest::undoAndRedoLeaveNothingStale_data() {

@@ -111,6 +111,7 @@ void DepthTrack::setCurve(const QVector<double>& values, const QVector<double>& 
 
 void DepthTrack::clearCurve() {
     curve_->data()->clear();
+    clearSubstitutedCurve(); // its dashes belong to the log: another well's stay no longer
 }
 
 void DepthTrack::setSubstitutedCurve(const QVector<double>& values, const QVector<double>& depths) {
