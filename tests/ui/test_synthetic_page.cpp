@@ -27,6 +27,7 @@
 #include "core/workspace/workspace.h"
 #include "support/harness.h"
 #include "ui/charts/avo_charts.h"
+#include "ui/common/chart_setup.h"
 #include "ui/main/main_window.h"
 #include "ui/session/project_actions.h"
 #include "ui/synthetic/synthetic_page.h"
@@ -102,6 +103,7 @@ private slots:
     void computesOnlyWhenShown();
     void everyResultTabIsInSight();
     void showsTheGasSandWithItsPicks();
+    void beforeTheCurvesTheChartsKeepTheirNames();
     void frequencyChangeRedrawsAndUndoes();
     void refusedFrequencyPutsTheBoxBack();
     void enterOnARefusedValueWarnsOnce_data();
@@ -165,6 +167,23 @@ void SyntheticPageTest::showsTheGasSandWithItsPicks() {
     QVERIFY(gathers.log.gather);
     for (int pick = 0; pick < 3; ++pick)
         QCOMPARE(pickLineTime(p, 0, pick), gathers.log.pickTimes[static_cast<std::size_t>(pick)] * 1000);
+}
+
+// A well whose curves are not chosen yet draws no gather: the charts keep
+// their names (not ":"), and the note says what to do.
+void SyntheticPageTest::beforeTheCurvesTheChartsKeepTheirNames() {
+    Harness h;
+    QVERIFY(h.showWindow());
+    h.load(fixtureWell());
+    showPage(h);
+    SyntheticPage& p = page(h);
+    QCOMPARE(chartTitle(p.gatherChart(0))->text(), QStringLiteral("In situ"));
+    QCOMPARE(chartTitle(p.gatherChart(1))->text(), QStringLiteral("Blocked"));
+    QCOMPARE(p.shownTraces(0), 0);
+    const QList<QLabel*> labels = p.findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->text() == QStringLiteral("Choose the Vp, Vs and density curves to see the synthetic gathers");
+    }));
 }
 
 void SyntheticPageTest::frequencyChangeRedrawsAndUndoes() {

@@ -88,6 +88,8 @@ SyntheticGathers ComputeSyntheticGathers(const Workspace& ws) {
     SyntheticGathers gathers;
     if (!ws.AllChosen() || !ws.ReadyForUpdate()) {
         gathers.error = "Choose the Vp, Vs and density curves to see the synthetic gathers";
+        gathers.log.title = "In situ"; // the empty charts keep their names
+        gathers.blocked.title = "Blocked";
         return gathers;
     }
     const SyntheticSettings& settings = ws.Synthetic;

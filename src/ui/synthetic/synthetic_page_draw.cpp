@@ -57,8 +57,10 @@ std::vector<WiggleTrace> wigglesOf(const Gather& gather, double gain, double spa
     return traces;
 }
 
+// The case's name, with why it has no gather when it says.
 QString caseTitle(const SyntheticCase& c) {
-    return c.gather ? QString::fromStdString(c.title) : QString::fromStdString(c.title + ": " + c.error);
+    if (c.gather || c.error.empty()) return QString::fromStdString(c.title);
+    return QString::fromStdString(c.title + ": " + c.error);
 }
 
 } // namespace
